@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the optimised program and starts it; an optional project path is
+# passed on to the program.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DMORVANE_BUILD_TESTS=OFF -DMORVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build/release" --target morvane
+exec "$root/build/release/src/morvane" "$@"

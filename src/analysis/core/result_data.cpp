@@ -1,0 +1,3 @@
+#include "analysis/core/result_data.h"
+
+ResultDataSet gResults;

@@ -1,0 +1,3 @@
+#include "app/main_program.h"
+
+int MainProgram(int, char**) { return 0; }

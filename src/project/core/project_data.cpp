@@ -1,0 +1,127 @@
+#include "project/core/project_data.h"
+
+#include "analysis/core/section_properties.h"
+
+ProjectDataSet gProject;
+
+const char* AnalysisModelName(int code) {
+  switch (code) {
+    case 100: return "Null(Air)";
+    case 150: return "Null(Water)";
+    case 120: return "SPT-based Approach - Driven Pile";
+    case 121: return "API Clay(2010) - Driven Pile";
+    case 123: return "USACE Clay - Driven Pile";
+    case 124: return "ICP Clay - Driven Pile";
+    case 200: return "User-Defined Clay - Driven Pile";
+    case 130: return "SPT-based Approach - Driven Pile";
+    case 131: return "API Sand(2010) - Driven Pile";
+    case 133: return "USACE Sand - Driven Pile";
+    case 134: return "ICP Sand - Driven Pile";
+    case 135: return "Fugro Sand - Driven Pile";
+    case 136: return "UWA Sand - Driven Pile";
+    case 300: return "User-Defined Sand - Driven Pile";
+    case 220: return "SPT-based Approach - Bored Pile";
+    case 221: return "FHWA Clay - Bored Pile";
+    case 250: return "User-Defined Clay - Bored Pile";
+    case 230: return "SPT-based Approach - Bored Pile";
+    case 231: return "FHWA Sand - Bored Pile";
+    case 232: return "FHWA Gravelly Sand - Bored Pile";
+    case 233: return "FHWA Gravel - Bored Pile";
+    case 234: return "FHWA Rational Beta - Bored Pile";
+    case 350: return "User-Defined Sand - Bored Pile";
+    case 240: return "SPT-based Approach - Bored Pile";
+    case 241: return "General Rock - Bored Pile";
+    case 400: return "User-Defined Rock - Bored Pile";
+    default: return "";
+  }
+}
+
+void ApplyNewProjectDefaults(ProjectDataSet& p, const std::string& today) {
+  ProjectInfo& info = p.Info;
+  info.ProjectTitle = "Project Name Put Here";
+  info.JobNumber = "Job AA0001-2014";
+  info.ProjectDate = today;
+  info.DesignEngineer = "Engineer Name Put Here";
+  info.ProjectDescription = "Notes";
+  info.ClientName = "Client Name Put Here";
+
+  AnalysisOptions& o = p.Options;
+  o.NumIncrements = 100;
+  o.PileLNE = 100;
+  o.UnitSystem = kUnitsSI;
+  o.PlugCondition = kPlugged;
+  o.InternalShaftFactor = 0.8;
+  o.DepthParamX1 = 0.0;
+  o.DepthParamX2 = 0.0;
+  o.MinPileLength = 0.0;
+  o.PL = 25.0;
+  o.PileModulus = 35000000.0;
+  o.SettlementMethod = kLoadTransferMethod;
+  o.FlemingMs = 0.001;
+  o.FlemingKe = 0.65;
+  o.FlemingEb = 50000.0;
+
+  DesignSettings& d = p.Design;
+  d.DesignCode = kAs2159;
+  d.FactoredLoad.fill(0.0);
+  d.ModelFactor = 1.4;
+  d.ResistanceFactor.fill(0.5);
+  d.ExplicitSLS = 1;
+
+  PileData& pile = p.Pile;
+  pile.PileType = kBoredPile;
+  pile.SectionType = kCircular;
+  // Single-precision literals widened to double, as the echo prints them.
+  pile.SectionDim[1] = static_cast<double>(0.6f);
+  pile.SectionDim[2] = 0.5;
+  pile.SectionDim[3] = static_cast<double>(0.05f);
+  pile.SectionDim[4] = static_cast<double>(0.05f);
+  pile.PileDiameter = static_cast<double>(0.6f);
+  pile.SettlementPileLength = 25.0;
+  pile.GroundSurfaceLevel = 0.0;
+  pile.DBGS = 0.0;
+  pile.PilePerimeter = 0.0;
+  pile.ToeArea = 0.0;
+  const SectionProps s =
+      SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                        pile.SectionDim[3], pile.SectionDim[4],
+                        SectionProps{pile.PilePerimeter, pile.ToeArea, 0.0, pile.SecondMoment});
+  pile.PilePerimeter = s.perimeter;
+  pile.ToeArea = s.grossArea;
+  pile.SecondMoment = s.secondMoment;
+
+  p.Loads.LoadingType = kCompression;
+  p.Loads.AxialLoad = 2500.0;
+
+  SoilLayerTable& soil = p.Soil;
+  soil.LayerNo = 2;
+  for (int i = 1; i <= 2; ++i) {
+    soil.LayerThk[i] = 15.0;
+    soil.LayerWaterState[i] = 1;
+    soil.StrengthInput[i] = kDirectStrength;
+    soil.DefaultStiffness[i] = 1;
+    soil.DefaultStrength[i] = 1;
+    soil.DefaultPYPara[i] = 1;
+    soil.DefaultMaxResistance[i] = 1;
+    soil.TZCurveOption[i] = 1;
+    soil.QWCurveOption[i] = 1;
+    soil.MaxFs[i] = 3000.0;
+    soil.MaxFb[i] = 900000.0;
+    soil.NSFFlag[i] = 0;
+    soil.DowndragForce[i] = 0.0;
+  }
+  soil.LayerName[1] = "FHWA Sand - Bored Pile";
+  soil.LayerColour[1] = RgbColour(224, 244, 246);
+  soil.LayerType[1] = kCohesionlessSoil;
+  soil.AnalysisModel[1] = 231;
+  const double sand[8] = {17.0, 35.0, static_cast<double>(1.2f), 0, 0, 0, 0, 0};
+  soil.LayerName[2] = "General Rock - Bored Pile";
+  soil.LayerColour[2] = RgbColour(236, 232, 156);
+  soil.LayerType[2] = kRock;
+  soil.AnalysisModel[2] = 241;
+  const double rock[8] = {20.0, 5.0, 0.63, 0.5, 2.5, 480000.0, 0.25, 0.0};
+  for (int k = 1; k <= kLayerParamSlots; ++k) {
+    soil.LayerParams(k, 1) = sand[k - 1];
+    soil.LayerParams(k, 2) = rock[k - 1];
+  }
+}
