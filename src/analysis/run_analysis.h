@@ -1,0 +1,3 @@
+#pragma once
+// Run Analysis: check, compute, report, store, redraw.
+void RunAnalysis();

@@ -1,0 +1,3 @@
+#pragma once
+// Menu and tool-bar commands, by command id.
+void OnMenuCommand(int commandId);

@@ -1,1 +1,0 @@
-// Keeps a subsystem library valid while its folder has no source yet.

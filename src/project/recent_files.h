@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+
+void AddRecentFile(const std::string& path);
+void UpdateRecentFileMenu();

@@ -1,0 +1,19 @@
+// Routines whose subsystem is not built yet: each does nothing until its
+// own code replaces it (delete its line here when you implement it).
+#include "project/project_file.h"
+#include "project/compare.h"
+#include "project/project_commands.h"
+#include "project/recent_files.h"
+
+std::string InputFileName;
+std::string EchoFilePath;
+
+void ReadProjectFile(const std::string&, int&) {}
+void WriteProjectFile(const std::string&) {}
+void WriteProjectEcho(const std::string&) {}
+void CompareProjectFile(const std::string&, int&) {}
+void InvalidateResults(int) {}
+void SetNewProjectDefaults() {}
+void OpenProject(int, std::string&) {}
+void AddRecentFile(const std::string&) {}
+void UpdateRecentFileMenu() {}

@@ -1,0 +1,16 @@
+// Routines whose subsystem is not built yet: each does nothing until its
+// own code replaces it (delete its line here when you implement it).
+#include "results/result_dialogs.h"
+
+void PlotAxialLoadTransfer() {}
+void DrawEndBearingSketch() {}
+void ShowAxialLoadTransferDialog() {}
+void ShowLoadSettlementDialog() {}
+void ShowQwCurveDialog() {}
+void ShowTzCurvesDialog() {}
+void FillResultsTable() {}
+void ShowAnalysisResultsDialog() {}
+void ShowPileInputSummary() {}
+void ShowSoilLayerInputSummary() {}
+void FillTzCurvesGrid() {}
+void ApplyTzNodeSelection() {}

@@ -1,0 +1,15 @@
+#pragma once
+// The main window's picture: ground profile, results view, capacity plot.
+
+// Rescales the profile view to its pane and redraws it.
+void ScaleProfileView();
+// hit: 0 nothing, i layer i, -1 the pile, at world coordinates (x, y).
+void HitTestProfile(double x, double y, int& hit);
+// highlight: 0 none, i layer i, -1 the pile.
+void DrawProfile(int highlight);
+void DrawProfileWithResults(int highlight);
+// Redraw or resize of the capacity plot on the Analysis Results page.
+void RedrawAnalysisResultsPage();
+// Plots quantity k against pile length; x and y receive the plotted values
+// (at least NumIncrements + 1 each).
+void PlotCapacityVsLength(int& k, float* x, float* y);

@@ -1,0 +1,3 @@
+#pragma once
+// The one-line results summary of the chosen design code.
+void WriteResultsSummary();
