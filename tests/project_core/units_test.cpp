@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "project/core/project_data.h"
+#include "project/core/units.h"
+
+namespace {
+
+constexpr double kNone = 1.0;  // a slot that keeps its value
+constexpr double UW = kUnitWeightToEnglish;
+constexpr double ST = kStressToEnglish;
+constexpr double CR = kConeResistanceToEnglish;
+constexpr double RS = kRockStrengthToEnglish;
+constexpr double RI = kRockIncrementToEnglish;
+constexpr double MO = kModulusToEnglish;
+constexpr double SI_ = kStressIncrementToEnglish;
+
+struct LayerCase {
+  int model;
+  int strengthInput;
+  double slotFactor[8];  // slots 1..8, SI to English
+};
+
+// Which slot of which model carries which unit.
+const std::vector<LayerCase> kLayerCases = {
+    {100, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {150, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {121, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {121, 2, {UW, kNone, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {221, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {124, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {131, 1, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {234, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {200, 1, {UW, ST, ST, ST, kNone, kNone, kNone, SI_}},
+    {125, 3, {UW, CR, ST, ST, kNone, kNone, kNone, SI_}},
+    {350, 2, {UW, kNone, ST, ST, kNone, kNone, kNone, kNone}},
+    {241, 1, {UW, RS, kNone, kNone, kNone, MO, kNone, RI}},
+    {241, 2, {UW, kNone, kNone, kNone, kNone, MO, kNone, RI}},
+    {400, 1, {UW, RS, ST, ST, MO, kNone, kNone, kNone}},
+    {120, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
+    {240, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
+    {999, 1, {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+};
+
+// A project whose every value is distinct and non-zero, with one layer per
+// case above.
+ProjectDataSet MixedProject(int sectionType) {
+  ProjectDataSet p;
+  ApplyNewProjectDefaults(p, "01/02/2023");
+  p.Pile.SectionType = sectionType;
+  for (int k = 1; k <= 4; ++k) p.Pile.SectionDim[k] = 0.3 + 0.11 * k;
+  p.Pile.PilePerimeter = 1.7;
+  p.Pile.ToeArea = 0.21;
+  p.Pile.SecondMoment = 0.0031;
+  p.Pile.SettlementPileLength = 19.3;
+  p.Pile.GroundSurfaceLevel = -2.25;
+  p.Pile.DBGS = 1.5;
+  p.Options.FlemingEb = 41234.5;
+  p.Soil.LayerNo = static_cast<int>(kLayerCases.size());
+  for (int i = 1; i <= p.Soil.LayerNo; ++i) {
+    const LayerCase& lc = kLayerCases[static_cast<std::size_t>(i - 1)];
+    p.Soil.AnalysisModel[i] = lc.model;
+    p.Soil.StrengthInput[i] = lc.strengthInput;
+    p.Soil.LayerThk[i] = 1.0 + 0.5 * i;
+    p.Soil.MaxFs[i] = 100.0 + i;
+    p.Soil.MaxFb[i] = 9000.0 + i;
+    p.Soil.DowndragForce[i] = 3.0 * i;
+    for (int k = 1; k <= kLayerParamSlots; ++k) p.Soil.LayerParams(k, i) = 1.0 + 0.37 * k + i;
+  }
+  return p;
+}
+
+void ExpectRel(double got, double want, const char* what) {
+  const double scale = std::fabs(want) > 0 ? std::fabs(want) : 1.0;
+  EXPECT_LE(std::fabs(got - want) / scale, 1e-12) << what << ": " << got << " vs " << want;
+}
+
+// A slot converted with the wrong factor, or a slot converted that should
+// stay, makes the analysis read English numbers as SI.
+TEST(ConvertInputToEnglish, ConvertsEachSlotWithItsUnit) {
+  ProjectDataSet p = MixedProject(kCircular);
+  const ProjectDataSet before = p;
+  ConvertInputToEnglish(p);
+  for (int i = 1; i <= p.Soil.LayerNo; ++i) {
+    const LayerCase& lc = kLayerCases[static_cast<std::size_t>(i - 1)];
+    for (int k = 1; k <= kLayerParamSlots; ++k) {
+      SCOPED_TRACE(testing::Message() << "model " << lc.model << " s " << lc.strengthInput
+                                      << " slot " << k);
+      ExpectRel(p.Soil.LayerParams(k, i), before.Soil.LayerParams(k, i) * lc.slotFactor[k - 1],
+                "slot");
+    }
+    ExpectRel(p.Soil.LayerThk[i], before.Soil.LayerThk[i] * kLengthToEnglish, "thickness");
+    ExpectRel(p.Soil.MaxFs[i], before.Soil.MaxFs[i] * kStressToEnglish, "fs max");
+    ExpectRel(p.Soil.MaxFb[i], before.Soil.MaxFb[i] * kStressToEnglish, "fb max");
+    ExpectRel(p.Soil.DowndragForce[i], before.Soil.DowndragForce[i] * kForceToEnglish,
+              "downdrag");
+  }
+  ExpectRel(p.Pile.SectionDim[3], before.Pile.SectionDim[3] * kSectionLengthToEnglish, "dim 3");
+  ExpectRel(p.Pile.ToeArea, before.Pile.ToeArea * kSectionAreaToEnglish, "toe area");
+  ExpectRel(p.Pile.SecondMoment, before.Pile.SecondMoment * kSecondMomentToEnglish, "I");
+  ExpectRel(p.Options.FlemingEb, before.Options.FlemingEb * kModulusToEnglish, "Eb");
+  ExpectRel(p.Pile.DBGS, before.Pile.DBGS * kLengthToEnglish, "DBGS");
+  // Neither the unit system, the dimensionless settings nor the factored
+  // loads belong to the conversion.
+  EXPECT_EQ(p.Options.UnitSystem, before.Options.UnitSystem);
+  EXPECT_EQ(p.Design.FactoredLoad, before.Design.FactoredLoad);
+  EXPECT_EQ(p.Pile.PileDiameter, before.Pile.PileDiameter);
+  EXPECT_EQ(p.Options.InternalShaftFactor, before.Options.InternalShaftFactor);
+}
+
+// A user-defined section stores an area in its third dimension; converting
+// it as a length would shrink the toe area by a factor of 39.
+TEST(ConvertInputToEnglish, UserDefinedSectionConvertsItsThirdValueAsAnArea) {
+  ProjectDataSet p = MixedProject(kUserDefinedSection);
+  const double before = p.Pile.SectionDim[3];
+  ConvertInputToEnglish(p);
+  ExpectRel(p.Pile.SectionDim[3], before * kSectionAreaToEnglish, "dim 3");
+}
+
+// Values that do not come back after SI -> English -> SI drift every time
+// the engineer switches units.
+TEST(ConvertInput, RoundTripGivesBackEveryValue) {
+  for (int section : {kCircular, kUserDefinedSection}) {
+    ProjectDataSet p = MixedProject(section);
+    const ProjectDataSet before = p;
+    ConvertInputToEnglish(p);
+    ConvertInputToSI(p);
+    for (int k = 1; k <= 4; ++k) ExpectRel(p.Pile.SectionDim[k], before.Pile.SectionDim[k], "dim");
+    ExpectRel(p.Pile.ToeArea, before.Pile.ToeArea, "toe area");
+    ExpectRel(p.Pile.PilePerimeter, before.Pile.PilePerimeter, "perimeter");
+    ExpectRel(p.Pile.SecondMoment, before.Pile.SecondMoment, "I");
+    ExpectRel(p.Options.PileModulus, before.Options.PileModulus, "modulus");
+    ExpectRel(p.Options.FlemingEb, before.Options.FlemingEb, "Eb");
+    ExpectRel(p.Options.PL, before.Options.PL, "PL");
+    ExpectRel(p.Pile.SettlementPileLength, before.Pile.SettlementPileLength, "Ls");
+    ExpectRel(p.Pile.GroundSurfaceLevel, before.Pile.GroundSurfaceLevel, "GSL");
+    ExpectRel(p.Pile.DBGS, before.Pile.DBGS, "DBGS");
+    ExpectRel(p.Loads.AxialLoad, before.Loads.AxialLoad, "load");
+    for (int i = 1; i <= p.Soil.LayerNo; ++i) {
+      ExpectRel(p.Soil.LayerThk[i], before.Soil.LayerThk[i], "thk");
+      ExpectRel(p.Soil.MaxFs[i], before.Soil.MaxFs[i], "fs");
+      ExpectRel(p.Soil.MaxFb[i], before.Soil.MaxFb[i], "fb");
+      ExpectRel(p.Soil.DowndragForce[i], before.Soil.DowndragForce[i], "downdrag");
+      for (int k = 1; k <= kLayerParamSlots; ++k)
+        ExpectRel(p.Soil.LayerParams(k, i), before.Soil.LayerParams(k, i), "slot");
+    }
+  }
+}
+
+// Wrong factors show up as wrong figures for the project every engineer
+// starts from.
+TEST(ConvertInput, NewProjectDefaultsInEnglishUnits) {
+  ProjectDataSet p;
+  ApplyNewProjectDefaults(p, "01/01/2024");
+  ConvertInputToEnglish(p);
+  EXPECT_DOUBLE_EQ(p.Loads.AxialLoad, 281.01118);
+  EXPECT_DOUBLE_EQ(p.Options.PL, 82.02099737532808);
+  EXPECT_DOUBLE_EQ(p.Pile.SectionDim[1], 23.622048182750312);
+  EXPECT_DOUBLE_EQ(p.Soil.LayerParams(1, 1), 108.2199659071843);
+  EXPECT_DOUBLE_EQ(p.Options.PileModulus, 5076320.815148594);
+  ConvertInputToSI(p);
+  EXPECT_DOUBLE_EQ(p.Loads.AxialLoad, 2500.0);
+  EXPECT_DOUBLE_EQ(p.Options.PL, 25.0);
+  EXPECT_DOUBLE_EQ(p.Pile.SectionDim[1], 0.6000000238418579);
+  EXPECT_DOUBLE_EQ(p.Soil.LayerParams(1, 1), 17.0);
+  EXPECT_DOUBLE_EQ(p.Options.PileModulus, 35000000.0);
+}
+
+// A corrupt layer count must neither crash nor touch entries beyond 50.
+TEST(ConvertInput, LayerCountOutsideItsRangeIsClamped) {
+  for (int n : {-3, 0, 51, 100000}) {
+    ProjectDataSet p;
+    ApplyNewProjectDefaults(p, "01/01/2024");
+    p.Soil.LayerNo = n;
+    ConvertInputToEnglish(p);
+    ConvertInputToSI(p);
+    EXPECT_DOUBLE_EQ(p.Loads.AxialLoad, 2500.0) << n;
+  }
+}
+
+// Each pair must be reciprocal, or a switch there and back drifts.
+TEST(UnitFactors, PairsAreReciprocal) {
+  const double pairs[][2] = {{kSectionLengthToEnglish, kSectionLengthToSI},
+                             {kSectionAreaToEnglish, kSectionAreaToSI},
+                             {kSecondMomentToEnglish, kSecondMomentToSI},
+                             {kModulusToEnglish, kModulusToSI},
+                             {kLengthToEnglish, kLengthToSI},
+                             {kForceToEnglish, kForceToSI},
+                             {kUnitWeightToEnglish, kUnitWeightToSI},
+                             {kStressToEnglish, kStressToSI},
+                             {kConeResistanceToEnglish, kConeResistanceToSI},
+                             {kRockStrengthToEnglish, kRockStrengthToSI},
+                             {kRockIncrementToEnglish, kRockIncrementToSI}};
+  for (const auto& pr : pairs) EXPECT_NEAR(pr[0] * pr[1], 1.0, 1e-15) << pr[0];
+}
+
+}  // namespace
