@@ -1,0 +1,45 @@
+#pragma once
+// Raw binary file access: texts as bytes, 32-bit integers and 64-bit reals,
+// little-endian whatever the machine. Files are addressed by a handle.
+//
+// A read past the end of a file fails and leaves its target unchanged; a
+// failed read or write returns false and does not stop the caller.
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+enum FileOpenMode { kFileRead = 0, kFileWrite = 1 };
+enum FileSeekOrigin { kSeekFromStart = 0, kSeekFromCurrent = 1 };
+
+// mode 0: an existing file for reading (others may read it too);
+// mode 1: created, or truncated when it exists, for writing.
+// Returns the handle, or -1 when the file cannot be opened.
+int IFileOpen(const std::string& path, int mode);
+
+// Reads exactly n bytes into `text`; false (text unchanged) when the file
+// holds fewer.
+bool KitReadChars(int handle, std::string& text, int n);
+bool KitReadInteger(int handle, int& value);
+bool KitReadDouble(int handle, double& value);
+// Everything from the current position to the end of the file.
+bool KitReadRest(int handle, std::string& bytes);
+
+bool KitWriteChars(int handle, std::string_view text);
+bool KitWriteInteger(int handle, int value);
+bool KitWriteDouble(int handle, double value);
+
+// origin 0: from the start; 1: from the current position.
+bool IFileSeek(int handle, long offset, int origin);
+
+// Closes the file. For a file written, true only when everything written
+// reached the disk: a caller that replaces a file checks this before it
+// lets the new one take the old one's place.
+bool KitCloseFile(int handle);
+
+bool KitFileExists(const std::string& path);
+// Moves `from` over `to`, replacing `to` in one step.
+bool KitRenameFile(const std::string& from, const std::string& to);
+bool KitDeleteFile(const std::string& path);
+
+}  // namespace kit

@@ -1,0 +1,118 @@
+// Raw binary file access: the byte layout the project file relies on, and
+// failures that must be reported rather than read as data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "kit/binary_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BinaryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("morvane_binfile_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path dir_;
+};
+
+TEST_F(BinaryFile, WritesLittleEndianFieldsAndReadsThemBack) {
+  // Another byte order or a padded field would make files unreadable on the
+  // machines that wrote the existing projects.
+  const std::string path = Path("a.bin");
+  const int h = kit::IFileOpen(path, kit::kFileWrite);
+  ASSERT_GE(h, 0);
+  EXPECT_TRUE(kit::KitWriteChars(h, "Soil"));
+  EXPECT_TRUE(kit::KitWriteInteger(h, -2));
+  EXPECT_TRUE(kit::KitWriteDouble(h, 1.0));
+  EXPECT_TRUE(kit::KitCloseFile(h));
+  EXPECT_EQ(Bytes(path), std::string("Soil\xFE\xFF\xFF\xFF\0\0\0\0\0\0\xF0\x3F", 16));
+
+  const int r = kit::IFileOpen(path, kit::kFileRead);
+  ASSERT_GE(r, 0);
+  std::string word;
+  int i = 0;
+  double d = 0;
+  EXPECT_TRUE(kit::KitReadChars(r, word, 4));
+  EXPECT_TRUE(kit::KitReadInteger(r, i));
+  EXPECT_TRUE(kit::KitReadDouble(r, d));
+  EXPECT_EQ(word, "Soil");
+  EXPECT_EQ(i, -2);
+  EXPECT_EQ(d, 1.0);
+  // Past the end: the read fails and the target keeps its value.
+  EXPECT_FALSE(kit::KitReadDouble(r, d));
+  EXPECT_EQ(d, 1.0);
+  EXPECT_TRUE(kit::IFileSeek(r, 4, kit::kSeekFromStart));
+  EXPECT_TRUE(kit::IFileSeek(r, 4, kit::kSeekFromCurrent));
+  EXPECT_TRUE(kit::KitReadDouble(r, d));
+  EXPECT_EQ(d, 1.0);
+  EXPECT_TRUE(kit::KitCloseFile(r));
+}
+
+TEST_F(BinaryFile, ShortReadLeavesTargetAndPositionUnchanged) {
+  // A truncated file must not yield a half-read number or lose its place.
+  const std::string path = Path("short.bin");
+  std::ofstream(path, std::ios::binary) << std::string("\x01\x02\x03", 3);
+  const int r = kit::IFileOpen(path, kit::kFileRead);
+  ASSERT_GE(r, 0);
+  int i = 77;
+  EXPECT_FALSE(kit::KitReadInteger(r, i));
+  EXPECT_EQ(i, 77);
+  std::string rest = "unchanged";
+  EXPECT_FALSE(kit::KitReadChars(r, rest, 4));
+  EXPECT_EQ(rest, "unchanged");
+  EXPECT_TRUE(kit::KitReadRest(r, rest));
+  EXPECT_EQ(rest, std::string("\x01\x02\x03", 3));
+  EXPECT_TRUE(kit::KitCloseFile(r));
+}
+
+TEST_F(BinaryFile, FailedOpensAndBadHandlesAreReported) {
+  // A missing file or a folder that cannot be written must give handle -1,
+  // and operations on a handle that is not open must fail, not crash.
+  EXPECT_EQ(kit::IFileOpen(Path("missing.bin"), kit::kFileRead), -1);
+  EXPECT_EQ(kit::IFileOpen(Path("no/such/dir/x.bin"), kit::kFileWrite), -1);
+  EXPECT_EQ(kit::IFileOpen(Path("x.bin"), 7), -1);
+  int i = 0;
+  EXPECT_FALSE(kit::KitReadInteger(12345, i));
+  EXPECT_FALSE(kit::KitWriteInteger(12345, 1));
+  EXPECT_FALSE(kit::KitCloseFile(12345));
+  EXPECT_FALSE(kit::KitFileExists(Path("missing.bin")));
+}
+
+TEST_F(BinaryFile, WriteModeTruncatesAndRenameReplaces) {
+  // Saving twice must replace a file, never append to it; the rename is how
+  // a finished file takes an old one's place.
+  const std::string path = Path("t.bin");
+  std::ofstream(path, std::ios::binary) << "a much longer old content";
+  int h = kit::IFileOpen(path, kit::kFileWrite);
+  ASSERT_GE(h, 0);
+  kit::KitWriteChars(h, "new");
+  ASSERT_TRUE(kit::KitCloseFile(h));
+  EXPECT_EQ(Bytes(path), "new");
+
+  const std::string other = Path("u.bin");
+  h = kit::IFileOpen(other, kit::kFileWrite);
+  kit::KitWriteChars(h, "newer");
+  ASSERT_TRUE(kit::KitCloseFile(h));
+  EXPECT_TRUE(kit::KitRenameFile(other, path));
+  EXPECT_EQ(Bytes(path), "newer");
+  EXPECT_FALSE(kit::KitFileExists(other));
+  EXPECT_TRUE(kit::KitDeleteFile(path));
+  EXPECT_FALSE(kit::KitFileExists(path));
+}
+
+}  // namespace
