@@ -1,0 +1,149 @@
+#include "analysis/core/input_check.h"
+
+#include "analysis/core/section_properties.h"
+
+namespace {
+
+struct CheckText {
+  int code;
+  const char* warning;
+  const char* solution;
+};
+
+const CheckText kCheckTexts[] = {
+    {kOnlyNullLayers, "Only null-material layers are present. Calculation cannot proceed.",
+     "Review the soil layer input file data."},
+    {kPileWithinNullLayers, "The whole pile length is within null-material layers.",
+     "Review the pile length and soil layer input file data."},
+    {kNullLayerBelowStrength,
+     "Null-material layers cannot be below the soil/rock layers with strength.",
+     "Review the soil layer input file data."},
+    {kPileLongerThanLayers,
+     "Pile length is greater than the total thickness of the input soil layers.",
+     "Review the pile length and soil layer input file data."},
+    {kDryLayerBelowWet,
+     "Soil layer above the water table (Dry) cannot be below the soil layer below the water "
+     "table (Wet).",
+     "Review the watertable input file data."},
+    {kPileTooShort, "Pile length is less than 5 times pile diameter.",
+     "Review and increase the pile length."},
+    {kPileSizeNotPositive, "Pile diameter (pile size) is zero or negative.",
+     "Review the pile section dimensions."},
+    {kToeAreaNotPositive, "Pile toe area is zero or negative.",
+     "Review the pile section dimensions."},
+    {kMaterialAreaNotPositive, "Pile material area is zero or negative.",
+     "Review the pile section dimensions and the wall, web and flange thicknesses."},
+    {kIncrementsOutOfRange, "Number of increments must be between 1 and 300.",
+     "Review the number of increments in the analysis options."},
+    {kPileElementsOutOfRange, "Number of pile elements must be between 1 and 300.",
+     "Review the number of pile elements in the analysis options."},
+    {kDesignFactorNotPositive, "Design factors must be greater than zero.",
+     "Review the design factors of the selected design code."},
+    {kLayerCountOutOfRange, "Number of soil layers must be between 1 and 50.",
+     "Review the soil layer input file data."},
+};
+
+const CheckText* FindText(int code) {
+  for (const CheckText& t : kCheckTexts)
+    if (t.code == code) return &t;
+  return nullptr;
+}
+
+// The factor slots that the chosen design code divides or multiplies by;
+// the model factor counts for the Eurocode 7 variants only.
+bool DesignFactorsUsable(const DesignSettings& d) {
+  int slots[8] = {};
+  int n = 0;
+  bool modelFactor = false;
+  switch (d.DesignCode) {
+    case kWorkingLoad:
+      n = 4, slots[0] = 1, slots[1] = 2, slots[2] = 3, slots[3] = 4;
+      break;
+    case kAashto:
+    case kAs2159:
+      n = 3, slots[0] = 1, slots[1] = 2, slots[2] = 3;
+      break;
+    case kEc7UkAnnex:
+      n = 6, slots[0] = 1, slots[1] = 2, slots[2] = 3, slots[3] = 5, slots[4] = 6, slots[5] = 7;
+      modelFactor = true;
+      break;
+    case kEc7Others:
+    case kEc7Singapore:
+    case kEc7Malaysia:
+      n = 3, slots[0] = 1, slots[1] = 2, slots[2] = 3;
+      modelFactor = true;
+      break;
+    default:
+      break;
+  }
+  for (int i = 0; i < n; ++i)
+    if (!(d.ResistanceFactor[slots[i]] > 0.0)) return false;
+  return !modelFactor || d.ModelFactor > 0.0;
+}
+
+}  // namespace
+
+int CheckAnalysisInput(ProjectDataSet& project) {
+  const SoilLayerTable& soil = project.Soil;
+  const int n = soil.LayerNo;
+  const double PL = project.Options.PL;
+
+  // A layer count the tables cannot hold; no layer at all is code 21 below.
+  if (n < 0 || n > kMaxLayers) return kLayerCountOutOfRange;
+
+  int typeSum = 0;
+  for (int i = 1; i <= n; ++i) typeSum += soil.LayerType[i];
+  if (typeSum == n) return kOnlyNullLayers;
+
+  double nullThickness = 0.0;
+  double totalThickness = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    if (soil.LayerType[i] == kNullMaterial) nullThickness += soil.LayerThk[i];
+    totalThickness += soil.LayerThk[i];
+  }
+  if (nullThickness >= PL) return kPileWithinNullLayers;
+
+  for (int i = 2; i <= n; ++i)
+    if (soil.LayerType[i] == kNullMaterial && soil.LayerType[i - 1] != kNullMaterial)
+      return kNullLayerBelowStrength;
+
+  // Written so that a length that is not a number fails too.
+  if (!(PL <= totalThickness)) return kPileLongerThanLayers;
+
+  for (int i = 2; i <= n; ++i)
+    if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
+
+  PileData& pile = project.Pile;
+  pile.PileDiameter = pile.SectionDim[1];
+  const double D = pile.PileDiameter;
+  if (project.Options.UnitSystem == kUnitsSI) {
+    if (PL <= 5.0 * D) return kPileTooShort;
+  } else if (5.0 * D >= 12.0 * PL) {  // PL in ft, D in in
+    return kPileTooShort;
+  }
+
+  if (!(D > 0.0)) return kPileSizeNotPositive;
+  const SectionProps s = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                                           pile.SectionDim[3], pile.SectionDim[4]);
+  if (!(s.grossArea > 0.0)) return kToeAreaNotPositive;
+  if (!(s.steelArea > 0.0)) return kMaterialAreaNotPositive;
+
+  // Nodes 1 .. N+1 must fit the 301-element result arrays.
+  const int N = project.Options.NumIncrements;
+  if (N < 1 || N > kMaxIncrements) return kIncrementsOutOfRange;
+  const int M = project.Options.PileLNE;
+  if (M < 1 || M > kMaxIncrements) return kPileElementsOutOfRange;
+
+  if (!DesignFactorsUsable(project.Design)) return kDesignFactorNotPositive;
+  return kInputAccepted;
+}
+
+const char* InputCheckWarning(int code) {
+  const CheckText* t = FindText(code);
+  return t ? t->warning : "";
+}
+
+const char* InputCheckSolution(int code) {
+  const CheckText* t = FindText(code);
+  return t ? t->solution : "";
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The check that runs before every analysis: can the project be analysed at
+// all, and if not, which condition fails first.
+#include "project/core/project_data.h"
+
+// The result of the input check; 0 when the project can be analysed.
+enum InputCheckCode {
+  kInputAccepted = 0,
+  kOnlyNullLayers = 21,
+  kPileWithinNullLayers = 22,
+  kNullLayerBelowStrength = 23,
+  kPileLongerThanLayers = 24,
+  kDryLayerBelowWet = 25,
+  kPileTooShort = 28,
+  // Conditions the computations cannot take.
+  kPileSizeNotPositive = 30,
+  kToeAreaNotPositive = 31,
+  kMaterialAreaNotPositive = 32,
+  kIncrementsOutOfRange = 33,
+  kPileElementsOutOfRange = 34,
+  kDesignFactorNotPositive = 35,
+  kLayerCountOutOfRange = 36
+};
+
+// Checks the project in its own units and returns the code of the first
+// condition that fails. When the soil profile passes (codes 21 to 25), also
+// refreshes PileDiameter from the first section dimension.
+int CheckAnalysisInput(ProjectDataSet& project);
+
+// What failed and what to do about it; empty for 0 and for unknown codes.
+const char* InputCheckWarning(int code);
+const char* InputCheckSolution(int code);

@@ -1,0 +1,217 @@
+#include "analysis/core/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The new-project defaults: sand over rock, 15 m each, both wet, a 0.6 m
+// circular pile 25 m long; it passes every check.
+std::unique_ptr<ProjectDataSet> DefaultProject() {
+  auto p = std::make_unique<ProjectDataSet>();
+  ApplyNewProjectDefaults(*p, "01/01/2026");
+  return p;
+}
+
+// Replaces the soil profile by layers of the given types and thicknesses
+// (all wet unless a test says otherwise).
+void Layers(ProjectDataSet& p, std::initializer_list<std::pair<int, double>> layers) {
+  p.Soil.LayerNo = 0;
+  for (auto [type, thickness] : layers) {
+    const int i = ++p.Soil.LayerNo;
+    p.Soil.LayerType[i] = type;
+    p.Soil.LayerThk[i] = thickness;
+    p.Soil.LayerWaterState[i] = 1;
+  }
+}
+
+struct CheckCase {
+  const char* name;
+  std::function<void(ProjectDataSet&)> change;
+  int code;
+};
+
+const CheckCase kCases[] = {
+    {"default project", [](ProjectDataSet&) {}, kInputAccepted},
+    {"two null layers",
+     [](ProjectDataSet& p) {
+       Layers(p, {{1, 10}, {1, 20}});
+     },
+     kOnlyNullLayers},
+    {"no layer at all", [](ProjectDataSet& p) { Layers(p, {}); }, kOnlyNullLayers},
+    {"null layers as thick as the pile is long",
+     [](ProjectDataSet& p) {
+       Layers(p, {{1, 5}, {1, 7}, {2, 20}});
+       p.Options.PL = 12.0;
+     },
+     kPileWithinNullLayers},
+    {"pile reaching below the null layers",
+     [](ProjectDataSet& p) {
+       Layers(p, {{1, 5}, {1, 7}, {2, 20}});
+       p.Options.PL = 12.5;
+     },
+     kInputAccepted},
+    {"null layer below clay, pile also too long",
+     [](ProjectDataSet& p) {
+       Layers(p, {{2, 10}, {1, 2}});
+       p.Options.PL = 30.0;
+     },
+     kNullLayerBelowStrength},
+    {"pile as long as the profile is thick", [](ProjectDataSet& p) { p.Options.PL = 30.0; },
+     kInputAccepted},
+    {"pile longer than the profile", [](ProjectDataSet& p) { p.Options.PL = 30.01; },
+     kPileLongerThanLayers},
+    {"pile length not a number", [](ProjectDataSet& p) { p.Options.PL = std::nan(""); },
+     kPileLongerThanLayers},
+    {"wet layer above a dry one",
+     [](ProjectDataSet& p) {
+       p.Soil.LayerWaterState[1] = 1;
+       p.Soil.LayerWaterState[2] = 0;
+     },
+     kDryLayerBelowWet},
+    {"dry layer above a wet one",
+     [](ProjectDataSet& p) {
+       p.Soil.LayerWaterState[1] = 0;
+       p.Soil.LayerWaterState[2] = 1;
+     },
+     kInputAccepted},
+    {"SI: pile exactly five diameters long",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionDim[1] = 0.6;
+       p.Options.PL = 3.0;
+     },
+     kPileTooShort},
+    {"SI: pile just over five diameters long",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionDim[1] = 0.6;
+       p.Options.PL = 3.01;
+     },
+     kInputAccepted},
+    {"English: 10 ft pile of 24 in",
+     [](ProjectDataSet& p) {
+       p.Options.UnitSystem = kUnitsEnglish;
+       p.Pile.SectionDim[1] = 24.0;
+       p.Options.PL = 10.0;
+     },
+     kPileTooShort},
+    {"English: 10.1 ft pile of 24 in",
+     [](ProjectDataSet& p) {
+       p.Options.UnitSystem = kUnitsEnglish;
+       p.Pile.SectionDim[1] = 24.0;
+       p.Options.PL = 10.1;
+     },
+     kInputAccepted},
+    {"pile size zero", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
+    {"pile size negative", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = -0.6; },
+     kPileSizeNotPositive},
+    {"rectangle without depth",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionType = kRectangular;
+       p.Pile.SectionDim[2] = 0.0;
+     },
+     kToeAreaNotPositive},
+    {"user-defined section without area",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionType = kUserDefinedSection;
+       p.Pile.SectionDim[3] = 0.0;
+     },
+     kToeAreaNotPositive},
+    {"unknown section type", [](ProjectDataSet& p) { p.Pile.SectionType = 9; },
+     kToeAreaNotPositive},
+    {"pipe whose inner diameter equals the outer",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionType = kPipeSection;
+       p.Pile.SectionDim[2] = p.Pile.SectionDim[1];
+     },
+     kMaterialAreaNotPositive},
+    {"no increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 0; },
+     kIncrementsOutOfRange},
+    {"300 increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 300; }, kInputAccepted},
+    {"301 increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 301; },
+     kIncrementsOutOfRange},
+    {"1000 increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 1000; },
+     kIncrementsOutOfRange},
+    {"no pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 0; }, kPileElementsOutOfRange},
+    {"301 pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
+     kPileElementsOutOfRange},
+    {"AS 2159 base factor zero", [](ProjectDataSet& p) { p.Design.ResistanceFactor[3] = 0; },
+     kDesignFactorNotPositive},
+    {"working load: total factor negative",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kWorkingLoad;
+       p.Design.ResistanceFactor[4] = -1;
+     },
+     kDesignFactorNotPositive},
+    {"AASHTO ignores the unused fourth factor",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kAashto;
+       p.Design.ResistanceFactor[4] = 0;
+     },
+     kInputAccepted},
+    {"UK annex: combination-2 tension factor zero",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7UkAnnex;
+       p.Design.ResistanceFactor[6] = 0;
+     },
+     kDesignFactorNotPositive},
+    {"Singapore annex: model factor zero",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7Singapore;
+       p.Design.ModelFactor = 0;
+     },
+     kDesignFactorNotPositive},
+    {"AS 2159 ignores the model factor", [](ProjectDataSet& p) { p.Design.ModelFactor = 0; },
+     kInputAccepted},
+    {"layer count beyond the table", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; },
+     kLayerCountOutOfRange},
+    {"negative layer count", [](ProjectDataSet& p) { p.Soil.LayerNo = -1; }, kLayerCountOutOfRange},
+};
+
+TEST(CheckAnalysisInput, NamesTheFirstConditionThatFails) {
+  // A wrong code lets a project the computations cannot take into the
+  // analysis, or refuses a sound one, or names the wrong remedy.
+  for (const CheckCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto p = DefaultProject();
+    c.change(*p);
+    EXPECT_EQ(CheckAnalysisInput(*p), c.code);
+  }
+}
+
+TEST(CheckAnalysisInput, RefreshesThePileDiameterOnlyWhenTheProfilePasses) {
+  // The length test and the drawings use PileDiameter; a stale value would
+  // judge the pile by a size it no longer has.
+  auto p = DefaultProject();
+  p->Pile.SectionDim[1] = 0.8;
+  p->Pile.PileDiameter = 0.1;
+  EXPECT_EQ(CheckAnalysisInput(*p), kInputAccepted);
+  EXPECT_EQ(p->Pile.PileDiameter, 0.8);
+
+  p->Options.PL = 40.0;  // code 24: stops before the diameter is taken
+  p->Pile.SectionDim[1] = 0.9;
+  EXPECT_EQ(CheckAnalysisInput(*p), kPileLongerThanLayers);
+  EXPECT_EQ(p->Pile.PileDiameter, 0.8);
+}
+
+TEST(InputCheckTexts, EveryRefusalHasAWarningAndASolution) {
+  // A refusal without its text would show the user an empty report.
+  for (const CheckCase& c : kCases) {
+    if (c.code == kInputAccepted) continue;
+    SCOPED_TRACE(c.code);
+    EXPECT_NE(std::string(InputCheckWarning(c.code)), "");
+    EXPECT_NE(std::string(InputCheckSolution(c.code)), "");
+  }
+  EXPECT_EQ(std::string(InputCheckWarning(kPileTooShort)),
+            "Pile length is less than 5 times pile diameter.");
+  EXPECT_EQ(std::string(InputCheckSolution(kDryLayerBelowWet)),
+            "Review the watertable input file data.");
+  EXPECT_EQ(std::string(InputCheckWarning(0)), "");
+  EXPECT_EQ(std::string(InputCheckWarning(26)), "");
+}
+
+}  // namespace
