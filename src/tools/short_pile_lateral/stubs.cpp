@@ -5,3 +5,5 @@
 void ShowLateralShortPileTool() {}
 void DrawLateralShortPileSketch() {}
 void RunLateralShortPile() {}
+void ApplyLateralShortPile() {}
+void OnShortPileFieldChanged(int) {}
