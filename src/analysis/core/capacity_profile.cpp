@@ -1,0 +1,107 @@
+#include "analysis/core/capacity_profile.h"
+
+#include "analysis/core/end_bearing.h"
+#include "analysis/core/ground_model.h"
+#include "analysis/core/section_properties.h"
+
+namespace {
+
+// Unit weights of the pile material (kN/m^3), dry and below the water table.
+constexpr double kSteelUnitWeight = 78.5;
+constexpr double kConcreteUnitWeight = 24.0;
+
+bool IsSteelSection(int sectionType) {
+  return sectionType == kHSection || sectionType == kPipeSection;
+}
+
+}  // namespace
+
+bool IsUnplugged(const ProjectDataSet& si) {
+  return si.Options.PlugCondition == kUnplugged && IsSteelSection(si.Pile.SectionType);
+}
+
+bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResistances& out) {
+  if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
+  const PileData& pile = si.Pile;
+  const SectionProps section = SectionProperties(pile.SectionType, pile.SectionDim[1],
+                                                 pile.SectionDim[2], pile.SectionDim[3],
+                                                 pile.SectionDim[4]);
+  UnitShaftResistanceProfile(si, N, L, out.shaft);
+  out.N = N;
+
+  const bool unplugged = IsUnplugged(si);
+  const double toeArea = unplugged ? section.steelArea : section.grossArea;
+  const GroundModel ground(si.Soil);
+  const ToeSection sec = MakeToeSection(pile);
+  for (int i = 1; i <= N + 1; ++i) {
+    const double z = (i - 1) * L / N;
+    const ToeForces f = ToeEndBearing(ground, sec, z, pile.DBGS, si.Options.DepthParamX1,
+                                      si.Options.DepthParamX2);
+    out.Fb[i] = unplugged ? f.Fs : f.Fg;
+    out.qb[i] = toeArea > 0 ? out.Fb[i] / toeArea : 0.0;
+  }
+  out.Ab = toeArea;
+
+  // Shaft perimeter: an unplugged H pile is in contact over all its steel
+  // faces; an unplugged pipe adds its inner wall with the reduction factor.
+  double Ps = section.perimeter;
+  if (unplugged && pile.SectionType == kHSection) {
+    Ps = 4.0 * pile.SectionDim[1] + 2.0 * pile.SectionDim[2] - 2.0 * pile.SectionDim[3];
+  } else if (unplugged && pile.SectionType == kPipeSection) {
+    Ps = section.perimeter *
+         (1.0 + si.Options.InternalShaftFactor * SafeRatio(pile.SectionDim[2], pile.SectionDim[1]));
+  }
+  const double segment = L / N;
+  out.F[1] = 0.0;
+  for (int i = 2; i <= N + 1; ++i) {
+    out.F[i] = segment * 0.5 * Ps * (out.shaft.fs[i - 1] + out.shaft.fs[i]);
+  }
+  return true;
+}
+
+bool ComputeCapacityProfile(const ProjectDataSet& si, int N, double L, CapacityProfile& out) {
+  if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
+  NodeResistances node;
+  ComputeNodeResistances(si, N, L, node);
+  out.N = N;
+  double sum = 0;
+  for (int i = 1; i <= N + 1; ++i) {
+    sum += node.F[i];
+    out.F[i] = node.F[i];
+    out.sv[i] = node.shaft.sv[i];
+    out.Qs[i] = sum;
+    out.Fb[i] = node.Fb[i];
+  }
+  return true;
+}
+
+bool PileSelfWeight(const ProjectDataSet& si, int N, double L, Arr1<double, kMaxNodes>& W) {
+  const SoilLayerTable& soil = si.Soil;
+  if (!NodeCountInRange(N) || !LayerCountInRange(soil.LayerNo)) return false;
+  const PileData& pile = si.Pile;
+  const double Lp = L < 0.001 ? 0.001 : L;
+  const double As = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                                      pile.SectionDim[3], pile.SectionDim[4])
+                        .steelArea;
+  const double dry = IsSteelSection(pile.SectionType) ? kSteelUnitWeight : kConcreteUnitWeight;
+  const double wet = dry - kUnitWeightWater;
+  const int n = soil.LayerNo;
+
+  Arr1<double, kMaxLayers> top, weightTop, gamma;
+  double depth = 0, weight = 0;
+  for (int k = 1; k <= n; ++k) {
+    top[k] = depth;
+    weightTop[k] = weight;
+    gamma[k] = soil.LayerWaterState[k] == 1 ? wet : dry;
+    depth += soil.LayerThk[k];
+    weight += gamma[k] * As * soil.LayerThk[k];
+  }
+  int k = 1;
+  for (int i = 1; i <= N + 1; ++i) {
+    const double d = (i - 1) * Lp / N;
+    // Nodes go down, so the layer search goes on from the last one found.
+    while (k < n && d >= top[k] + soil.LayerThk[k]) ++k;
+    W[i] = weightTop[k] + gamma[k] * As * (d - top[k]);
+  }
+  return true;
+}

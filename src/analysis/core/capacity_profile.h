@@ -1,0 +1,45 @@
+#pragma once
+// The capacity profile along a pile: for every node from the pile head down
+// to the toe, the shaft resistance gathered down to it, the end bearing of a
+// pile whose toe stood there, and the pile's own weight. Because a node's
+// values describe a pile whose toe is at that node, one profile over the
+// maximum pile length gives the capacity of every pile length at once.
+//
+// Every routine takes the project as an SI working copy (m, kPa, kN/m^3,
+// kN; rock strength and cone resistance in MPa) and refuses, returning false
+// and writing nothing, a node count outside 1..300 or a layer count outside
+// 1..50: the per-node and per-layer arrays hold no more.
+#include "analysis/core/shaft_resistance.h"
+#include "project/core/one_based.h"
+#include "project/core/project_data.h"
+
+struct NodeResistances {
+  int N = 0;
+  ShaftProfile shaft;            // fs, sv and the layer data of every node
+  Arr1<double, kMaxNodes> qb;    // unit end bearing of a toe at node i (kPa)
+  Arr1<double, kMaxNodes> Fb;    // end-bearing force of that pile (kN)
+  Arr1<double, kMaxNodes> F;     // shaft force of the segment above node i (kN), F(1) = 0
+  double Ab = 0;                 // toe area in use (m^2)
+};
+
+struct CapacityProfile {
+  int N = 0;
+  Arr1<double, kMaxNodes> F;   // segment shaft force (kN)
+  Arr1<double, kMaxNodes> sv;  // vertical effective stress (kPa)
+  Arr1<double, kMaxNodes> Qs;  // cumulative shaft resistance (kN)
+  Arr1<double, kMaxNodes> Fb;  // base resistance (kN)
+};
+
+// True when the open-ended steel section (H or pipe) is unplugged; every
+// other section counts as plugged whatever the option says.
+bool IsUnplugged(const ProjectDataSet& si);
+
+// Node resistances of a pile of length L cut into N segments.
+bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResistances& out);
+
+// The capacity-against-length profile over N increments of the length L.
+bool ComputeCapacityProfile(const ProjectDataSet& si, int N, double L, CapacityProfile& out);
+
+// Weight W(i) of the pile from its top down to node i (kN). The layer table
+// is walked from its own top: the pile-top depth plays no role here.
+bool PileSelfWeight(const ProjectDataSet& si, int N, double L, Arr1<double, kMaxNodes>& W);

@@ -1,0 +1,73 @@
+#include "analysis/core/ground_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kDegToRad = 3.141592653589793 / 180.0;
+}
+
+GroundModel::GroundModel(const SoilLayerTable& s) : soil(&s), layerCount(s.LayerNo) {
+  double depth = 0;
+  double stress = 0;
+  for (int k = 1; k <= layerCount; ++k) {
+    top[k] = depth;
+    svTop[k] = stress;
+    const double gamma = s.LayerParams(1, k);
+    gammaEff[k] = s.LayerWaterState[k] == 1 ? gamma - kUnitWeightWater : gamma;
+    depth += s.LayerThk[k];
+    stress += gammaEff[k] * s.LayerThk[k];
+  }
+  bottom = depth;
+}
+
+LayerPoint GroundModel::Locate(double z) const {
+  LayerPoint p;
+  int k = layerCount;
+  for (int i = 1; i <= layerCount; ++i) {
+    if (z < top[i] + soil->LayerThk[i]) {
+      k = i;
+      break;
+    }
+  }
+  p.layer = k;
+  p.top = top[k];
+  p.d = z - top[k];
+  p.sv = svTop[k] + gammaEff[k] * p.d;
+  p.beyond = z >= bottom;
+  return p;
+}
+
+bool LayerCountInRange(int layerNo) { return layerNo >= 1 && layerNo <= kMaxLayers; }
+
+double SafeRatio(double num, double den) {
+  if (den > 0) return num / den;
+  if (num > 0) return std::numeric_limits<double>::infinity();
+  return 0.0;
+}
+
+double FloorAtZero(double v) { return (std::isfinite(v) && v > 0) ? v : 0.0; }
+
+double SinDeg(double deg) { return std::sin(deg * kDegToRad); }
+double TanDeg(double deg) { return std::tan(deg * kDegToRad); }
+double AtanDeg(double x) { return std::atan(x) / kDegToRad; }
+
+double FrictionAngleFromSpt(double n, double sv) {
+  return AtanDeg(std::pow(SafeRatio(n, 12.2 + 20.3 * sv / kAtmosphericPressure), 0.34));
+}
+
+double FrictionAngleFromCone(double qc_kPa, double sv) {
+  return AtanDeg(0.1 + 0.38 * std::log10(qc_kPa / std::max(sv, 1.0)));
+}
+
+double ConeFromFrictionAngle(double phi, double sv) {
+  return sv * std::pow(10.0, (TanDeg(phi) - 0.1) / 0.38);
+}
+
+double CriticalDepth(double phi, double D) {
+  if (phi <= 30) return 10.0 * D;
+  if (phi <= 35) return (phi - 30 + 10) * D;
+  if (phi <= 40) return (phi - 30 + 15) * D;
+  return 20.0 * D;
+}
