@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -140,11 +139,6 @@ bool KitCloseFile(int handle) {
   }
   if (std::fclose(f.file) != 0) ok = false;
   return ok;
-}
-
-bool KitFileExists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
 bool KitRenameFile(const std::string& from, const std::string& to) {

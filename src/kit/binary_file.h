@@ -37,7 +37,6 @@ bool IFileSeek(int handle, long offset, int origin);
 // lets the new one take the old one's place.
 bool KitCloseFile(int handle);
 
-bool KitFileExists(const std::string& path);
 // Moves `from` over `to`, replacing `to` in one step.
 bool KitRenameFile(const std::string& from, const std::string& to);
 bool KitDeleteFile(const std::string& path);

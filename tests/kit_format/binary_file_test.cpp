@@ -90,7 +90,6 @@ TEST_F(BinaryFile, FailedOpensAndBadHandlesAreReported) {
   EXPECT_FALSE(kit::KitReadInteger(12345, i));
   EXPECT_FALSE(kit::KitWriteInteger(12345, 1));
   EXPECT_FALSE(kit::KitCloseFile(12345));
-  EXPECT_FALSE(kit::KitFileExists(Path("missing.bin")));
 }
 
 TEST_F(BinaryFile, WriteModeTruncatesAndRenameReplaces) {
@@ -110,9 +109,9 @@ TEST_F(BinaryFile, WriteModeTruncatesAndRenameReplaces) {
   ASSERT_TRUE(kit::KitCloseFile(h));
   EXPECT_TRUE(kit::KitRenameFile(other, path));
   EXPECT_EQ(Bytes(path), "newer");
-  EXPECT_FALSE(kit::KitFileExists(other));
+  EXPECT_FALSE(fs::exists(other));
   EXPECT_TRUE(kit::KitDeleteFile(path));
-  EXPECT_FALSE(kit::KitFileExists(path));
+  EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace

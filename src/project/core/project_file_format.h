@@ -1,0 +1,73 @@
+#pragma once
+// The project file (.WQN) as bytes: its layout, read and written without
+// any file access, so that it can be checked and fed arbitrary input.
+//
+// Integers are signed 32-bit and reals 64-bit, both little-endian; texts
+// take exactly their field width, blank-padded; there are no lengths, no
+// padding and no checksum. The file starts with a 256-character version
+// text, then the sections "Title", "Option", "Pile", "Soil", "Load" and
+// "GUI", each led by its bare section word, then the stored results when
+// they are valid.
+#include <string>
+#include <string_view>
+
+#include "analysis/core/result_data.h"
+#include "project/core/project_data.h"
+
+constexpr int kProjectFileHeaderWidth = 256;
+constexpr int kLoadLevelsStored = 5;   // load levels of the load distribution
+constexpr int kCurvePointsStored = 51; // points of each t-z and q-w curve
+
+enum ProjectFileVersion {
+  kVersionUnknown = 0,
+  kVersion20 = 20,
+  kVersion22 = 22,
+  kVersion23 = 23
+};
+
+// The version named by the file's 256-character version text; unknown for
+// anything else, also for the right text in another case or padded with
+// other characters than blanks.
+ProjectFileVersion ProjectFileVersionOf(std::string_view bytes);
+// The version text, blank-padded to 256 characters.
+std::string ProjectFileHeader(ProjectFileVersion version);
+
+struct ProjectFileReadOutcome {
+  bool accepted = false;
+  ProjectFileVersion version = kVersionUnknown;
+  // The input was read but the stored results were not usable (a version
+  // 2.3 file whose results block is cut short); they were left out and
+  // flagged invalid.
+  bool resultsDropped = false;
+  // Why the file was refused, or why its results were left out: one
+  // sentence for the user.
+  std::string problem;
+};
+
+// Reads a whole project file. `project`, `selectedResultPlot` and
+// `results` hold the current values on entry: fields that the file does
+// not carry (and, for older versions, that are not reset) keep them. Every
+// count and code is checked before it is used; when the outcome is not
+// accepted the three hold partial data and must be thrown away.
+ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& project,
+                                        int& selectedResultPlot, ResultDataSet& results);
+
+// The project in the current (2.3) layout, with the stored results exactly
+// when ResultsValid is 1.
+std::string SerializeProjectFile(const ProjectDataSet& project, int selectedResultPlot,
+                                 const ResultDataSet& results);
+
+// --- The modified-since-saved check --------------------------------------
+
+// Difference codes beyond those of the fields.
+constexpr int kCompareNoDifference = 0;
+constexpr int kCompareNoFile = 111;     // the file cannot be opened
+constexpr int kCompareShortFile = 112;  // the file ends before the comparison does
+
+// Compares the project with the bytes of its file, read in the current
+// layout whatever the version, field by field in file order, and returns
+// the code of the first field that differs (0 when none does). Texts must
+// be equal; integers equal; reals within a relative 1e-6 of the value in
+// memory (by its magnitude) or, for the loads, levels and downdrag, within
+// an absolute 1e-6.
+int CompareProjectBytes(std::string_view bytes, const ProjectDataSet& project);
