@@ -4,6 +4,10 @@
 // (canvas.cpp, graphics.cpp) owns the drawing surfaces and what is drawn on
 // them; grids.cpp owns the grid controls.
 #include <QJsonObject>
+#include <functional>
+
+#include "kit/events.h"
+#include <QString>
 #include <QWidget>
 
 namespace kit::detail {
@@ -17,6 +21,40 @@ QWidget* DialogControl(int dialogId, int controlId);
 // The drawing surface of window `windowNumber` (0 main window, 1..4 panes),
 // or nullptr.
 QWidget* WindowSurface(int windowNumber);
+// Current window number (KitSelectWindow).
+int CurrentWindow();
+// Puts `content` into window `windowNumber` (a child window or a pane) in
+// place of what it held, filling it; the window takes ownership.
+void SetWindowContent(int windowNumber, QWidget* content);
+// The dialog resource of `dialogId` as parsed from its JSON (empty when
+// there is none); a grid reads its template dialog through this.
+QJsonObject DialogResource(int dialogId);
+// Text of a number by an edit descriptor such as "(F10.2)", without leading
+// and trailing blanks.
+QString FormatNumber(double value, const QString& format);
+// Records a toolkit error (KitErrorInfo) and traces it.
+void RecordError(int code, const QString& what);
+// Appends one line to the trace file.
+void TraceLine(const QString& line);
+// Whether the program is filling fields: widgets must not raise
+// FieldChangedEvent while this is true.
+bool ProgramIsFilling();
+// Holds ProgramIsFilling() true for its lifetime.
+class FillGuard {
+ public:
+  FillGuard();
+  ~FillGuard();
+  FillGuard(const FillGuard&) = delete;
+  FillGuard& operator=(const FillGuard&) = delete;
+};
+// Whether a queued event satisfies `test`.
+bool QueueHolds(const std::function<bool(const kit::Event&)>& test);
+// Whether the toolkit runs under the test seam (no blocking dialogs).
+bool TestMode();
+// Dialogs create their graphics controls with CreateCanvas(parent, -1,
+// dialogId, controlId) and their grids with CreateGrid; panes that draw
+// get CreateCanvas(pane, paneNumber, 0, -1), the whole main window
+// CreateCanvas(window, 0, 0, -1).
 
 // --- owned by canvas.cpp ----------------------------------------------------
 // A drawing surface that keeps its picture in an image: a pane of the main
@@ -25,6 +63,18 @@ QWidget* WindowSurface(int windowNumber);
 // RedrawControlEvent / ControlResizedEvent; mouse presses and double clicks
 // post MouseDownEvent / DoubleClickEvent in the window's user units.
 QWidget* CreateCanvas(QWidget* parent, int windowNumber, int dialogId, int controlId);
+// The current window as KitSelectWindow (and WindowOpenChild) made it; the
+// graphics target of IGrSelect(1) without an id. Windows call the setter.
+void NoteCurrentWindow(int windowNumber);
+int CurrentWindowNumber();
+// Answer of the last common dialog (print options, file, colour): 1
+// confirmed, 0 cancelled. Every such dialog sets it; KitDialogInfo(4)
+// reads it.
+void NoteCommonDialogAnswer(int confirmed);
+int CommonDialogAnswer();
+// Error code of the last failed graphics operation (1020: a bitmap could
+// not be made), 0 when none; reading it clears it. KitErrorInfo reads it.
+int TakeGraphicsError();
 
 // --- owned by grids.cpp -----------------------------------------------------
 // A grid control built from its resource description (template dialog,

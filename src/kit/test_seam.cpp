@@ -1,12 +1,261 @@
 #include "kit/test_seam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "kit/dialog_registry.h"
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
+#include "kit/kit_state.h"
 
 namespace kit::test {
 
 void StartToolkitForTests(int& argc, char** argv) {
   static QApplication* app = nullptr;
-  if (!app) app = new QApplication(argc, argv);
+  if (!app && !QApplication::instance()) app = new QApplication(argc, argv);
+  state::Script().testMode = true;
+}
+
+bool InTestMode() { return state::Script().testMode; }
+
+void ResetToolkit() {
+  state::ResetDialogs();
+  state::ResetWindows();
+  ProcessPending();
+  state::ResetEvents();
+  state::ResetCore();
+  auto& s = state::Script();
+  const bool mode = s.testMode;
+  const QString settings = s.settingsDir;
+  s = state::TestScript{};
+  s.testMode = mode;
+  s.settingsDir = settings;
+  state::CommandWords().clear();
+}
+
+RunResult RunProgramUntilExit(const std::function<int()>& program) {
+  try {
+    const int status = program();
+    return RunResult{true, status};
+  } catch (const ProgramExit& exit) {
+    return RunResult{exit.exited, exit.status};
+  }
+}
+
+void SetScreenSize(int width, int height) {
+  state::Script().screenWidth = width;
+  state::Script().screenHeight = height;
+}
+
+void SetCommandArguments(const std::vector<std::string>& words) { state::CommandWords() = words; }
+
+void SetToday(int year, int month, int day) { state::Script().today = std::array<int, 3>{year, month, day}; }
+
+void SetSettingsDirectory(const std::string& dir) { state::Script().settingsDir = QString::fromStdString(dir); }
+
+void AddDialogResourceDirectory(const std::string& dir) {
+  state::Script().dialogDirs.prepend(QString::fromStdString(dir));
+}
+
+std::vector<std::string> OpenedDocuments() { return state::Script().openedDocuments; }
+
+void AnswerMessageBoxes(const std::vector<int>& answers) {
+  for (int a : answers) state::Script().messageAnswers.push_back(a);
+}
+void AnswerFileDialog(const std::optional<std::string>& path) { state::Script().fileAnswers.push_back(path); }
+void AnswerColourDialog(const std::optional<int>& colour) { state::Script().colourAnswers.push_back(colour); }
+const std::vector<ShownMessage>& MessageBoxes() { return state::Script().messages; }
+const std::vector<ShownFileDialog>& FileDialogs() { return state::Script().fileDialogs; }
+
+// --- dialogs ---------------------------------------------------------------------
+
+namespace {
+dlg::Control* ControlOf(int dialogId, int field) {
+  dlg::Dialog* d = dlg::Find(dialogId);
+  if (!d) return nullptr;
+  auto it = d->controls.find(field);
+  if (it == d->controls.end() || !it->second.widget) return nullptr;
+  return &it->second;
+}
+
+// A user can only act on a control he can see and reach.
+bool Reachable(const dlg::Control* c) {
+  return c && c->widget && c->widget->isEnabled() && c->state != 3;
+}
+}  // namespace
+
+void PressButton(int dialogId, int buttonId) {
+  if (buttonId == 2) {
+    dlg::Dialog* top = dlg::Top(dlg::Find(dialogId));
+    if (top && top->widget) {
+      if (auto* d = qobject_cast<QDialog*>(top->widget.data())) d->reject();
+      return;
+    }
+  }
+  dlg::Control* c = ControlOf(dialogId, buttonId);
+  if (!Reachable(c)) return;
+  if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) b->click();
+}
+
+void TypeField(int dialogId, int field, const std::string& text) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!Reachable(c)) return;
+  if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) {
+    if (e->isReadOnly()) return;
+    e->setText(QString::fromStdString(text));
+    e->setModified(true);
+    emit e->editingFinished();
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
+    if (!e->isReadOnly()) e->setPlainText(QString::fromStdString(text));
+  }
+}
+
+void ChooseEntry(int dialogId, int field, int entry) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!Reachable(c)) return;
+  if (auto* b = qobject_cast<QComboBox*>(c->widget.data())) {
+    if (entry < 1 || entry > b->count()) return;
+    b->setCurrentIndex(entry - 1);
+    emit b->activated(entry - 1);
+  } else if (auto* l = qobject_cast<QListWidget*>(c->widget.data())) {
+    if (entry < 1 || entry > l->count()) return;
+    if (l->currentRow() == entry - 1) {
+      emit l->currentRowChanged(entry - 1);
+    } else {
+      l->setCurrentRow(entry - 1);
+    }
+  }
+}
+
+void ClickCheck(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!Reachable(c)) return;
+  if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) b->click();
+}
+
+void SelectTab(int dialogId, int tabControl, int page) {
+  dlg::Control* c = ControlOf(dialogId, tabControl);
+  if (!Reachable(c)) return;
+  auto* tabs = qobject_cast<QTabWidget*>(c->widget.data());
+  if (!tabs) return;
+  for (std::size_t i = 0; i < c->pages.size(); ++i) {
+    if (c->pages[i] == page && tabs->isTabEnabled(static_cast<int>(i))) tabs->setCurrentIndex(static_cast<int>(i));
+  }
+}
+
+void ChooseTreeItem(int dialogId, int field, int item) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!Reachable(c)) return;
+  auto* t = qobject_cast<QTreeWidget*>(c->widget.data());
+  if (!t) return;
+  QTreeWidgetItemIterator it(t);
+  while (*it) {
+    if ((*it)->data(0, Qt::UserRole).toInt() == item) {
+      t->setCurrentItem(*it);
+      emit t->itemClicked(*it, 0);
+      return;
+    }
+    ++it;
+  }
+}
+
+std::vector<int> VisibleDialogs() {
+  std::vector<int> out;
+  for (const auto& [id, d] : dlg::All()) {
+    if (d->ownerId == 0 && d->widget && d->widget->isVisible()) out.push_back(id);
+  }
+  return out;
+}
+
+bool DialogLoaded(int dialogId) { return dlg::Find(dialogId) != nullptr; }
+
+bool DialogVisible(int dialogId) {
+  dlg::Dialog* top = dlg::Top(dlg::Find(dialogId));
+  if (!top || !top->widget || !top->widget->isVisible()) return false;
+  dlg::Dialog* d = dlg::Find(dialogId);
+  return d == top || (d->widget && d->widget->isVisible());
+}
+
+int DialogShowModeOf(int dialogId) {
+  dlg::Dialog* top = dlg::Top(dlg::Find(dialogId));
+  return top ? top->showMode : 0;
+}
+
+std::string DialogTitle(int dialogId) {
+  dlg::Dialog* top = dlg::Top(dlg::Find(dialogId));
+  return top && top->widget ? top->widget->windowTitle().toStdString() : std::string();
+}
+
+int DialogWidth(int dialogId) {
+  dlg::Dialog* d = dlg::Find(dialogId);
+  return d && d->widget ? d->widget->width() : 0;
+}
+
+int DialogHeight(int dialogId) {
+  dlg::Dialog* d = dlg::Find(dialogId);
+  return d && d->widget ? d->widget->height() : 0;
+}
+
+std::string FieldText(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c) return {};
+  QWidget* w = c->widget;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
+  if (auto* b = qobject_cast<QComboBox*>(w)) return b->currentIndex() >= 0 ? b->currentText().toStdString() : std::string();
+  if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text().toStdString() : std::string();
+  return {};
+}
+
+std::vector<std::string> FieldEntries(int dialogId, int field) {
+  std::vector<std::string> out;
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c) return out;
+  if (auto* b = qobject_cast<QComboBox*>(c->widget.data())) {
+    for (int i = 0; i < b->count(); ++i) out.push_back(b->itemText(i).toStdString());
+  } else if (auto* l = qobject_cast<QListWidget*>(c->widget.data())) {
+    for (int i = 0; i < l->count(); ++i) out.push_back(l->item(i)->text().toStdString());
+  }
+  return out;
+}
+
+int FieldState(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  return c ? c->state : -1;
+}
+
+int FieldValue(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c) return 0;
+  if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) return b->isChecked() ? 1 : 0;
+  if (auto* p = qobject_cast<QProgressBar*>(c->widget.data())) return p->value();
+  return 0;
+}
+
+std::string FieldTooltip(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  return c ? c->widget->toolTip().toStdString() : std::string();
+}
+
+bool GrabDialog(int dialogId, const std::string& pngPath) {
+  dlg::Dialog* d = dlg::Find(dialogId);
+  if (!d || !d->widget) return false;
+  ProcessPending();
+  return d->widget->grab().save(QString::fromStdString(pngPath), "PNG");
 }
 
 }  // namespace kit::test

@@ -2,9 +2,151 @@
 // Seam through which tests drive the real program: start the toolkit
 // offscreen, queue events as a user would cause them, answer message boxes
 // and file dialogs from a script, and read back what is shown.
+//
+// A scripted run of the whole program:
+//     kit::test::ResetToolkit();
+//     kit::test::QueueMenu(40041);                 // events in advance...
+//     kit::test::AnswerMessageBoxes({1});          // ...and answers
+//     auto run = kit::test::RunProgramUntilExit([] { return MainProgram(argc, argv); });
+//     EXPECT_TRUE(run.exited); EXPECT_EQ(run.status, 0);
+// Under the seam KitExitProcess unwinds back to RunProgramUntilExit, and
+// KitNextEvent, once the queue is empty and the window system has nothing
+// left to deliver, unwinds too (run.exited false: the script ran out).
+// Nothing here blocks: message boxes and file dialogs are never shown, they
+// take the next scripted answer.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/events.h"
+
 namespace kit::test {
 
-// Creates the application object once for the test process.
+// Creates the application object once for the test process and puts the
+// toolkit into test mode.
 void StartToolkitForTests(int& argc, char** argv);
+// Whether the toolkit runs under the seam.
+bool InTestMode();
+// Closes every window and dialog, forgets loaded dialogs, empties the event
+// queue, the scripted answers and the records, and restores the defaults
+// (empty values, error state, screen size, command line).
+void ResetToolkit();
+
+// --- running the program ----------------------------------------------------
+struct RunResult {
+  bool exited = false;  // true: KitExitProcess/KitAbnormalExit ended it, or it returned
+  int status = 0;       // exit status (or the program's return value)
+};
+RunResult RunProgramUntilExit(const std::function<int()>& program);
+// Thrown (internally) to unwind a program under the seam; tests never need
+// to catch it themselves when they use RunProgramUntilExit.
+struct ProgramExit {
+  bool exited;
+  int status;
+};
+
+// Takes the next queued event without waiting (after letting the window
+// system deliver what it has pending); false when there is none.
+bool TakeEvent(Event& e);
+// Lets the window system deliver pending events (no waiting).
+void ProcessPending();
+
+// --- what the program sees as the machine -----------------------------------
+void SetScreenSize(int width, int height);
+// Words of the command line after the program name.
+void SetCommandArguments(const std::vector<std::string>& words);
+void SetToday(int year, int month, int day);
+// Settings go to an INI store under `dir` instead of the user's own.
+void SetSettingsDirectory(const std::string& dir);
+// Extra folder searched first for dialog resources (<id>.json).
+void AddDialogResourceDirectory(const std::string& dir);
+// Trace file name (instead of "debug" in the current directory); the next
+// trace line creates it anew.
+void SetTraceFile(const std::string& path);
+// Documents KitShowHelp was asked to open (never opened under the seam).
+std::vector<std::string> OpenedDocuments();
+
+// --- queueing user actions (each posts what the real widget would) ----------
+void QueueMenu(int commandId);               // a menu item or tool-bar button
+void PressButton(int dialogId, int buttonId);  // clicks the real button (2: close box)
+// Sets an edit field's text as if typed, then leaves the field.
+void TypeField(int dialogId, int field, const std::string& text);
+// Picks entry `entry` (1-based) of a combo or list.
+void ChooseEntry(int dialogId, int field, int entry);
+// Clicks a check box or radio button.
+void ClickCheck(int dialogId, int field);
+// Chooses a tab page as the user would.
+void SelectTab(int dialogId, int tabControl, int page);
+// A press or double click at (x, y) pixels of a window's drawing surface.
+void ClickAt(int window, int x, int y);
+void DoubleClickAt(int window, int x, int y);
+// The close box of a window (0: the main window).
+void CloseWindow(int window);
+// Activates a tree item as the user would.
+void ChooseTreeItem(int dialogId, int field, int item);
+
+// --- scripted answers ----------------------------------------------------------
+// Answers for the next message boxes, in order (1 OK/Yes, 2 No, 0 Cancel).
+// Without an answer a box takes its default button.
+void AnswerMessageBoxes(const std::vector<int>& answers);
+// Next file dialog returns this path; nullopt: Cancel. Without an answer a
+// file dialog is cancelled.
+void AnswerFileDialog(const std::optional<std::string>& path);
+// Next colour chooser returns this colour; nullopt: Cancel.
+void AnswerColourDialog(const std::optional<int>& colour);
+
+struct ShownMessage {
+  int buttons = 0;
+  int icon = 0;
+  std::string text;
+  std::string title;
+  int answer = 0;
+};
+const std::vector<ShownMessage>& MessageBoxes();
+struct ShownFileDialog {
+  std::string title;
+  std::string filter;
+  int flags = 0;
+  std::string startPath;
+};
+const std::vector<ShownFileDialog>& FileDialogs();
+
+// --- reading back what is shown -----------------------------------------------
+std::string WindowTitleText(int window = 0);
+std::string StatusBarText(int part);
+bool MainWindowVisible();
+// Pane numbers that exist now (empty: the main window is whole).
+std::vector<int> Panes();
+// Ids of the dialogs that are visible (top-level ones and those held by panes).
+std::vector<int> VisibleDialogs();
+bool DialogLoaded(int dialogId);
+bool DialogVisible(int dialogId);
+// The modality a dialog was last shown with (0 never shown).
+int DialogShowModeOf(int dialogId);
+std::string DialogTitle(int dialogId);
+// Width and height in pixels of a dialog's widget.
+int DialogWidth(int dialogId);
+int DialogHeight(int dialogId);
+// Text shown by a control (edit text, label, button caption, selected
+// combo/list entry).
+std::string FieldText(int dialogId, int field);
+// Entries of a combo or list.
+std::vector<std::string> FieldEntries(int dialogId, int field);
+// 0 disabled, 1 enabled, 2 read-only, 3 hidden (-1: no such control).
+int FieldState(int dialogId, int field);
+// Check box / radio button checked (1/0), progress bar value.
+int FieldValue(int dialogId, int field);
+std::string FieldTooltip(int dialogId, int field);
+// Menu item or tool-bar button state: kind 1 enabled, kind 2 ticked.
+int MenuState(int item, int kind);
+std::string MenuText(int item);
+// Ids of the tool-bar buttons shown in a window, in order (0 = separator).
+std::vector<int> ToolBarButtons(int window);
+std::string ToolBarTooltip(int buttonId);
+
+// Saves a picture of a window (0 main, panes) or of a dialog to a PNG file.
+bool GrabWindow(int window, const std::string& pngPath);
+bool GrabDialog(int dialogId, const std::string& pngPath);
 
 }  // namespace kit::test

@@ -1,0 +1,75 @@
+#pragma once
+// The loaded dialogs and their controls, shared by the dialog operations,
+// the windows (a pane can hold a dialog) and the test seam.
+#include <QDialog>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QTabWidget;
+
+namespace kit::dlg {
+
+struct Control {
+  int id = 0;
+  QString kind;            // as in the resource: label, text, real, integer, ...
+  QPointer<QWidget> widget;
+  QJsonObject spec;
+  QString format;          // edit descriptor of a numeric field
+  bool hasRange = false;
+  double min = 0;
+  double max = 0;
+  int group = 0;           // radio group number
+  int state = 1;           // 0 disabled, 1 enabled, 2 read-only, 3 hidden
+  int textColour = -1;
+  int background = -1;
+  bool multiline = false;
+  std::vector<int> pages;  // tab control: page ids in order
+};
+
+class KitDialog;
+
+struct Dialog {
+  int id = 0;
+  QJsonObject spec;
+  QPointer<QWidget> widget;  // the dialog itself, or the page's widget
+  int ownerId = 0;           // a page: the dialog that holds it
+  int tabControl = 0;        // a page: the tab control that holds it
+  std::map<int, Control> controls;
+  std::vector<int> order;    // control ids in resource order
+  double unitX = 1.5;        // pixels per horizontal dialog unit
+  double unitY = 1.625;      // pixels per vertical dialog unit
+  int showMode = 0;          // last show mode, 0 never shown
+  int pane = 0;              // >0: held by that pane of the main window
+  std::map<int, QButtonGroup*> radioGroups;
+};
+
+// The dialog window: its close box and Escape become button 2.
+class KitDialog : public QDialog {
+
+ public:
+  KitDialog(int id, QWidget* parent);
+  void reject() override;
+  int dialogId() const { return id_; }
+
+ private:
+  int id_;
+};
+
+// Loaded dialog or page by id (nullptr when not loaded).
+Dialog* Find(int id);
+// The top-level dialog of a dialog or page (itself for a dialog).
+Dialog* Top(Dialog* d);
+// Every loaded dialog and page.
+const std::map<int, std::unique_ptr<Dialog>>& All();
+// Hands a loaded dialog to a pane (filling it, no frame) or back (pane 0:
+// a hidden top-level dialog again, contents kept).
+void PlaceInPane(int dialogId, QWidget* pane, int paneNumber);
+
+}  // namespace kit::dlg

@@ -1,0 +1,38 @@
+#pragma once
+// File dialogs and file-system queries. (Raw binary file access is in
+// binary_file.h.)
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// Flags of KitSelectFile (they add up as in the program's calls: 40 open,
+// 42 open that accepts a name of a file that does not exist yet, 43 save
+// that asks before overwriting).
+enum SelectFileFlags {
+  kSaveDialog = 1,        // a save dialog (asks before overwriting an existing file)
+  kAllowNewFile = 2,      // an open dialog that accepts a missing file
+  kMustExist = 8,         // kept for compatibility
+  kChangeDirectory = 32   // kept; the current directory always follows the choice
+};
+
+// File dialog. `filter` is "description|pattern|description|pattern|..."
+// (e.g. "Morvane File|*.WQN|"). `path` gives the starting name and
+// receives the chosen one; on Cancel it keeps its value. Returns 1 when a
+// file was chosen, 0 on Cancel (also KitDialogInfo(4)). After a choice the
+// process's current directory is the chosen file's folder.
+int KitSelectFile(std::string_view filter, int flags, std::string& path, std::string_view title);
+
+// Whether `path` names an existing file (trailing blanks ignored).
+bool KitFileExists(std::string_view path);
+// The process's current directory.
+void IOsDirName(std::string& dir);
+// Absolute path of `name` (relative names against the current directory).
+void IOsFullPathname(std::string_view name, std::string& full);
+
+// Opens a document (a file path or a web address) with the program the
+// desktop associates with it. Never goes through a shell; a failure is only
+// traced. `topic` is accepted and ignored.
+void KitShowHelp(std::string_view document, std::string_view topic = {});
+
+}  // namespace kit

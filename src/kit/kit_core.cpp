@@ -1,0 +1,412 @@
+// Start-up, shut-down, errors, the trace file, pauses, machine facts, dates,
+// settings, file queries and opening documents.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QSettings>
+#include <QTextStream>
+#include <QRegularExpression>
+#include <QThread>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/dates.h"
+#include "kit/files.h"
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
+#include "kit/kit_state.h"
+#include "kit/settings.h"
+#include "kit/trace.h"
+
+namespace kit {
+namespace {
+
+struct CoreState {
+  int lastError = 0;
+  QString lastErrorText;
+  int errorMode = 2;
+  int fillDepth = 0;
+  // Trace file: chosen and created anew by the first line of the run.
+  QString tracePath;       // empty: not yet chosen
+  QString traceOverride;   // set by the test seam
+  bool traceBroken = false;
+};
+CoreState& Core() {
+  static CoreState s;
+  return s;
+}
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QString TrimRight(QString s) {
+  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+  return s;
+}
+
+// Opens the trace file for appending, creating it anew at the first line of
+// the run; falls back to "debug.txt" and "debug.dat" when "debug" cannot be
+// created (a folder of that name, no write permission).
+bool OpenTrace(QFile& f) {
+  CoreState& c = Core();
+  if (c.traceBroken) return false;
+  if (c.tracePath.isEmpty()) {
+    QStringList candidates;
+    if (!c.traceOverride.isEmpty()) {
+      candidates << c.traceOverride;
+    } else {
+      candidates << QStringLiteral("debug") << QStringLiteral("debug.txt")
+                 << QStringLiteral("debug.dat");
+    }
+    for (const QString& name : candidates) {
+      QFile probe(name);
+      if (probe.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        c.tracePath = QFileInfo(name).absoluteFilePath();
+        break;
+      }
+    }
+    if (c.tracePath.isEmpty()) {
+      c.traceBroken = true;
+      return false;
+    }
+  }
+  f.setFileName(c.tracePath);
+  return f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+}
+
+QString DebugLabel(std::string_view label) {
+  QString l = TrimRight(Q(label));
+  if (l.endsWith(QLatin1Char('='))) return l + QLatin1Char(' ');
+  return l + QStringLiteral(" = ");
+}
+
+}  // namespace
+
+namespace detail {
+
+void TraceLine(const QString& line) {
+  QFile f;
+  if (!OpenTrace(f)) return;
+  QTextStream out(&f);
+  out << line << '\n';
+}
+
+void RecordError(int code, const QString& what) {
+  Core().lastError = code;
+  Core().lastErrorText = what;
+  if (Core().errorMode != 0) {
+    TraceLine(QStringLiteral("Toolkit error %1: %2").arg(code).arg(what));
+  }
+}
+
+bool ProgramIsFilling() { return Core().fillDepth > 0; }
+FillGuard::FillGuard() { ++Core().fillDepth; }
+FillGuard::~FillGuard() { --Core().fillDepth; }
+
+bool TestMode() { return state::Script().testMode; }
+
+}  // namespace detail
+
+namespace state {
+TestScript& Script() {
+  static TestScript s;
+  return s;
+}
+void SetDialogAnswer(int answer) { detail::NoteCommonDialogAnswer(answer); }
+int DialogAnswer() { return detail::CommonDialogAnswer(); }
+std::vector<std::string>& CommandWords() {
+  static std::vector<std::string> w;
+  return w;
+}
+void ResetCore() {
+  CoreState& c = Core();
+  c.lastError = 0;
+  c.lastErrorText.clear();
+  c.errorMode = 2;
+  detail::TakeGraphicsError();
+  detail::NoteCommonDialogAnswer(0);
+}
+}  // namespace state
+
+namespace test {
+void SetTraceFile(const std::string& path) {
+  Core().traceOverride = QString::fromStdString(path);
+  Core().tracePath.clear();
+  Core().traceBroken = false;
+}
+}  // namespace test
+
+// --- start-up and shut-down ---------------------------------------------------
+
+void KitStartup(int argc, char** argv) {
+  if (argc > 0 && argv) {
+    auto& words = state::CommandWords();
+    words.clear();
+    for (int i = 1; i < argc; ++i) words.emplace_back(argv[i] ? argv[i] : "");
+  }
+  if (!QApplication::instance()) {
+    // The application object needs an argc that outlives it.
+    static int appArgc = 1;
+    static char appName[] = "morvane";
+    static char* appArgv[] = {appName, nullptr};
+    new QApplication(appArgc, appArgv);
+  }
+  Core().errorMode = 2;
+}
+
+void KitShutdown() {
+  state::ResetDialogs();
+  state::ResetWindows();
+}
+
+void KitErrorMode(int mode) { Core().errorMode = mode; }
+
+void KitOption(int, int) {}
+
+int KitSystemInfo(int code) {
+  const auto& script = state::Script();
+  if (code == 1 && script.screenWidth > 0) return script.screenWidth;
+  if (code == 2 && script.screenHeight > 0) return script.screenHeight;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 0;
+  if (code == 1) return screen->geometry().width();
+  if (code == 2) return screen->geometry().height();
+  return 0;
+}
+
+void KitCommandArgument(int n, std::string& word) {
+  const auto& words = state::CommandWords();
+  word.clear();
+  if (n >= 1 && n <= static_cast<int>(words.size())) word = words[static_cast<std::size_t>(n - 1)];
+}
+
+[[noreturn]] void KitExitProcess(int status) {
+  KitShutdown();
+  if (detail::TestMode()) throw test::ProgramExit{true, status};
+  std::fflush(nullptr);
+  std::exit(status);
+}
+
+[[noreturn]] void KitAbnormalExit() {
+  if (detail::TestMode()) {
+    KitShutdown();
+    throw test::ProgramExit{true, 1};
+  }
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+void KitPause(int hundredths) {
+  if (hundredths <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  const qint64 total = static_cast<qint64>(hundredths) * 10;
+  while (timer.elapsed() < total) {
+    const qint64 left = total - timer.elapsed();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(std::max<qint64>(left, 1)));
+    if (timer.elapsed() < total) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
+  }
+}
+
+int KitErrorInfo(int code) {
+  // The graphics layer keeps its own last error; the later of the two counts.
+  if (const int g = detail::TakeGraphicsError(); g != 0) Core().lastError = g;
+  const int e = Core().lastError;
+  if (code == 1) {
+    Core().lastError = 0;
+    Core().lastErrorText.clear();
+  }
+  return e;
+}
+
+std::string KitErrorText(int code, int error) {
+  if (code == 2) return std::strerror(error);
+  return S(Core().lastErrorText);
+}
+
+// --- trace ----------------------------------------------------------------------
+
+void KitDebugText(std::string_view text) { detail::TraceLine(Q(text)); }
+void KitDebugInteger(std::string_view label, int value) {
+  detail::TraceLine(DebugLabel(label) + QString::number(value));
+}
+void KitDebugDouble(std::string_view label, double value) {
+  detail::TraceLine(DebugLabel(label) + QString::number(value, 'g', 15));
+}
+void KitDebugReal(std::string_view label, float value) {
+  detail::TraceLine(DebugLabel(label) + QString::number(static_cast<double>(value), 'g', 7));
+}
+void KitDebugLogical(std::string_view label, bool value) {
+  detail::TraceLine(DebugLabel(label) + (value ? QStringLiteral("T") : QStringLiteral("F")));
+}
+
+// --- dates ----------------------------------------------------------------------
+
+void KitCurrentDate(int& year, int& month, int& day) {
+  if (state::Script().today) {
+    year = (*state::Script().today)[0];
+    month = (*state::Script().today)[1];
+    day = (*state::Script().today)[2];
+    return;
+  }
+  const QDate d = QDate::currentDate();
+  year = d.year();
+  month = d.month();
+  day = d.day();
+}
+
+std::string KitFormatDate(int year, int month, int day, int options) {
+  char buf[32];
+  switch (options) {
+    case 1:
+      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", month, day, year);
+      break;
+    case 2:
+      std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+      break;
+    default:
+      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
+      break;
+  }
+  return buf;
+}
+
+// --- settings -------------------------------------------------------------------
+
+namespace {
+struct SettingsPlace {
+  bool valid = false;
+  bool machine = false;
+  QString organisation;
+  QString application;
+  QString group;
+};
+
+// "HKEY_CURRENT_USER\Software\QMK\Morvane[\Group...]".
+SettingsPlace ParseKey(std::string_view key) {
+  SettingsPlace p;
+  QStringList parts = Q(key).trimmed().split(QRegularExpression(QStringLiteral("[\\\\/]+")),
+                                             Qt::SkipEmptyParts);
+  if (parts.size() < 3) return p;
+  const QString hive = parts.takeFirst().toUpper();
+  if (hive == QStringLiteral("HKEY_CURRENT_USER") || hive == QStringLiteral("HKCU")) {
+    p.machine = false;
+  } else if (hive == QStringLiteral("HKEY_LOCAL_MACHINE") || hive == QStringLiteral("HKLM")) {
+    p.machine = true;
+  } else {
+    return p;
+  }
+  if (parts.first().compare(QStringLiteral("Software"), Qt::CaseInsensitive) == 0) parts.removeFirst();
+  if (parts.size() < 2) return p;
+  p.organisation = parts.takeFirst();
+  p.application = parts.takeFirst();
+  p.group = parts.join(QLatin1Char('/'));
+  p.valid = true;
+  return p;
+}
+
+std::unique_ptr<QSettings> OpenSettings(const SettingsPlace& p) {
+  const auto scope = p.machine ? QSettings::SystemScope : QSettings::UserScope;
+  const QString& dir = state::Script().settingsDir;
+  if (!dir.isEmpty()) {
+    const QString file = QDir(dir).filePath((p.machine ? QStringLiteral("machine/") : QString()) +
+                                            p.organisation + QLatin1Char('/') + p.application +
+                                            QStringLiteral(".ini"));
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+  }
+  return std::make_unique<QSettings>(QSettings::IniFormat, scope, p.organisation, p.application);
+}
+}  // namespace
+
+void IOsRegistryGet(std::string_view key, std::string& value, std::string_view name, int& status) {
+  value.clear();
+  status = -1;
+  const SettingsPlace p = ParseKey(key);
+  if (!p.valid) {
+    detail::RecordError(kErrSettings, QStringLiteral("unknown settings key ") + Q(key));
+    return;
+  }
+  auto s = OpenSettings(p);
+  if (!p.group.isEmpty()) s->beginGroup(p.group);
+  const QString n = Q(name);
+  if (!s->contains(n)) return;
+  value = S(s->value(n).toString());
+  status = 0;
+}
+
+void IOsRegistryPut(std::string_view key, std::string_view value, std::string_view name) {
+  const SettingsPlace p = ParseKey(key);
+  if (!p.valid || p.machine) {
+    detail::RecordError(kErrSettings, QStringLiteral("settings key not writable: ") + Q(key));
+    return;
+  }
+  auto s = OpenSettings(p);
+  if (!p.group.isEmpty()) s->beginGroup(p.group);
+  s->setValue(Q(name), Q(value));
+  s->sync();
+  if (s->status() != QSettings::NoError) {
+    detail::RecordError(kErrSettings, QStringLiteral("settings not written: ") + Q(key));
+  }
+}
+
+// --- files ----------------------------------------------------------------------
+
+bool KitFileExists(std::string_view path) {
+  const QString p = TrimRight(Q(path));
+  if (p.isEmpty()) return false;
+  const QFileInfo info(p);
+  return info.exists() && info.isFile();
+}
+
+void IOsDirName(std::string& dir) { dir = S(QDir::toNativeSeparators(QDir::currentPath())); }
+
+void IOsFullPathname(std::string_view name, std::string& full) {
+  full = S(QDir::toNativeSeparators(QFileInfo(TrimRight(Q(name)).trimmed()).absoluteFilePath()));
+}
+
+void KitShowHelp(std::string_view document, std::string_view) {
+  const QString doc = Q(document).trimmed();
+  if (doc.isEmpty()) {
+    detail::RecordError(kErrFile, QStringLiteral("no document to show"));
+    return;
+  }
+  if (detail::TestMode()) {
+    state::Script().openedDocuments.push_back(S(doc));
+    return;
+  }
+  // A web address goes to the browser; anything else is a local file, handed
+  // to the desktop as a file URL so that no part of it is read as a command.
+  const QUrl asUrl(doc, QUrl::StrictMode);
+  const QString scheme = asUrl.scheme().toLower();
+  QUrl url;
+  if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
+    url = asUrl;
+  } else {
+    url = QUrl::fromLocalFile(QFileInfo(doc).absoluteFilePath());
+    if (!QFileInfo::exists(QFileInfo(doc).absoluteFilePath())) {
+      detail::RecordError(kErrFile, QStringLiteral("document not found: ") + doc);
+      return;
+    }
+  }
+  if (!QDesktopServices::openUrl(url)) {
+    detail::RecordError(kErrFile, QStringLiteral("the desktop could not open ") + doc);
+  }
+}
+
+}  // namespace kit
+

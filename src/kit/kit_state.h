@@ -1,0 +1,56 @@
+#pragma once
+// State shared by the toolkit's own files (not by graphics or grids): the
+// test script, the last common-dialog answer and the reset hooks.
+#include <QIcon>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/test_seam.h"
+
+namespace kit::state {
+
+struct TestScript {
+  bool testMode = false;
+  std::deque<int> messageAnswers;
+  std::deque<std::optional<std::string>> fileAnswers;
+  std::deque<std::optional<int>> colourAnswers;
+  std::vector<test::ShownMessage> messages;
+  std::vector<test::ShownFileDialog> fileDialogs;
+  std::vector<std::string> openedDocuments;
+  int screenWidth = 0;  // 0: the real screen
+  int screenHeight = 0;
+  std::optional<std::array<int, 3>> today;
+  QString settingsDir;
+  QStringList dialogDirs;
+};
+TestScript& Script();
+
+// Answer of the last message box or common dialog (KitDialogInfo(4)).
+void SetDialogAnswer(int answer);
+int DialogAnswer();
+
+// Words of the command line after the program name.
+std::vector<std::string>& CommandWords();
+
+// A resource of `folder` ("dialogs", "menus", "toolbars") by id, parsed;
+// empty (and an error recorded) when missing or malformed. Dialogs are also
+// looked for in the test seam's folders first. Parsed resources are cached.
+QJsonObject Resource(const QString& folder, int id);
+// Icon resources/icons/<id>.png; null icon (error recorded) when missing.
+QIcon IconResource(int id);
+// Colour r + 256 g + 65536 b as "#rrggbb".
+QString ColourName(int rgb);
+
+// Forget everything (ResetToolkit, KitShutdown).
+void ResetWindows();
+void ResetDialogs();
+void ResetCore();
+void ResetEvents();
+
+}  // namespace kit::state
