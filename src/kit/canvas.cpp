@@ -1,6 +1,198 @@
-// Placeholder drawing surface until the graphics layer provides the real one.
+// Drawing surfaces that keep their pictures, and what tests read of them.
+#include "kit/canvas.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QPainter>
+#include <map>
+#include <memory>
+
+#include "kit/events.h"
+#include "kit/graphics_detail.h"
 #include "kit/kit_detail.h"
 
 namespace kit::detail {
-QWidget* CreateCanvas(QWidget* parent, int, int, int) { return new QWidget(parent); }
+
+Canvas::Canvas(QWidget* parent, int windowNumber, int dialogId, int controlId)
+    : QWidget(parent), windowNumber_(windowNumber), dialogId_(dialogId), controlId_(controlId) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& Canvas::Image() {
+  const QSize want(std::max(1, width()), std::max(1, height()));
+  if (image_.size() != want) {
+    // Keep what was drawn at the top-left; the rest starts white.
+    QImage grown(want, QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    if (!image_.isNull()) {
+      QPainter p(&grown);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = grown;
+  }
+  return image_;
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, Image());
+}
+
+void Canvas::PostSurfaceEvent(int type) {
+  Event e;
+  e.type = type;
+  e.win = dialogId_ > 0 ? dialogId_ : windowNumber_;
+  e.value1 = dialogId_ > 0 ? controlId_ : -1;
+  PostEvent(e);
+}
+
+void Canvas::resizeEvent(QResizeEvent*) {
+  Image();  // the new size first, so the program draws at the right size
+  PostSurfaceEvent(ControlResizedEvent);
+}
+
+void Canvas::showEvent(QShowEvent* e) {
+  Image();
+  if (!e->spontaneous()) PostSurfaceEvent(RedrawControlEvent);
+}
+
+void PostMouse(Canvas* c, QPointF pixel, int button, bool doubleClick) {
+  // Mouse positions are reported in the window's user units, the mapping
+  // last set on this surface over its whole area.
+  const QImage& img = c->Image();
+  const Units& u = c->units;
+  const double w = std::max(1, img.width() - 1), h = std::max(1, img.height() - 1);
+  Event e;
+  e.type = doubleClick ? DoubleClickEvent : MouseDownEvent;
+  e.win = c->dialogId_ > 0 ? c->dialogId_ : c->windowNumber_;
+  e.value1 = button;
+  e.x = u.left + pixel.x() / w * (u.right - u.left);
+  e.y = u.top - pixel.y() / h * (u.top - u.bottom);
+  PostEvent(e);
+}
+
+namespace {
+int ButtonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 3;
+    default: return 1;
+  }
+}
+}  // namespace
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+  if (dialogId_ <= 0) PostMouse(this, e->position(), ButtonCode(e->button()), false);
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (dialogId_ <= 0) PostMouse(this, e->position(), ButtonCode(e->button()), true);
+}
+
+QWidget* CreateCanvas(QWidget* parent, int windowNumber, int dialogId, int controlId) {
+  return new Canvas(parent, windowNumber, dialogId, controlId);
+}
+
+namespace {
+int& CurrentWindowSlot() {
+  static int n = 0;
+  return n;
+}
+int& CommonAnswerSlot() {
+  static int a = 0;
+  return a;
+}
+}  // namespace
+
+void NoteCurrentWindow(int windowNumber) { CurrentWindowSlot() = windowNumber; }
+int CurrentWindowNumber() { return CurrentWindowSlot(); }
+void NoteCommonDialogAnswer(int confirmed) { CommonAnswerSlot() = confirmed; }
+int CommonDialogAnswer() { return CommonAnswerSlot(); }
+
+std::map<int, std::unique_ptr<Canvas>>& TestSurfaces() {
+  static std::map<int, std::unique_ptr<Canvas>> s;
+  return s;
+}
+
+Canvas* TestSurface(int windowNumber) {
+  auto it = TestSurfaces().find(windowNumber);
+  return it == TestSurfaces().end() ? nullptr : it->second.get();
+}
+
 }  // namespace kit::detail
+
+namespace kit::test {
+using namespace kit::detail;
+
+namespace {
+Picture ToPicture(const QImage& src) {
+  Picture pic;
+  if (src.isNull()) return pic;
+  const QImage img = src.convertToFormat(QImage::Format_RGB32);
+  pic.width = img.width();
+  pic.height = img.height();
+  pic.rgb.reserve(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height));
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      pic.rgb.push_back(qRed(line[x]) + 256 * qGreen(line[x]) + 65536 * qBlue(line[x]));
+    }
+  }
+  return pic;
+}
+}  // namespace
+
+Picture CurrentPicture() {
+  QImage* img = TargetImage();
+  return img ? ToPicture(*img) : Picture{};
+}
+
+Picture BitmapPicture(int handle) {
+  BitmapSlot* b = Bitmap(handle);
+  return b ? ToPicture(b->image) : Picture{};
+}
+
+void UserToPixel(double x, double y, int& px, int& py) {
+  const QPointF p = ToPixel(x, y);
+  px = static_cast<int>(std::lround(p.x()));
+  py = static_cast<int>(std::lround(p.y()));
+}
+
+bool SavePicture(const std::string& path) {
+  QImage* img = TargetImage();
+  return img && img->save(QString::fromStdString(path), "PNG");
+}
+
+int MakeTestSurface(int width, int height) {
+  static int next = 1001;
+  const int n = next++;
+  auto c = std::make_unique<Canvas>(nullptr, n, 0, -1);
+  c->resize(width, height);
+  TestSurfaces()[n] = std::move(c);
+  return n;
+}
+
+void ShowTestSurface(int windowNumber) {
+  if (Canvas* c = TestSurface(windowNumber)) c->show();
+}
+
+void ResizeTestSurface(int windowNumber, int width, int height) {
+  if (Canvas* c = TestSurface(windowNumber)) {
+    c->resize(width, height);
+    if (!c->isVisible()) {
+      // A hidden widget gets its resize event only when shown; a pane of a
+      // shown window gets it at once, which is what tests stand in for.
+      QResizeEvent ev(c->size(), c->size());
+      QApplication::sendEvent(c, &ev);
+    }
+  }
+}
+
+void ClickTestSurface(int windowNumber, int px, int py, int button, bool doubleClick) {
+  if (Canvas* c = TestSurface(windowNumber)) PostMouse(c, QPointF(px, py), button, doubleClick);
+}
+
+Picture ClipboardPicture() { return ToPicture(QApplication::clipboard()->image()); }
+
+}  // namespace kit::test

@@ -1,0 +1,91 @@
+// Memory bitmaps in a table of 50 slots.
+#include "kit/bitmaps.h"
+
+#include <QPainter>
+#include <array>
+#include <cmath>
+
+#include "kit/graphics_detail.h"
+#include "kit/kit_detail.h"
+
+namespace kit::detail {
+namespace {
+std::array<BitmapSlot, kBitmapSlots>& Slots() {
+  static std::array<BitmapSlot, kBitmapSlots> table;
+  return table;
+}
+int& GraphicsError() {
+  static int code = 0;
+  return code;
+}
+}  // namespace
+
+BitmapSlot* Bitmap(int handle) {
+  if (handle < 1 || handle > kBitmapSlots) return nullptr;
+  BitmapSlot& s = Slots()[static_cast<std::size_t>(handle - 1)];
+  return s.image.isNull() ? nullptr : &s;
+}
+
+int TakeGraphicsError() {
+  const int code = GraphicsError();
+  GraphicsError() = 0;
+  return code;
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+using namespace kit::detail;
+
+void WBitmapCreate(int& handle, int width, int height) {
+  handle = -1;
+  // A picture bitmap is at most a screen or two; larger requests are
+  // failures of the caller's arithmetic, not pictures.
+  constexpr int kMaxSide = 16384;
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    GraphicsError() = 1020;
+    return;
+  }
+  for (int k = 1; k <= kBitmapSlots; ++k) {
+    BitmapSlot& s = Slots()[static_cast<std::size_t>(k - 1)];
+    if (!s.image.isNull()) continue;
+    s.image = QImage(width, height, QImage::Format_RGB32);
+    if (s.image.isNull()) break;
+    s.image.fill(Qt::white);
+    s.units = Units{};
+    handle = k;
+    return;
+  }
+  GraphicsError() = 1020;
+}
+
+void WBitmapDestroy(int handle) {
+  if (!Bitmap(handle)) return;
+  BitmapSlot& s = Slots()[static_cast<std::size_t>(handle - 1)];
+  s.image = QImage();
+  GraphicsState& g = G();
+  if (g.kind == 2 && g.bitmap == handle) {
+    g.kind = 0;
+    g.bitmap = -1;
+  }
+}
+
+void WBitmapPut(int handle, int, int) {
+  BitmapSlot* b = Bitmap(handle);
+  if (!b) return;
+  const QImage src = b->image;  // the target may be this very bitmap
+  Painter pt(TargetImage());
+  if (!pt.ok()) return;
+  const QRectF a = AreaPixels();
+  pt.p.drawImage(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))), src);
+}
+
+int KitBitmapInfo(int handle, int code) {
+  BitmapSlot* b = Bitmap(handle);
+  if (!b) return 0;
+  if (code == 1) return b->image.width();
+  if (code == 2) return b->image.height();
+  return 0;
+}
+
+}  // namespace kit

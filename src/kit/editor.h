@@ -1,0 +1,48 @@
+#pragma once
+// Stand-alone child windows: a read-only rich-text editor on a text built
+// by the program or on a file, and a grid editor over a dialog grid's
+// columns. Editor positions are 1-based character numbers in which carriage
+// return and line feed each count.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// A new top-level child window that becomes the current window; x, y,
+// width, height below 0: defaults; background -1: the default colour.
+// flags: 1 system menu, 2 minimise box, 4 maximise box, 32 status bar,
+// 128 created hidden.
+void WindowOpenChild(int& handle, int flags = 0, int x = -1, int y = -1, int width = -1,
+                     int height = -1, const std::string& title = "", int background = -1);
+
+// Turns the current child window into a read-only rich-text editor, empty
+// when the file name is blank, else showing the file's text. fontCode 1
+// Courier New, 2 Times New Roman, 3 Arial, 4 Courier New; size in points.
+void WEditFile(const std::string& fileName, int mode = 3, int menuId = 0, int options = 0,
+               int fontCode = 3, int pointSize = 8);
+// Replaces the whole text of the current window's editor.
+void WEditPutText(const std::string& text);
+// Inserts text at a position (past the end: appended).
+void WEditPutTextPart(const std::string& text, int position);
+// code 2: position of the first character of line `value` (0 when there
+// is no such line); code 1: the line that holds position `value`.
+int WEditPos(int code, int value);
+// Sets the given attributes on positions first..last (inclusive); where the
+// range lies beyond the end of the text, on the text inserted next there.
+void WEditFormatText(int first, int last, std::optional<bool> bold = {},
+                     std::optional<bool> underline = {}, std::optional<int> textColour = {},
+                     std::optional<int> background = {});
+// The current editor's text (CR LF line ends), for the program's own checks.
+std::string WEditGetText();
+
+// Turns the current child window into a grid editor with the rows and
+// columns of grid `grid` of the current dialog; grid operations on grid 0
+// then address it.
+void WGridEdit(int grid, int mode = 3, int flags = 0);
+// Values 1..count into rows 1..count of column `column` (at most the rows
+// there are); without a format the column's own.
+void WGridPutDouble(int grid, int column, const double* values, int count,
+                    const std::string& format = "");
+
+}  // namespace kit

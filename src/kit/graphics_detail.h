@@ -1,0 +1,121 @@
+#pragma once
+// Shared state of the drawing operations (graphics, bitmaps, graph, print).
+// Included only by src/kit/.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <string>
+
+namespace kit::detail {
+
+// User units of a target: (left, bottom) .. (right, top).
+struct Units {
+  double left = 0, bottom = 0, right = 1, top = 1;
+};
+
+// A drawing surface that keeps its picture in an image. The image follows
+// the widget's size (kept content at the top-left, new parts white); paint
+// only copies it.
+class Canvas : public QWidget {
+ public:
+  Canvas(QWidget* parent, int windowNumber, int dialogId, int controlId);
+  // The picture, sized to the widget first.
+  QImage& Image();
+  Units units;
+  int windowNumber() const { return windowNumber_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+
+ private:
+  friend void PostMouse(Canvas*, QPointF, int, bool);
+  void PostSurfaceEvent(int type);
+  int windowNumber_;
+  int dialogId_;
+  int controlId_;
+  QImage image_;
+};
+void PostMouse(Canvas* c, QPointF pixel, int button, bool doubleClick);
+// Off-screen surfaces made by tests (window numbers above 1000).
+Canvas* TestSurface(int windowNumber);
+
+struct BitmapSlot {
+  QImage image;
+  Units units;
+};
+BitmapSlot* Bitmap(int handle);  // nullptr for a free or unknown slot
+
+// The current graphics target and the drawing state.
+struct GraphicsState {
+  int kind = 0;  // 0 none, 1 window/control canvas, 2 bitmap, 4 a widget that is not a canvas
+  QPointer<Canvas> canvas;
+  QPointer<QWidget> widget;
+  int bitmap = -1;
+  double ax1 = 0, ay1 = 0, ax2 = 1, ay2 = 1;  // area fractions, y from the bottom
+
+  int colourMode = 8;
+  int colour = 223;
+  int lineType = 0;
+  int thickness = 1;
+  int fillStyle = 4, fillDensity = 4, fillAngle = 1;
+  double curX = 0, curY = 0;
+
+  int font = 102, fontStyle = 0;
+  double charWidth = 0.01, charHeight = 0.025;
+  std::string face;
+  int justification = 0, textStyle = 0, numberJustification = 1;
+  double angle = 0;
+  std::array<int, 256> palette{};
+};
+GraphicsState& G();
+
+// The image of the current target; nullptr when there is none (a widget
+// that is not a canvas is read through a grab into a scratch image).
+QImage* TargetImage();
+Units& TargetUnits();
+// Pixel rectangle of the graphics area (inclusive edges as doubles).
+QRectF AreaPixels();
+QPointF ToPixel(double x, double y);
+QPointF ToPixelOn(const Units& u, double x, double y);
+QPointF FromPixel(QPointF p);
+// Pixels per user unit along x (for radii).
+double XScale();
+QColor ColourOf(int colour);  // in the current colour mode
+QColor Rgb(int rgb);
+// Palette entry 0 in either colour mode.
+QColor Background();
+// A painter on the current target, non-antialiased, clipped to nothing;
+// nullptr when there is no target.
+struct Painter {
+  QImage* image = nullptr;
+  QPainter p;
+  explicit Painter(QImage* img);
+  bool ok() const { return image != nullptr; }
+};
+// Lines drawn pixel by pixel: crisp, dash patterns in pixels that run on
+// across the vertices of a polyline. `phase` carries the pattern position.
+void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int thickness,
+                  int& phase, bool skipFirst);
+void StrokePolylinePx(QImage& img, const QPointF* pts, int n, bool closed, QColor c, int lineType,
+                      int thickness);
+QPen CurrentPen(QColor c, int lineType, int thickness);
+QFont CurrentFont(double sizeFactor = 1.0);
+// Draws text with its anchor at `anchor` (pixels), justified along the
+// angle, vertically centred.
+void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                const QFont& font, QColor colour, bool opaque);
+void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx);
+double MarkerSizePx();
+std::string FormatReal(double value, const std::string& format);
+
+}  // namespace kit::detail

@@ -1,0 +1,55 @@
+#pragma once
+// Grid controls of dialogs: rows and columns of typed cells (real, integer,
+// text, check box, combo), with the columns copied from a template dialog.
+// Grids are addressed by control id in the current dialog; columns and rows
+// count from 1, column 0 is the row-label column. Cells outside the grid
+// are ignored.
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Column kinds of a grid template.
+enum GridCellKind { GridReal = 1, GridInteger = 2, GridText = 3, GridCheckBox = 4, GridCombo = 5 };
+
+// n rows, at most the grid's declared maximum; n < 1 is ignored.
+void WGridRows(int grid, int n);
+// n columns, column k a copy of template column templateColumns[k-1] (kind,
+// heading, format, options), widths in dialog units (0 keeps the template's).
+void WGridColumns(int grid, int n, const std::vector<int>& templateColumns,
+                  const std::vector<int>& widths = {});
+void WGridLabelColumn(int grid, int column, const std::string& text);
+void WGridLabelRow(int grid, int row, const std::string& text);
+void WGridColourLines(int grid, int rgb);
+// textColour -1 keeps the text colour; background -1 keeps the background.
+void WGridColourRow(int grid, int row, int textColour, int background);
+void WGridColourColumn(int grid, int column, int textColour, int background);
+void WGridColourCell(int grid, int column, int row, int textColour, int background);
+// State of a cell: 0 disabled, 1 enabled, 2 read-only, 3 hidden.
+void WGridStateCell(int grid, int column, int row, int state);
+
+// Without a format: the column's format from the template, else (F10.3).
+void WGridPutCellDouble(int grid, int column, int row, double value, const std::string& format = "");
+void WGridGetCellDouble(int grid, int column, int row, double& value);
+void WGridPutCellInteger(int grid, int column, int row, int value);
+void WGridGetCellInteger(int grid, int column, int row, int& value);
+void WGridPutCellString(int grid, int column, int row, const std::string& text);
+void WGridGetCellString(int grid, int column, int row, std::string& text);
+// Selects option k (1-based) of a combo cell.
+void WGridPutCellOption(int grid, int column, int row, int option);
+void WGridGetCellOption(int grid, int column, int row, int& option);
+// 1 on, 0 off.
+void WGridPutCellCheckBox(int grid, int column, int row, int state);
+void WGridGetCellCheckBox(int grid, int column, int row, int& state);
+// The option list of a combo column (its first n entries).
+void WGridPutMenu(int grid, int column, const std::vector<std::string>& options, int n);
+
+// code 5: the current row (0 when none); 1: rows; 2: columns.
+int WInfoGrid(int grid, int code);
+// Deletes `count` rows from `first`; the rows below move up.
+void WGridDeleteRows(int grid, int first, int count);
+// Sorts all rows on the values of `column` (numbers by value, texts by
+// text, combo cells by option), ascending.
+void WGridSort(int grid, int column);
+
+}  // namespace kit

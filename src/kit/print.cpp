@@ -1,0 +1,111 @@
+// Printing and copying the current picture.
+#include "kit/print.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <utility>
+
+#include "kit/graphics_detail.h"
+#include "kit/kit_detail.h"
+
+namespace kit {
+using namespace kit::detail;
+
+namespace {
+std::unique_ptr<QPrinter>& Printer() {
+  static std::unique_ptr<QPrinter> p;
+  return p;
+}
+
+std::deque<std::pair<bool, std::string>>& ScriptedAnswers() {
+  static std::deque<std::pair<bool, std::string>> q;
+  return q;
+}
+
+// The graphics area of the current target: what print and copy take.
+QImage CurrentAreaImage() {
+  QImage* img = TargetImage();
+  if (!img) return QImage();
+  const QRectF a = AreaPixels();
+  const QRect r = QRect(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
+                        QPoint(static_cast<int>(std::lround(a.right())), static_cast<int>(std::lround(a.bottom()))))
+                      .intersected(img->rect());
+  return r.isEmpty() ? QImage() : img->copy(r);
+}
+
+void UsePdf(const std::string& path) {
+  Printer() = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  Printer()->setOutputFormat(QPrinter::PdfFormat);
+  Printer()->setOutputFileName(QString::fromStdString(path));
+}
+}  // namespace
+
+void WPrintImageOptions() {
+  int confirmed = 0;
+  if (!ScriptedAnswers().empty()) {
+    const auto [confirm, path] = ScriptedAnswers().front();
+    ScriptedAnswers().pop_front();
+    if (confirm) {
+      UsePdf(path);
+      confirmed = 1;
+    }
+  } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer installed: the picture can still be kept as a PDF file.
+    const QString path = QFileDialog::getSaveFileName(nullptr, "Print to PDF File", QString(),
+                                                      "PDF Files (*.pdf)");
+    if (!path.isEmpty()) {
+      UsePdf(path.toStdString());
+      confirmed = 1;
+    }
+  } else {
+    if (!Printer() || Printer()->outputFormat() == QPrinter::PdfFormat) {
+      Printer() = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    QPrintDialog dialog(Printer().get());
+    confirmed = dialog.exec() == QDialog::Accepted ? 1 : 0;
+  }
+  NoteCommonDialogAnswer(confirmed);
+}
+
+void IGrPrintImage(const std::string& title) {
+  const QImage picture = CurrentAreaImage();
+  if (picture.isNull() || !Printer()) return;
+  QPrinter& printer = *Printer();
+  printer.setDocName(QString::fromStdString(title));
+  printer.setCreator("Morvane");
+  QPainter p;
+  if (!p.begin(&printer)) return;
+  // The picture as large as the page allows, its shape kept.
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const double scale = std::min(page.width() / picture.width(), page.height() / picture.height());
+  const QSizeF size(picture.width() * scale, picture.height() * scale);
+  p.drawImage(QRectF(QPointF(0, 0), size), picture);
+  p.end();
+}
+
+void IGrSaveImage(const std::string& fileName) {
+  const QImage picture = CurrentAreaImage();
+  if (picture.isNull()) return;
+  const QString name = QString::fromStdString(fileName).trimmed();
+  if (name.isEmpty()) {
+    QApplication::clipboard()->setImage(picture);
+  } else {
+    picture.save(name);
+  }
+}
+
+}  // namespace kit
+
+namespace kit::test {
+void AnswerNextPrintDialog(bool confirm, const std::string& pdfPath) {
+  kit::ScriptedAnswers().emplace_back(confirm, pdfPath);
+}
+}  // namespace kit::test

@@ -1,0 +1,25 @@
+#pragma once
+// Printing and the clipboard: the current picture (the graphics area of the
+// current target) to a printer, a PDF file or the clipboard.
+#include <string>
+
+namespace kit {
+
+// The print options dialog; its answer is read with KitDialogInfo(4)
+// (1 confirmed). With no printer installed the picture goes to a PDF file
+// chosen in the same dialog.
+void WPrintImageOptions();
+// Prints the current picture as a job with this title, on the printer (or
+// file) chosen in the last print options dialog.
+void IGrPrintImage(const std::string& title = "");
+// Saves the current picture: a blank name puts it on the clipboard, a
+// name ending in .png, .bmp or .jpg writes that file.
+void IGrSaveImage(const std::string& fileName);
+
+}  // namespace kit
+
+namespace kit::test {
+// Answers the next print options dialog without showing it: confirmed or
+// cancelled, printing to this PDF file.
+void AnswerNextPrintDialog(bool confirm, const std::string& pdfPath);
+}  // namespace kit::test
