@@ -48,8 +48,13 @@ void Canvas::PostSurfaceEvent(int type) {
 }
 
 void Canvas::resizeEvent(QResizeEvent*) {
-  Image();  // the new size first, so the program draws at the right size
-  PostSurfaceEvent(ControlResizedEvent);
+  // The new size first, so the program draws at the right size. The first
+  // sizing of a surface is part of its first show, which asks for a redraw
+  // of its own.
+  const bool sized = !image_.isNull();
+  const QSize old = image_.size();
+  Image();
+  if (sized && old != image_.size()) PostSurfaceEvent(ControlResizedEvent);
 }
 
 void Canvas::showEvent(QShowEvent* e) {
