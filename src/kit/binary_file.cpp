@@ -141,6 +141,18 @@ bool KitCloseFile(int handle) {
   return ok;
 }
 
+bool KitReplaceFile(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const std::string temporary = path + ".saving";
+  const int handle = IFileOpen(temporary, kFileWrite);
+  if (handle < 0) return false;
+  const bool written = KitWriteChars(handle, bytes);
+  const bool closed = KitCloseFile(handle);
+  if (written && closed && KitRenameFile(temporary, path)) return true;
+  KitDeleteFile(temporary);
+  return false;
+}
+
 bool KitRenameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }

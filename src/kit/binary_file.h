@@ -37,6 +37,11 @@ bool IFileSeek(int handle, long offset, int origin);
 // lets the new one take the old one's place.
 bool KitCloseFile(int handle);
 
+// Writes `bytes` as the whole new content of `path` without ever leaving a
+// half-written file there: the bytes go to a file beside it first, which
+// takes the old file's place only when every byte reached the disk. On
+// failure the old file (if any) is unchanged and false is returned.
+bool KitReplaceFile(const std::string& path, std::string_view bytes);
 // Moves `from` over `to`, replacing `to` in one step.
 bool KitRenameFile(const std::string& from, const std::string& to);
 bool KitDeleteFile(const std::string& path);

@@ -6,7 +6,14 @@
 // status > 0 on success; 0 or less when the file was refused (the reader has
 // told the user why, and the project in memory is unchanged).
 void ReadProjectFile(const std::string& path, int& status);
-// Writes the project (with its results when they are valid).
-void WriteProjectFile(const std::string& path);
-// Writes the formatted text echo of the project.
-void WriteProjectEcho(const std::string& path);
+// Writes the project (with its results when they are valid). The old file is
+// replaced only by a completely written new one; false when the file could
+// not be written (the user has been told, and the old file is unchanged).
+bool WriteProjectFile(const std::string& path);
+// Writes the formatted text echo of the project, replacing the old echo in
+// the same safe way; false when it could not be written (the user has been
+// told).
+bool WriteProjectEcho(const std::string& path);
+// Path of the echo beside a project file: the ".WQN" ending (any case)
+// becomes ".DAT"; a path without that ending gets ".DAT" added.
+std::string EchoPathForProject(const std::string& projectPath);

@@ -8,11 +8,6 @@
 std::string InputFileName;
 std::string EchoFilePath;
 
-void ReadProjectFile(const std::string&, int&) {}
-void WriteProjectFile(const std::string&) {}
-void WriteProjectEcho(const std::string&) {}
-void CompareProjectFile(const std::string&, int&) {}
-void InvalidateResults(int) {}
 void SetNewProjectDefaults() {}
 void OpenProject(int, std::string&) {}
 void AddRecentFile(const std::string&) {}

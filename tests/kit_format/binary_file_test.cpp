@@ -114,4 +114,19 @@ TEST_F(BinaryFile, WriteModeTruncatesAndRenameReplaces) {
   EXPECT_FALSE(fs::exists(path));
 }
 
+TEST_F(BinaryFile, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten) {
+  // A failed save must never leave the user with a truncated project: the
+  // old file stays whole, and no stray file is left behind either way.
+  const std::string path = Path("p.WQN");
+  std::ofstream(path, std::ios::binary) << "old project";
+  EXPECT_TRUE(kit::KitReplaceFile(path, "new project"));
+  EXPECT_EQ(Bytes(path), "new project");
+  EXPECT_FALSE(fs::exists(path + ".saving"));
+
+  fs::create_directory(path + ".saving");  // the file beside cannot be made
+  EXPECT_FALSE(kit::KitReplaceFile(path, "lost"));
+  EXPECT_EQ(Bytes(path), "new project");
+  EXPECT_FALSE(kit::KitReplaceFile(Path("no/such/dir/p.WQN"), "x"));
+}
+
 }  // namespace

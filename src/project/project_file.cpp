@@ -1,0 +1,134 @@
+#include "project/project_file.h"
+
+#include <memory>
+
+#include "analysis/core/result_data.h"
+#include "app/view_state.h"
+#include "kit/binary_file.h"
+#include "kit/dialogs.h"
+#include "kit/kit.h"
+#include "kit/messages.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+#include "project/core/project_file_format.h"
+#include "project/core/project_data.h"
+
+namespace {
+
+constexpr int kMainWindow = 0;
+constexpr int kStartDialog = 139;       // "New Model Initialization"
+constexpr int kStartDialogState = 10;
+constexpr const char* kTitle = "Morvane";
+constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
+constexpr const char* kContactLine =
+    "For more details, please cotact Halvorne via support@halvorne.example or "
+    "www.halvorne.example";
+
+std::string TrimmedRight(const std::string& s) {
+  std::size_t e = s.size();
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return s.substr(0, e);
+}
+
+std::string Trimmed(const std::string& s) {
+  const std::string r = TrimmedRight(s);
+  std::size_t b = 0;
+  while (b < r.size() && r[b] == ' ') ++b;
+  return r.substr(b);
+}
+
+// The long-message layout: product line, maker line, a rule, the message
+// between blank lines, the contact line.
+std::string LongMessage(const std::string& message) {
+  return std::string("Halvorne Morvane Version 2.3\r\n") + kMakerLine + "\r\n" +
+         std::string(55, '_') + "\r\n \r\n" + message + "\r\n \r\n" + kContactLine;
+}
+
+void RefuseVersion() {
+  kit::KitDebugText("run to here?");
+  const int answer = kit::WMessageBox(
+      kit::kOkOnly, kit::kExclamationIcon, 1,
+      LongMessage("Only the input file created by Morvane 2.2 or newer version can be opened by the "
+                  "program."),
+      kTitle);
+  if (answer == 1) {
+    // Offer a new project or another file instead.
+    kit::WDialogLoad(kStartDialog);
+    kit::WDialogSelect(kStartDialog);
+    kit::KitPause(50);
+    gView.ActiveDialogState = kStartDialogState;
+    kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  } else {
+    kit::KitSelectWindow(kMainWindow);
+  }
+}
+
+}  // namespace
+
+void ReadProjectFile(const std::string& path, int& status) {
+  status = -1;
+  std::string placeholder(17, 'x');
+  placeholder.resize(kProjectFileHeaderWidth, ' ');
+  kit::KitDebugText(placeholder);
+
+  // The file is opened and read once, whole; everything after works on the
+  // bytes, so a file that changes or vanishes meanwhile cannot end the
+  // program half-way through.
+  const std::string name = TrimmedRight(path);
+  const int handle = kit::IFileOpen(name, kit::kFileRead);
+  if (handle < 0) {
+    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1, "Could not open file:\r\n" + Trimmed(path),
+                     kTitle);
+    return;
+  }
+  std::string bytes;
+  const bool read = kit::KitReadRest(handle, bytes);
+  kit::KitCloseFile(handle);
+  if (!read) {
+    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
+                     "Error in opening the input file\r\n" + Trimmed(path), kTitle);
+    return;
+  }
+  kit::KitDebugText(std::string_view(bytes).substr(0, kProjectFileHeaderWidth));
+
+  if (ProjectFileVersionOf(bytes) == kVersionUnknown) {
+    RefuseVersion();
+    return;
+  }
+
+  // Read into copies of the current data, so that the fields a file does
+  // not hold keep their values and a refused file changes nothing.
+  auto project = std::make_unique<ProjectDataSet>(gProject);
+  int selectedResultPlot = gView.SelectedResultPlot;
+  auto results = std::make_unique<ResultDataSet>(gResults);
+  const ProjectFileReadOutcome outcome =
+      ParseProjectFile(bytes, *project, selectedResultPlot, *results);
+  if (!outcome.accepted) {
+    status = 0;
+    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
+                     "The project file cannot be opened:\r\n" + Trimmed(path) + "\r\n\r\n" +
+                         outcome.problem + "\r\n\r\nThe current project is unchanged.",
+                     kTitle);
+    return;
+  }
+  gProject = *project;
+  gView.SelectedResultPlot = selectedResultPlot;
+  gResults = *results;
+  status = 1;
+  if (outcome.resultsDropped) {
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     Trimmed(path) + "\r\n\r\n" + outcome.problem, kTitle);
+  }
+  kit::KitSelectWindow(kMainWindow);
+}
+
+bool WriteProjectFile(const std::string& path) {
+  const std::string name = TrimmedRight(path);
+  const std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+  if (kit::KitReplaceFile(name, bytes)) return true;
+  kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
+                   "The project file could not be saved:\r\n" + Trimmed(path) +
+                       "\r\n\r\nThe file on disk is unchanged.",
+                   kTitle);
+  return false;
+}

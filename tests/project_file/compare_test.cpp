@@ -1,0 +1,95 @@
+// The modified-since-saved check against the file on disk, and what hiding
+// the results does to the commands and the flags.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "analysis/core/result_data.h"
+#include "app/view_state.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "project/compare.h"
+#include "project/core/project_data.h"
+#include "project/project_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChangeCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test::ResetToolkit();
+    dir_ = fs::temp_directory_path() / ("morvane_cmp_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    static const auto blank = std::make_unique<ResultDataSet>();
+    gProject = ProjectDataSet{};
+    ApplyNewProjectDefaults(gProject, "05/03/2021");
+    gResults = *blank;
+    gResults.Settlement.TZNodeCount = 1;
+    gResults.Settlement.TZNodeList[1] = 2;
+    path_ = (dir_ / "p.WQN").string();
+    ASSERT_TRUE(WriteProjectFile(path_));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  int Check() {
+    int code = -1;
+    CompareProjectFile(path_, code);
+    return code;
+  }
+  fs::path dir_;
+  std::string path_;
+};
+
+TEST_F(ChangeCheck, CodesAfterSaveAndAfterChanges) {
+  // Right after a save nothing differs; a title change must show, a date
+  // change must not, and a unit switch must.
+  EXPECT_EQ(Check(), 0);
+  gProject.Info.ProjectDate = "06/03/2021";
+  EXPECT_EQ(Check(), 0);
+  gProject.Info.ProjectTitle = "Pier 4";
+  EXPECT_EQ(Check(), 11);
+  ASSERT_TRUE(WriteProjectFile(path_));
+  EXPECT_EQ(Check(), 0);
+  gProject.Options.UnitSystem = kUnitsEnglish;
+  EXPECT_EQ(Check(), 29);
+}
+
+TEST_F(ChangeCheck, MissingFileGivesItsCodeAndWritesNothing) {
+  // The check only reads: it must not create or overwrite a file, and it
+  // must still count the project as changed.
+  fs::remove(path_);
+  EXPECT_EQ(Check(), 111);
+  EXPECT_FALSE(fs::exists(path_));
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+}
+
+TEST_F(ChangeCheck, HidingResultsGreysTheResultCommandsOnly) {
+  // Code 0 must leave results on show; any positive code must grey the ten
+  // result commands and clear the shown flag, keeping the results valid.
+  const int toolbar[] = {30101};
+  kit::WindowOpen(0, -1, -1, 900, 600, 30001, toolbar, "Morvane");
+  kit::PaneSpec left;
+  kit::PaneSpec right;
+  right.toolbars = {30102};
+  kit::WindowSplit(0, 1, 3000, left, right);
+  const int commands[] = {40103, 40102, 40114, 40105, 40109, 40050, 40030, 40036, 40062, 40046};
+  for (int item : commands) kit::WMenuSetState(item, 1, 1);
+  gResults.Capacity.ResultsShown = 1;
+  gResults.Capacity.ResultsValid = 1;
+
+  InvalidateResults(0);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  for (int item : commands) EXPECT_EQ(kit::test::MenuState(item, 1), 1) << item;
+
+  InvalidateResults(44);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  for (int item : commands) EXPECT_EQ(kit::test::MenuState(item, 1), 0) << item;
+  EXPECT_EQ(kit::test::MenuState(40039, 1), 1);  // File > Open stays
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// The project file and its echo on disk, as the project commands use them:
+// what is read, what is refused and told, and that saving never destroys
+// the file already there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "analysis/core/result_data.h"
+#include "app/view_state.h"
+#include "kit/format.h"
+#include "kit/messages.h"
+#include "kit/test_seam.h"
+#include "project/core/project_data.h"
+#include "project/echo.h"
+#include "project/project_file.h"
+#include "project_file_core/layout_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Spit(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A new project in memory, a clean toolkit and a folder of its own.
+class ProjectFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::test::ResetToolkit();
+    dir_ = fs::temp_directory_path() / ("morvane_pf_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    static const auto blank = std::make_unique<ResultDataSet>();
+    gProject = ProjectDataSet{};
+    ApplyNewProjectDefaults(gProject, "05/03/2021");
+    gResults = *blank;
+    gResults.Settlement.TZNodeCount = 1;
+    gResults.Settlement.TZNodeList[1] = 2;
+    gView.SelectedResultPlot = 9;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static const kit::test::ShownMessage* LastMessage() {
+    const auto& shown = kit::test::MessageBoxes();
+    return shown.empty() ? nullptr : &shown.back();
+  }
+  fs::path dir_;
+};
+
+TEST_F(ProjectFileOnDisk, NewProjectIs1746BytesAndRewritesIdentically) {
+  // Another size means another layout; a second save that differs from the
+  // first would make every open-save cycle change the file.
+  const std::string path = Path("NewFile.WQN");
+  ASSERT_TRUE(WriteProjectFile(path));
+  const std::string first = Slurp(path);
+  EXPECT_EQ(first.size(), 1746u);
+  int status = 0;
+  ReadProjectFile(path, status);
+  EXPECT_GT(status, 0);
+  ASSERT_TRUE(WriteProjectFile(Path("again.WQN")));
+  EXPECT_EQ(Slurp(Path("again.WQN")), first);
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+}
+
+TEST_F(ProjectFileOnDisk, EveryVersionOpensAsTheProjectItDescribes) {
+  // A misread version would open old projects with shifted values; a 2.3
+  // file with results must come back byte for byte when saved again.
+  struct Case {
+    const char* version;
+    bool withResults;
+  } cases[] = {{"Morvane 2.3", true}, {"Morvane 2.3", false}, {"Morvane 2.2", true},
+               {"Morvane 2.0", false}};
+  for (const Case& c : cases) {
+    layout::Fixture f;
+    f.project.Info.ProjectTitle = c.version;
+    f.project.Options.NumIncrements = 60;
+    f.project.Options.PileLNE = 60;
+    f.project.Pile.SectionType = kPipeSection;
+    f.project.Pile.SectionDim[2] = 0.4;
+    f.project.Soil.DowndragForce[2] = 33.0;
+    if (c.withResults) layout::FillResults(*f.results, 60, 50);
+    f.results->Capacity.ResultsShown = c.withResults ? 1 : 0;
+    const std::string path = Path("in.WQN");
+    const std::string file = layout::Build(c.version, f.project, 7, *f.results);
+    Spit(path, file);
+
+    gProject.Options.MinPileLength = 4.0;  // not in the file: must stay
+    int status = 0;
+    ReadProjectFile(path, status);
+    ASSERT_GT(status, 0) << c.version;
+    const bool v23 = std::string(c.version) == "Morvane 2.3";
+    EXPECT_EQ(gProject.Info.ProjectTitle.str(), c.version);
+    EXPECT_EQ(gProject.Options.NumIncrements, 60);
+    EXPECT_EQ(gProject.Pile.SectionDim[2], 0.4);
+    EXPECT_EQ(gProject.Pile.PileDiameter, f.project.Pile.SectionDim[1]);
+    EXPECT_EQ(gProject.Options.MinPileLength, 4.0);
+    EXPECT_EQ(gProject.Soil.DowndragForce[2], std::string(c.version) == "Morvane 2.0" ? 0.0 : 33.0);
+    EXPECT_EQ(gView.SelectedResultPlot, v23 ? 7 : 1);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, v23 && c.withResults ? 1 : 0);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, v23 && c.withResults ? 1 : 0);
+    if (v23) {
+      ASSERT_TRUE(WriteProjectFile(Path("out.WQN")));
+      EXPECT_EQ(Slurp(Path("out.WQN")), file) << c.version;
+    }
+  }
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+}
+
+TEST_F(ProjectFileOnDisk, RefusedFilesAreToldAndChangeNothing) {
+  // A refused file must leave the open project exactly as it was and say
+  // why; a silent failure or a half-read project loses the user's work.
+  gProject.Info.ProjectTitle = "Current";
+  layout::Fixture f;
+  std::string bad = layout::Build("Morvane 2.3", f.project, 9, *f.results);
+  bad[903] = 60;  // 60 soil layers
+  const std::string badPath = Path("bad.WQN");
+  Spit(badPath, bad);
+  std::string oldVersion = bad;
+  oldVersion.replace(0, 11, "Morvane 1.9");
+  Spit(Path("old.WQN"), oldVersion);
+  Spit(Path("short.WQN"), bad.substr(0, 700));
+
+  struct Case {
+    std::string path;
+    int status;
+    int icon;
+    const char* says;
+  } cases[] = {
+      {badPath, 0, kit::kStopIcon, "The number of soil layers (60) is outside 0 to 50."},
+      {Path("short.WQN"), 0, kit::kStopIcon, "ends before"},
+      {Path("missing.WQN"), -1, kit::kStopIcon, "Could not open file:\r\n"},
+      {Path("old.WQN"), -1, kit::kExclamationIcon,
+       "Only the input file created by Morvane 2.2 or newer version can be opened by the program."},
+  };
+  for (const Case& c : cases) {
+    kit::test::AnswerMessageBoxes({0});
+    const std::size_t before = kit::test::MessageBoxes().size();
+    int status = 5;
+    ReadProjectFile(c.path, status);
+    EXPECT_EQ(status, c.status) << c.path;
+    ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1) << c.path;
+    EXPECT_NE(LastMessage()->text.find(c.says), std::string::npos) << LastMessage()->text;
+    EXPECT_EQ(LastMessage()->icon, c.icon);
+    EXPECT_EQ(LastMessage()->title, "Morvane");
+    EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Current");
+    EXPECT_EQ(gProject.Soil.LayerNo, 2);
+  }
+  EXPECT_EQ(Slurp(badPath), bad);
+}
+
+TEST_F(ProjectFileOnDisk, CutResultsAreDroppedWithANoteAndTheInputKept) {
+  // The input of a file whose results block is damaged must still open;
+  // the results must not be offered as valid.
+  layout::Fixture f;
+  f.project.Info.JobNumber = "J-17";
+  f.project.Options.NumIncrements = 10;
+  layout::FillResults(*f.results, 10, 50);
+  const std::string file = layout::Build("Morvane 2.3", f.project, 9, *f.results);
+  Spit(Path("cut.WQN"), file.substr(0, file.size() - 100));
+  int status = 0;
+  ReadProjectFile(Path("cut.WQN"), status);
+  EXPECT_GT(status, 0);
+  EXPECT_EQ(gProject.Info.JobNumber.str(), "J-17");
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  ASSERT_NE(LastMessage(), nullptr);
+  EXPECT_NE(LastMessage()->text.find("results"), std::string::npos);
+}
+
+TEST_F(ProjectFileOnDisk, FailedSavesKeepTheOldFilesAndSaySo) {
+  // A save that cannot complete must neither truncate the old file nor be
+  // reported as done.
+  const std::string path = Path("p.WQN");
+  const std::string echo = Path("p.DAT");
+  Spit(path, "old project");
+  Spit(echo, "old echo");
+  fs::create_directory(path + ".saving");
+  fs::create_directory(echo + ".saving");
+  EXPECT_FALSE(WriteProjectFile(path));
+  EXPECT_EQ(Slurp(path), "old project");
+  ASSERT_NE(LastMessage(), nullptr);
+  EXPECT_NE(LastMessage()->text.find("could not be saved"), std::string::npos);
+  EXPECT_FALSE(WriteProjectEcho(echo));
+  EXPECT_EQ(Slurp(echo), "old echo");
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
+}
+
+TEST_F(ProjectFileOnDisk, EchoOfANewProjectHasEveryRecord) {
+  // The echo is the user's readable copy of the input; a missing record or
+  // another field width makes it disagree with the project.
+  const std::string d = "    0.00000000000000E+00";
+  const std::string half = "    5.00000000000000E-01";
+  auto pad = [](std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+  };
+  std::string expected;
+  auto line = [&](const std::string& s) { expected += s + "\r\n"; };
+  line("Morvane 2.3");
+  line("Title");
+  for (const char* t : {"Project Name Put Here", "Job AA0001-2014", "Engineer Name Put Here",
+                        "Client Name Put Here", "05/03/2021", "Notes"}) {
+    line(pad(t, 64));
+  }
+  line("Option");
+  line("100");
+  line("100");
+  line("  5");
+  for (int k = 0; k < 8; ++k) line(half);
+  line("    1.40000000000000E+00");
+  for (int k = 0; k < 4; ++k) line(d);
+  line("    8.00000000000000E-01");
+  line("  1");
+  line(d);
+  line(d);
+  line("Pile");
+  line("2");
+  line("1");
+  line("    6.00000023841858E-01");
+  line("    3.50000000000000E+07");
+  line(kit::FormatEditDescriptor(gProject.Pile.SecondMoment, "(ES24.14)"));
+  line("    2.50000000000000E+01");
+  line("    2.50000000000000E+01");
+  line(d);
+  line(d);
+  line("Soil");
+  line(" 2");
+  line(pad("FHWA Sand - Bored Pile", 256));
+  line(" 1");
+  line("    1.50000000000000E+01");
+  line(" 3");
+  line("231");
+  line(" 1");
+  line("    1.70000000000000E+01    3.50000000000000E+01    1.20000004768372E+00" + d + d + d + d + d);
+  line(" 1 1");
+  line("    3.00000000000000E+03    9.00000000000000E+05");
+  line(pad("General Rock - Bored Pile", 256));
+  line(" 1");
+  line("    1.50000000000000E+01");
+  line(" 4");
+  line("241");
+  line(" 1");
+  line("    2.00000000000000E+01    5.00000000000000E+00    6.30000000000000E-01" + half +
+       "    2.50000000000000E+00    4.80000000000000E+05    2.50000000000000E-01" + d);
+  line(" 1 1");
+  line("    3.00000000000000E+03    9.00000000000000E+05");
+  line("Load");
+  line("    2.50000000000000E+03");
+  line(" 1");
+  line("GUI");
+  line("  16184544");
+  line("  1  1  1  1");
+  line("  10283244");
+  line("  1  1  1  1");
+  line("  1");
+  line("  2");
+  EXPECT_EQ(ProjectEchoText(gProject, gResults), expected);
+
+  // Written twice, the echo is replaced, never extended.
+  const std::string path = Path("NewFile.DAT");
+  ASSERT_TRUE(WriteProjectEcho(path));
+  ASSERT_TRUE(WriteProjectEcho(path));
+  EXPECT_EQ(Slurp(path), expected);
+}
+
+TEST(EchoPath, SitsBesideTheProjectFileWithTheDatEnding) {
+  // A wrong echo name would overwrite an unrelated file or cut the name.
+  const struct {
+    const char* project;
+    const char* echo;
+  } cases[] = {
+      {"C:/jobs/pier.WQN", "C:/jobs/pier.DAT"},
+      {"/jobs/pier.wqn", "/jobs/pier.DAT"},
+      {"NewFile.WQN", "NewFile.DAT"},
+      {"/jobs/pier", "/jobs/pier.DAT"},
+      {"/jobs/pier.project", "/jobs/pier.project.DAT"},
+      {"ab", "ab.DAT"},
+      {"/jobs/pier.WQN   ", "/jobs/pier.DAT"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EchoPathForProject(c.project), c.echo) << c.project;
+}
+
+}  // namespace
