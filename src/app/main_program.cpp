@@ -1,3 +1,194 @@
 #include "app/main_program.h"
 
-int MainProgram(int, char**) { return 0; }
+#include <array>
+#include <string>
+
+#include "analysis/core/result_data.h"
+#include "app/app_ids.h"
+#include "app/event_loop.h"
+#include "app/view_state.h"
+#include "kit/bitmaps.h"
+#include "kit/dialogs.h"
+#include "kit/events.h"
+#include "kit/files.h"
+#include "kit/graphics.h"
+#include "kit/kit.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+#include "project/project_commands.h"
+#include "project/project_file.h"
+#include "project/recent_files.h"
+#include "views/main_view.h"
+
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
+namespace {
+
+constexpr int kFullWidth = 1280;
+constexpr int kFullHeight = 720;
+// Caption, resizable frame, menu, tool bar and status bar.
+constexpr int kMainWindowFlags = 39;
+constexpr int kToolkitErrorsToTrace = 2;
+constexpr const char* kProjectFilter = "Morvane File|*.WQN|";
+constexpr int kOpenFileFlags = 42;
+
+bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+void EnableSaveCommands(int on) {
+  kit::WMenuSetState(kCmdSave, 1, on);
+  kit::WMenuSetState(kCmdSaveAs, 1, on);
+}
+
+void ShowStartDialog() {
+  kit::WDialogLoad(kStartDialog);
+  kit::WDialogSelect(kStartDialog);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+}
+
+void HideStartDialog() {
+  kit::WDialogSelect(kStartDialog);
+  kit::WDialogHide();
+}
+
+// Everything the view state and the shell hold at the start of a run.
+void SetInitialValues() {
+  gView = ViewState{};  // state 10, no bitmaps, all display options on
+  gView.CurrentLayer = 1;
+  gView.ActiveDialogState = 10;
+  gResults.Capacity.ResultsValid = 0;
+  gResults.Capacity.ResultsShown = 0;
+  InputFileName.clear();
+}
+
+// The project named on the command line. It is read before the project
+// window is built for it: a file that is missing or refused leaves no
+// project open, with the start dialog offered and Save greyed, so that no
+// later save can overwrite that file with data that was never read from it.
+bool OpenCommandLineProject(const std::string& path) {
+  InputFileName = path;
+  int status = 0;
+  ReadProjectFile(InputFileName, status);
+  if (status <= 0) {
+    InputFileName.clear();
+    ShowStartDialog();
+    return false;
+  }
+  OpenProject(0, InputFileName);
+  return true;
+}
+
+}  // namespace
+
+void MainWindowSize(int screenWidth, int screenHeight, int& width, int& height) {
+  if (screenWidth >= kFullWidth) {
+    width = kFullWidth;
+    height = kFullHeight;
+  } else {
+    width = (8 * screenWidth) / 10;
+    height = (8 * screenHeight) / 10;
+  }
+}
+
+void SetFloatingPointMode() {
+#if defined(__x86_64__) || defined(__SSE2__)
+  // Flush-to-zero (bit 15) and denormals-are-zero (bit 6); all six exception
+  // masks (bits 7 to 12) set.
+  _mm_setcsr(_mm_getcsr() | 0x8040u | 0x1F80u);
+#endif
+}
+
+int MainProgram(int argc, char** argv) {
+  SetFloatingPointMode();
+  SetInitialValues();
+
+  kit::KitStartup(argc, argv);
+  kit::KitErrorMode(kToolkitErrorsToTrace);
+  kit::KitOption(4, 0);
+
+  int width = 0;
+  int height = 0;
+  MainWindowSize(kit::KitSystemInfo(1), kit::KitSystemInfo(2), width, height);
+  const std::array<int, 4> toolbars{kMainToolBar, 0, 0, 0};
+  kit::WindowOpen(kMainWindowFlags, -1, -1, width, height, kMainMenu, toolbars, kStartTitle,
+                  kit::KitRgb(239, 239, 239));
+
+  // Paths are kept whole, whatever their length.
+  std::string word;
+  kit::KitCommandArgument(1, word);
+  bool projectOpen = false;
+  if (Blank(word)) {
+    ShowStartDialog();
+  } else {
+    projectOpen = OpenCommandLineProject(word);
+  }
+
+  kit::WMenuSetState(kCmdRunAnalysis, 1, 1);
+  kit::WMenuSetState(kCmdRunAnalysisButton, 1, 1);
+  EnableSaveCommands(projectOpen ? 1 : 0);
+
+  kit::KitEnableEvent(kit::DoubleClickEvent, 1);
+  kit::KitEnableEvent(kit::FieldChangedEvent, 1);
+  kit::KitEnableEvent(kit::TabChangedEvent, 1);
+  kit::KitEnableEvent(kit::WindowResizedEvent, 1);
+
+  RunEventLoop();
+}
+
+void ExitProgram() {
+  kit::WBitmapDestroy(gView.ProfileBitmap);
+  kit::WBitmapDestroy(gView.TZPlotBitmap);
+  kit::WBitmapDestroy(gView.PileLengthBitmap);
+  gView.ProfileBitmap = -1;
+  gView.TZPlotBitmap = -1;
+  gView.PileLengthBitmap = -1;
+  kit::KitShutdown();
+  kit::KitExitProcess(0);
+}
+
+void StartNewProject() {
+  HideStartDialog();
+  OpenProject(1, InputFileName);
+  EnableSaveCommands(1);
+  ScaleProfileView();
+}
+
+void OpenExistingProject() {
+  // A project may still be open when File > New offered this dialog again;
+  // its own file name is kept for the case that the chosen file is refused.
+  const std::string previousFile = InputFileName;
+  InputFileName.clear();
+  kit::KitSelectFile(kProjectFilter, kOpenFileFlags, InputFileName,
+                     "Input File for Axial Load Analysis");
+  if (kit::KitDialogInfo(4) != 1) {
+    ScaleProfileView();
+    return;
+  }
+  HideStartDialog();
+  kit::KitDebugText("must be here---->");
+  int status = 0;
+  ReadProjectFile(InputFileName, status);
+  if (status <= 0) {
+    // The reader has told the user why. The project in memory is the one
+    // before, so Save must go on naming that project's file, never the
+    // refused one.
+    InputFileName = previousFile;
+    ScaleProfileView();
+    return;
+  }
+  OpenProject(0, InputFileName);
+  EnableSaveCommands(1);
+  kit::KitSelectWindow(kMainWindow);
+  kit::WindowTitle("Morvane  -  [" + Trimmed(InputFileName) + "]");
+  kit::WindowOutStatusBar(3, InputFileName);
+  AddRecentFile(InputFileName);
+  UpdateRecentFileMenu();
+  ScaleProfileView();
+}

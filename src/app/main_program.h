@@ -1,3 +1,29 @@
 #pragma once
 // The program's single entry routine: start-up, the event loop, shut-down.
+
+// Starts the program and runs it until Exit; the process then ends with
+// status 0 (under the test seam, Exit unwinds to the test instead).
 int MainProgram(int argc, char** argv);
+
+// Exit (menu 40001, the main window's close box): releases the picture
+// bitmaps, closes the toolkit and ends the process with status 0. Nothing is
+// asked and nothing is saved.
+[[noreturn]] void ExitProgram();
+
+// Size of the main window on a screen of the given size in pixels:
+// 1280 x 720 when the screen is at least 1280 wide, otherwise four fifths of
+// the screen in each direction (integer division).
+void MainWindowSize(int screenWidth, int screenHeight, int& width, int& height);
+
+// Title of the main window while no project is open.
+inline constexpr const char* kStartTitle =
+    "Morvane - Analysis for Single Piles under Axial Loading";
+
+// Buttons of the start dialog 139.
+void StartNewProject();      // 1148 "Start a new project"
+void OpenExistingProject();  // 1149 "Open an existing project"
+
+// Floating-point mode of the whole run: results that would be denormal
+// become zero, and overflow and division by zero give infinities and NaNs
+// instead of traps.
+void SetFloatingPointMode();

@@ -10,11 +10,19 @@ void ShowSoilLayer(int layer);
 void ReadSoilLayerDialog(int layer);
 void RefreshLayerListSelect(int layer);
 void ShowLayerMethodPage();
+// Soil layer list editing (the caller raises LayerNo before AddSoilLayer).
+void AddSoilLayer();
+void InsertSoilLayer(int position);
+void DeleteSoilLayer(int position);
+void RefreshLayerListAdd(int layer);
+void RefreshLayerListInsert(int layer);
+void RefreshLayerListDelete(int position);
 
 // Pile input page and its section sketches.
 void FillPileSectionDialog();
 void SetPileSectionLabels();
 void ReadPileSectionDialog();
+void ReadSectionDimensions();
 void DrawSectionSketchCircular();
 void DrawSectionSketchRectangular();
 void DrawSectionSketchOctagonal();

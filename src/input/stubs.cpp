@@ -8,9 +8,16 @@ void ShowSoilLayer(int) {}
 void ReadSoilLayerDialog(int) {}
 void RefreshLayerListSelect(int) {}
 void ShowLayerMethodPage() {}
+void AddSoilLayer() {}
+void InsertSoilLayer(int) {}
+void DeleteSoilLayer(int) {}
+void RefreshLayerListAdd(int) {}
+void RefreshLayerListInsert(int) {}
+void RefreshLayerListDelete(int) {}
 void FillPileSectionDialog() {}
 void SetPileSectionLabels() {}
 void ReadPileSectionDialog() {}
+void ReadSectionDimensions() {}
 void DrawSectionSketchCircular() {}
 void DrawSectionSketchRectangular() {}
 void DrawSectionSketchOctagonal() {}
