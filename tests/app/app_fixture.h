@@ -1,0 +1,59 @@
+#pragma once
+// A fresh toolkit and program state for every test that runs the program's
+// start-up or its event loop under the test seam.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "app/event_loop.h"
+#include "app/main_program.h"
+#include "app/view_state.h"
+#include "kit/test_seam.h"
+#include "project/core/project_data.h"
+#include "project/project_commands.h"
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    dir_ = fs::temp_directory_path() /
+           ("morvane_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    previousDir_ = fs::current_path();
+    fs::current_path(dir_);
+    kit::test::ResetToolkit();
+    kit::test::SetScreenSize(1920, 1080);
+    kit::test::SetTraceFile((dir_ / "debug").string());
+    kit::test::SetSettingsDirectory((dir_ / "settings").string());
+    kit::test::AddDialogResourceDirectory(
+        (fs::path(__FILE__).parent_path() / "dialogs").string());
+    gProject = ProjectDataSet{};
+    gResults.Capacity.ResultsShown = 0;
+    gResults.Capacity.ResultsValid = 0;
+    InputFileName.clear();
+  }
+  void TearDown() override {
+    kit::test::ResetToolkit();
+    std::filesystem::current_path(previousDir_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Runs the program from its start until Exit or until the queued events
+  // run out.
+  kit::test::RunResult Start(const std::vector<std::string>& arguments = {}) {
+    kit::test::SetCommandArguments(arguments);
+    return kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); });
+  }
+  // Goes on with the event loop of a program started before.
+  kit::test::RunResult Continue() {
+    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+  std::filesystem::path previousDir_;
+};
