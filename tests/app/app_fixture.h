@@ -25,16 +25,22 @@ class AppTest : public ::testing::Test {
     fs::create_directories(dir_);
     previousDir_ = fs::current_path();
     fs::current_path(dir_);
+    FreshToolkit();
+    gProject = ProjectDataSet{};
+    gResults.Capacity.ResultsShown = 0;
+    gResults.Capacity.ResultsValid = 0;
+    InputFileName.clear();
+  }
+  // Closes what an earlier run left open and points the toolkit at this
+  // test's folder and at the test dialogs.
+  void FreshToolkit() {
+    namespace fs = std::filesystem;
     kit::test::ResetToolkit();
     kit::test::SetScreenSize(1920, 1080);
     kit::test::SetTraceFile((dir_ / "debug").string());
     kit::test::SetSettingsDirectory((dir_ / "settings").string());
     kit::test::AddDialogResourceDirectory(
         (fs::path(__FILE__).parent_path() / "dialogs").string());
-    gProject = ProjectDataSet{};
-    gResults.Capacity.ResultsShown = 0;
-    gResults.Capacity.ResultsValid = 0;
-    InputFileName.clear();
   }
   void TearDown() override {
     kit::test::ResetToolkit();

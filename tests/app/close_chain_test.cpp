@@ -40,7 +40,7 @@ TEST_F(AppTest, CloseBoxActsOnTheStateOfTheDialogOpenedLast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    kit::test::ResetToolkit();
+    FreshToolkit();
     ASSERT_FALSE(Start().exited);
     if (c.dialog != kStartDialog) {
       kit::WDialogSelect(kStartDialog);
