@@ -1,7 +1,6 @@
 // Routines whose subsystem is not built yet: each does nothing until its
 // own code replaces it (delete its line here when you implement it).
 #include "views/main_view.h"
-#include "views/summary_strip.h"
 
 void ScaleProfileView() {}
 void HitTestProfile(double, double, int&) {}
@@ -9,4 +8,3 @@ void DrawProfile(int) {}
 void DrawProfileWithResults(int) {}
 void RedrawAnalysisResultsPage() {}
 void PlotCapacityVsLength(int&, float*, float*) {}
-void WriteResultsSummary() {}

@@ -1,3 +1,12 @@
 #pragma once
 // The one-line results summary of the chosen design code.
+#include <string>
+
+// Rewrites the strip under the profile view: the summary while the results
+// are shown, empty otherwise.
 void WriteResultsSummary();
+
+// The summary text as the strip shows it while the results are shown: the
+// capacity lines of the design code for the pile of maximum length and,
+// when the results are valid, the pile-top settlement; lines end in CR LF.
+std::string ResultsSummaryText();

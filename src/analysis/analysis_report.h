@@ -1,0 +1,21 @@
+#pragma once
+// The "Analyze" dialog of a run: the load step while the settlement analysis
+// runs, then the completion report.
+#include <string>
+
+// Shows load step `step` (2 .. 50) of the load-transfer analysis.
+void ShowLoadStepProgress(int step);
+
+// Turns the dialog into the completion report: the failed input condition
+// with its remedy when `checkCode` names one, else success when `status` is
+// 100, else the warning that the analysis did not converge.
+void ShowAnalysisOutcome(int checkCode, int status);
+
+// The two report lines for a check code and a run status, without the
+// dialog; `failed` tells whether they are a warning (shown in red).
+struct AnalysisReportLines {
+  std::string line1;
+  std::string line2;
+  bool failed = false;
+};
+AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status);

@@ -1,0 +1,100 @@
+#include "analysis/analysis_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/core/input_check.h"
+#include "analysis/core/result_data.h"
+#include "app/view_state.h"
+#include "kit/test_seam.h"
+
+namespace {
+
+constexpr int kAnalyze = 105;
+constexpr int kBar = 1223;
+constexpr int kText = 1225;
+
+class AnalysisReport : public testing::Test {
+ protected:
+  void SetUp() override { kit::test::ResetToolkit(); }
+};
+
+TEST_F(AnalysisReport, LoadStepShowsTheNumberWithoutPaddingAndMovesTheBar) {
+  // A step written into a wider field would read "Step  7"; a bar that
+  // does not follow the step would freeze during a long run.
+  struct Case {
+    int step;
+    const char* text;
+  } const cases[] = {{2, "Calculating.....Load Step 2"},
+                     {7, "Calculating.....Load Step 7"},
+                     {9, "Calculating.....Load Step 9"},
+                     {10, "Calculating.....Load Step 10"},
+                     {50, "Calculating.....Load Step 50"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    gView.ActiveDialogState = 0;
+    ShowLoadStepProgress(c.step);
+    EXPECT_EQ(kit::test::FieldText(kAnalyze, kText), c.text);
+    EXPECT_EQ(kit::test::FieldValue(kAnalyze, kBar), c.step);
+    EXPECT_TRUE(kit::test::DialogVisible(kAnalyze));
+    EXPECT_EQ(kit::test::DialogShowModeOf(kAnalyze), 3);
+    EXPECT_EQ(gView.ActiveDialogState, 50);
+  }
+}
+
+TEST_F(AnalysisReport, OutcomeNamesTheFailedConditionElseTheRunStatus) {
+  // The report is the only place the engineer learns that the results are
+  // not to be trusted, and what to do about it.
+  struct Case {
+    int code, status;
+    const char* shown;
+    bool failed;
+  } const cases[] = {
+      {0, kStatusCompleted,
+       "Analysis:\tAxial force analysis is successfully completed within the specified "
+       "tolerance.\nResults:\tClick OK Button to View Analysis Results",
+       false},
+      {0, kStatusNotCompleted,
+       "Warning:\tAxial force analysis cannot be completed within the specified tolerance.\n"
+       "Reason:\tThis may be caused by the excessive axial force at the pile head or other "
+       "errors in the input file.",
+       true},
+      {kPileLongerThanLayers, kStatusNotCompleted,
+       "Warning:\tPile length is greater than the total thickness of the input soil layers.\n"
+       "Solution:\tReview the pile length and soil layer input file data.",
+       true},
+      {kPileTooShort, kStatusNotCompleted,
+       "Warning:\tPile length is less than 5 times pile diameter.\n"
+       "Solution:\tReview and increase the pile length.",
+       true},
+      {kIncrementsOutOfRange, kStatusNotCompleted,
+       "Warning:\tNumber of increments must be between 1 and 300.\n"
+       "Solution:\tReview the number of increments in the analysis options.",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    gView.ActiveDialogState = 0;
+    ShowAnalysisOutcome(c.code, c.status);
+    EXPECT_EQ(kit::test::FieldText(kAnalyze, kText), c.shown);
+    EXPECT_EQ(AnalysisOutcomeLines(c.code, c.status).failed, c.failed);
+    EXPECT_TRUE(kit::test::DialogVisible(kAnalyze));
+    // The close box must reach this dialog, not the one opened before.
+    EXPECT_EQ(gView.ActiveDialogState, 50);
+    // The two lines are kept for the report's copy and print.
+    const std::string shown = c.shown;
+    EXPECT_EQ(gView.MessageText[1].str(), shown.substr(0, shown.find('\n')));
+    EXPECT_EQ(gView.MessageText[2].str(), shown.substr(shown.find('\n') + 1));
+  }
+  EXPECT_EQ(kit::test::DialogTitle(kAnalyze), "Analyze");
+}
+
+TEST_F(AnalysisReport, OutcomeLeavesTheProgressBarWhereTheRunLeftIt) {
+  // The report rewrites the text only; a reset bar would claim no step ran.
+  ShowLoadStepProgress(33);
+  ShowAnalysisOutcome(0, kStatusCompleted);
+  EXPECT_EQ(kit::test::FieldValue(kAnalyze, kBar), 33);
+}
+
+}  // namespace
