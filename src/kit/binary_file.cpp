@@ -1,9 +1,14 @@
 #include "kit/binary_file.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -11,6 +16,13 @@
 
 namespace kit {
 namespace {
+
+// Failures are recorded and traced as the toolkit does for every error;
+// the caller goes on and decides what the user is told.
+void Report(const char* what, int handle) {
+  detail::RecordError(kErrFile, QString::fromLatin1(what) + QStringLiteral(" (file handle ") +
+                                    QString::number(handle) + QStringLiteral(")"));
+}
 
 struct OpenFile {
   std::FILE* file = nullptr;
@@ -30,20 +42,30 @@ OpenFile* Find(int handle) {
 
 bool ReadBytes(int handle, unsigned char* out, std::size_t n) {
   OpenFile* f = Find(handle);
-  if (f == nullptr || f->writing) return false;
+  if (f == nullptr || f->writing) {
+    Report("read from a file not open for reading", handle);
+    return false;
+  }
   const long start = std::ftell(f->file);
   if (std::fread(out, 1, n, f->file) == n) return true;
   // Leave the position where it was, as if nothing had been read.
   std::clearerr(f->file);
   if (start >= 0) std::fseek(f->file, start, SEEK_SET);
+  Report("read past the end of a file", handle);
   return false;
 }
 
 bool WriteBytes(int handle, const void* data, std::size_t n) {
   OpenFile* f = Find(handle);
-  if (f == nullptr || !f->writing) return false;
+  if (f == nullptr || !f->writing) {
+    Report("write to a file not open for writing", handle);
+    return false;
+  }
   if (n == 0) return !f->failed;
-  if (std::fwrite(data, 1, n, f->file) != n) f->failed = true;
+  if (std::fwrite(data, 1, n, f->file) != n) {
+    if (!f->failed) Report("write failed", handle);
+    f->failed = true;
+  }
   return !f->failed;
 }
 
@@ -52,7 +74,10 @@ bool WriteBytes(int handle, const void* data, std::size_t n) {
 int IFileOpen(const std::string& path, int mode) {
   if (path.empty() || (mode != kFileRead && mode != kFileWrite)) return -1;
   std::FILE* file = std::fopen(path.c_str(), mode == kFileRead ? "rb" : "wb");
-  if (file == nullptr) return -1;
+  if (file == nullptr) {
+    detail::RecordError(kErrFile, QStringLiteral("cannot open ") + QString::fromStdString(path));
+    return -1;
+  }
   static int nextHandle = 1;
   const int handle = nextHandle++;
   Files()[handle] = OpenFile{file, mode == kFileWrite, false};

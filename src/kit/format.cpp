@@ -1,5 +1,7 @@
 #include "kit/format.h"
 
+#include "kit/trace.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -215,10 +217,13 @@ std::string FormatInt(int value, const Descriptor& d) {
   return FormatReal(static_cast<double>(value), d);
 }
 
-// The toolkit's form of an overflowed field.
-std::string ToolkitField(std::string field) {
-  if (field.find('*') != std::string::npos) return std::string(10, '*');
-  return field;
+// The toolkit's form of an overflowed field, which it also reports to the
+// trace file.
+std::string ToolkitField(std::string field, const char* operation, const std::string& value,
+                         const std::string& format) {
+  if (field.find('*') == std::string::npos) return field;
+  KitDebugText(std::string(operation) + ": " + value + " does not fit " + format);
+  return std::string(10, '*');
 }
 
 }  // namespace
@@ -246,15 +251,18 @@ std::string FormatEditDescriptorRepeat(const int* values, int count, const std::
 }
 
 void IntegerToString(int value, std::string& text, const std::string& format) {
-  text = ToolkitField(FormatEditDescriptor(value, format));
+  text = ToolkitField(FormatEditDescriptor(value, format), "IntegerToString", std::to_string(value),
+                      format);
 }
 
 void IDoubleToString(double value, std::string& text, const std::string& format) {
-  text = ToolkitField(FormatEditDescriptor(value, format));
+  text = ToolkitField(FormatEditDescriptor(value, format), "IDoubleToString",
+                      FormatEditDescriptor(value, "(ES24.14)"), format);
 }
 
 void IRealToString(float value, std::string& text, const std::string& format) {
-  text = ToolkitField(FormatEditDescriptor(static_cast<double>(value), format));
+  text = ToolkitField(FormatEditDescriptor(static_cast<double>(value), format), "IRealToString",
+                      FormatEditDescriptor(static_cast<double>(value), "(ES15.7)"), format);
 }
 
 }  // namespace kit

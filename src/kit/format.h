@@ -10,7 +10,9 @@
 //
 // The three *ToString operations are the toolkit's: the same field, but a
 // value that does not fit gives ten asterisks, whatever the width, so that
-// a caller's ten-character value field shows it as overflowed.
+// a caller's ten-character value field shows it as overflowed, and a line
+// in the trace file. FormatEditDescriptor itself needs nothing else of the
+// toolkit.
 #include <string>
 
 namespace kit {

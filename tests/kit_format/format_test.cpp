@@ -2,10 +2,15 @@
 // same values and descriptors (fortran_reference.sh regenerates them).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
 #include "kit/format.h"
+#include "kit/test_seam.h"
 
 namespace {
 
@@ -143,7 +148,11 @@ TEST(FormatEditDescriptor, UnreadableDescriptorGivesEmptyText) {
 
 TEST(ToolkitNumberToString, OverflowGivesTenAsterisksAndFitsGiveTheField) {
   // The value fields of the dialogs show an overflow as ten asterisks
-  // whatever the descriptor's width; a fitting value is the plain field.
+  // whatever the descriptor's width, and the trace file says which value;
+  // a fitting value is the plain field.
+  const std::string trace =
+      (std::filesystem::temp_directory_path() / "morvane_format_trace").string();
+  kit::test::SetTraceFile(trace);
   std::string text;
   kit::IntegerToString(1000, text, "(I3)");
   EXPECT_EQ(text, "**********");
@@ -155,6 +164,11 @@ TEST(ToolkitNumberToString, OverflowGivesTenAsterisksAndFitsGiveTheField) {
   EXPECT_EQ(text, " 0.60");
   kit::IRealToString(0.1f, text, "(ES24.14)");  // the single value, widened exactly
   EXPECT_EQ(text, "    1.00000001490116E-01");
+  std::ifstream in(trace);
+  const std::string lines((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(lines.find("IntegerToString: 1000 does not fit (I3)"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("IDoubleToString"), std::string::npos) << lines;
+  std::remove(trace.c_str());
 }
 
 }  // namespace
