@@ -50,7 +50,7 @@ void EnableSaveCommands(int on) {
 void ShowStartDialog() {
   kit::WDialogLoad(kStartDialog);
   kit::WDialogSelect(kStartDialog);
-  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, kStartNewButton, kit::kSemiModeless);
 }
 
 void HideStartDialog() {
