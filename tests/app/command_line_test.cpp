@@ -1,0 +1,65 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/app_ids.h"
+#include "app_fixture.h"
+#include "project/project_file.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(AppTest, UnreadableCommandLineProjectOffersTheStartDialogAndNoSave) {
+  // Wrong: a missing or refused file named on the command line would leave
+  // a window set up for that path with Save on, so that saving would
+  // overwrite the file with data never read from it.
+  const std::string refused = Path("Refused.WQN");
+  std::ofstream(refused, std::ios::binary) << "Morvane 1.0 and more bytes after it";
+  const std::string refusedBytes = FileBytes(refused);
+  const std::string paths[] = {Path("Missing.WQN"), refused};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    FreshToolkit();
+    kit::test::AnswerMessageBoxes({1});
+    ASSERT_FALSE(Start({path}).exited);
+
+    ASSERT_FALSE(kit::test::MessageBoxes().empty());
+    EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
+    EXPECT_EQ(kit::test::WindowTitleText(0), kStartTitle);
+    EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 0);
+    EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 0);
+    EXPECT_EQ(kit::test::MenuState(40117, 1), 0);  // the tool-bar twins
+    EXPECT_EQ(kit::test::MenuState(40110, 1), 0);
+    EXPECT_TRUE(InputFileName.empty());
+  }
+  EXPECT_EQ(FileBytes(refused), refusedBytes);
+  EXPECT_FALSE(std::filesystem::exists(Path("Missing.WQN")));
+}
+
+TEST_F(AppTest, ReadableCommandLineProjectSkipsTheStartDialog) {
+  // Wrong: a project named on the command line would not be opened, the
+  // start dialog would hide it, or its long path would be cut.
+  namespace fs = std::filesystem;
+  fs::path folder = dir_;
+  while (folder.string().size() < 300) folder /= std::string(40, 'd');
+  fs::create_directories(folder);
+  const std::string path = (folder / "Deep.WQN").string();
+  ApplyNewProjectDefaults(gProject, "14/12/2026");
+  gView.SelectedResultPlot = 9;
+  ASSERT_TRUE(WriteProjectFile(path));
+  gProject = ProjectDataSet{};
+
+  ASSERT_FALSE(Start({path}).exited);
+  EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
+  for (const auto& m : kit::test::MessageBoxes()) ADD_FAILURE() << m.title << ": " << m.text;
+  EXPECT_EQ(InputFileName, path);
+  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 1);
+  EXPECT_EQ(kit::test::StatusBarText(3), "");
+}
+
+}  // namespace
