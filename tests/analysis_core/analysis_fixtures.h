@@ -1,6 +1,7 @@
 #pragma once
 // Small SI projects for the analysis tests.
 #include <array>
+#include <iterator>
 
 #include "project/core/project_data.h"
 
@@ -66,6 +67,54 @@ inline void AddLayer(ProjectDataSet& p, double thickness, int model, int layerTy
 inline ProjectDataSet DefaultProject() {
   ProjectDataSet p;
   ApplyNewProjectDefaults(p, "01/01/2026");
+  return p;
+}
+
+// The heaviest project the arrays admit: 50 layers of 1 m cycling through
+// every driven-pile model with direct, SPT and CPT input, dry over wet, an
+// unplugged pipe pile 48 m long in 300 increments and 300 elements, with
+// end-bearing zones above and below the toe.
+inline ProjectDataSet HeaviestProject() {
+  struct Recipe {
+    int model, layerType, input;
+    std::array<double, 8> params;
+  };
+  static const Recipe kRecipes[] = {
+      {121, 2, 1, {18, 40, 0.5, 0, 0, 0, 0, 2}},  {123, 2, 3, {18, 1.2, 0.5, 0, 0, 0, 0, 0.05}},
+      {124, 2, 1, {18, 60, 2, 5, 25, 0, 0, 1}},   {120, 2, 2, {18, 15, 10, 2, 30, 0, 0, 0}},
+      {131, 3, 3, {19, 12, 0, 25, 0, 0, 0, 0.1}}, {133, 3, 2, {19, 25, 0.4, 30, 0, 0, 0, 0}},
+      {134, 3, 3, {19, 15, 29, 0, 0, 0, 0, 0.2}}, {135, 3, 2, {19, 30, 29, 0, 0, 0, 0, 0}},
+      {136, 3, 1, {19, 34, 29, 0, 0, 0, 0, 0}},   {130, 3, 2, {19, 35, 5, 2, 40, 0, 0, 0}},
+      {200, 2, 1, {18, 50, 60, 900, 0, 0, 0, 0}}, {300, 3, 1, {19, 33, 70, 4000, 0, 0, 0, 0}},
+  };
+  ProjectDataSet p = DefaultProject();
+  p.Options.NumIncrements = kMaxIncrements;
+  p.Options.PileLNE = kMaxIncrements;
+  p.Options.PL = 48.0;
+  p.Options.DepthParamX1 = 4.0;
+  p.Options.DepthParamX2 = 3.0;
+  p.Options.PlugCondition = kUnplugged;
+  p.Options.PileModulus = 2.0e8;
+  p.Pile.PileType = kDrivenPile;
+  p.Pile.SectionType = kPipeSection;
+  p.Pile.SectionDim[1] = 0.9;
+  p.Pile.SectionDim[2] = 0.85;
+  p.Pile.SettlementPileLength = 48.0;
+  p.Loads.AxialLoad = 3000;
+  SoilLayerTable& s = p.Soil;
+  s.LayerNo = kMaxLayers;
+  for (int k = 1; k <= kMaxLayers; ++k) {
+    const Recipe& r = kRecipes[static_cast<std::size_t>(k - 1) % std::size(kRecipes)];
+    s.LayerThk[k] = 1.0;
+    s.LayerType[k] = r.layerType;
+    s.LayerWaterState[k] = k > 5 ? 1 : 0;
+    s.StrengthInput[k] = r.input;
+    s.AnalysisModel[k] = r.model;
+    s.DefaultPYPara[k] = k % 3 == 0 ? 0 : 1;
+    s.MaxFs[k] = 3000;
+    s.MaxFb[k] = 90000;
+    for (int j = 1; j <= 8; ++j) s.LayerParams(j, k) = r.params[static_cast<std::size_t>(j - 1)];
+  }
   return p;
 }
 

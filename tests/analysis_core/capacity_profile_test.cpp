@@ -149,6 +149,21 @@ TEST(CapacityProfile, DefaultProjectTotals) {
   }
 }
 
+TEST(CapacityProfile, ZeroToeAreaGivesZeroUnitBearing) {
+  // A user-defined section entered without an area has no toe: its unit
+  // end bearing is 0, not a division by zero.
+  ProjectDataSet p = UniformLayer();
+  p.Pile.SectionType = kUserDefinedSection;
+  p.Pile.SectionDim[2] = 1.5;  // perimeter
+  p.Pile.SectionDim[3] = 0.0;  // area
+  NodeResistances node;
+  ASSERT_TRUE(ComputeNodeResistances(p, 10, 10.0, node));
+  EXPECT_EQ(node.Ab, 0.0);
+  EXPECT_EQ(node.qb[11], 0.0);
+  EXPECT_EQ(node.Fb[11], 0.0);
+  EXPECT_NEAR(node.F[11], 1.0 * 0.5 * 1.5 * 40, 1e-9);
+}
+
 TEST(CapacityProfile, RefusesNodeCountsBeyondTheArrays) {
   // 301 increments would write past the 301-node result arrays.
   const ProjectDataSet p = UniformLayer();

@@ -6,6 +6,7 @@
 
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/capacity_profile.h"
+#include "analysis/core/curve_sets.h"
 #include "analysis/core/fleming_settlement.h"
 #include "analysis/core/load_transfer_analysis.h"
 #include "analysis_fixtures.h"
@@ -208,6 +209,17 @@ TEST(Fleming, EdgeCases) {
 
   r = FlemingSettlement(p, 1, 1000, 500, 100, 100);
   EXPECT_EQ(r.status, 0);
+
+  // A 5 m null layer over the soil is free length: below Qs the elastic
+  // part becomes 4 P (Ke (Ls - Lf) + Lf)/(pi D^2 Ep), 0.35 * 5 P more.
+  const FlemingResult embedded = FlemingSettlement(p, 50, 1000, 500, 100, 100);
+  ProjectDataSet water = p;
+  water.Soil.LayerThk[1] = 5;
+  water.Soil.LayerType[1] = kNullMaterial;
+  fixtures::AddLayer(water, 30, 231, 3, {18, 35, 0, 0, 0, 0, 0, 0});
+  const FlemingResult free = FlemingSettlement(water, 50, 1000, 500, 100, 100);
+  EXPECT_NEAR(free.S[20] - embedded.S[20], 4 * free.P[20] * 0.35 * 5 / (kPi * 0.36 * 35e6),
+              1e-12);
 }
 
 TEST(Fleming, SoundWhereTheFormulasBreak) {
@@ -282,6 +294,30 @@ TEST(SettlementStage, DefaultProjectGivesACompleteCurve) {
                                                                set->BaseUltimate),
               1e-6);
   EXPECT_GT(set->TopSettlement, 0.0);
+}
+
+TEST(SettlementStage, HeaviestLegalProjectRunsClean) {
+  // 50 mixed layers, 300 increments and elements, both zones: every stored
+  // value finite, the curve complete, the capacity at the toe consistent.
+  const ProjectDataSet p = fixtures::HeaviestProject();
+  auto cap = std::make_unique<CapacityResults>();
+  auto set = std::make_unique<SettlementResults>();
+  SettlementStageOutcome outcome;
+  ASSERT_TRUE(ComputeCapacityStage(p, *cap));
+  ASSERT_TRUE(ComputeSettlementStage(p, TotalHeadLoad(p), *cap, *set, outcome));
+  ASSERT_TRUE(BuildLoadTransferCurves(p, {}, *cap, *set));
+  EXPECT_EQ(outcome.loadTransferStatus, kStatusCompleted);
+  EXPECT_EQ(outcome.flemingStatus, kStatusCompleted);
+  EXPECT_NEAR(set->ShaftUltimate, cap->ShaftCapacity[301], 1e-9 * set->ShaftUltimate);
+  for (int i = 1; i <= 301; ++i) {
+    ASSERT_TRUE(std::isfinite(cap->ShaftCapacity[i]) && std::isfinite(cap->BaseCapacity[i]) &&
+                cap->BaseCapacity[i] >= 0 && std::isfinite(cap->UnitShaftResult[i]))
+        << i;
+    for (int k = 1; k <= 51; ++k) ASSERT_TRUE(std::isfinite(set->TZResistance(k, i))) << i;
+  }
+  for (int k = 1; k <= 50; ++k) {
+    ASSERT_TRUE(std::isfinite(set->HeadLoad[k]) && std::isfinite(set->HeadSettlement[k]));
+  }
 }
 
 TEST(SettlementStage, TotalHeadLoadCountsOnlyTheProjectsLayers) {
