@@ -1,0 +1,75 @@
+#include <string>
+#include <vector>
+
+#include "app/app_ids.h"
+#include "app_fixture.h"
+#include "kit/dialogs.h"
+
+namespace {
+
+constexpr int kAdd = 1099;
+constexpr int kInsert = 1100;
+constexpr int kDetails = 1368;
+
+// The soil layer dialog on the screen with `layers` entries, `selected`
+// picked (0: none).
+void ShowLayerList(int layers, int selected) {
+  gProject.Soil.LayerNo = layers;
+  std::vector<std::string> entries;
+  for (int i = 1; i <= layers; ++i) entries.push_back("Layer " + std::to_string(i));
+  kit::WDialogLoad(kSoilLayerDialog);
+  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogPutMenu(kLayerList, entries, layers, selected);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  gView.ActiveDialogState = 31;
+}
+
+TEST_F(AppTest, LayerButtonsNeverGoBeyondFiftyLayersOrActWithoutASelection) {
+  // Wrong: Add or Insert would write a 51st layer, or a press without a
+  // selected layer would read or move layers that do not exist.
+  struct Case {
+    int layers, selected, button, layersAfter, addState;
+  };
+  const Case cases[] = {
+      {49, 49, kAdd, 50, 0},    // the fiftieth layer greys Add and Insert
+      {50, 50, kAdd, 50, 1},    // a full table takes no more
+      {50, 3, kInsert, 50, 1},
+      {3, 0, kAdd, 3, 1},       // no selection: nothing happens
+      {3, 2, kAdd, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layers << " layers, entry " << c.selected << ", button "
+                                    << c.button);
+    FreshToolkit();
+    ASSERT_FALSE(Start().exited);
+    ShowLayerList(c.layers, c.selected);
+    kit::test::PressButton(kSoilLayerDialog, c.button);
+    ASSERT_FALSE(Continue().exited);
+    EXPECT_EQ(gProject.Soil.LayerNo, c.layersAfter);
+    EXPECT_EQ(kit::test::FieldState(kSoilLayerDialog, kAdd), c.addState);
+  }
+}
+
+TEST_F(AppTest, DetailsButtonOfTheOptionDialogTogglesBackAndForth) {
+  // Wrong: the second press would not fold the dialog again, so its button
+  // text and the shared expanded flag would disagree with what is shown.
+  ASSERT_FALSE(Start().exited);
+  kit::WDialogLoad(kOptionDialog);
+  kit::WDialogSelect(kOptionDialog);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  const int foldedWidth = kit::test::DialogWidth(kOptionDialog);
+
+  kit::test::PressButton(kOptionDialog, kDetails);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(gView.DetailsExpanded, 1);
+  EXPECT_EQ(kit::test::FieldText(kOptionDialog, kDetails), "&Hide Details <<");
+  EXPECT_GT(kit::test::DialogWidth(kOptionDialog), foldedWidth);
+
+  kit::test::PressButton(kOptionDialog, kDetails);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(gView.DetailsExpanded, 0);
+  EXPECT_EQ(kit::test::FieldText(kOptionDialog, kDetails), "&Display Details >>");
+  EXPECT_EQ(kit::test::DialogWidth(kOptionDialog), foldedWidth);
+}
+
+}  // namespace
