@@ -146,8 +146,8 @@ TEST(LoadTransferCurves, DegenerateInputsGiveFiniteZeroOrLimit) {
       EXPECT_TRUE(std::isfinite(QwCurve(code, 0.0, 1e4, 1.0, 100, z))) << code;
     }
   }
-  EXPECT_EQ(TzCurve(133, kD, 0, 100, 0.01), 0.0);   // k = 0
-  EXPECT_EQ(TzCurve(241, kD, 0, 100, 0.01), 0.0);   // E = 0
+  EXPECT_EQ(TzCurve(133, kD, 0, 100, 0.01), 0.0);  // k = 0
+  EXPECT_EQ(TzCurve(241, kD, 0, 100, 0.01), 0.0);  // E = 0
   EXPECT_EQ(QwCurve(241, kD, 0, 0, 100, 0.01), 0.0);
 }
 

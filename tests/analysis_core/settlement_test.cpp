@@ -190,8 +190,8 @@ TEST(Fleming, EdgeCases) {
   p.Loads.LoadingType = kUplift;
   FlemingResult r = FlemingSettlement(p, 50, 1000, 0, 100, 600);
   const double P26 = r.P[26];  // 25/49 * 0.95 * 1000 = 484.694 kN
-  EXPECT_NEAR(r.S[26],
-              0.001 * 0.6 * P26 / (1000 - P26) + 4 * P26 * 0.65 * 20 / (kPi * 0.36 * 35e6), 1e-12);
+  EXPECT_NEAR(r.S[26], 0.001 * 0.6 * P26 / (1000 - P26) + 4 * P26 * 0.65 * 20 / (kPi * 0.36 * 35e6),
+              1e-12);
   EXPECT_EQ(r.status, kStatusCompleted);
   EXPECT_GT(r.st, r.S[26]);  // L0 = 500 lies just above point 26
   r = FlemingSettlement(p, 50, 1000, 0, 100, 100);
@@ -209,6 +209,8 @@ TEST(Fleming, EdgeCases) {
 
   r = FlemingSettlement(p, 1, 1000, 500, 100, 100);
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.P[1], 0.0);
+  EXPECT_EQ(r.S[1], 0.0);
 
   // A 5 m null layer over the soil is free length: below Qs the elastic
   // part becomes 4 P (Ke (Ls - Lf) + Lf)/(pi D^2 Ep), 0.35 * 5 P more.
@@ -218,8 +220,7 @@ TEST(Fleming, EdgeCases) {
   water.Soil.LayerType[1] = kNullMaterial;
   fixtures::AddLayer(water, 30, 231, 3, {18, 35, 0, 0, 0, 0, 0, 0});
   const FlemingResult free = FlemingSettlement(water, 50, 1000, 500, 100, 100);
-  EXPECT_NEAR(free.S[20] - embedded.S[20], 4 * free.P[20] * 0.35 * 5 / (kPi * 0.36 * 35e6),
-              1e-12);
+  EXPECT_NEAR(free.S[20] - embedded.S[20], 4 * free.P[20] * 0.35 * 5 / (kPi * 0.36 * 35e6), 1e-12);
 }
 
 TEST(Fleming, SoundWhereTheFormulasBreak) {
@@ -279,7 +280,8 @@ TEST(SettlementStage, DefaultProjectGivesACompleteCurve) {
     ASSERT_GT(set->HeadLoad[k], set->HeadLoad[k - 1]);
     ASSERT_GT(set->HeadSettlement[k], set->HeadSettlement[k - 1]);
   }
-  for (int j = 1; j <= 101; ++j) ASSERT_EQ(cap->UnitShaftResult[j], [&] {
+  for (int j = 1; j <= 101; ++j)
+    ASSERT_EQ(cap->UnitShaftResult[j], [&] {
       ShaftProfile s;
       UnitShaftResistanceProfile(p, 100, 25.0, s);
       return s.fs[j];
@@ -290,9 +292,8 @@ TEST(SettlementStage, DefaultProjectGivesACompleteCurve) {
   f.Options.SettlementMethod = kFlemingMethod;
   ASSERT_TRUE(ComputeSettlementStage(f, TotalHeadLoad(f), *cap, *set, outcome));
   EXPECT_EQ(outcome.keptStatus, outcome.flemingStatus);
-  EXPECT_NEAR(set->HeadLoad[50], static_cast<double>(0.95f) * (set->ShaftUltimate +
-                                                               set->BaseUltimate),
-              1e-6);
+  EXPECT_NEAR(set->HeadLoad[50],
+              static_cast<double>(0.95f) * (set->ShaftUltimate + set->BaseUltimate), 1e-6);
   EXPECT_GT(set->TopSettlement, 0.0);
 }
 

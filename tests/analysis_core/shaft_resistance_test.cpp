@@ -16,8 +16,8 @@ struct ShaftCase {
   int model, layerType, input;
   std::array<double, 8> params;
   bool defaults;
-  int node;     // node i stands at i - 1 m (dry, 18 kN/m^3: sv = 18 z)
-  double fs;    // kPa
+  int node;   // node i stands at i - 1 m (dry, 18 kN/m^3: sv = 18 z)
+  double fs;  // kPa
 };
 
 // Hand values; D = 0.5 m, L = 10 m, so h = 10 - z and R* = 0.25 m.
@@ -222,12 +222,11 @@ TEST(UnitShaftResistance, OutOfRangeFormulasGiveZeroNotNegativeOrNan) {
     int model, type, input;
     std::array<double, 8> params;
   } kBad[] = {
-      {121, 2, 3, {18, 0.01, 0, 0, 0, 0, 0, 0}},   // su = (10 - sv)/15 < 0
-      {221, 2, 3, {18, 0.01, 0, 0, 0, 0, 0, 0}},
-      {123, 2, 3, {18, 0.01, 0, 0, 0, 0, 0, -1}},
-      {131, 3, 1, {18, 3, 0, 0, 0, 0, 0, 0}},      // beta = tan(-2) < 0
+      {121, 2, 3, {18, 0.01, 0, 0, 0, 0, 0, 0}},  // su = (10 - sv)/15 < 0
+      {221, 2, 3, {18, 0.01, 0, 0, 0, 0, 0, 0}},      {123, 2, 3, {18, 0.01, 0, 0, 0, 0, 0, -1}},
+      {131, 3, 1, {18, 3, 0, 0, 0, 0, 0, 0}},          // beta = tan(-2) < 0
       {241, 4, 1, {18, 1, 0.63, 0.5, 2.5, 0, 0, -1}},  // qu < 0 below 1 m
-      {234, 3, 2, {18, 0, 0, 1, 0.47, 0.8, 0, 0}},   // N = 0
+      {234, 3, 2, {18, 0, 0, 1, 0.47, 0.8, 0, 0}},     // N = 0
   };
   for (const auto& c : kBad) {
     ProjectDataSet p = OneLayer(c.model, c.type, c.input, c.params);

@@ -23,9 +23,9 @@ bool IsUnplugged(const ProjectDataSet& si) {
 bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResistances& out) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
   const PileData& pile = si.Pile;
-  const SectionProps section = SectionProperties(pile.SectionType, pile.SectionDim[1],
-                                                 pile.SectionDim[2], pile.SectionDim[3],
-                                                 pile.SectionDim[4]);
+  const SectionProps section =
+      SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                        pile.SectionDim[3], pile.SectionDim[4]);
   UnitShaftResistanceProfile(si, N, L, out.shaft);
   out.N = N;
 
@@ -35,8 +35,8 @@ bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResis
   const ToeSection sec = MakeToeSection(pile);
   for (int i = 1; i <= N + 1; ++i) {
     const double z = (i - 1) * L / N;
-    const ToeForces f = ToeEndBearing(ground, sec, z, pile.DBGS, si.Options.DepthParamX1,
-                                      si.Options.DepthParamX2);
+    const ToeForces f =
+        ToeEndBearing(ground, sec, z, pile.DBGS, si.Options.DepthParamX1, si.Options.DepthParamX2);
     out.Fb[i] = unplugged ? f.Fs : f.Fg;
     out.qb[i] = toeArea > 0 ? out.Fb[i] / toeArea : 0.0;
   }

@@ -15,11 +15,11 @@
 
 struct NodeResistances {
   int N = 0;
-  ShaftProfile shaft;            // fs, sv and the layer data of every node
-  Arr1<double, kMaxNodes> qb;    // unit end bearing of a toe at node i (kPa)
-  Arr1<double, kMaxNodes> Fb;    // end-bearing force of that pile (kN)
-  Arr1<double, kMaxNodes> F;     // shaft force of the segment above node i (kN), F(1) = 0
-  double Ab = 0;                 // toe area in use (m^2)
+  ShaftProfile shaft;          // fs, sv and the layer data of every node
+  Arr1<double, kMaxNodes> qb;  // unit end bearing of a toe at node i (kPa)
+  Arr1<double, kMaxNodes> Fb;  // end-bearing force of that pile (kN)
+  Arr1<double, kMaxNodes> F;   // shaft force of the segment above node i (kN), F(1) = 0
+  double Ab = 0;               // toe area in use (m^2)
 };
 
 struct CapacityProfile {

@@ -31,8 +31,10 @@ double NodeFrictionAngle(int code, int input, double X, double inc, double dz, d
       // An entered angle comes back unchanged wherever the stress is
       // positive; at zero stress it is taken as it stands.
       return sv > 0 ? ConeAngle(std::pow(10.0, (TanDeg(X) - 0.1) / 0.38) * sv, sv) : X;
-    case 300: return X;
-    default: return slot7;
+    case 300:
+      return X;
+    default:
+      return slot7;
   }
 }
 
@@ -88,17 +90,16 @@ bool BuildLoadTransferCurves(const ProjectDataSet& si, const ResultUnitScale& sc
     const int code = soil.AnalysisModel[k];
     nodes.model[j] = code;
     for (int s = 1; s <= kLayerParamSlots; ++s) nodes.slots(s, j) = soil.LayerParams(s, k);
-    nodes.slots(7, j) = NodeFrictionAngle(code, soil.StrengthInput[k], soil.LayerParams(2, k),
-                                          soil.LayerParams(8, k), at.d, at.sv,
-                                          soil.LayerParams(7, k));
+    nodes.slots(7, j) =
+        NodeFrictionAngle(code, soil.StrengthInput[k], soil.LayerParams(2, k),
+                          soil.LayerParams(8, k), at.d, at.sv, soil.LayerParams(7, k));
     nodes.fs[j] = capacity.UnitShaftResult[j] * stressToSI;
     nodeList[j - 1] = j;
   }
 
   settlement.TZDisplacement.fill(0.0);
   settlement.TZResistance.fill(0.0);
-  BuildTzCurvePoints(nodes, D, nodeList, M + 1, settlement.TZDisplacement,
-                     settlement.TZResistance);
+  BuildTzCurvePoints(nodes, D, nodeList, M + 1, settlement.TZDisplacement, settlement.TZResistance);
   for (int j = 1; j <= M + 1; ++j) {
     for (int p = 1; p <= kCurveSetPoints; ++p) {
       settlement.TZDisplacement(p, j) *= scale.length;

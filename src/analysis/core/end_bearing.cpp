@@ -48,9 +48,8 @@ ToeSection MakeToeSection(const PileData& pile) {
   sec.D = pile.SectionDim[1];
   sec.D2 = pile.SectionDim[2];
   sec.sectionType = pile.SectionType;
-  const SectionProps p = SectionProperties(pile.SectionType, pile.SectionDim[1],
-                                           pile.SectionDim[2], pile.SectionDim[3],
-                                           pile.SectionDim[4]);
+  const SectionProps p = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                                           pile.SectionDim[3], pile.SectionDim[4]);
   sec.Ag = p.grossArea;
   sec.As = p.steelArea;
   return sec;
@@ -86,27 +85,36 @@ ToeForces UnitEndBearing(const GroundModel& ground, const ToeSection& sec, doubl
 
   switch (soil.AnalysisModel[k]) {
     case 100:
-    case 150: return {};
+    case 150:
+      return {};
     case 120:
     case 130:
     case 220:
     case 230:
-    case 240: return limited(P[5] * P[2]);
+    case 240:
+      return limited(P[5] * P[2]);
     case 121:
-    case 123: return limited(9.0 * su);
+    case 123:
+      return limited(9.0 * su);
     case 124: {
       double q1 = 15.0 * (P[2] + P[8] * d) + sv;
       if (input == kSptN) q1 = 75.0 * P[2] + sv;
       if (input == kCpt) q1 = 1000.0 * (P[2] + P[8] * d);
       switch (sec.sectionType) {
-        case kCircular: return Both(sec.Ag, 0.8 * q1, fbmax);
-        case kPipeSection: return {sec.Ag * Limit(0.4 * q1, fbmax), sec.As * Limit(q1, fbmax)};
-        case kHSection: return Split(sec, q1, q1, fbmax);
-        default: return Both(sec.Ag, 0.7 * q1, fbmax);
+        case kCircular:
+          return Both(sec.Ag, 0.8 * q1, fbmax);
+        case kPipeSection:
+          return {sec.Ag * Limit(0.4 * q1, fbmax), sec.As * Limit(q1, fbmax)};
+        case kHSection:
+          return Split(sec, q1, q1, fbmax);
+        default:
+          return Both(sec.Ag, 0.7 * q1, fbmax);
       }
     }
-    case 131: return limited(std::min(P[4] * sv, ApiSandBearingLimit(phi)));
-    case 133: return limited(P[4] * std::min(sv, svc));
+    case 131:
+      return limited(std::min(P[4] * sv, ApiSandBearingLimit(phi)));
+    case 133:
+      return limited(P[4] * std::min(sv, svc));
     case 134: {
       const double logRatio = std::log10(SafeRatio(D, kConeDiameter));
       switch (sec.sectionType) {
@@ -115,31 +123,41 @@ ToeForces UnitEndBearing(const GroundModel& ground, const ToeSection& sec, doubl
           return Both(sec.Ag, std::max(0.3 * qc, qc * (1.0 - 0.5 * logRatio)), fbmax);
         case kPipeSection:
           return Split(sec, std::max(0.15 * qc, qc * (0.5 - 0.25 * logRatio)), qc, fbmax);
-        case kHSection: return Split(sec, qc, qc, fbmax);
-        default: return Both(sec.Ag, 0.7 * qc, fbmax);
+        case kHSection:
+          return Split(sec, qc, qc, fbmax);
+        default:
+          return Both(sec.Ag, 0.7 * qc, fbmax);
       }
     }
     case 135: {
       const double fugro = 861.05 * std::sqrt(qc / kPa);
       switch (sec.sectionType) {
         case kCircular:
-        case kOctagonal: return Both(sec.Ag, fugro, fbmax);
-        case kPipeSection: return Split(sec, fugro * std::pow(Ar, 0.25), qc, fbmax);
-        case kHSection: return Split(sec, qc, qc, fbmax);
-        default: return Both(sec.Ag, 0.7 * qc, fbmax);
+        case kOctagonal:
+          return Both(sec.Ag, fugro, fbmax);
+        case kPipeSection:
+          return Split(sec, fugro * std::pow(Ar, 0.25), qc, fbmax);
+        case kHSection:
+          return Split(sec, qc, qc, fbmax);
+        default:
+          return Both(sec.Ag, 0.7 * qc, fbmax);
       }
     }
     case 136:
       switch (sec.sectionType) {
         case kCircular:
-        case kOctagonal: return Both(sec.Ag, 0.6 * qc, fbmax);
+        case kOctagonal:
+          return Both(sec.Ag, 0.6 * qc, fbmax);
         case kRectangular: {
           const double f = 0.7 * sec.Ag * Limit(0.7 * qc, fbmax);
           return {f, f};
         }
-        case kPipeSection: return Split(sec, (0.15 + 0.45 * Ar) * qc, qc, fbmax);
-        case kHSection: return Split(sec, qc, qc, fbmax);
-        default: return Both(sec.Ag, 0.7 * qc, fbmax);
+        case kPipeSection:
+          return Split(sec, (0.15 + 0.45 * Ar) * qc, qc, fbmax);
+        case kHSection:
+          return Split(sec, qc, qc, fbmax);
+        default:
+          return Both(sec.Ag, 0.7 * qc, fbmax);
       }
     case 200:
     case 250:
@@ -177,7 +195,8 @@ ToeForces UnitEndBearing(const GroundModel& ground, const ToeSection& sec, doubl
       if (input == kCpt) qu = (1000.0 * (P[2] + P[8] * d) - sv) * 0.001 / 15.0;
       return limited(1000.0 * P[5] * qu);
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

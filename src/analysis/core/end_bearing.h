@@ -15,11 +15,11 @@ struct ToeForces {
 
 // The section quantities every end-bearing routine needs, taken once.
 struct ToeSection {
-  double D = 0;     // pile size (m)
-  double D2 = 0;    // inner diameter of a pipe (m)
+  double D = 0;   // pile size (m)
+  double D2 = 0;  // inner diameter of a pipe (m)
   int sectionType = kCircular;
-  double Ag = 0;    // gross toe area (m^2)
-  double As = 0;    // steel area (m^2)
+  double Ag = 0;  // gross toe area (m^2)
+  double As = 0;  // steel area (m^2)
 };
 
 ToeSection MakeToeSection(const PileData& pile);

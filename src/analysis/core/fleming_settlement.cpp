@@ -43,7 +43,7 @@ FlemingResult FlemingSettlement(const ProjectDataSet& si, int NP, double Qs, dou
   }
 
   const double axial = kPi * D * D * Ep;
-  const bool hasCurve = D > 0 && axial > 0 && std::isfinite(axial) && Qs + Qb > 0;
+  const bool hasCurve = NP >= 2 && D > 0 && axial > 0 && std::isfinite(axial) && Qs + Qb > 0;
   const double Pmax = static_cast<double>(0.95f) * (Qs + Qb);
   for (int n = 1; n <= NP && hasCurve; ++n) {
     const double P = (n - 1) * Pmax / (NP - 1);

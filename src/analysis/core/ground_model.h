@@ -14,10 +14,10 @@ constexpr double kUnitWeightWater = 10.0;       // kN/m^3
 
 // Where one depth lies in the layer stack.
 struct LayerPoint {
-  int layer = 1;      // 1..LayerNo
-  double top = 0;     // depth of the layer's top below the ground surface (m)
-  double d = 0;       // depth below that top (m)
-  double sv = 0;      // vertical effective stress (kPa)
+  int layer = 1;        // 1..LayerNo
+  double top = 0;       // depth of the layer's top below the ground surface (m)
+  double d = 0;         // depth below that top (m)
+  double sv = 0;        // vertical effective stress (kPa)
   bool beyond = false;  // at or below the bottom of the last layer
 };
 

@@ -59,9 +59,9 @@ bool RunLoadTransferAnalysis(const ProjectDataSet& si, int NP, double Q, LoadTra
   ComputeNodeResistances(si, M, Ls, node);
   PileSelfWeight(si, M, Ls, W);
 
-  const SectionProps section = SectionProperties(pile.SectionType, pile.SectionDim[1],
-                                                 pile.SectionDim[2], pile.SectionDim[3],
-                                                 pile.SectionDim[4]);
+  const SectionProps section =
+      SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                        pile.SectionDim[3], pile.SectionDim[4]);
   LoadTransferModel model;
   model.M = M;
   model.Ls = Ls;

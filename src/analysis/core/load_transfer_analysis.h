@@ -30,9 +30,9 @@ struct LoadTransferModel {
 };
 
 struct LoadTransferStep {
-  double settlement = 0;           // head settlement (m)
-  double load = 0;                 // head load (kN)
-  Arr1<double, kMaxNodes> N;       // axial force at node j (kN)
+  double settlement = 0;      // head settlement (m)
+  double load = 0;            // head load (kN)
+  Arr1<double, kMaxNodes> N;  // axial force at node j (kN)
 };
 
 // One march from the toe to the head for the toe displacement w (m).
@@ -41,15 +41,15 @@ void SolveLoadTransferStep(const LoadTransferModel& model, double w, LoadTransfe
 struct LoadTransferResult {
   int M = 0;
   int NP = 0;
-  Arr1<double, kLoadSettlePoints> HL;  // head load (kN); point 1 is (0, 0)
-  Arr1<double, kLoadSettlePoints> HS;  // head settlement (m)
-  Arr1<double, kLoadSettlePoints> w;   // toe displacement of each point (m)
+  Arr1<double, kLoadSettlePoints> HL;             // head load (kN); point 1 is (0, 0)
+  Arr1<double, kLoadSettlePoints> HS;             // head settlement (m)
+  Arr1<double, kLoadSettlePoints> w;              // toe displacement of each point (m)
   Arr2<double, kLoadLevelsPerRun, kMaxNodes> AF;  // axial force (level, node) (kN)
-  double Qs = 0;   // ultimate shaft resistance (kN)
-  double Qb = 0;   // ultimate base resistance (kN)
-  double Wp = 0;   // pile weight (kN)
-  double qt = 0;   // toe unit bearing (kPa); 0 under uplift
-  Arr1<double, kMaxNodes> fs;  // unit shaft resistance per node (kPa)
+  double Qs = 0;                                  // ultimate shaft resistance (kN)
+  double Qb = 0;                                  // ultimate base resistance (kN)
+  double Wp = 0;                                  // pile weight (kN)
+  double qt = 0;                                  // toe unit bearing (kPa); 0 under uplift
+  Arr1<double, kMaxNodes> fs;                     // unit shaft resistance per node (kPa)
   double s5 = 0;   // head settlement under the applied load; 0 when it lies beyond the curve
   int status = 0;  // AnalysisStatus of load level 5
 };

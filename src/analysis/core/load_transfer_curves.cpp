@@ -28,32 +28,41 @@ double Piecewise(const double (&x)[N], const double (&y)[N], double at) {
 int CurveGroup(int modelCode) {
   switch (modelCode) {
     case 100:
-    case 150: return 1;
+    case 150:
+      return 1;
     case 120:
-    case 121: return 2;
+    case 121:
+      return 2;
     case 130:
-    case 131: return 3;
+    case 131:
+      return 3;
     case 123:
     case 124:
-    case 200: return 4;
+    case 200:
+      return 4;
     case 133:
     case 134:
     case 135:
     case 136:
-    case 300: return 5;
+    case 300:
+      return 5;
     case 220:
     case 221:
-    case 250: return 6;
+    case 250:
+      return 6;
     case 230:
     case 231:
     case 232:
     case 233:
     case 234:
-    case 350: return 7;
+    case 350:
+      return 7;
     case 240:
     case 241:
-    case 400: return 8;
-    default: return 0;
+    case 400:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -70,7 +79,9 @@ CurveParams CurveParameters(int modelCode, const double slots[9]) {
     case 134:
     case 135:
     case 136:
-    case 300: c.k = SandTzStiffness(slots[7]); break;
+    case 300:
+      c.k = SandTzStiffness(slots[7]);
+      break;
     case 240:
       // The SPT page sets no modulus; the blow count in slot 2 stands in for
       // it (E = 2000 N kPa), so a stale slot of an earlier model is not read.
@@ -88,7 +99,8 @@ CurveParams CurveParameters(int modelCode, const double slots[9]) {
       c.nu = slots[6];
       c.k = c.E;
       break;
-    default: break;
+    default:
+      break;
   }
   return c;
 }
@@ -101,7 +113,8 @@ double TzCurveOfFamily(int family, double D, double k, double tmax, double zSign
       static const double y[] = {0.3, 0.5, 0.75, 0.9, 1.0, 0.9};
       return Finite(tmax * Piecewise(x, y, SafeRatio(z, D)));
     }
-    case 3: return z <= 0.00254 ? tmax * 393.70078740157476 * z : tmax;
+    case 3:
+      return z <= 0.00254 ? tmax * 393.70078740157476 * z : tmax;
     case 4: {
       static const double x[] = {0.000254, 0.000508, 0.001016, 0.001524,
                                  0.002032, 0.003048, 0.004064};
@@ -136,7 +149,8 @@ double TzCurveOfFamily(int family, double D, double k, double tmax, double zSign
       const double den = z / tmax + 2.5 * D / k;
       return den != 0 ? Finite(z / den) : 0.0;
     }
-    default: return 0.0;
+    default:
+      return 0.0;
   }
 }
 
@@ -173,7 +187,8 @@ double QwCurveOfFamily(int family, double D, double E, double nu, double qmax, d
       const double a = SafeRatio(4.0 * E * w, (1.0 - nu * nu) * kPi * D);
       return a < qmax ? a : qmax;
     }
-    default: return 0.0;
+    default:
+      return 0.0;
   }
 }
 

@@ -15,8 +15,8 @@ int CurveGroup(int modelCode);
 // models): the sand hyperbola's initial stiffness k (family 5), or the rock
 // mass modulus E (kPa) and Poisson's ratio nu (family 8).
 struct CurveParams {
-  double k = 0;   // what TzCurve takes: the sand stiffness or the rock modulus
-  double E = 0;   // what QwCurve takes
+  double k = 0;  // what TzCurve takes: the sand stiffness or the rock modulus
+  double E = 0;  // what QwCurve takes
   double nu = 0;
 };
 CurveParams CurveParameters(int modelCode, const double slots[9]);  // slots[1..8]

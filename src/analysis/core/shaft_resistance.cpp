@@ -16,13 +16,13 @@ struct NodeState {
   int input = kDirectStrength;
   bool defaults = true;
   double P[kLayerParamSlots + 1] = {};  // P[1]..P[8]
-  double d = 0;     // depth below the layer top (m)
-  double z = 0;     // depth below the ground surface (m)
-  double sv = 0;    // effective stress (kPa)
-  double svc = 0;   // effective stress at the critical depth (kPa)
-  double h = 0;     // height above the toe (m)
-  double D = 0;     // pile size (m)
-  double Rstar = 0; // equivalent radius (m)
+  double d = 0;                         // depth below the layer top (m)
+  double z = 0;                         // depth below the ground surface (m)
+  double sv = 0;                        // effective stress (kPa)
+  double svc = 0;                       // effective stress at the critical depth (kPa)
+  double h = 0;                         // height above the toe (m)
+  double D = 0;                         // pile size (m)
+  double Rstar = 0;                     // equivalent radius (m)
   double dim2 = 0;
   int sectionType = kCircular;
   bool uplift = false;
@@ -30,38 +30,49 @@ struct NodeState {
 
 double FrictionAngle(const NodeState& n) {
   switch (n.input) {
-    case kSptN: return FrictionAngleFromSpt(n.P[2], n.sv);
-    case kCpt: return FrictionAngleFromCone(1000.0 * (n.P[2] + n.P[8] * n.d), n.sv);
-    default: return n.P[2];
+    case kSptN:
+      return FrictionAngleFromSpt(n.P[2], n.sv);
+    case kCpt:
+      return FrictionAngleFromCone(1000.0 * (n.P[2] + n.P[8] * n.d), n.sv);
+    default:
+      return n.P[2];
   }
 }
 
 double UndrainedStrength(const NodeState& n) {
   switch (n.input) {
-    case kSptN: return 5.0 * n.P[2];
+    case kSptN:
+      return 5.0 * n.P[2];
     case kCpt:
       // The API and FHWA clay models read the cone resistance without its
       // increment with depth; the USACE model takes the increment along.
       if (n.code == 123) return (1000.0 * (n.P[2] + n.P[8] * n.d) - n.sv) / 15.0;
       return (1000.0 * n.P[2] - n.sv) / 15.0;
-    default: return n.P[2] + n.P[8] * n.d;
+    default:
+      return n.P[2] + n.P[8] * n.d;
   }
 }
 
 double ConeResistance(const NodeState& n) {
   switch (n.input) {
-    case kSptN: return 405.2 * n.P[2];
-    case kCpt: return 1000.0 * (n.P[2] + n.P[8] * n.d);
-    default: return ConeFromFrictionAngle(n.P[2], n.sv);
+    case kSptN:
+      return 405.2 * n.P[2];
+    case kCpt:
+      return 1000.0 * (n.P[2] + n.P[8] * n.d);
+    default:
+      return ConeFromFrictionAngle(n.P[2], n.sv);
   }
 }
 
 double EquivalentRadius(int sectionType, double D, double dim2) {
   switch (sectionType) {
     case kRectangular:
-    case kHSection: return std::sqrt(std::max(0.0, D * dim2 / kPi));
-    case kPipeSection: return std::sqrt(std::max(0.0, 0.25 * (D * D - dim2 * dim2)));
-    default: return 0.5 * D;
+    case kHSection:
+      return std::sqrt(std::max(0.0, D * dim2 / kPi));
+    case kPipeSection:
+      return std::sqrt(std::max(0.0, 0.25 * (D * D - dim2 * dim2)));
+    default:
+      return 0.5 * D;
   }
 }
 
@@ -88,12 +99,14 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed) 
   const double* P = n.P;
   switch (n.code) {
     case 100:
-    case 150: return 0.0;
+    case 150:
+      return 0.0;
     case 120:
     case 130:
     case 220:
     case 230:
-    case 240: return P[3] + P[4] * P[2];
+    case 240:
+      return P[3] + P[4] * P[2];
     case 121: {
       const double su = UndrainedStrength(n);
       double alpha = P[3];
@@ -108,9 +121,12 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed) 
       const double su = UndrainedStrength(n);
       double alpha = P[3];
       if (n.defaults) {
-        if (su <= 23.94) alpha = 1.0;
-        else if (su <= 71.82) alpha = 1.0 - 0.5 * (su - 23.94) / (71.82 - 23.94);
-        else alpha = 0.5;
+        if (su <= 23.94)
+          alpha = 1.0;
+        else if (su <= 71.82)
+          alpha = 1.0 - 0.5 * (su - 23.94) / (71.82 - 23.94);
+        else
+          alpha = 0.5;
       }
       return alpha * su;
     }
@@ -182,15 +198,17 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed) 
       double alpha = P[3];
       if (n.defaults) {
         const double v = su / kPa;
-        if (v <= 1.5) alpha = 0.55;
-        else if (v <= 3.0) alpha = 0.55 - 0.1 * (v - 1.5);
-        else alpha = 0.4;
+        if (v <= 1.5)
+          alpha = 0.55;
+        else if (v <= 3.0)
+          alpha = 0.55 - 0.1 * (v - 1.5);
+        else
+          alpha = 0.4;
       }
       return alpha * su;
     }
     case 231: {
-      const double beta =
-          n.defaults ? std::clamp(1.5 - 0.245 * std::sqrt(n.z), 0.25, 1.2) : P[3];
+      const double beta = n.defaults ? std::clamp(1.5 - 0.245 * std::sqrt(n.z), 0.25, 1.2) : P[3];
       return std::min(beta * n.sv, 200.0);
     }
     case 232: {
@@ -231,13 +249,20 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed) 
     case 241: {
       double qu = 0;  // MPa
       switch (n.input) {
-        case kSptN: qu = 0.005 * P[2]; break;
-        case kCpt: qu = (1000.0 * P[2] - n.sv) * 0.001 / 15.0; break;
-        default: qu = P[2] + P[8] * n.d; break;
+        case kSptN:
+          qu = 0.005 * P[2];
+          break;
+        case kCpt:
+          qu = (1000.0 * P[2] - n.sv) * 0.001 / 15.0;
+          break;
+        default:
+          qu = P[2] + P[8] * n.d;
+          break;
       }
       return P[3] * kPa * std::pow(1000.0 * qu / kPa, P[4]);
     }
-    default: return 0.0;  // a code no input dialog writes
+    default:
+      return 0.0;  // a code no input dialog writes
   }
 }
 
