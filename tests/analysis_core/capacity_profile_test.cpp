@@ -66,13 +66,17 @@ TEST(CapacityProfile, OpenSectionsPluggedAndUnplugged) {
   ASSERT_TRUE(ComputeNodeResistances(p, 100, 10.0, node));
   EXPECT_NEAR(node.F[50], 0.1 * 0.5 * 1.78 * 40, 1e-9);  // 4B + 2H - 2tw
 
-  ProjectDataSet solid = UniformLayer();
-  CapacityProfile plugged, unplugged;
-  ASSERT_TRUE(ComputeCapacityProfile(solid, 40, 10.0, plugged));
-  solid.Options.PlugCondition = kUnplugged;
-  ASSERT_TRUE(ComputeCapacityProfile(solid, 40, 10.0, unplugged));
-  EXPECT_EQ(plugged.Qs[41], unplugged.Qs[41]);
-  EXPECT_EQ(plugged.Fb[41], unplugged.Fb[41]);
+  for (int type : {kCircular, kRectangular}) {
+    ProjectDataSet solid = UniformLayer();
+    solid.Pile.SectionType = type;
+    solid.Pile.SectionDim[2] = 0.4;
+    CapacityProfile plugged, unplugged;
+    ASSERT_TRUE(ComputeCapacityProfile(solid, 40, 10.0, plugged));
+    solid.Options.PlugCondition = kUnplugged;
+    ASSERT_TRUE(ComputeCapacityProfile(solid, 40, 10.0, unplugged));
+    EXPECT_EQ(plugged.Qs[41], unplugged.Qs[41]) << type;
+    EXPECT_EQ(plugged.Fb[41], unplugged.Fb[41]) << type;
+  }
 }
 
 TEST(CapacityProfile, SelfWeight) {
