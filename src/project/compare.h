@@ -3,7 +3,9 @@
 #include <string>
 
 // Compares the project in memory with the file at `path`; code 0 means no
-// difference.
+// difference, otherwise the code of the first field that differs. Only
+// reads: a file that cannot be opened or read gives 111, a file that ends
+// before the comparison does gives 112 (both count as changed).
 void CompareProjectFile(const std::string& path, int& code);
 // Hides the results when `code` says the input changed.
 void InvalidateResults(int code);
