@@ -2,4 +2,3 @@
 // own code replaces it (delete its line here when you implement it).
 #include "analysis/run_analysis.h"
 
-void RunAnalysis() {}

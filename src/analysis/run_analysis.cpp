@@ -1,0 +1,186 @@
+#include "analysis/run_analysis.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/analysis_report.h"
+#include "analysis/core/analysis_stages.h"
+#include "analysis/core/capacity_profile.h"
+#include "analysis/core/curve_sets.h"
+#include "analysis/core/input_check.h"
+#include "analysis/core/result_data.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+#include "project/core/project_data.h"
+#include "project/core/units.h"
+#include "project/project_commands.h"
+#include "project/project_file.h"
+#include "views/main_view.h"
+
+namespace {
+
+constexpr int kMainWindow = 0;
+constexpr int kPicturePane = 2;
+constexpr int kProfileView = 3;
+
+// Display commands of the main menu and their tool-bar twins in the picture
+// pane.
+constexpr int kMenuAnalysisResults = 40050;
+constexpr int kMenuTzCurves = 40030;
+constexpr int kMenuQwCurve = 40036;
+constexpr int kMenuLoadSettlement = 40062;
+constexpr int kMenuLoadDistribution = 40046;
+constexpr int kToolAnalysisResults = 40103;
+constexpr int kToolTzCurves = 40102;
+constexpr int kToolQwCurve = 40114;
+constexpr int kToolLoadSettlement = 40105;
+constexpr int kToolLoadDistribution = 40109;
+
+void SetCommand(int command, bool enabled) { kit::WMenuSetState(command, 1, enabled ? 1 : 0); }
+
+// A run without load settles nothing; the resistances along the settlement
+// model still describe the pile and feed the curve sets.
+void StoreUnloadedSettlement(const ProjectDataSet& si, CapacityResults& cap,
+                             SettlementResults& set) {
+  const int M = si.Options.PileLNE;
+  const double Ls = si.Pile.SettlementPileLength;
+  auto nodes = std::make_unique<NodeResistances>();
+  auto weight = std::make_unique<Arr1<double, kMaxNodes>>();
+  if (!ComputeNodeResistances(si, M, Ls, *nodes) || !PileSelfWeight(si, M, Ls, *weight)) return;
+  double Qs = 0.0;
+  for (int j = 1; j <= M + 1; ++j) {
+    cap.UnitShaftResult[j] = nodes->shaft.fs[j];
+    Qs += nodes->F[j];
+  }
+  const double qt = si.Loads.LoadingType == kCompression ? nodes->qb[M + 1] : 0.0;
+  set.LoadSettleNo = kLoadSettlePoints;
+  set.ShaftUltimate = Qs;
+  set.ToeUnitBearing = qt;
+  set.BaseUltimate = qt * nodes->Ab;
+  set.PileWeight = (*weight)[M + 1];
+  set.TopSettlement = 0.0;
+  for (int k = 1; k <= kLoadSettlePoints; ++k) set.HeadLoad[k] = set.HeadSettlement[k] = 0.0;
+  for (int level = 1; level <= kLoadLevelsPerRun; ++level)
+    for (int j = 1; j <= M + 1; ++j) set.LoadDistribution(level, j) = 0.0;
+}
+
+// The stages store in SI; an English project holds its results in tons,
+// lbs/ft^2 and inches.
+void StoreInEnglishUnits(int N, int M, CapacityResults& cap, SettlementResults& set) {
+  for (int i = 1; i <= N + 1; ++i) {
+    cap.NodeStressResult[i] *= kStressToEnglish;
+    cap.SegmentShaftForce[i] *= kForceToEnglish;
+    cap.ShaftCapacity[i] *= kForceToEnglish;
+    cap.BaseCapacity[i] *= kForceToEnglish;
+    cap.PileWeightResult[i] *= kForceToEnglish;
+  }
+  for (int j = 1; j <= M + 1; ++j) cap.UnitShaftResult[j] *= kStressToEnglish;
+  set.ShaftUltimate *= kForceToEnglish;
+  set.BaseUltimate *= kForceToEnglish;
+  set.PileWeight *= kForceToEnglish;
+  set.ToeUnitBearing *= kStressToEnglish;
+  set.TopSettlement *= kSettlementToEnglish;
+  for (int k = 1; k <= kLoadSettlePoints; ++k) {
+    set.HeadLoad[k] *= kForceToEnglish;
+    set.HeadSettlement[k] *= kSettlementToEnglish;
+  }
+  for (int level = 1; level <= kLoadLevelsPerRun; ++level)
+    for (int j = 1; j <= M + 1; ++j) set.LoadDistribution(level, j) *= kForceToEnglish;
+}
+
+// Where the run saves: the project's own file as the project commands keep
+// it, by its full path. A relative name would depend on whatever folder a
+// file dialog last left current, so a run never writes through one, and
+// with no project file there is nothing to write to.
+std::string ProjectSavePath() {
+  for (const std::string& path : {gProject.Info.ProjectFilePath, InputFileName})
+    if (!path.empty() && std::filesystem::path(path).is_absolute()) return path;
+  return {};
+}
+
+}  // namespace
+
+void RunAnalysis() {
+  ProjectDataSet& project = gProject;
+  CapacityResults& cap = gResults.Capacity;
+  SettlementResults& set = gResults.Settlement;
+  const bool si = project.Options.UnitSystem == kUnitsSI;
+  const bool loadTransferKept = project.Options.SettlementMethod == kLoadTransferMethod;
+
+  project.Pile.PileLC = project.Options.PL;
+  set.LoadSettleNo = kLoadSettlePoints;
+  cap.ShaftCapacity.fill(0.0);
+  cap.BaseCapacity.fill(0.0);
+
+  kit::KitSelectWindow(kPicturePane);
+  for (int button : {kToolAnalysisResults, kToolTzCurves, kToolQwCurve, kToolLoadSettlement,
+                     kToolLoadDistribution})
+    SetCommand(button, false);
+
+  const int checkCode = CheckAnalysisInput(project);
+
+  // The analysis never computes on the project itself: a working copy, in SI.
+  auto work = std::make_unique<ProjectDataSet>(project);
+  if (!si) ConvertInputToSI(*work);
+  const double Q = TotalHeadLoad(*work);
+  kit::KitDebugDouble("PL0 = ", project.Options.PL);
+
+  // Status of the settlement analysis that the settlement method keeps; a
+  // refused project has none that completed.
+  int keptStatus = kStatusNotCompleted;
+  if (checkCode == kInputAccepted) {
+    const ProjectDataSet& w = *work;
+    // The input check has refused what the arrays cannot hold.
+    ComputeCapacityStage(w, cap);
+    kit::KitDebugText("Run to here");
+    kit::KitDebugDouble("PileLC0 = ", w.Options.PL);
+    kit::KitDebugInteger("PileLNE = ", w.Options.PileLNE);
+
+    SettlementStageOutcome outcome;
+    outcome.loadTransferStatus = outcome.flemingStatus = kStatusNotCompleted;
+    if (Q > 0.0) {
+      ComputeSettlementStage(w, Q, cap, set, outcome, ShowLoadStepProgress);
+    } else {
+      StoreUnloadedSettlement(w, cap, set);
+      outcome.loadTransferStatus = outcome.flemingStatus = kStatusCompleted;
+    }
+    keptStatus = loadTransferKept ? outcome.loadTransferStatus : outcome.flemingStatus;
+    kit::KitDebugText("Run to here");
+    kit::KitDebugDouble("PL1 = ", project.Options.PL);
+
+    cap.ResultsShown = 1;
+    if (!si) StoreInEnglishUnits(w.Options.NumIncrements, w.Options.PileLNE, cap, set);
+
+    ResultUnitScale scale;
+    if (!si) scale.stress = kStressToEnglish, scale.length = kSettlementToEnglish;
+    BuildLoadTransferCurves(w, scale, cap, set);
+  }
+  kit::KitDebugDouble("PL2 = ", project.Options.PL);
+
+  // The report tells the state of the result that is kept, whichever
+  // settlement method keeps it.
+  ShowAnalysisOutcome(checkCode, keptStatus);
+
+  const bool valid = keptStatus == kStatusCompleted;
+  kit::KitSelectWindow(kPicturePane);
+  SetCommand(kToolAnalysisResults, true);
+  SetCommand(kToolTzCurves, loadTransferKept);
+  SetCommand(kToolQwCurve, loadTransferKept);
+  SetCommand(kToolLoadSettlement, valid);
+  SetCommand(kToolLoadDistribution, valid && loadTransferKept);
+  kit::KitSelectWindow(kMainWindow);
+  SetCommand(kMenuAnalysisResults, true);
+  SetCommand(kMenuTzCurves, loadTransferKept);
+  SetCommand(kMenuQwCurve, loadTransferKept);
+  // Curves of a run that did not converge are not offered.
+  SetCommand(kMenuLoadSettlement, valid);
+  SetCommand(kMenuLoadDistribution, valid && loadTransferKept);
+  cap.ResultsValid = valid ? 1 : 0;
+
+  const std::string path = ProjectSavePath();
+  if (!path.empty()) WriteProjectFile(path);
+
+  kit::KitSelectWindow(kProfileView);
+  DrawProfileWithResults(0);
+}

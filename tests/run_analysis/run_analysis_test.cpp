@@ -1,0 +1,388 @@
+#include "analysis/run_analysis.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/core/input_check.h"
+#include "analysis/core/result_data.h"
+#include "app/view_state.h"
+#include "kit/dialogs.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "project/core/project_data.h"
+#include "project/core/units.h"
+#include "project/project_commands.h"
+#include "project/project_file.h"
+#include "views/summary_strip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAnalyze = 105;
+constexpr int kReport = 1225;
+
+// Display commands and their tool-bar twins.
+constexpr int kResultsPlot = 40050, kTzCurves = 40030, kQwCurve = 40036, kLoadSettlement = 40062,
+              kLoadDistribution = 40046;
+constexpr int kResultsPlotButton = 40103, kLoadSettlementButton = 40105,
+              kLoadDistributionButton = 40109;
+
+std::string Report() { return kit::test::FieldText(kAnalyze, kReport); }
+bool Enabled(int command) { return kit::test::MenuState(command, 1) == 1; }
+
+const ResultDataSet& BlankResults() {
+  static const auto* blank = new ResultDataSet();
+  return *blank;
+}
+
+// The project window as the project commands build it: main window with its
+// menu and tool bars, the picture pane split into the profile view and the
+// summary strip holding dialog 188.
+void OpenProjectWindow() {
+  const int toolbars[] = {30101};
+  kit::WindowOpen(0, -1, -1, 1280, 720, 30001, toolbars, "Morvane");
+  kit::WindowSplit(0, 1, 2210, kit::PaneSpec{"Project Input", 1088, 0, {}},
+                   kit::PaneSpec{"Ground profile with input soil parameters and analysis results",
+                                 1024,
+                                 0,
+                                 {30102, 30103}});
+  kit::WindowSplit(2, 2, 9000, kit::PaneSpec{"", 1024, 0, {}}, kit::PaneSpec{"", 1088, 188, {}});
+  kit::WDialogLoad(kAnalyze);
+}
+
+class RunAnalysisTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/morvane-run-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    kit::test::ResetToolkit();
+    kit::test::SetTraceFile((dir_ / "debug").string());
+    OpenProjectWindow();
+    gResults = BlankResults();
+    gProject = ProjectDataSet{};
+    ApplyNewProjectDefaults(gProject, "01/01/2026");
+    // The values of other records that a new project sets.
+    gView.SelectedResultPlot = 9;
+    gResults.Settlement.TZNodeCount = 1;
+    gResults.Settlement.TZNodeList[1] = 2;
+    path_ = (dir_ / "NewFile.WQN").string();
+    gProject.Info.ProjectFilePath = path_;
+    InputFileName = path_;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  std::string path_;
+};
+
+TEST_F(RunAnalysisTest, DefaultProjectSucceedsEnablesItsCommandsAndSavesItsResults) {
+  // The whole road of a run: a sound project must give results, say so,
+  // offer every result command, and keep the results in its file.
+  RunAnalysis();
+  EXPECT_EQ(Report().rfind("Analysis:\tAxial force analysis is successfully completed", 0), 0u)
+      << Report();
+  const CapacityResults& cap = gResults.Capacity;
+  EXPECT_EQ(cap.ResultsShown, 1);
+  EXPECT_EQ(cap.ResultsValid, 1);
+  EXPECT_GT(cap.ShaftCapacity[101], 0.0);
+  EXPECT_GT(cap.BaseCapacity[101], 0.0);
+  EXPECT_EQ(cap.ShaftCapacity[1], 0.0);  // a pile of length 0
+  EXPECT_GT(gResults.Settlement.TopSettlement, 0.0);
+  EXPECT_GT(gResults.Settlement.QWResistance[51], 0.0);
+  EXPECT_EQ(gProject.Pile.PileLC, gProject.Options.PL);
+  EXPECT_EQ(kit::test::FieldValue(kAnalyze, 1223), 50);  // the last load step
+  for (int command : {kResultsPlot, kTzCurves, kQwCurve, kLoadSettlement, kLoadDistribution,
+                      kResultsPlotButton, kLoadSettlementButton, kLoadDistributionButton})
+    EXPECT_TRUE(Enabled(command)) << command;
+
+  // The redraw ends with the summary of design code 5 (AS 2159).
+  WriteResultsSummary();
+  const std::string strip = kit::test::FieldText(188, 1224);
+  EXPECT_EQ(strip.rfind("The Design Geotechnical Strength - Rd,g =  ", 0), 0u) << strip;
+  EXPECT_NE(strip.find("The Design Geotechnical Strength in Uplift - Rd,g =  "), std::string::npos);
+  EXPECT_NE(strip.find("Pile top settlement =  "), std::string::npos) << strip;
+
+  // The file on disk holds the results and reads back equal.
+  ASSERT_TRUE(fs::exists(path_));
+  auto ran = std::make_unique<ResultDataSet>(gResults);
+  gResults = BlankResults();
+  int status = 0;
+  ReadProjectFile(path_, status);
+  ASSERT_GT(status, 0) << (kit::test::MessageBoxes().empty()
+                               ? ""
+                               : kit::test::MessageBoxes().back().text);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_TRUE(gResults.Capacity.ShaftCapacity == ran->Capacity.ShaftCapacity);
+  EXPECT_TRUE(gResults.Capacity.BaseCapacity == ran->Capacity.BaseCapacity);
+  EXPECT_TRUE(gResults.Capacity.UnitShaftResult == ran->Capacity.UnitShaftResult);
+  EXPECT_TRUE(gResults.Capacity.NodeStressResult == ran->Capacity.NodeStressResult);
+  EXPECT_TRUE(gResults.Settlement.HeadLoad == ran->Settlement.HeadLoad);
+  EXPECT_TRUE(gResults.Settlement.HeadSettlement == ran->Settlement.HeadSettlement);
+  EXPECT_TRUE(gResults.Settlement.LoadDistribution == ran->Settlement.LoadDistribution);
+  EXPECT_EQ(gResults.Settlement.TopSettlement, ran->Settlement.TopSettlement);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::function<void(ProjectDataSet&)> change;
+  int code;
+};
+
+void Layers(ProjectDataSet& p, std::initializer_list<std::pair<int, double>> layers) {
+  p.Soil.LayerNo = 0;
+  for (auto [type, thickness] : layers) {
+    const int i = ++p.Soil.LayerNo;
+    p.Soil.LayerType[i] = type;
+    p.Soil.LayerThk[i] = thickness;
+    p.Soil.LayerWaterState[i] = 1;
+  }
+}
+
+const RefusedCase kRefused[] = {
+    {"only null layers",
+     [](ProjectDataSet& p) {
+       Layers(p, {{1, 10}, {1, 20}});
+     },
+     kOnlyNullLayers},
+    {"pile within null layers",
+     [](ProjectDataSet& p) {
+       Layers(p, {{1, 30}, {2, 5}});
+     },
+     kPileWithinNullLayers},
+    {"null below strength",
+     [](ProjectDataSet& p) {
+       Layers(p, {{2, 20}, {1, 10}});
+     },
+     kNullLayerBelowStrength},
+    {"pile too long", [](ProjectDataSet& p) { p.Options.PL = 31.0; }, kPileLongerThanLayers},
+    {"dry below wet", [](ProjectDataSet& p) { p.Soil.LayerWaterState[2] = 0; }, kDryLayerBelowWet},
+    {"pile too short", [](ProjectDataSet& p) { p.Options.PL = 3.0; }, kPileTooShort},
+    {"English pile too short",
+     [](ProjectDataSet& p) {
+       ConvertInputToEnglish(p);
+       p.Options.UnitSystem = kUnitsEnglish;
+       p.Pile.SectionDim[1] = 24.0;
+       p.Options.PL = 10.0;
+     },
+     kPileTooShort},
+    {"no pile size", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
+    {"no toe area",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionType = kRectangular;
+       p.Pile.SectionDim[2] = 0.0;
+     },
+     kToeAreaNotPositive},
+    {"no material area",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionType = kPipeSection;
+       p.Pile.SectionDim[2] = p.Pile.SectionDim[1];
+     },
+     kMaterialAreaNotPositive},
+    {"too many increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 1000; },
+     kIncrementsOutOfRange},
+    {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
+     kPileElementsOutOfRange},
+    {"zero design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 0.0; },
+     kDesignFactorNotPositive},
+    {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
+};
+
+TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothing) {
+  // A refused project must say why and what to do, leave no capacities
+  // behind, offer no settlement curves, and store no results in its file.
+  for (const RefusedCase& c : kRefused) {
+    SCOPED_TRACE(c.name);
+    gProject = ProjectDataSet{};
+    ApplyNewProjectDefaults(gProject, "01/01/2026");
+    gProject.Info.ProjectFilePath = path_;
+    c.change(gProject);
+    gResults.Capacity.ShaftCapacity[50] = 123.0;  // left over from an earlier run
+    gResults.Capacity.ResultsValid = 1;
+    RunAnalysis();
+    EXPECT_EQ(Report(), std::string("Warning:\t") + InputCheckWarning(c.code) + "\nSolution:\t" +
+                            InputCheckSolution(c.code));
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+    EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
+    EXPECT_TRUE(Enabled(kResultsPlot));
+    EXPECT_TRUE(Enabled(kResultsPlotButton));
+    EXPECT_FALSE(Enabled(kLoadSettlement));
+    EXPECT_FALSE(Enabled(kLoadDistribution));
+    // The file keeps the project without results; counts beyond what the
+    // program holds make a file the reader refuses, as a Save would.
+    const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
+                          c.code != kLayerCountOutOfRange;
+    gResults = BlankResults();
+    int status = 0;
+    ReadProjectFile(path_, status);
+    EXPECT_EQ(status > 0, readable);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  }
+}
+
+TEST_F(RunAnalysisTest, ReportAndCommandsFollowTheSettlementMethodThatIsKept) {
+  // With Fleming's method kept, a report of the load-transfer run would
+  // call results valid that are not, or the other way round.
+  gProject.Options.FlemingEb = 0.0;  // no base stiffness: Fleming's curve ends at 0.95 Qs
+  gProject.Loads.AxialLoad = 100.0;
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const double Qs = gResults.Settlement.ShaftUltimate;
+  gProject.Loads.AxialLoad = 0.99 * Qs;  // within the load-transfer curve, beyond Fleming's
+
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << "load-transfer run must converge here";
+
+  gProject.Options.SettlementMethod = kFlemingMethod;
+  RunAnalysis();
+  EXPECT_EQ(Report().rfind("Warning:\tAxial force analysis cannot be completed", 0), 0u)
+      << Report();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  EXPECT_FALSE(Enabled(kLoadSettlement));
+  EXPECT_FALSE(Enabled(kLoadSettlementButton));
+  EXPECT_FALSE(Enabled(kTzCurves));
+  EXPECT_FALSE(Enabled(kQwCurve));
+  EXPECT_TRUE(Enabled(kResultsPlot));
+
+  gProject.Loads.AxialLoad = 0.5 * Qs;  // within both curves
+  RunAnalysis();
+  EXPECT_EQ(Report().rfind("Analysis:", 0), 0u) << Report();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_TRUE(Enabled(kLoadSettlement));
+  EXPECT_TRUE(Enabled(kLoadSettlementButton));
+  EXPECT_FALSE(Enabled(kLoadDistribution));  // a load-transfer result only
+  EXPECT_FALSE(Enabled(kLoadDistributionButton));
+}
+
+TEST_F(RunAnalysisTest, LoadBeyondThePilesCapacityWarnsAndGreysTheSettlementCurves) {
+  // Curves of a run that did not converge must not be offered as results,
+  // nor a settlement shown for them.
+  RunAnalysis();
+  ASSERT_TRUE(Enabled(kLoadSettlement));
+  gProject.Loads.AxialLoad = 1.0e6;
+  RunAnalysis();
+  EXPECT_EQ(Report(),
+            "Warning:\tAxial force analysis cannot be completed within the specified tolerance.\n"
+            "Reason:\tThis may be caused by the excessive axial force at the pile head or other "
+            "errors in the input file.");
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  EXPECT_EQ(gResults.Settlement.TopSettlement, 0.0);
+  EXPECT_FALSE(Enabled(kLoadSettlement));
+  EXPECT_FALSE(Enabled(kLoadDistribution));
+  EXPECT_FALSE(Enabled(kLoadSettlementButton));
+  EXPECT_TRUE(Enabled(kTzCurves));
+  EXPECT_EQ(ResultsSummaryText().find("settlement"), std::string::npos);
+}
+
+TEST_F(RunAnalysisTest, WithoutLoadThePileDoesNotSettleAndTheResultsAreValid) {
+  // A project without load is sound: warning of an "excessive axial force"
+  // would send the engineer looking for a fault that is not there.
+  struct Case {
+    const char* name;
+    double axialLoad;
+    double downdragLayer1, downdragLayer3;
+    bool settles;
+  } const cases[] = {
+      {"no load", 0.0, 0.0, 0.0, false},
+      {"negative load", -50.0, 0.0, 0.0, false},
+      {"downdrag of a deleted layer does not count", 0.0, 0.0, 200.0, false},
+      {"downdrag alone loads the pile", 0.0, 200.0, 0.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gProject.Loads.AxialLoad = c.axialLoad;
+    gProject.Soil.DowndragForce[1] = c.downdragLayer1;
+    gProject.Soil.DowndragForce[3] = c.downdragLayer3;
+    RunAnalysis();
+    EXPECT_EQ(Report().rfind("Analysis:\t", 0), 0u) << Report();
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+    EXPECT_EQ(gResults.Settlement.TopSettlement > 0.0, c.settles);
+    EXPECT_EQ(gResults.Settlement.HeadLoad[50] > 0.0, c.settles);
+    EXPECT_GT(gResults.Capacity.UnitShaftResult[50], 0.0);
+    EXPECT_GT(gResults.Settlement.ShaftUltimate, 0.0);
+    EXPECT_GT(gResults.Settlement.BaseUltimate, 0.0);
+    EXPECT_GT(gResults.Settlement.PileWeight, 0.0);
+    EXPECT_TRUE(Enabled(kLoadSettlement));
+  }
+}
+
+TEST_F(RunAnalysisTest, EnglishProjectKeepsItsInputAndHoldsResultsInItsOwnUnits) {
+  // Converting the project itself, or storing SI results in an English
+  // project, would show every number off by a unit factor.
+  RunAnalysis();
+  auto siResults = std::make_unique<ResultDataSet>(gResults);
+
+  ConvertInputToEnglish(gProject);
+  gProject.Options.UnitSystem = kUnitsEnglish;
+  auto englishInput = std::make_unique<ProjectDataSet>(gProject);
+  gResults = BlankResults();
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << Report();
+
+  EXPECT_EQ(gProject.Options.PL, englishInput->Options.PL);
+  EXPECT_EQ(gProject.Loads.AxialLoad, englishInput->Loads.AxialLoad);
+  EXPECT_TRUE(gProject.Soil.LayerParams == englishInput->Soil.LayerParams);
+  EXPECT_TRUE(gProject.Soil.LayerThk == englishInput->Soil.LayerThk);
+  EXPECT_EQ(gProject.Pile.PileLC, englishInput->Options.PL);
+
+  const auto near = [](double english, double si, double factor) {
+    return std::fabs(english - si * factor) <= 1e-6 * std::fabs(si * factor) + 1e-12;
+  };
+  const CapacityResults& cap = gResults.Capacity;
+  for (int i : {2, 41, 101}) {
+    EXPECT_TRUE(near(cap.ShaftCapacity[i], siResults->Capacity.ShaftCapacity[i], kForceToEnglish))
+        << i;
+    EXPECT_TRUE(near(cap.BaseCapacity[i], siResults->Capacity.BaseCapacity[i], kForceToEnglish));
+    EXPECT_TRUE(
+        near(cap.NodeStressResult[i], siResults->Capacity.NodeStressResult[i], kStressToEnglish));
+  }
+  EXPECT_TRUE(near(gResults.Settlement.TopSettlement, siResults->Settlement.TopSettlement,
+                   kSettlementToEnglish));
+  EXPECT_TRUE(
+      near(gResults.Settlement.HeadLoad[30], siResults->Settlement.HeadLoad[30], kForceToEnglish));
+}
+
+TEST_F(RunAnalysisTest, RunWritesOnlyTheProjectsOwnFile) {
+  // A run must never create a file the user did not choose, such as a bare
+  // "NewFile.WQN" in whatever folder is current.
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  gProject.Info.ProjectFilePath = "NewFile.WQN";
+  InputFileName.clear();
+  RunAnalysis();
+  EXPECT_FALSE(fs::exists(dir_ / "NewFile.WQN"));
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  const std::string chosen = (dir_ / "Chosen.WQN").string();
+  InputFileName = chosen;
+  RunAnalysis();
+  EXPECT_TRUE(fs::exists(chosen));
+  fs::current_path(before);
+}
+
+TEST_F(RunAnalysisTest, FewerIncrementsClearTheCapacitiesBeyondTheNewToe) {
+  // Capacities of a longer earlier profile left beyond the new last node
+  // would be read as piles that this run never computed.
+  RunAnalysis();
+  const double weight80 = gResults.Capacity.PileWeightResult[80];
+  gProject.Options.NumIncrements = 50;
+  RunAnalysis();
+  EXPECT_GT(gResults.Capacity.ShaftCapacity[51], 0.0);
+  for (int i = 52; i <= 101; ++i) {
+    EXPECT_EQ(gResults.Capacity.ShaftCapacity[i], 0.0) << i;
+    EXPECT_EQ(gResults.Capacity.BaseCapacity[i], 0.0) << i;
+  }
+  EXPECT_EQ(gResults.Capacity.PileWeightResult[80], weight80);
+}
+
+}  // namespace
