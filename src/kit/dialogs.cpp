@@ -281,8 +281,14 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
                                           .arg(c.kind));
     return false;
   }
-  w->setGeometry(rect);
   w->setFont(parent->font());
+  if (qobject_cast<QComboBox*>(w)) {
+    // A combo's resource height includes its dropped-down list; closed, it
+    // is one line high.
+    w->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), std::min(rect.height(), w->sizeHint().height()))));
+  } else {
+    w->setGeometry(rect);
+  }
   if (spec.contains(QStringLiteral("tooltip"))) w->setToolTip(spec.value(QStringLiteral("tooltip")).toString());
   c.widget = w;
   d.controls[id] = c;
@@ -665,8 +671,10 @@ void WDialogShow(int x, int y, int focusField, int mode) {
     }
   }
   w->show();
-  w->raise();
-  w->activateWindow();
+  if (!detail::TestMode()) {
+    w->raise();
+    w->activateWindow();
+  }
   if (focusField != 0) {
     auto it = cur->controls.find(focusField);
     if (it != cur->controls.end() && it->second.widget) it->second.widget->setFocus();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/dialogs.h"  // KitDialogInfo(4): the answer
+
 namespace kit {
 
 // Flags of KitSelectFile (they add up as in the program's calls: 40 open,

@@ -4,6 +4,8 @@
 // 0 Cancel.
 #include <string_view>
 
+#include "kit/dialogs.h"  // KitDialogInfo(4): the answer
+
 namespace kit {
 
 // Button sets.

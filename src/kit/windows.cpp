@@ -526,8 +526,10 @@ void KitRaiseWindow(int window) {
   }
   top->setEnabled(true);
   top->show();
-  top->raise();
-  top->activateWindow();
+  if (!detail::TestMode()) {
+    top->raise();
+    top->activateWindow();
+  }
 }
 
 void KitPlaceWindow(int width, int height, int x, int y) {

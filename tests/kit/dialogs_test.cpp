@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/dialogs.h"
+#include "kit_fixture.h"
+
+using namespace kit;
+
+namespace {
+constexpr int kDialog = 9001;
+constexpr int kLabel = 101, kReal = 102, kInteger = 103, kText = 104, kCombo = 105, kList = 106,
+              kCheck = 107, kRadio1 = 108, kRadio2 = 109, kRadio3 = 110, kOk = 111, kProgress = 112,
+              kPicture = 113, kNotes = 115;
+constexpr int kTabbed = 9002, kTab = 201, kPageGeneral = 9003, kPageMethod = 9004;
+
+class DialogTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    KitEnableEvent(FieldChangedEvent, 1);
+    KitEnableEvent(TabChangedEvent, 1);
+    WDialogLoad(kDialog);
+    ASSERT_EQ(WDialogCurrent(), kDialog);
+  }
+};
+
+TEST_F(DialogTest, ControlsSitWhereTheirDialogUnitsSayBeforeTheFirstShow) {
+  // Fails when controls are placed or sized by anything but the dialog-unit
+  // conversion, or only once shown (bitmaps are made to KitFieldInfo sizes before).
+  const int labelW = KitFieldInfo(kLabel, 3), labelH = KitFieldInfo(kLabel, 4);
+  const int realX = KitFieldInfo(kReal, 1), realY = KitFieldInfo(kReal, 2);
+  ASSERT_GT(labelW, 0);
+  ASSERT_GT(labelH, 0);
+  // 100 x 10 units against 60 x 12 units at x 120, y 8: one unit scale per axis.
+  EXPECT_NEAR(KitFieldInfo(kReal, 3), labelW * 0.6, 2);
+  EXPECT_NEAR(KitFieldInfo(kReal, 4), labelH * 1.2, 2);
+  EXPECT_NEAR(realX, labelW * 1.2, 2);
+  EXPECT_NEAR(realY, labelH * 0.8, 2);
+  // The graphics control exists with its size (the drawing layer makes it).
+  EXPECT_NEAR(KitFieldInfo(kPicture, 3), labelW * 0.5, 2);
+  EXPECT_FALSE(test::DialogVisible(kDialog));
+}
+
+TEST_F(DialogTest, BadResourcesAndIdsAreTracedNeverFatal) {
+  // Fails when an unknown kind, an unknown control, a missing or malformed
+  // dialog crashes or goes unreported.
+  EXPECT_EQ(test::FieldState(kDialog, 114), -1);  // unknown kind left out
+  KitErrorInfo(1);
+  WDialogPutString(999, "nowhere");
+  EXPECT_EQ(KitErrorInfo(1), kErrNoControl);
+  WDialogLoad(12345);
+  EXPECT_EQ(WDialogCurrent(), 0);
+  EXPECT_EQ(KitErrorInfo(1), kErrNoDialog);
+  WDialogPutDouble(kReal, 1.0);  // no current dialog: nothing happens
+  EXPECT_EQ(KitErrorInfo(1), kErrNoDialog);
+  WDialogLoad(9005);  // malformed JSON
+  EXPECT_EQ(WDialogCurrent(), 0);
+  EXPECT_NE(KitErrorInfo(1), kErrNone);
+  WDialogSelect(kDialog);
+  int entry = -1;
+  WDialogGetMenu(kCheck, entry);  // wrong kind
+  EXPECT_EQ(KitErrorInfo(1), kErrWrongKind);
+  EXPECT_EQ(entry, 0);
+}
+
+TEST_F(DialogTest, EveryFieldKindGivesBackWhatWasPut) {
+  // Fails when a put/get pair of some kind loses or changes the value.
+  WDialogPutDouble(kReal, 12.345);  // field format (F10.2)
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "12.35");
+  double d = 0;
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_DOUBLE_EQ(d, 12.35);
+  WDialogPutDouble(kReal, 7.0, "(F8.3)");
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "7.000");
+  float r = 0;
+  WDialogPutReal(kReal, 2.5F, "(F5.1)");
+  EXPECT_TRUE(WDialogGetReal(kReal, r));
+  EXPECT_FLOAT_EQ(r, 2.5F);
+  int i = 0;
+  WDialogPutInteger(kInteger, -42);
+  EXPECT_TRUE(WDialogGetInteger(kInteger, i));
+  EXPECT_EQ(i, -42);
+  WDialogPutInteger(kInteger, 7, "(I5)");
+  EXPECT_EQ(test::FieldText(kDialog, kInteger), "7");
+  std::string s;
+  WDialogPutString(kText, "Clay, soft");
+  WDialogGetString(kText, s);
+  EXPECT_EQ(s, "Clay, soft");
+  WDialogPutString(kNotes, "line one\r\nline two");
+  WDialogGetString(kNotes, s);
+  EXPECT_EQ(s, "line one\r\nline two");
+  int on = -1;
+  WDialogPutCheckBox(kCheck, 1);
+  WDialogGetCheckBox(kCheck, on);
+  EXPECT_EQ(on, 1);
+  int pos = -1;
+  WDialogGetRadioButton(kRadio1, pos);
+  EXPECT_EQ(pos, 1);  // checked in the resource
+  WDialogPutRadioButton(kRadio3);
+  WDialogGetRadioButton(kRadio1, pos);
+  EXPECT_EQ(pos, 3);
+  WDialogPutRadioButton(kRadio1, 2);
+  WDialogGetRadioButton(kRadio3, pos);
+  EXPECT_EQ(pos, 2);
+  EXPECT_EQ(test::FieldValue(kDialog, kRadio2), 1);
+  int entry = 0;
+  WDialogGetMenu(kCombo, entry);
+  EXPECT_EQ(entry, 0);  // resource entries, none chosen
+  WDialogPutMenu(kCombo, {"Circular                 ", "Rectangular              ", "Octagonal"}, 2, 2);
+  WDialogGetMenu(kCombo, entry, s);
+  EXPECT_EQ(entry, 2);
+  EXPECT_EQ(s, "Rectangular");
+  EXPECT_EQ(test::FieldEntries(kDialog, kCombo), (std::vector<std::string>{"Circular", "Rectangular"}));
+  WDialogPutMenu(kList, {"1 Clay", "2 Sand", "3 Rock"}, 3, 3);
+  WDialogPutOption(kList, 1);
+  WDialogGetMenu(kList, entry);
+  EXPECT_EQ(entry, 1);
+  WDialogPutOption(kList, 0);
+  WDialogGetMenu(kList, entry);
+  EXPECT_EQ(entry, 0);
+  WDialogPutProgressBar(kProgress, 40);
+  WDialogPutProgressBar(kProgress, 70, 1);
+  EXPECT_EQ(test::FieldValue(kDialog, kProgress), 100);  // held within its range
+}
+
+TEST_F(DialogTest, EmptyOrBadNumbersAreReportedAndNeverReadAsNumbers) {
+  // Fails when an empty or non-numeric field reads as a number, so a caller
+  // would overwrite the value it keeps.
+  struct Case {
+    const char* text;
+    int field;
+    int error;
+  } cases[] = {{"", kReal, kErrEmptyField},  {"   ", kReal, kErrEmptyField}, {"abc", kReal, kErrNotANumber},
+               {"", kInteger, kErrEmptyField}, {"2.5", kInteger, kErrNotANumber}, {"1e12", kInteger, kErrNotANumber}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WDialogPutString(c.field, c.text);
+    KitErrorInfo(1);
+    double d = 5;
+    int i = 5;
+    const bool read = c.field == kReal ? WDialogGetDouble(c.field, d) : WDialogGetInteger(c.field, i);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(KitErrorInfo(1), c.error);
+    EXPECT_EQ(c.field == kReal ? d : i, -999);  // the preset empty value
+  }
+  KitEmptyFieldValues(0, 0.0F, 0.0);
+  WDialogPutString(kReal, "");
+  double d = 5;
+  float r = 5;
+  EXPECT_FALSE(WDialogGetDouble(kReal, d));
+  EXPECT_FALSE(WDialogGetReal(kReal, r));
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(r, 0.0F);
+  WDialogPutString(kReal, " 1.5D1 ");  // exponents written with D are numbers
+  KitErrorInfo(1);
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_DOUBLE_EQ(d, 15.0);
+  EXPECT_EQ(KitErrorInfo(1), 0);
+}
+
+TEST_F(DialogTest, ValuesOutsideTheRangeAreTakenAtTheNearerBound) {
+  // Fails when a field's range is not enforced on reading, or the field keeps
+  // showing a value other than the one taken.
+  WDialogPutString(kReal, "150");
+  double d = 0;
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_DOUBLE_EQ(d, 100.0);
+  EXPECT_EQ(KitErrorInfo(1), kErrOutOfRange);
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "100.00");
+  WDialogRangeInteger(kInteger, 1, 300);
+  WDialogPutInteger(kInteger, 0);
+  int i = 0;
+  EXPECT_TRUE(WDialogGetInteger(kInteger, i));
+  EXPECT_EQ(i, 1);
+}
+
+TEST_F(DialogTest, ProgramFillsRaiseNoEventsUserChangesRaiseOne) {
+  // Fails when filling a dialog looks to the program like the user changing
+  // it (the field-change handler would then undo the fill), or a user's
+  // change goes unreported.
+  WDialogPutDouble(kReal, 3.0);
+  WDialogPutMenu(kCombo, {"A", "B"}, 2, 1);
+  WDialogPutMenu(kList, {"1", "2", "3"}, 3, 2);
+  WDialogPutOption(kList, 3);
+  WDialogPutCheckBox(kCheck, 1);
+  WDialogPutRadioButton(kRadio2);
+  WDialogPutString(kText, "x");
+  EXPECT_TRUE(DrainEvents().empty());
+
+  struct Case {
+    const char* what;
+    void (*act)();
+    int field;
+  } cases[] = {
+      {"type", [] { test::TypeField(kDialog, kReal, "4.5"); }, kReal},
+      {"combo", [] { test::ChooseEntry(kDialog, kCombo, 2); }, kCombo},
+      {"list", [] { test::ChooseEntry(kDialog, kList, 1); }, kList},
+      {"check", [] { test::ClickCheck(kDialog, kCheck); }, kCheck},
+      {"radio", [] { test::ClickCheck(kDialog, kRadio3); }, kRadio3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    const auto events = DrainEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, FieldChangedEvent);
+    EXPECT_EQ(events[0].win, kDialog);
+    EXPECT_EQ(events[0].value2, c.field);
+  }
+  // The user's value is there when the event arrives.
+  double d = 0;
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_DOUBLE_EQ(d, 4.5);
+  int on = 1;
+  WDialogGetCheckBox(kCheck, on);
+  EXPECT_EQ(on, 0);
+  // Without asking, field changes are not reported.
+  KitEnableEvent(FieldChangedEvent, 0);
+  test::ClickCheck(kDialog, kCheck);
+  EXPECT_TRUE(DrainEvents().empty());
+}
+
+TEST_F(DialogTest, LoadingAgainAndHidingKeepContentsUnloadingLosesThem) {
+  // Fails when reloading or hiding a dialog resets its fields, which the
+  // close chain and the option dialogs rely on.
+  WDialogPutDouble(kReal, 42.0, "(F6.1)");
+  WDialogShow(kDefaultPosition, kDefaultPosition, 0, kSemiModeless);
+  EXPECT_TRUE(test::DialogVisible(kDialog));
+  EXPECT_EQ(test::DialogShowModeOf(kDialog), kSemiModeless);
+  WDialogHide();
+  EXPECT_FALSE(test::DialogVisible(kDialog));
+  WDialogLoad(kTabbed);
+  WDialogLoad(kDialog);
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "42.0");
+  WDialogShow();
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "42.0");
+  WDialogUnload();
+  EXPECT_FALSE(test::DialogLoaded(kDialog));
+  EXPECT_EQ(WDialogCurrent(), 0);
+  WDialogLoad(kDialog);
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "");
+}
+
+TEST_F(DialogTest, CloseBoxEscapeAndButtonsArriveAsPushButtons) {
+  // Fails when the close box closes the dialog by itself or reports
+  // anything but button 2, or a button press goes unreported.
+  WDialogShow();
+  test::CloseWindow(-1);  // no such window: nothing
+  test::PressButton(kDialog, 2);
+  test::PressButton(kDialog, kOk);
+  const auto events = DrainEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].type, PushButtonEvent);
+  EXPECT_EQ(events[0].win, kDialog);
+  EXPECT_EQ(events[0].value1, 2);
+  EXPECT_EQ(events[1].value1, kOk);
+  EXPECT_TRUE(test::DialogVisible(kDialog));  // the program decides
+  // A disabled or hidden button cannot be pressed.
+  WDialogFieldState(kOk, kReadOnly);
+  test::PressButton(kDialog, kOk);
+  WDialogFieldState(kOk, kHidden);
+  test::PressButton(kDialog, kOk);
+  EXPECT_TRUE(DrainEvents().empty());
+}
+
+TEST_F(DialogTest, FieldStatesAndLooksAreKept) {
+  // Fails when a field state code maps to the wrong behaviour.
+  for (int state : {kDisabled, kEnabled, kReadOnly, kHidden}) {
+    WDialogFieldState(kReal, state);
+    EXPECT_EQ(test::FieldState(kDialog, kReal), state);
+  }
+  WDialogFieldState(kReal, kReadOnly);
+  test::TypeField(kDialog, kReal, "9");  // read-only: the user cannot type
+  EXPECT_TRUE(DrainEvents().empty());
+  WDialogFieldState(kReal, 7);
+  EXPECT_EQ(KitErrorInfo(1), kErrBadArgument);
+  EXPECT_EQ(test::FieldState(kDialog, kReal), kReadOnly);
+  WDialogTooltip(kOk, "Apply the changes");
+  EXPECT_EQ(test::FieldTooltip(kDialog, kOk), "Apply the changes");
+  WDialogTitle("Soil Layer", 0);
+  EXPECT_EQ(test::DialogTitle(kDialog), "Soil Layer");
+  const int wide = test::DialogWidth(kDialog);
+  WDialogSize(120);
+  EXPECT_NEAR(test::DialogWidth(kDialog), wide / 2, 2);
+}
+
+TEST_F(DialogTest, TabPagesAreDialogsAndOnlyUserChangesReport) {
+  // Fails when pages are not addressable as dialogs of their own, or the
+  // program's own tab changes raise TabChangedEvent.
+  WDialogLoad(kTabbed);
+  WDialogSelect(kPageGeneral);
+  EXPECT_EQ(WDialogCurrent(), kPageGeneral);
+  WDialogPutDouble(301, 2.0, "(F4.1)");
+  WDialogSelect(kTabbed);
+  WDialogSetTab(kTab, kPageMethod);
+  EXPECT_EQ(WDialogGetTab(kTab), kPageMethod);
+  EXPECT_TRUE(DrainEvents().empty());
+  test::SelectTab(kTabbed, kTab, kPageGeneral);
+  const auto events = DrainEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, TabChangedEvent);
+  EXPECT_EQ(events[0].win, kTabbed);
+  EXPECT_EQ(events[0].value1, kTab);
+  EXPECT_EQ(events[0].value2, kPageGeneral);
+  EXPECT_EQ(test::FieldText(kPageGeneral, 301), "2.0");
+  // A disabled page cannot be chosen by the user.
+  WDialogTabState(kTab, kPageMethod, kDisabled);
+  test::SelectTab(kTabbed, kTab, kPageMethod);
+  EXPECT_EQ(WDialogGetTab(kTab), kPageGeneral);
+  // Showing a page shows its dialog at that page.
+  WDialogSelect(kPageMethod);
+  WDialogTabState(kTab, kPageMethod, kEnabled);  // not on this page's dialog
+  EXPECT_EQ(KitErrorInfo(1), kErrNoControl);
+  WDialogShow();
+  EXPECT_TRUE(test::DialogVisible(kTabbed));
+  WDialogSelect(kTabbed);
+  EXPECT_EQ(WDialogGetTab(kTab), kPageMethod);
+  EXPECT_TRUE(DrainEvents().empty());
+}
+
+}  // namespace
