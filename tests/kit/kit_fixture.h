@@ -22,11 +22,14 @@ class KitTest : public testing::Test {
   // The test dialogs beside this file.
   static std::string DataDir() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
 
-  // Every event queued now, oldest first.
+  // Every event queued now, oldest first, but the drawing surfaces' own
+  // redraw and resize requests.
   static std::vector<kit::Event> DrainEvents() {
     std::vector<kit::Event> out;
     kit::Event e;
-    while (kit::test::TakeEvent(e)) out.push_back(e);
+    while (kit::test::TakeEvent(e)) {
+      if (e.type != kit::RedrawControlEvent && e.type != kit::ControlResizedEvent) out.push_back(e);
+    }
     return out;
   }
 };

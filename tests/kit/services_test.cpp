@@ -197,8 +197,10 @@ TEST_F(ServicesTest, ProgramExitIsObservedWithoutEndingTheTests) {
     WindowOpen(39, -1, -1, 800, 600, 0, none, "Morvane", -1);
     test::CloseWindow(0);
     Event e;
-    KitNextEvent(e);
-    if (e.type == CloseRequestEvent) KitExitProcess(4);
+    for (;;) {
+      KitNextEvent(e);
+      if (e.type == CloseRequestEvent) KitExitProcess(4);
+    }
     return 1;
   });
   EXPECT_TRUE(run.exited);
