@@ -30,6 +30,8 @@ struct Control {
   int textColour = -1;
   int background = -1;
   bool multiline = false;
+  bool fill = false;       // covers the whole dialog and follows its size
+  int maxLength = 0;       // >0: longest text kept by a multi-line field
   std::vector<int> pages;  // tab control: page ids in order
 };
 
@@ -57,6 +59,11 @@ class KitDialog : public QDialog {
   KitDialog(int id, QWidget* parent);
   void reject() override;
   int dialogId() const { return id_; }
+
+ protected:
+  // Controls that cover the whole dialog follow its size (a dialog held by
+  // a pane grows with the pane).
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   int id_;

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -73,6 +75,15 @@ void KitDialog::reject() {
   // The program decides what the close box and Escape do: they arrive as
   // its Cancel button, and the dialog stays until the program hides it.
   detail::PostEvent(Event{PushButtonEvent, id_, 2, 0, 0, 0});
+}
+
+void KitDialog::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  Dialog* d = Find(id_);
+  if (!d) return;
+  for (auto& [cid, c] : d->controls) {
+    if (c.fill && c.widget) c.widget->setGeometry(rect());
+  }
 }
 
 Dialog* Find(int id) {
@@ -183,7 +194,12 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
              c.kind == QStringLiteral("integer")) {
     if (c.kind == QStringLiteral("text") && c.multiline) {
       auto* e = new QPlainTextEdit(parent);
+      QTextOption option = e->document()->defaultTextOption();
+      option.setAlignment(AlignmentOf(spec) & Qt::AlignHorizontal_Mask);
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      e->document()->setDefaultTextOption(option);
       e->setPlainText(text);
+      c.maxLength = spec.value(QStringLiteral("maxlength")).toInt(0);
       w = e;
     } else {
       auto* e = new QLineEdit(text, parent);
@@ -290,6 +306,9 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     w->setGeometry(rect);
   }
   if (spec.contains(QStringLiteral("tooltip"))) w->setToolTip(spec.value(QStringLiteral("tooltip")).toString());
+  // A control as large as its dialog follows the dialog's size.
+  const QSize whole = SizeOf(d, d.spec);
+  c.fill = spec.value(QStringLiteral("fill")).toBool(rect.topLeft() == QPoint(0, 0) && rect.size() == whole);
   c.widget = w;
   d.controls[id] = c;
   d.order.push_back(id);
@@ -464,7 +483,7 @@ void SetFieldText(Control& c, const QString& text) {
     e->setModified(false);
     e->setCursorPosition(0);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-    e->setPlainText(ToLines(text));
+    e->setPlainText(c.maxLength > 0 ? ToLines(text).left(c.maxLength) : ToLines(text));
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(ToLines(text));
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

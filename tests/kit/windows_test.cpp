@@ -24,7 +24,7 @@ class MainWindowTest : public KitTest {
   static void SplitLikeAProject() {
     WindowSplit(0, 1, 2210, PaneSpec{"Project Input", 1088, 9001, {}},
                 PaneSpec{"Ground profile", 1024, 0, {30102, 30103}});
-    WindowSplit(2, 2, 9000, PaneSpec{"", 1024, 0, {}}, PaneSpec{"", 1088, 9002, {}});
+    WindowSplit(2, 2, 9000, PaneSpec{"", 1024, 0, {}}, PaneSpec{"", 1088, 9006, {}});
   }
 };
 
@@ -88,7 +88,15 @@ TEST_F(MainWindowTest, PanesSplitByShareAndHoldTheirDialogs) {
   const int wholeWidth = KitWindowInfo(3);
   EXPECT_NEAR(inputWidth, wholeWidth * 2210 / 9999, 8);
   EXPECT_TRUE(test::DialogVisible(9001));
-  EXPECT_TRUE(test::DialogVisible(9002));
+  EXPECT_TRUE(test::DialogVisible(9006));
+  // The strip's text box fills the pane, wider than its dialog's own size,
+  // and keeps no more text than its resource allows.
+  WDialogSelect(9006);
+  EXPECT_GT(KitFieldInfo(601, 3), test::DialogWidth(9001));
+  KitSelectWindow(4);
+  EXPECT_NEAR(KitFieldInfo(601, 3), KitWindowInfo(3), 24);
+  WDialogPutString(601, "Rd = 1234.5 kN\r\nsettlement");
+  EXPECT_EQ(test::FieldText(9006, 601), "Rd = 1234.5 ");
   EXPECT_EQ(test::ToolBarButtons(2), (std::vector<int>{40101, 40104, 0, 40103, 40102, 40114, 40105, 40109, 40116, 40118}));
   // The results buttons of the picture pane are twins of the Display menu.
   WMenuSetState(40050, 1, 0);
