@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/print.h"
+#include "short_pile/short_pile_fixture.h"
+
+namespace short_pile_test {
+namespace {
+
+// The drawing's layout for a pile of length L: y is 30 v at the pile top and
+// falls one unit per metre; u is the step across.
+struct Layout {
+  double u, v;
+  explicit Layout(double L) {
+    const double s = static_cast<float>(L / 3.09375);
+    u = s / 20;
+    v = 4.5 * s / 80;
+  }
+  double Y(double depth) const { return 30 * v - depth; }
+};
+
+// Whether pure blue (the reaction areas' hatching) lies within a few pixels
+// of a user point of the tool's picture.
+bool BlueNear(double x, double y) {
+  const kit::test::Picture pic = ToolPicture();
+  int px = 0, py = 0;
+  kit::test::UserToPixel(x, y, px, py);
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx)
+      if (pic.at(px + dx, py + dy) == kBlue) return true;
+  return false;
+}
+
+struct Probe {
+  double across;  // in steps u; the pile spans -1..1
+  double depth;   // m below the pile top
+  bool blue;
+};
+
+struct DiagramCase {
+  const char* name;
+  int method;
+  double L;
+  Probe probes[4];
+};
+
+// Each reaction area must start and stop at the depths of its method: the
+// cohesive front area from 1.5 D to 4.64 m, the rock front area from the
+// ground to the rotation point at 1.21 m, the cohesionless triangle
+// widening to the toe.
+const DiagramCase kDiagrams[] = {
+    {"cohesionless",
+     1,
+     3.793824,
+     {{6, 0.8 * 3.793824, true},
+      {9, 0.2 * 3.793824, false},
+      {-8, 0.8 * 3.793824, false},
+      {-8, 0.2 * 3.793824, false}}},
+    {"cohesive",
+     2,
+     6.678446,
+     {{8, 3.0, true}, {8, 0.75, false}, {-8, 5.6, true}, {-8, 3.0, false}}},
+    {"rock", 3, 2.042708, {{8, 0.6, true}, {8, 1.7, false}, {-8, 1.7, true}, {-8, 0.6, false}}},
+};
+
+TEST_F(ShortPileTool, ResultDiagramsPlaceTheReactionAreasAtTheirDepths) {
+  for (const DiagramCase& c : kDiagrams) {
+    SCOPED_TRACE(c.name);
+    if (c.method != 1) Choose(1043, c.method);
+    if (c.method == 3) Choose(1085, 2);
+    Press(1351);
+    ASSERT_EQ(Field(kResult).find("Required Pile Length"), 0u);
+    const Layout a(c.L);
+    for (const Probe& p : c.probes) {
+      SCOPED_TRACE(testing::Message() << "across " << p.across << " depth " << p.depth);
+      EXPECT_EQ(BlueNear(p.across * a.u, a.Y(p.depth)), p.blue);
+    }
+    kit::test::GrabDialog(kDialog, ::testing::TempDir() + "short_pile_" + c.name + ".png");
+  }
+}
+
+TEST_F(ShortPileTool, SketchShowsSoilPileAndNoReactionAreas) {
+  // The sketch must show the pile in the soil and nothing of a result.
+  const Layout a(10 * 3.09375);
+  const kit::test::Picture pic = ToolPicture();
+  int px = 0, py = 0;
+  kit::test::UserToPixel(0.5 * a.u, a.Y(20), px, py);
+  EXPECT_EQ(pic.at(px, py), 170 + 256 * 170 + 65536 * 255);  // pile
+  kit::test::UserToPixel(10 * a.u, a.Y(20), px, py);
+  EXPECT_EQ(pic.at(px, py), 236 + 256 * 232 + 65536 * 156);  // soil
+  EXPECT_FALSE(BlueNear(8 * a.u, a.Y(20)));
+  kit::test::GrabDialog(kDialog, ::testing::TempDir() + "short_pile_sketch.png");
+}
+
+TEST_F(ShortPileTool, DiagramSurvivesARedrawAndIsWhatCopyTakes) {
+  // A repaint after a run must not swap the diagram the user reads for the
+  // sketch, and Copy must take the diagram shown.
+  Choose(1043, 2);
+  Press(1351);
+  const Layout a(6.678446);
+  ASSERT_TRUE(BlueNear(8 * a.u, a.Y(3.0)));
+
+  kit::Event redraw;
+  redraw.type = kit::RedrawControlEvent;
+  redraw.win = kDialog;
+  redraw.value1 = kPicture;
+  kit::detail::PostEvent(redraw);
+  DeliverEvents();
+  EXPECT_TRUE(BlueNear(8 * a.u, a.Y(3.0)));
+
+  // Copy: the field as the graphics target, its inner area to the clipboard.
+  const kit::test::Picture shown = ToolPicture();
+  kit::IGrArea(0.01, 0.01, 0.99, 0.99);
+  kit::IGrSaveImage("");
+  const kit::test::Picture copied = kit::test::ClipboardPicture();
+  ASSERT_GT(copied.width, 0);
+  int blueShown = 0, blueCopied = 0;
+  for (int rgb : shown.rgb) blueShown += rgb == kBlue;
+  for (int rgb : copied.rgb) blueCopied += rgb == kBlue;
+  EXPECT_GT(blueCopied, blueShown / 2);
+
+  // A change of method puts the sketch back.
+  Choose(1043, 1);
+  EXPECT_FALSE(BlueNear(8 * a.u, a.Y(3.0)));
+}
+
+}  // namespace
+}  // namespace short_pile_test
