@@ -99,8 +99,16 @@ class ByteWriter {
 };
 
 std::string Range(int value, int lo, int hi) {
-  return "(" + std::to_string(value) + ") is outside " + std::to_string(lo) + " to " +
-         std::to_string(hi) + ".";
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // "literal" + std::string&&, which stops the optimised build.
+  std::string text = "(";
+  text += std::to_string(value);
+  text += ") is outside ";
+  text += std::to_string(lo);
+  text += " to ";
+  text += std::to_string(hi);
+  text += ".";
+  return text;
 }
 
 // Byte count of the results block for N increments and P load-settlement
