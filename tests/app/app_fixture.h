@@ -3,6 +3,8 @@
 // start-up or its event loop under the test seam.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ class AppTest : public ::testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     dir_ = fs::temp_directory_path() /
-           ("morvane_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("morvane_app_" + std::to_string(::getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     previousDir_ = fs::current_path();
@@ -45,7 +48,8 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     kit::test::ResetToolkit();
     std::filesystem::current_path(previousDir_);
-    std::filesystem::remove_all(dir_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
   }
 
   // Runs the program from its start until Exit or until the queued events
