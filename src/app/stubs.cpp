@@ -3,6 +3,5 @@
 #include "app/command_table.h"
 #include "app/print_copy.h"
 
-void OnMenuCommand(int) {}
 void CopyPicture(int, int) {}
 void PrintPicture(int, int, const std::string&) {}

@@ -1,5 +1,5 @@
 #pragma once
-// New, Open, Save, Save As and the project window.
+// New, Open, Save, Save As, the recent-file commands and the project window.
 #include <string>
 
 // Paths of the open project: the file the user chose, the project file and
@@ -9,6 +9,25 @@ extern std::string EchoFilePath;
 
 // Fills the project with the new-project defaults (date from the clock).
 void SetNewProjectDefaults();
-// newProject 1: create a new project and return its path in `path`;
-// 0: open the project named by `path`.
-void OpenProject(int newProject, std::string& path);
+// newProject 1: create a new project and return its full path in `path`;
+// 0: open the project named by `path` (made absolute in place). The file is
+// read before the window is touched: a name that does not end in ".WQN" or a
+// file the reader refuses leaves the window and the project as they were.
+// Returns 1 when the project window shows the new or opened project, 0 when
+// the file was refused.
+int OpenProject(int newProject, std::string& path);
+
+// Whether `path` may be opened as a project file (it ends in ".WQN", in any
+// letter case). When not, the user is told so.
+bool AcceptProjectFileName(const std::string& path);
+
+// File menu commands.
+void NewProjectCommand();             // 40041 (40122)
+void OpenProjectCommand();            // 40039 (40115)
+void SaveProjectCommand();            // 40040 (40117)
+void SaveProjectAsCommand();          // 40045 (40110)
+void OpenRecentFileCommand(int entry);  // 40010..40013: entry 1 to 4
+
+// Enables the Display commands (and their tool-bar twins) by whether the
+// opened file holds valid results and by the settlement method.
+void SetResultCommandsForOpenedFile();

@@ -4,11 +4,3 @@
 #include "project/compare.h"
 #include "project/project_commands.h"
 #include "project/recent_files.h"
-
-std::string InputFileName;
-std::string EchoFilePath;
-
-void SetNewProjectDefaults() {}
-void OpenProject(int, std::string&) {}
-void AddRecentFile(const std::string&) {}
-void UpdateRecentFileMenu() {}

@@ -1,0 +1,295 @@
+#include "app/command_table.h"
+
+#include <array>
+
+#include "analysis/run_analysis.h"
+#include "app/event_loop.h"
+#include "app/main_program.h"
+#include "app/print_copy.h"
+#include "app/view_state.h"
+#include "input/input_dialogs.h"
+#include "kit/dialogs.h"
+#include "kit/windows.h"
+#include "project/project_commands.h"
+#include "project/recent_files.h"
+#include "project/unit_switch.h"
+#include "results/result_dialogs.h"
+#include "tools/short_pile_lateral/short_pile_tool.h"
+
+namespace {
+
+constexpr int kMainWindow = 0;
+
+// Dialog states set before each dialog is shown; the close chain reads them.
+enum DialogState {
+  kStateProjectProperties = 11,
+  kStateOptions = 12,
+  kStateSoilLayers = 31,
+  kStateShortPileTool = 47,
+  kStateAnalysisResults = 51,
+  kStateTzCurves = 53,
+  kStateQwCurve = 54,
+  kStateLoadSettlement = 55,
+  kStateLoadDistribution = 56,
+  kStateSoilSummary = 57,
+  kStatePileSummary = 58,
+  kStateDisplayOptions = 71,
+  kStateDowndrag = 121,
+  kStatePileTop = 122,
+  kStateFleming = 129,
+};
+
+// One design code: its menu item, dialog state and factor dialog.
+struct DesignCodeEntry {
+  int item;
+  int state;
+  int dialog;
+};
+constexpr std::array<DesignCodeEntry, 7> kDesignCodes = {{
+    {cmd::WorkingLoad, 123, 168},
+    {cmd::Aashto, 124, 169},
+    {cmd::Ec7Uk, 125, 164},
+    {cmd::Ec7Others, 126, 167},
+    {cmd::As2159, 127, 170},
+    {cmd::Ec7Singapore, 128, 176},
+    {cmd::Ec7Malaysia, 1281, 192},
+}};
+
+void ShowDialog(int id) {
+  kit::WDialogLoad(id);
+  kit::WDialogSelect(id);
+  kit::WDialogShow();
+}
+
+void ShowDialogOnPage(int id, int tabControl, int page) {
+  kit::WDialogLoad(id);
+  kit::WDialogSelect(id);
+  kit::WDialogSetTab(tabControl, page);
+  kit::WDialogShow();
+}
+
+void SetState(int state) { gView.ActiveDialogState = state; }
+
+void DesignCodeCommandFor(int code) {
+  const DesignCodeEntry& entry = kDesignCodes[static_cast<std::size_t>(code - 1)];
+  SelectDesignCode(code);
+  kit::KitSelectWindow(kMainWindow);
+  for (const DesignCodeEntry& other : kDesignCodes)
+    kit::WMenuSetState(other.item, 2, other.item == entry.item ? 1 : 0);
+  SetState(entry.state);
+  ShowDialog(entry.dialog);
+}
+
+void UnitCommand(bool english) {
+  if (english) {
+    SwitchProjectToEnglish();
+  } else {
+    SwitchProjectToSI();
+  }
+  kit::KitSelectWindow(kMainWindow);
+  kit::WMenuSetState(cmd::SIUnits, 2, english ? 0 : 1);
+  kit::WMenuSetState(cmd::EnglishUnits, 2, english ? 1 : 0);
+  ChangeCheck();
+}
+
+}  // namespace
+
+int DesignCodeCommand(int code) {
+  if (code < 1 || code > 7) return 0;
+  return kDesignCodes[static_cast<std::size_t>(code - 1)].item;
+}
+
+void OnMenuCommand(int commandId) {
+  switch (commandId) {
+    case cmd::Exit:
+      ExitProgram();
+
+    // File.
+    case cmd::New:
+    case cmd::NewButton:
+      NewProjectCommand();
+      break;
+    case cmd::Open:
+    case cmd::OpenButton:
+      OpenProjectCommand();
+      break;
+    case cmd::Save:
+    case cmd::SaveButton:
+      SaveProjectCommand();
+      break;
+    case cmd::SaveAs:
+    case cmd::SaveAsButton:
+      SaveProjectAsCommand();
+      break;
+    case cmd::RecentFile1:
+    case cmd::RecentFile1 + 1:
+    case cmd::RecentFile1 + 2:
+    case cmd::RecentFile4:
+      OpenRecentFileCommand(commandId - cmd::RecentFile1 + 1);
+      break;
+    case cmd::Print:
+    case cmd::PrintButton:
+      PrintPicture(0, 0, "Morvane Ground Profile");
+      break;
+    case cmd::CopyGraph:
+    case cmd::CopyButton:
+      CopyPicture(0, 0);
+      break;
+    case cmd::ProjectProperties:
+      SetState(kStateProjectProperties);
+      ShowDialog(101);
+      FillProjectPropertiesDialog();
+      break;
+
+    // Define.
+    case cmd::AnalysisOption:
+    case cmd::OptionButton:
+      SetState(kStateOptions);
+      ShowDialog(104);
+      FillOptionDialog();
+      DrawEndBearingSketch();
+      break;
+    case cmd::SIUnits:
+      UnitCommand(false);
+      break;
+    case cmd::EnglishUnits:
+      UnitCommand(true);
+      break;
+    case cmd::PileInputSummary:
+    case cmd::PileInputSummaryButton:
+      SetState(kStatePileSummary);
+      ShowPileInputSummary();
+      kit::WDialogSelect(190);
+      kit::WDialogShow();
+      break;
+    case cmd::SoilLayers:
+    case cmd::SoilLayerInputButton:
+      SetState(kStateSoilLayers);
+      ShowSoilLayerDialog();
+      ShowDialogOnPage(120, 1001, 121);
+      break;
+    case cmd::SoilLayerSummary:
+    case cmd::SoilLayerSummaryButton:
+      SetState(kStateSoilSummary);
+      ShowSoilLayerInputSummary();
+      kit::WDialogSelect(108);
+      kit::WDialogShow();
+      break;
+    case cmd::Downdrag:
+      SetState(kStateDowndrag);
+      kit::WDialogLoad(163);
+      kit::WDialogSelect(163);
+      kit::WDialogTitle(2030);
+      kit::WDialogShow();
+      FillDowndragDialog();
+      ChangeCheck();
+      break;
+    case cmd::PileTopPosition:
+      SetState(kStatePileTop);
+      ShowDialog(165);
+      FillPileTopPositionDialog();
+      break;
+    case cmd::Fleming:
+      SetState(kStateFleming);
+      FillFlemingDialog();
+      ShowDialog(191);
+      break;
+    case cmd::WorkingLoad:
+      DesignCodeCommandFor(1);
+      break;
+    case cmd::Aashto:
+      DesignCodeCommandFor(2);
+      break;
+    case cmd::Ec7Uk:
+      DesignCodeCommandFor(3);
+      break;
+    case cmd::Ec7Others:
+      DesignCodeCommandFor(4);
+      break;
+    case cmd::As2159:
+      DesignCodeCommandFor(5);
+      break;
+    case cmd::Ec7Singapore:
+      DesignCodeCommandFor(6);
+      break;
+    case cmd::Ec7Malaysia:
+      DesignCodeCommandFor(7);
+      break;
+
+    // Analyze.
+    case cmd::RunAnalysis:
+    case cmd::RunButton:
+      RunAnalysis();
+      MainViewRedraw();
+      break;
+
+    // Display.
+    case cmd::AnalysisResults:
+    case cmd::AnalysisResultsButton:
+      SetState(kStateAnalysisResults);
+      ShowAnalysisResultsDialog();
+      FillResultsTable();
+      kit::WDialogLoad(177);
+      kit::WDialogSelect(177);
+      kit::WDialogPutImage(1190, 2035, 2);
+      kit::WDialogTooltip(1190, "Copy the results");
+      kit::WDialogPutImage(1184, 2036, 2);
+      kit::WDialogTooltip(1184, "Print the results");
+      kit::WDialogSetTab(1397, 140);
+      kit::WDialogShow();
+      break;
+    case cmd::TzCurvePlot:
+    case cmd::TzCurvesButton:
+      SetState(kStateTzCurves);
+      ShowTzCurvesDialog();
+      ShowDialogOnPage(103, 1451, 179);
+      break;
+    case cmd::QwCurvePlot:
+    case cmd::QwCurveButton:
+      SetState(kStateQwCurve);
+      ShowQwCurveDialog();
+      ShowDialogOnPage(143, 1452, 182);
+      // Drawn again once shown: the plot control has its size only then.
+      ShowQwCurveDialog();
+      break;
+    case cmd::LoadSettlement:
+    case cmd::LoadSettlementButton:
+      SetState(kStateLoadSettlement);
+      ShowDialog(144);
+      ShowLoadSettlementDialog();
+      break;
+    case cmd::LoadDistribution:
+    case cmd::LoadDistributionButton:
+      SetState(kStateLoadDistribution);
+      ShowAxialLoadTransferDialog();
+      kit::WDialogLoad(145);
+      kit::WDialogSelect(145);
+      kit::WDialogSetTab(1226, 184);
+      kit::WDialogTitle(2022);
+      kit::WDialogShow();
+      ShowAxialLoadTransferDialog();
+      break;
+    case cmd::DisplaySettingsButton:
+      SetState(kStateDisplayOptions);
+      FillDisplayOptionsDialog();
+      break;
+
+    // Tool.
+    case cmd::Brennock:
+      SetState(kStateShortPileTool);
+      ShowLateralShortPileTool();
+      break;
+
+    // Help.
+    case cmd::UserManual:
+    case cmd::HelpButton:
+      ShowUserManual();
+      break;
+    case cmd::OnlineResource:
+      ShowOnlineResource();
+      break;
+
+    default:
+      break;  // ids without a handler are ignored
+  }
+}

@@ -1,0 +1,436 @@
+#include "project/project_commands.h"
+
+#include <array>
+#include <cctype>
+#include <filesystem>
+
+#include "analysis/core/result_data.h"
+#include "app/command_table.h"
+#include "app/event_loop.h"
+#include "app/view_state.h"
+#include "input/input_dialogs.h"
+#include "kit/bitmaps.h"
+#include "kit/dates.h"
+#include "kit/dialogs.h"
+#include "kit/files.h"
+#include "kit/graphics.h"
+#include "kit/kit.h"
+#include "kit/messages.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+#include "project/compare.h"
+#include "project/core/project_data.h"
+#include "project/project_file.h"
+#include "project/recent_files.h"
+
+std::string InputFileName;
+std::string EchoFilePath;
+
+namespace {
+
+// Windows of the project window.
+constexpr int kMainWindow = 0;
+constexpr int kInputPane = 1;
+constexpr int kPicturePane = 2;
+constexpr int kDividedWindowKind = 5;
+
+// Dialogs and controls the project window uses.
+constexpr int kStartDialog = 139;
+constexpr int kPileInputPage = 124;
+constexpr int kSummaryStripDialog = 188;
+constexpr int kRunButton = 1075;
+constexpr int kStartDialogState = 10;
+
+// The split of the main window, in 1/9999 of its width and height.
+constexpr int kInputPaneWidth = 2210;
+constexpr int kProfileViewHeight = 9000;
+constexpr int kSideBySide = 1;
+constexpr int kAboveEachOther = 2;
+
+constexpr const char* kVersionText = "Morvane 2.3b";
+constexpr const char* kProjectFilter = "Morvane File|*.WQN|";
+constexpr const char* kOpenTitle = "Input File for Axial Load Analysis";
+constexpr const char* kSaveAsTitle = "Save Input File for Analysis";
+constexpr int kOpenFlags = 40;
+constexpr int kSaveAsFlags = 43;
+
+// Dialogs loaded with every project, so that their fill and read routines
+// find them.
+constexpr std::array<int, 16> kProjectDialogs = {119, 120, 110, 104, 165, 103, 143, 105,
+                                                 101, 131, 127, 137, 126, 133, 144, 130};
+
+// The result commands and their tool-bar twins on the picture pane.
+struct ResultCommand {
+  int item;
+  int twin;
+};
+constexpr ResultCommand kAnalysisResultsCmd{cmd::AnalysisResults, cmd::AnalysisResultsButton};
+constexpr ResultCommand kTzCurvesCmd{cmd::TzCurvePlot, cmd::TzCurvesButton};
+constexpr ResultCommand kQwCurveCmd{cmd::QwCurvePlot, cmd::QwCurveButton};
+constexpr ResultCommand kLoadSettlementCmd{cmd::LoadSettlement, cmd::LoadSettlementButton};
+constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution,
+                                             cmd::LoadDistributionButton};
+constexpr std::array<ResultCommand, 5> kResultCommands = {
+    kAnalysisResultsCmd, kTzCurvesCmd, kQwCurveCmd, kLoadSettlementCmd, kLoadDistributionCmd};
+
+constexpr std::array<int, 7> kDesignCodeItems = {cmd::WorkingLoad, cmd::Aashto,
+                                                 cmd::Ec7Uk,       cmd::Ec7Others,
+                                                 cmd::As2159,      cmd::Ec7Singapore,
+                                                 cmd::Ec7Malaysia};
+
+std::string Trimmed(const std::string& s) {
+  std::size_t b = 0;
+  std::size_t e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
+
+bool Blank(const std::string& s) { return Trimmed(s).empty(); }
+
+// The echo lies beside the project file: same name, ".DAT" for ".WQN".
+std::string EchoPathFor(const std::string& projectPath) {
+  std::string p = projectPath;
+  while (!p.empty() && p.back() == ' ') p.pop_back();
+  p.resize(p.size() > 4 ? p.size() - 4 : 0);
+  return p + ".DAT";
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::string full;
+  kit::IOsFullPathname(Trimmed(path), full);
+  return full.empty() ? Trimmed(path) : full;
+}
+
+bool HasProjectExtension(const std::string& path) {
+  const std::string p = Trimmed(path);
+  if (p.size() < 5) return false;
+  const std::string ext = p.substr(p.size() - 4);
+  return ext[0] == '.' && std::toupper(static_cast<unsigned char>(ext[1])) == 'W' &&
+         std::toupper(static_cast<unsigned char>(ext[2])) == 'Q' &&
+         std::toupper(static_cast<unsigned char>(ext[3])) == 'N';
+}
+
+void EnableSaveCommands(int on) {
+  kit::WMenuSetState(cmd::Save, 1, on);
+  kit::WMenuSetState(cmd::SaveAs, 1, on);
+}
+
+void EnableRunAnalysis() {
+  kit::WMenuSetState(cmd::RunAnalysis, 1, 1);
+  kit::WMenuSetState(cmd::RunButton, 1, 1);
+}
+
+// Title and status bar name the project's file.
+void ShowProjectPath(const std::string& path) {
+  kit::KitSelectWindow(kMainWindow);
+  kit::WindowTitle("Morvane  -  [" + Trimmed(path) + "]");
+  kit::WindowOutStatusBar(3, path);
+}
+
+void SetResultCommand(const ResultCommand& c, bool on) {
+  kit::KitSelectWindow(kPicturePane);
+  kit::WMenuSetState(c.twin, 1, on ? 1 : 0);
+  kit::KitSelectWindow(kMainWindow);
+  kit::WMenuSetState(c.item, 1, on ? 1 : 0);
+}
+
+bool WindowDivided() {
+  kit::KitSelectWindow(kMainWindow);
+  return kit::KitWindowInfo(10) == kDividedWindowKind;
+}
+
+void ClosePanes() {
+  if (WindowDivided()) kit::WindowCloseChild(kInputPane);
+  kit::KitSelectWindow(kMainWindow);
+}
+
+void ShowStartDialogAgain() {
+  kit::WDialogLoad(kStartDialog);
+  kit::WDialogSelect(kStartDialog);
+  kit::KitPause(5);
+  // A close request of the start dialog hides it, as at start-up.
+  gView.ActiveDialogState = kStartDialogState;
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kModeless);
+}
+
+// "Do you want to save the changes...": 1 Yes, 2 No, 0 Cancel.
+int SaveChangesQuestion() {
+  return kit::WMessageBox(kit::kYesNoCancel, kit::kQuestionIcon, 1,
+                          "Do you want to save the changes to the input file?",
+                          "Saving File Confirm");
+}
+
+// The save of the save-changes question: the project file alone, without
+// results (they belong to the input before the changes).
+void SaveBeforeLeaving() {
+  gResults.Capacity.ResultsValid = 0;
+  WriteProjectFile(InputFileName);
+  AddRecentFile(InputFileName);
+  UpdateRecentFileMenu();
+}
+
+// Before another project replaces this one: asks when the project differs
+// from its file. False when the user cancelled.
+bool SaveChangesBeforeOpening() {
+  if (Blank(InputFileName)) return true;  // no project open
+  int code = 0;
+  CompareProjectFile(InputFileName, code);
+  if (code <= 0) return true;
+  const int answer = SaveChangesQuestion();
+  if (answer == 0) return false;
+  if (answer == 1) SaveBeforeLeaving();
+  return true;
+}
+
+// Opens `path` and, when it was accepted, makes it the project's file.
+void OpenChosenFile(std::string path) {
+  if (OpenProject(0, path) <= 0) return;
+  InputFileName = path;
+  EchoFilePath = EchoPathFor(InputFileName);
+  AddRecentFile(InputFileName);
+  UpdateRecentFileMenu();
+  EnableSaveCommands(1);
+  ShowProjectPath(InputFileName);
+}
+
+// A picture bitmap as large as its control, which becomes the graphics
+// target; false when it could not be made.
+bool MakePictureBitmap(int& handle, int dialog, int control) {
+  kit::WDialogSelect(dialog);
+  if (handle > 0) kit::WBitmapDestroy(handle);
+  handle = -1;
+  const int width = kit::KitFieldInfo(control, 3);
+  const int height = kit::KitFieldInfo(control, 4);
+  if (width <= 0 || height <= 0) return true;  // no such control to draw in
+  kit::WBitmapCreate(handle, width, height);
+  kit::IGrSelect(kit::TargetControl, control);
+  return handle > 0;
+}
+
+// Panes, status bar, command states, dialogs and bitmaps of a project.
+void BuildProjectWindow() {
+  gView.CurrentLayer = 1;
+  ClosePanes();
+  kit::PaneSpec input{"Project Input", 1088, kPileInputPage, {}};
+  kit::PaneSpec picture{"Ground profile with input soil parameters and analysis results", 1024,
+                        0, {30102, 30103}};
+  kit::WindowSplit(kMainWindow, kSideBySide, kInputPaneWidth, input, picture);
+  kit::PaneSpec profile{"", 1024, 0, {}};
+  kit::PaneSpec summary{"", 1088, kSummaryStripDialog, {}};
+  kit::WindowSplit(kPicturePane, kAboveEachOther, kProfileViewHeight, profile, summary);
+  kit::KitSelectWindow(kMainWindow);
+  const std::array<int, 3> parts = {1650, 1500, 5000};
+  kit::KitStatusBarParts(3, parts);
+  kit::WindowOutStatusBar(2, kVersionText);
+
+  EnableSaveCommands(0);
+  for (const ResultCommand& c : kResultCommands) SetResultCommand(c, false);
+
+  for (int d : kProjectDialogs) kit::WDialogLoad(d);
+  EnableRunAnalysis();
+  kit::WDialogSelect(kPileInputPage);
+  kit::WDialogFieldState(kRunButton, kit::kEnabled);
+
+  UpdateRecentFileMenu();
+
+  const bool profileMade = MakePictureBitmap(gView.ProfileBitmap, 130, 1031);
+  if (!profileMade) {
+    // The project still opens; the trace tells why the picture is missing.
+    kit::KitDebugText("Profile bitmap could not be created");
+    kit::KitDebugInteger("Bitmap error", kit::KitErrorInfo(1));
+  }
+  MakePictureBitmap(gView.TZPlotBitmap, 179, 1200);
+  MakePictureBitmap(gView.QWPlotBitmap, 182, 1221);
+  MakePictureBitmap(gView.LoadSettleBitmap, 144, 1181);
+  MakePictureBitmap(gView.PileLengthBitmap, 133, 1141);
+}
+
+void TickUnitSystem(int unitSystem) {
+  kit::KitSelectWindow(kMainWindow);
+  kit::WMenuSetState(cmd::SIUnits, 2, unitSystem == kUnitsSI ? 1 : 0);
+  kit::WMenuSetState(cmd::EnglishUnits, 2, unitSystem == kUnitsSI ? 0 : 1);
+}
+
+void TickDesignCode(int code) {
+  if (code < 1 || code > 7) return;
+  kit::KitSelectWindow(kMainWindow);
+  for (int k = 1; k <= 7; ++k)
+    kit::WMenuSetState(kDesignCodeItems[static_cast<std::size_t>(k - 1)], 2, k == code ? 1 : 0);
+}
+
+// A new project is never written over an existing file: the first of
+// NewFile, NewFile2, NewFile3, ... whose two files are both free.
+void NewProjectFileNames(std::string& project, std::string& echo) {
+  std::string dir;
+  kit::IOsDirName(dir);
+  const std::filesystem::path folder(Trimmed(dir));
+  for (int n = 1;; ++n) {
+    const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
+    project = (folder / (base + ".WQN")).string();
+    echo = (folder / (base + ".DAT")).string();
+    if (!kit::KitFileExists(project) && !kit::KitFileExists(echo)) return;
+  }
+}
+
+void SetUpNewProject(std::string& path) {
+  SetNewProjectDefaults();
+  gResults.Capacity.ResultsValid = 0;
+  std::string full;
+  std::string echo;
+  NewProjectFileNames(full, echo);
+  gProject.Info.ProjectFilePath = full;
+  EnableSaveCommands(1);
+  ShowProjectPath(full);
+  TickUnitSystem(kUnitsSI);
+  TickDesignCode(kAs2159);
+  kit::WMenuSetState(cmd::Fleming, 1, 0);
+  kit::WMenuSetState(cmd::Fleming, 2, 0);
+  path = full;
+  EchoFilePath = echo;
+  WriteProjectFile(full);
+  WriteProjectEcho(echo);
+}
+
+void SetUpOpenedProject(const std::string& path) {
+  gProject.Info.ProjectFilePath = path;
+  kit::KitSelectWindow(kMainWindow);
+  kit::WindowTitle("Morvane  -  [" + Trimmed(path) + "]");
+  kit::KitDebugText("really here?----->");
+  TickUnitSystem(gProject.Options.UnitSystem);
+  TickDesignCode(gProject.Design.DesignCode);
+  const bool fleming = gProject.Options.SettlementMethod != kLoadTransferMethod;
+  kit::WMenuSetState(cmd::Fleming, 1, fleming ? 1 : 0);
+  kit::WMenuSetState(cmd::Fleming, 2, fleming ? 1 : 0);
+  SetResultCommandsForOpenedFile();
+}
+
+}  // namespace
+
+void SetNewProjectDefaults() {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  kit::KitCurrentDate(year, month, day);
+  ApplyNewProjectDefaults(gProject, kit::KitFormatDate(year, month, day));
+  gResults.Settlement.TZNodeCount = 1;
+  gResults.Settlement.TZNodeList[1] = 2;
+  gView.SelectedResultPlot = 9;
+  gResults.Capacity.ResultsShown = 0;
+}
+
+bool AcceptProjectFileName(const std::string& path) {
+  if (HasProjectExtension(path)) return true;
+  kit::WMessageBox(kit::kOkOnly, kit::kInformationIcon, 1,
+                   "Only WQN file can be opened by Morvane", "Opening File");
+  return false;
+}
+
+int OpenProject(int newProject, std::string& path) {
+  if (newProject != 1) {
+    if (!AcceptProjectFileName(path)) return 0;
+    path = AbsolutePath(path);
+    int status = 0;
+    ReadProjectFile(path, status);
+    if (status <= 0) return 0;  // the reader has told the user why
+  }
+
+  BuildProjectWindow();
+  if (newProject == 1) {
+    SetUpNewProject(path);
+  } else {
+    SetUpOpenedProject(path);
+  }
+
+  EnableRunAnalysis();
+  kit::KitSelectWindow(kInputPane);
+  kit::KitRaiseWindow(kInputPane);
+  FillOptionDialog();
+  FillPileSectionDialog();
+  SetPileSectionLabels();
+  kit::KitSelectWindow(3);
+  MainViewRedraw(0);
+  kit::KitSelectWindow(kMainWindow);
+  return 1;
+}
+
+void SetResultCommandsForOpenedFile() {
+  const bool valid = gResults.Capacity.ResultsValid == 1;
+  const bool loadTransfer = gProject.Options.SettlementMethod == kLoadTransferMethod;
+  SetResultCommand(kAnalysisResultsCmd, true);
+  SetResultCommand(kTzCurvesCmd, loadTransfer);
+  SetResultCommand(kQwCurveCmd, loadTransfer);
+  SetResultCommand(kLoadSettlementCmd, valid);
+  SetResultCommand(kLoadDistributionCmd, valid && loadTransfer);
+}
+
+void NewProjectCommand() {
+  int code = -1;
+  if (!Blank(InputFileName) && kit::KitFileExists(InputFileName))
+    CompareProjectFile(InputFileName, code);
+  if (code > 0) {
+    const int answer = SaveChangesQuestion();
+    if (answer == 0) return;
+    if (answer == 1) SaveBeforeLeaving();
+  }
+  ClosePanes();
+  ShowStartDialogAgain();
+}
+
+void OpenProjectCommand() {
+  if (!SaveChangesBeforeOpening()) return;
+  // The project stays shown until the chosen file has been read.
+  std::string path = InputFileName;
+  if (kit::KitSelectFile(kProjectFilter, kOpenFlags, path, kOpenTitle) != 1) return;
+  OpenChosenFile(path);
+}
+
+void OpenRecentFileCommand(int entry) {
+  if (entry < 1 || entry > kRecentFiles) return;
+  const std::string path = gView.RecentFileList[entry];
+  if (Blank(path)) return;
+  if (!SaveChangesBeforeOpening()) return;
+  OpenChosenFile(path);
+}
+
+void SaveProjectCommand() {
+  if (Blank(InputFileName)) return;  // no project open
+  EchoFilePath = EchoPathFor(InputFileName);
+  ReadOptionDialog();
+  int code = 0;
+  CompareProjectFile(InputFileName, code);
+  InvalidateResults(code);
+  WriteProjectEcho(EchoFilePath);
+  WriteProjectFile(InputFileName);
+  ShowProjectPath(InputFileName);
+  AddRecentFile(InputFileName);
+  UpdateRecentFileMenu();
+}
+
+void SaveProjectAsCommand() {
+  std::string path = InputFileName;
+  bool chosen =
+      kit::KitSelectFile(kProjectFilter, kSaveAsFlags, path, kSaveAsTitle) == 1 && !Blank(path);
+  if (chosen && !HasProjectExtension(path)) {
+    // Only ".WQN" files can be opened again. The dialog asked about the name
+    // as typed, so the completed name gets its own question.
+    path = Trimmed(path) + ".WQN";
+    if (kit::KitFileExists(path)) {
+      chosen = kit::WMessageBox(kit::kYesNo, kit::kExclamationIcon, 2,
+                                path + " already exists.\r\nDo you want to replace it?",
+                                kSaveAsTitle) == 1;
+    }
+  }
+  if (chosen) {
+    InputFileName = AbsolutePath(path);
+    gProject.Info.ProjectFilePath = InputFileName;
+    EchoFilePath = EchoPathFor(InputFileName);
+    ReadOptionDialog();
+    WriteProjectEcho(EchoFilePath);
+    WriteProjectFile(InputFileName);
+    ShowProjectPath(InputFileName);
+  }
+  if (Blank(InputFileName)) return;
+  AddRecentFile(InputFileName);
+  UpdateRecentFileMenu();
+}

@@ -1,0 +1,140 @@
+#include "project/recent_files.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "app/command_table.h"
+#include "app/view_state.h"
+#include "kit/files.h"
+#include "kit/messages.h"
+#include "kit/settings.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+
+namespace {
+
+constexpr const char* kInstallKey = "HKEY_LOCAL_MACHINE\\Software\\Corvenna\\Morvane";
+
+std::string WithoutTrailingBlanks(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string Trimmed(const std::string& s) {
+  std::string t = WithoutTrailingBlanks(s);
+  std::size_t b = 0;
+  while (b < t.size() && t[b] == ' ') ++b;
+  return t.substr(b);
+}
+
+std::string ValueName(int k) { return "RecentFile" + std::to_string(k); }
+
+bool IsFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
+
+// The folder that holds the running program.
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Only a web address is handed to the desktop, never a local program.
+bool IsWebAddress(const std::string& s) {
+  return (s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0) &&
+         s.find_first_of(" \t\r\n") == std::string::npos && s.size() > 8;
+}
+
+std::string OnlineResourceAddress() {
+  std::string value;
+  int status = -1;
+  kit::IOsRegistryGet(kSettingsKey, value, kOnlineResourceValue, status);
+  value = Trimmed(value);
+  return status >= 0 && IsWebAddress(value) ? value : std::string();
+}
+
+}  // namespace
+
+void AddRecentFile(const std::string& path) {
+  Arr1<std::string, kRecentFiles>& list = gView.RecentFileList;
+  const std::string entry = WithoutTrailingBlanks(path);
+  if (entry.empty()) return;
+  // Entries are compared exactly: paths that differ only in letter case are
+  // different files on this system.
+  int found = kRecentFiles;  // no match: the last entry drops out
+  for (int k = 1; k <= kRecentFiles; ++k) {
+    if (WithoutTrailingBlanks(list[k]) == entry) {
+      found = k;
+      break;
+    }
+  }
+  for (int k = found; k > 1; --k) list[k] = list[k - 1];
+  list[1] = entry;
+  gView.RecentFileCount = kRecentFiles;
+  for (int k = 1; k <= kRecentFiles; ++k)
+    kit::IOsRegistryPut(kSettingsKey, WithoutTrailingBlanks(list[k]), ValueName(k));
+}
+
+void UpdateRecentFileMenu() {
+  gView.RecentFileCount = 0;
+  for (int k = 1; k <= kRecentFiles; ++k) {
+    std::string value;
+    int status = -1;
+    kit::IOsRegistryGet(kSettingsKey, value, ValueName(k), status);
+    if (status < 0) {
+      kit::IOsRegistryPut(kSettingsKey, "", ValueName(k));
+      value.clear();
+    }
+    gView.RecentFileList[k] = WithoutTrailingBlanks(value);
+    const int item = cmd::RecentFile1 + k - 1;
+    if (gView.RecentFileList[k].empty()) {
+      kit::WMenuSetString(item, "Empty");
+      kit::WMenuSetState(item, 2, 0);
+      kit::WMenuSetState(item, 1, 0);
+    } else {
+      ++gView.RecentFileCount;
+      kit::WMenuSetString(item, "&" + std::to_string(k) + " " + gView.RecentFileList[k]);
+      kit::WMenuSetState(item, 2, k == 1 ? 1 : 0);
+      kit::WMenuSetState(item, 1, 1);
+    }
+  }
+  kit::WMenuSetState(cmd::PopupRecentFiles, 1, gView.RecentFileCount > 0 ? 1 : 0);
+  kit::WMenuSetState(cmd::OnlineResource, 1, OnlineResourceAddress().empty() ? 0 : 1);
+}
+
+void ShowUserManual() {
+  std::vector<std::filesystem::path> places;
+  std::string installDir;
+  int status = -1;
+  kit::IOsRegistryGet(kInstallKey, installDir, "InstallDir", status);
+  if (status >= 0 && !Trimmed(installDir).empty())
+    places.push_back(std::filesystem::path(Trimmed(installDir)) / kUserManualName);
+  const std::filesystem::path programFolder = ProgramFolder();
+  if (!programFolder.empty()) places.push_back(programFolder / kUserManualName);
+  std::string here;
+  kit::IOsFullPathname(kUserManualName, here);
+  if (!here.empty()) places.push_back(here);
+
+  for (const std::filesystem::path& p : places) {
+    if (IsFile(p)) {
+      kit::KitShowHelp(p.string());
+      return;
+    }
+  }
+  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                   std::string("The user manual \"") + kUserManualName +
+                       "\" was not found beside the program or in the current folder.",
+                   "Morvane User Manual");
+}
+
+void ShowOnlineResource() {
+  const std::string address = OnlineResourceAddress();
+  if (address.empty()) {
+    kit::KitDebugText("Online Resource: no web address is set");
+    return;
+  }
+  kit::KitShowHelp(address);
+}

@@ -1,0 +1,50 @@
+#include "project/unit_switch.h"
+
+#include "input/input_dialogs.h"
+#include "project/core/project_data.h"
+#include "project/core/units.h"
+
+namespace {
+
+// 10 kN/m^3: what a null layer below the water table weighs, whatever unit
+// the layer dialog stored it in.
+constexpr double kWaterUnitWeight_kNm3 = 10.0;
+constexpr int kNullBelowWater = 150;
+
+void Switch(int target) {
+  const int previous = gProject.Options.UnitSystem;
+  gProject.Options.UnitSystem = target;
+  const int from = target == kUnitsEnglish ? kUnitsSI : kUnitsEnglish;
+  if (previous != from) return;
+
+  const bool toEnglish = target == kUnitsEnglish;
+  if (toEnglish) {
+    ConvertInputToEnglish(gProject);
+  } else {
+    ConvertInputToSI(gProject);
+  }
+  // The factored loads are forces that the design-code dialogs show in the
+  // project's units.
+  for (int k = 1; k <= 4; ++k)
+    gProject.Design.FactoredLoad[k] *= toEnglish ? kForceToEnglish : kForceToSI;
+
+  SoilLayerTable& soil = gProject.Soil;
+  const int n = soil.LayerNo < 0 ? 0 : (soil.LayerNo > kMaxLayers ? kMaxLayers : soil.LayerNo);
+  for (int i = 1; i <= n; ++i) {
+    if (soil.AnalysisModel[i] == kNullBelowWater)
+      soil.LayerParams(1, i) =
+          toEnglish ? kWaterUnitWeight_kNm3 * kUnitWeightToEnglish : kWaterUnitWeight_kNm3;
+  }
+
+  FillPileSectionDialog();
+  SetPileSectionLabels();
+  FillFlemingDialog();
+  // Save reads the options dialog back into the project: it must show the
+  // converted length and modulus, or the next save undoes the switch.
+  FillOptionDialog();
+}
+
+}  // namespace
+
+void SwitchProjectToEnglish() { Switch(kUnitsEnglish); }
+void SwitchProjectToSI() { Switch(kUnitsSI); }

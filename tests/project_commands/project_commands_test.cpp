@@ -1,0 +1,320 @@
+#include <vector>
+
+#include "app/command_table.h"
+#include "fixture.h"
+#include "project/compare.h"
+#include "project/project_file.h"
+
+namespace {
+
+using ProjectCommands = ProjectWindowTest;
+
+const std::vector<int> kAllPanes = {1, 2, 3, 4};
+
+// The project window is what every later command draws into and reads from;
+// a New that does not build it or does not store the project leaves nothing
+// to work on.
+TEST_F(ProjectCommands, NewBuildsTheProjectWindowAndWritesBothFiles) {
+  NewProject();
+  const std::string wqn = Path("NewFile.WQN");
+  EXPECT_EQ(InputFileName, wqn);
+  EXPECT_EQ(gProject.Info.ProjectFilePath, wqn);
+  EXPECT_EQ(EchoFilePath, Path("NewFile.DAT"));
+  EXPECT_TRUE(fs::exists(wqn));
+  EXPECT_TRUE(fs::exists(Path("NewFile.DAT")));
+
+  EXPECT_EQ(kit::test::Panes(), kAllPanes);
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + wqn + "]");
+  EXPECT_EQ(kit::test::StatusBarText(2), "Morvane 2.3b");
+  EXPECT_EQ(kit::test::StatusBarText(3), wqn);
+
+  EXPECT_EQ(gProject.Info.ProjectDate.str(), "05/03/2021");
+  EXPECT_EQ(gProject.Soil.LayerNo, 2);
+  EXPECT_EQ(gResults.Settlement.TZNodeCount, 1);
+  EXPECT_EQ(gResults.Settlement.TZNodeList[1], 2);
+  EXPECT_EQ(gView.SelectedResultPlot, 9);
+
+  EXPECT_EQ(kit::test::MenuState(cmd::SIUnits, 2), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::EnglishUnits, 2), 0);
+  EXPECT_EQ(kit::test::MenuState(cmd::As2159, 2), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Ec7Uk, 2), 0);
+  EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 1), 0);
+  EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), 0);
+  EXPECT_EQ(kit::test::MenuState(cmd::RunAnalysis, 1), 1);
+
+  // The file holds exactly the project in memory.
+  int code = -1;
+  CompareProjectFile(InputFileName, code);
+  EXPECT_EQ(code, 0);
+}
+
+// A new project written over an existing NewFile.WQN would destroy the
+// engineer's earlier work without a word.
+TEST_F(ProjectCommands, NewTakesTheNextFreeNameInsteadOfOverwriting) {
+  { std::ofstream(Path("NewFile.WQN")) << "earlier work"; }
+  { std::ofstream(Path("NewFile2.DAT")) << "earlier echo"; }
+  NewProject();
+  EXPECT_EQ(InputFileName, Path("NewFile3.WQN"));
+  EXPECT_EQ(FileText(Path("NewFile.WQN")), "earlier work");
+  EXPECT_EQ(FileText(Path("NewFile2.DAT")), "earlier echo");
+  EXPECT_TRUE(fs::exists(Path("NewFile3.DAT")));
+}
+
+// Save must store the current project where it came from, with its echo.
+TEST_F(ProjectCommands, SaveWritesTheProjectAndItsEcho) {
+  NewProject();
+  fs::remove(Path("NewFile.DAT"));
+  gProject.Info.ProjectTitle = "Quay wall, pile P7";
+  OnMenuCommand(cmd::Save);
+  EXPECT_TRUE(fs::exists(Path("NewFile.DAT")));
+  int code = -1;
+  CompareProjectFile(InputFileName, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(gView.RecentFileList[1], InputFileName);
+}
+
+// Save As that did not move the project to the new name (or forgot it in the
+// recent files) makes the next Save or Run Analysis write the old file.
+TEST_F(ProjectCommands, SaveAsWritesTheNewFileAndListsItFirst) {
+  NewProject();
+  gProject.Info.ProjectTitle = "Renamed";
+  fs::create_directories(work_ / "jobs");
+  const std::string target = (work_ / "jobs" / "Pier.WQN").string();
+  kit::test::AnswerFileDialog(target);
+  OnMenuCommand(cmd::SaveAsButton);
+
+  ASSERT_EQ(kit::test::FileDialogs().size(), 1u);
+  EXPECT_EQ(kit::test::FileDialogs()[0].title, "Save Input File for Analysis");
+  EXPECT_EQ(InputFileName, target);
+  EXPECT_EQ(gProject.Info.ProjectFilePath, target);
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_TRUE(fs::exists(work_ / "jobs" / "Pier.DAT"));
+  EXPECT_EQ(gView.RecentFileList[1], target);
+  EXPECT_EQ(kit::test::MenuText(cmd::RecentFile1), "&1 " + target);
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + target + "]");
+  int code = -1;
+  CompareProjectFile(target, code);
+  EXPECT_EQ(code, 0);
+}
+
+// A name typed without its extension would give a file that Open refuses.
+TEST_F(ProjectCommands, SaveAsAddsTheProjectExtension) {
+  NewProject();
+  kit::test::AnswerFileDialog(Path("Abutment"));
+  OnMenuCommand(cmd::SaveAs);
+  EXPECT_EQ(InputFileName, Path("Abutment.WQN"));
+  EXPECT_TRUE(fs::exists(Path("Abutment.WQN")));
+  EXPECT_TRUE(fs::exists(Path("Abutment.DAT")));
+
+  // The completed name is not written over without asking.
+  fs::create_directories(work_ / "old");
+  const std::string earlier = (work_ / "old" / "Pier.WQN").string();
+  { std::ofstream(earlier) << "earlier work"; }
+  kit::test::AnswerFileDialog((work_ / "old" / "Pier").string());
+  kit::test::AnswerMessageBoxes({2});
+  OnMenuCommand(cmd::SaveAs);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(FileText(earlier), "earlier work");
+  EXPECT_EQ(InputFileName, Path("Abutment.WQN"));
+}
+
+// Open must bring back the stored project and offer exactly the result
+// commands that its stored results support.
+struct ResultCommandCase {
+  int resultsValid;
+  int settlementMethod;
+  int analysisResults, tzCurves, qwCurve, loadSettlement, loadDistribution;
+};
+
+TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
+  const ResultCommandCase cases[] = {
+      {0, 1, 1, 1, 1, 0, 0},
+      {1, 1, 1, 1, 1, 1, 1},
+      {0, 2, 1, 0, 0, 0, 0},
+      {1, 2, 1, 0, 0, 1, 0},
+  };
+  for (const ResultCommandCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "valid " << c.resultsValid << " method "
+                                    << c.settlementMethod);
+    InputFileName.clear();
+    NewProject();
+    const std::string stored = Path("Stored.WQN");
+    gProject.Info.ProjectTitle = "Stored project";
+    gProject.Options.SettlementMethod = c.settlementMethod;
+    gProject.Design.DesignCode = kEc7UkAnnex;
+    gResults.Capacity.ResultsValid = c.resultsValid;
+    WriteProjectFile(stored);
+
+    // Another project takes its place, then the stored one is opened again.
+    InputFileName.clear();
+    NewProject();
+    ASSERT_EQ(gProject.Info.ProjectTitle.str(), "Project Name Put Here");
+    kit::test::AnswerFileDialog(stored);
+    OnMenuCommand(cmd::Open);
+
+    EXPECT_EQ(InputFileName, stored);
+    EXPECT_EQ(gProject.Info.ProjectFilePath, stored);
+    EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Stored project");
+    EXPECT_EQ(kit::test::MenuState(cmd::Ec7Uk, 2), 1);
+    EXPECT_EQ(kit::test::MenuState(cmd::As2159, 2), 0);
+    EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), c.settlementMethod == 2 ? 1 : 0);
+    EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), c.analysisResults);
+    EXPECT_EQ(kit::test::MenuState(cmd::TzCurvePlot, 1), c.tzCurves);
+    EXPECT_EQ(kit::test::MenuState(cmd::QwCurvePlot, 1), c.qwCurve);
+    EXPECT_EQ(kit::test::MenuState(cmd::LoadSettlement, 1), c.loadSettlement);
+    EXPECT_EQ(kit::test::MenuState(cmd::LoadDistribution, 1), c.loadDistribution);
+    EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResultsButton, 1), c.analysisResults);
+    EXPECT_EQ(kit::test::MenuState(cmd::LoadSettlementButton, 1), c.loadSettlement);
+    EXPECT_EQ(kit::test::MenuState(cmd::LoadDistributionButton, 1), c.loadDistribution);
+    EXPECT_EQ(kit::test::StatusBarText(3), stored);
+    EXPECT_EQ(gView.RecentFileList[1], stored);
+    FreshMainWindow();
+  }
+}
+
+// Cancelling Open, or choosing a file that is refused, must leave the
+// engineer's project on the screen and usable.
+TEST_F(ProjectCommands, OpenThatDoesNotOpenKeepsTheProjectShown) {
+  NewProject();
+  const std::string before = InputFileName;
+  const std::string title = kit::test::WindowTitleText(0);
+
+  kit::test::AnswerFileDialog(std::nullopt);
+  OnMenuCommand(cmd::Open);
+  EXPECT_EQ(kit::test::Panes(), kAllPanes);
+  EXPECT_EQ(InputFileName, before);
+
+  { std::ofstream(Path("notes.txt")) << "not a project"; }
+  kit::test::AnswerFileDialog(Path("notes.txt"));
+  OnMenuCommand(cmd::OpenButton);
+  ASSERT_FALSE(kit::test::MessageBoxes().empty());
+  EXPECT_EQ(kit::test::MessageBoxes().back().text, "Only WQN file can be opened by Morvane");
+  EXPECT_EQ(kit::test::MessageBoxes().back().title, "Opening File");
+
+  kit::test::AnswerFileDialog(Path("Missing.WQN"));
+  OnMenuCommand(cmd::Open);
+
+  EXPECT_EQ(kit::test::Panes(), kAllPanes);
+  EXPECT_EQ(InputFileName, before);
+  EXPECT_EQ(gProject.Info.ProjectFilePath, before);
+  EXPECT_EQ(kit::test::WindowTitleText(0), title);
+  EXPECT_EQ(gProject.Soil.LayerNo, 2);
+  EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 1);
+}
+
+// The question about unsaved changes must come exactly when the project
+// differs from its file, and each answer must do what it says.
+struct QuestionCase {
+  bool changed;
+  int answer;            // 1 Yes, 2 No, 0 Cancel
+  bool asked;
+  bool fileHoldsChange;  // the old file was written with the change
+  bool goesOn;           // the file dialog was shown
+};
+
+TEST_F(ProjectCommands, OpenAsksAboutUnsavedChangesOnlyWhenThereAreSome) {
+  const QuestionCase cases[] = {
+      {false, 1, false, false, true},
+      {true, 0, true, false, false},
+      {true, 2, true, false, true},
+      {true, 1, true, true, true},
+  };
+  for (const QuestionCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "changed " << c.changed << " answer " << c.answer);
+    FreshMainWindow();
+    InputFileName.clear();
+    fs::remove(Path("NewFile.WQN"));
+    fs::remove(Path("NewFile.DAT"));
+    NewProject();
+    if (c.changed) gProject.Info.ProjectTitle = "Changed title";
+
+    kit::test::AnswerMessageBoxes({c.answer});
+    kit::test::AnswerFileDialog(std::nullopt);
+    OnMenuCommand(cmd::Open);
+
+    const auto& boxes = kit::test::MessageBoxes();
+    ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(boxes[0].text, "Do you want to save the changes to the input file?");
+      EXPECT_EQ(boxes[0].title, "Saving File Confirm");
+      EXPECT_EQ(boxes[0].buttons, 4);
+      EXPECT_EQ(boxes[0].icon, 2);
+    }
+    EXPECT_EQ(kit::test::FileDialogs().size(), c.goesOn ? 1u : 0u);
+    int code = -1;
+    CompareProjectFile(InputFileName, code);
+    EXPECT_EQ(code == 0, !c.changed || c.fileHoldsChange);
+    // Whatever the answer, the project in memory is still the one shown.
+    EXPECT_EQ(gProject.Info.ProjectTitle.str(),
+              c.changed ? "Changed title" : "Project Name Put Here");
+    EXPECT_EQ(kit::test::Panes(), kAllPanes);
+  }
+}
+
+// New must ask the same question, and only Cancel keeps the project window.
+TEST_F(ProjectCommands, NewAsksAboutUnsavedChangesThenOffersTheStartDialog) {
+  NewProject();
+  gProject.Info.ProjectTitle = "Changed title";
+
+  kit::test::AnswerMessageBoxes({0});
+  OnMenuCommand(cmd::New);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kit::test::Panes(), kAllPanes);
+  EXPECT_FALSE(kit::test::DialogVisible(139));
+
+  kit::test::AnswerMessageBoxes({1});
+  OnMenuCommand(cmd::NewButton);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
+  int code = -1;
+  CompareProjectFile(InputFileName, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(kit::test::Panes().empty());
+  EXPECT_TRUE(kit::test::DialogVisible(139));
+  EXPECT_EQ(gView.ActiveDialogState, 10);
+
+  // Unchanged now: no question.
+  OnMenuCommand(cmd::New);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
+}
+
+// Opening a recent file must ask about unsaved changes like Open, and open
+// the file it names.
+TEST_F(ProjectCommands, RecentFileAsksThenOpens) {
+  NewProject();
+  const std::string first = InputFileName;
+  gProject.Info.ProjectTitle = "First";
+  OnMenuCommand(cmd::Save);
+  InputFileName.clear();
+  NewProject();  // NewFile2.WQN; creating a project does not list it
+  ASSERT_EQ(gView.RecentFileList[1], first);
+  gProject.Info.ProjectTitle = "Second, changed";
+
+  kit::test::AnswerMessageBoxes({0});
+  OnMenuCommand(cmd::RecentFile1);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Second, changed");
+
+  kit::test::AnswerMessageBoxes({2});
+  OnMenuCommand(cmd::RecentFile1);
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), "First");
+  EXPECT_EQ(InputFileName, first);
+  EXPECT_EQ(gView.RecentFileList[1], first);
+}
+
+// What the engineer sees after New: the four panes, the tool bars, the
+// status bar and the title.
+TEST_F(ProjectCommands, ScreenshotAfterNew) {
+  NewProject();
+  kit::test::ProcessPending();
+  const std::string png = (root_ / "after_new.png").string();
+  ASSERT_TRUE(kit::test::GrabWindow(0, png));
+  const char* keep = std::getenv("MORVANE_SCREENSHOT_DIR");
+  if (keep != nullptr) fs::copy_file(png, fs::path(keep) / "after_new.png",
+                                     fs::copy_options::overwrite_existing);
+  EXPECT_FALSE(kit::test::ToolBarButtons(0).empty());
+  EXPECT_FALSE(kit::test::ToolBarButtons(2).empty());
+}
+
+}  // namespace

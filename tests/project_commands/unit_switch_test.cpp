@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "app/command_table.h"
+#include "fixture.h"
+#include "project/core/units.h"
+#include "project/project_file.h"
+#include "project/unit_switch.h"
+
+namespace {
+
+using UnitSwitch = ProjectWindowTest;
+
+double Rel(double got, double want) {
+  return std::fabs(got - want) / (std::fabs(want) > 0 ? std::fabs(want) : 1.0);
+}
+
+// Layers the new-project defaults lack: an SPT-based clay, a null layer
+// below water and a user-defined rock, appended to the two default layers.
+void AddOtherLayers(ProjectDataSet& p) {
+  p.Soil.LayerNo = 5;
+  p.Soil.AnalysisModel[3] = 220;
+  p.Soil.StrengthInput[3] = kSptN;
+  const double spt[8] = {18.5, 23.0, 2.0, 4.5, 120.0, 0, 0, 0};
+  p.Soil.AnalysisModel[4] = 150;
+  p.Soil.StrengthInput[4] = 0;
+  p.Soil.AnalysisModel[5] = 400;
+  p.Soil.StrengthInput[5] = kDirectStrength;
+  const double rock[8] = {21.0, 12.5, 300.0, 9000.0, 250000.0, 0.3, 0, 0.4};
+  for (int k = 1; k <= 8; ++k) {
+    p.Soil.LayerParams(k, 3) = spt[k - 1];
+    p.Soil.LayerParams(k, 4) = k == 1 ? 10.0 : 0.0;
+    p.Soil.LayerParams(k, 5) = rock[k - 1];
+  }
+  for (int i = 3; i <= 5; ++i) {
+    p.Soil.LayerThk[i] = 2.0 * i;
+    p.Soil.MaxFs[i] = 150.0;
+    p.Soil.MaxFb[i] = 8000.0;
+    p.Soil.DowndragForce[i] = 12.0;
+  }
+  p.Design.FactoredLoad[1] = 800.0;
+  p.Design.FactoredLoad[2] = 3200.0;
+}
+
+// The menu's switch must give the engineer the English figures of the
+// project he started, tick the right item and hide results computed in SI.
+TEST_F(UnitSwitch, EnglishMenuConvertsTheNewProjectAndHidesItsResults) {
+  NewProject();
+  gResults.Capacity.ResultsShown = 1;
+  OnMenuCommand(cmd::EnglishUnits);
+
+  EXPECT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  EXPECT_LE(Rel(gProject.Loads.AxialLoad, 281.01118), 1e-15);
+  EXPECT_LE(Rel(gProject.Options.PL, 82.02099737532808), 1e-15);
+  EXPECT_LE(Rel(gProject.Pile.SectionDim[1], 23.622048182750312), 1e-15);
+  EXPECT_LE(Rel(gProject.Soil.LayerParams(1, 1), 108.2199659071843), 1e-15);
+  EXPECT_LE(Rel(gProject.Options.PileModulus, 5076320.815148594), 1e-15);
+  EXPECT_EQ(kit::test::MenuState(cmd::EnglishUnits, 2), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::SIUnits, 2), 0);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+
+  OnMenuCommand(cmd::SIUnits);
+  EXPECT_EQ(gProject.Options.UnitSystem, kUnitsSI);
+  EXPECT_LE(Rel(gProject.Loads.AxialLoad, 2500.0), 1e-12);
+  EXPECT_LE(Rel(gProject.Pile.SectionDim[1], 0.6000000238418579), 1e-12);
+  EXPECT_EQ(kit::test::MenuState(cmd::SIUnits, 2), 1);
+}
+
+// A switch there and back that loses or drifts values corrupts the project
+// a little more every time.
+TEST_F(UnitSwitch, RoundTripGivesBackEveryValue) {
+  NewProject();
+  AddOtherLayers(gProject);
+  const ProjectDataSet before = gProject;
+  SwitchProjectToEnglish();
+  SwitchProjectToSI();
+  for (int i = 1; i <= before.Soil.LayerNo; ++i) {
+    for (int k = 1; k <= 8; ++k)
+      EXPECT_LE(Rel(gProject.Soil.LayerParams(k, i), before.Soil.LayerParams(k, i)), 1e-12)
+          << "layer " << i << " slot " << k;
+    EXPECT_LE(Rel(gProject.Soil.LayerThk[i], before.Soil.LayerThk[i]), 1e-12);
+    EXPECT_LE(Rel(gProject.Soil.DowndragForce[i], before.Soil.DowndragForce[i]), 1e-12);
+  }
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_LE(Rel(gProject.Design.FactoredLoad[k], before.Design.FactoredLoad[k]), 1e-12);
+  EXPECT_LE(Rel(gProject.Options.FlemingEb, before.Options.FlemingEb), 1e-12);
+  EXPECT_LE(Rel(gProject.Pile.SecondMoment, before.Pile.SecondMoment), 1e-12);
+}
+
+// Values the conversion routines leave alone would be read as SI by the
+// analysis after the switch: factored loads, SPT constants, water weight.
+TEST_F(UnitSwitch, ConvertsFactoredLoadsSptConstantsAndWaterWeight) {
+  NewProject();
+  AddOtherLayers(gProject);
+  SwitchProjectToEnglish();
+  EXPECT_LE(Rel(gProject.Design.FactoredLoad[2], 3200.0 * kForceToEnglish), 1e-15);
+  EXPECT_LE(Rel(gProject.Soil.LayerParams(1, 3), 18.5 * kUnitWeightToEnglish), 1e-15);
+  EXPECT_EQ(gProject.Soil.LayerParams(2, 3), 23.0);  // the blow count has no unit
+  EXPECT_LE(Rel(gProject.Soil.LayerParams(5, 3), 120.0 * kStressToEnglish), 1e-15);
+  EXPECT_LE(Rel(gProject.Soil.LayerParams(1, 4), 10.0 * kUnitWeightToEnglish), 1e-15);
+  EXPECT_LE(Rel(gProject.Soil.LayerParams(5, 5), 250000.0 * kModulusToEnglish), 1e-15);
+
+  // A water layer stored as 10 whatever the units still weighs 10 kN/m^3.
+  gProject.Soil.LayerParams(1, 4) = 10.0;
+  SwitchProjectToSI();
+  EXPECT_EQ(gProject.Soil.LayerParams(1, 4), 10.0);
+}
+
+// Choosing the unit system in use must not convert the project a second
+// time.
+TEST_F(UnitSwitch, TheSystemInUseChangesNothing) {
+  NewProject();
+  SwitchProjectToSI();
+  EXPECT_EQ(gProject.Loads.AxialLoad, 2500.0);
+  SwitchProjectToEnglish();
+  SwitchProjectToEnglish();
+  EXPECT_LE(Rel(gProject.Loads.AxialLoad, 281.01118), 1e-15);
+}
+
+// Save reads the options dialog back into the project: a switch that left
+// the dialog showing SI values would store them as English ones.
+TEST_F(UnitSwitch, SaveAfterTheSwitchStoresTheConvertedOptions) {
+  NewProject();
+  OnMenuCommand(cmd::EnglishUnits);
+  OnMenuCommand(cmd::Save);
+  gProject.Options.PL = 0;
+  gProject.Options.PileModulus = 0;
+  int status = 0;
+  ReadProjectFile(InputFileName, status);
+  ASSERT_GT(status, 0);
+  EXPECT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  EXPECT_LE(Rel(gProject.Options.PL, 82.02099737532808), 1e-9);
+  EXPECT_LE(Rel(gProject.Options.PileModulus, 5076320.815148594), 1e-9);
+}
+
+}  // namespace
