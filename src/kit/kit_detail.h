@@ -23,6 +23,14 @@ QWidget* DialogControl(int dialogId, int controlId);
 QWidget* WindowSurface(int windowNumber);
 // Current window number (KitSelectWindow).
 int CurrentWindow();
+// Opens a top-level child window (what WindowOpenChild does) and makes it
+// current; returns its number (11 and up). width x height pixels, x, y < 0:
+// default position; background -1: default colour; flags bit 32: status
+// bar, bit 128: created hidden (KitRaiseWindow shows it). It holds a
+// drawing surface until SetWindowContent puts something else in; its close
+// box posts CloseRequestEvent with its number; WindowCloseChild closes it.
+int OpenChildWindow(int flags, int x, int y, int width, int height, const QString& title,
+                    int background);
 // Puts `content` into window `windowNumber` (a child window or a pane) in
 // place of what it held, filling it; the window takes ownership.
 void SetWindowContent(int windowNumber, QWidget* content);

@@ -81,6 +81,9 @@ void SelectTab(int dialogId, int tabControl, int page);
 // A press or double click at (x, y) pixels of a window's drawing surface.
 void ClickAt(int window, int x, int y);
 void DoubleClickAt(int window, int x, int y);
+// Opens a child window as WindowOpenChild does (same numbering and
+// events); returns its number.
+int OpenChildWindow(int flags, int width, int height, const std::string& title);
 // The close box of a window (0: the main window).
 void CloseWindow(int window);
 // Activates a tree item as the user would.

@@ -493,13 +493,13 @@ void WindowCloseChild(int window) {
   detail::RecordError(kErrNoWindow, QStringLiteral("WindowCloseChild: no window %1").arg(window));
 }
 
-void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height, std::string_view title,
-                     int background) {
+int detail::OpenChildWindow(int flags, int x, int y, int width, int height, const QString& title,
+                            int background) {
   auto& w = W();
-  handle = w.nextChild++;
+  const int handle = w.nextChild++;
   auto* window = new win::EventWindow(handle);
-  window->setWindowTitle(win::Q(title));
-  window->resize(std::max(width, 50), std::max(height, 50));
+  window->setWindowTitle(title);
+  window->resize(width > 0 ? width : 640, height > 0 ? height : 480);
   if (x >= 0 && y >= 0) window->move(x, y);
   QWidget* surface = detail::CreateCanvas(window, handle, 0, -1);
   window->setCentralWidget(surface);
@@ -513,6 +513,7 @@ void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height
   w.current = handle;
   detail::NoteCurrentWindow(handle);
   if (!(flags & 128)) window->show();
+  return handle;
 }
 
 void KitRaiseWindow(int window) {
@@ -757,6 +758,10 @@ void SendMouse(int window, int x, int y, bool twice) {
 
 void ClickAt(int window, int x, int y) { SendMouse(window, x, y, false); }
 void DoubleClickAt(int window, int x, int y) { SendMouse(window, x, y, true); }
+
+int OpenChildWindow(int flags, int width, int height, const std::string& title) {
+  return detail::OpenChildWindow(flags, -1, -1, width, height, QString::fromStdString(title), -1);
+}
 
 void CloseWindow(int window) {
   QWidget* top = win::TopOf(window);

@@ -3,8 +3,8 @@
 // panes (windows 1 and up), child windows, and the menu and tool-bar state.
 //
 // Window numbers: 0 is the main window; panes are numbered from 1 in the
-// order WindowSplit makes them; child windows opened by WindowOpenChild get
-// numbers from 11 up. Many operations act on the "current window", chosen
+// order WindowSplit makes them; child windows (WindowOpenChild, editor.h)
+// get numbers from 11 up. Many operations act on the "current window", chosen
 // with KitSelectWindow (graphics target, tool-bar mirroring of
 // WMenuSetState).
 //
@@ -57,11 +57,6 @@ int KitCurrentWindow();
 // window: every pane goes, a dialog held by a pane is hidden (it stays
 // loaded with its contents) and the main window is whole again.
 void WindowCloseChild(int window);
-// Opens a top-level child window of width x height pixels (x, y < 0:
-// default position) and makes it current; `handle` receives its number.
-// flags bit 128: created hidden (shown by KitRaiseWindow).
-void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height,
-                     std::string_view title, int background = -1);
 // Shows, enables, raises and focuses a window.
 void KitRaiseWindow(int window);
 // Size and position of the current window in pixels.

@@ -265,6 +265,18 @@ TEST_F(DialogTest, CloseBoxEscapeAndButtonsArriveAsPushButtons) {
   EXPECT_TRUE(DrainEvents().empty());
 }
 
+TEST_F(DialogTest, ModalShowReturnsOnAButtonAndLeavesItQueued) {
+  // Fails when a modal dialog returns before it was answered, stays on the
+  // screen after, or swallows the button the program must read.
+  test::PressButton(kDialog, kOk);
+  WDialogShow(kDefaultPosition, kDefaultPosition, kReal, kModal);
+  EXPECT_FALSE(test::DialogVisible(kDialog));
+  const auto events = DrainEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, PushButtonEvent);
+  EXPECT_EQ(events[0].value1, kOk);
+}
+
 TEST_F(DialogTest, FieldStatesAndLooksAreKept) {
   // Fails when a field state code maps to the wrong behaviour.
   for (int state : {kDisabled, kEnabled, kReadOnly, kHidden}) {

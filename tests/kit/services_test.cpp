@@ -144,6 +144,16 @@ TEST_F(ServicesTest, TraceFileIsCreatedAnewAndHoldsLabelEqualsValue) {
   EXPECT_EQ(ReadAll(trace), "must be here---->\nLN = 3\nPL0 = 12.5\nYMaxGr = 0.25\nInSideLayer = T\n");
 }
 
+TEST_F(ServicesTest, TraceFallsBackWhenDebugCannotBeCreated) {
+  // Fails when a folder named "debug" silences the trace instead of moving
+  // it to "debug.txt".
+  fs::current_path(dir_);
+  fs::create_directory(dir_ / "debug");
+  test::SetTraceFile("");
+  KitDebugInteger("NumIncrements", 100);
+  EXPECT_EQ(ReadAll(dir_ / "debug.txt"), "NumIncrements = 100\n");
+}
+
 TEST_F(ServicesTest, DatesCommandLineFilesAndHelp) {
   // Fails when the new-project date is not dd/mm/yyyy, a command-line word
   // is misread, or help would open something under the tests.

@@ -148,8 +148,7 @@ TEST_F(MainWindowTest, StatusBarTitleCloseAndResize) {
 TEST_F(MainWindowTest, ChildWindowsOpenCurrentAndCloseByNumber) {
   // Fails when a child window's number clashes with the panes or its close
   // box does not come back to the program.
-  int handle = 0;
-  WindowOpenChild(handle, 0, -1, -1, 600, 600, "Viewer", 245 + 256 * 245 + 65536 * 245);
+  const int handle = test::OpenChildWindow(0, 600, 600, "Viewer");
   EXPECT_GT(handle, 4);
   EXPECT_EQ(KitCurrentWindow(), handle);
   WindowTitle("Tarnolt Input File Viewer");
