@@ -1,0 +1,59 @@
+// The road of a request as the user takes it: File > New from the start
+// dialog, then Run Analysis through the program's own event loop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../app/app_fixture.h"
+#include "analysis/core/result_data.h"
+#include "app/app_ids.h"
+#include "kit/test_seam.h"
+#include "project/project_file.h"
+#include "views/summary_strip.h"
+
+namespace {
+
+TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFile) {
+  // The first thing every user does: a new project analysed must report
+  // success, offer its results, show its summary and store its results.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  kit::test::QueueMenu(kCmdRunAnalysis);
+  ASSERT_FALSE(Continue().exited);
+
+  EXPECT_EQ(kit::test::FieldText(105, 1225).rfind(
+                "Analysis:\tAxial force analysis is successfully completed", 0),
+            0u)
+      << kit::test::FieldText(105, 1225);
+  EXPECT_TRUE(kit::test::DialogVisible(105));
+  for (int command : {40050, 40030, 40036, 40062, 40046, 40103, 40102, 40114, 40105, 40109})
+    EXPECT_EQ(kit::test::MenuState(command, 1), 1) << command;
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  // Design code 5 (AS 2159) with the settlement line. The main-view redraw
+  // ends by rewriting the strip; it is rewritten here as well, so that the
+  // strip's text is checked whatever the picture above it draws.
+  WriteResultsSummary();
+  const std::string strip = kit::test::FieldText(188, 1224);
+  EXPECT_EQ(strip.rfind("The Design Geotechnical Strength - Rd,g =  ", 0), 0u) << strip;
+  EXPECT_NE(strip.find("The Design Geotechnical Strength in Uplift - Rd,g =  "), std::string::npos);
+  EXPECT_NE(strip.find("Pile top settlement =  "), std::string::npos) << strip;
+
+  // The new project's own file holds the results and reads back equal.
+  const std::string file = Path("NewFile.WQN");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  auto ran = std::make_unique<ResultDataSet>(gResults);
+  int status = 0;
+  ReadProjectFile(file, status);
+  ASSERT_GT(status, 0);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_TRUE(gResults.Capacity.ShaftCapacity == ran->Capacity.ShaftCapacity);
+  EXPECT_TRUE(gResults.Capacity.BaseCapacity == ran->Capacity.BaseCapacity);
+  EXPECT_TRUE(gResults.Settlement.HeadSettlement == ran->Settlement.HeadSettlement);
+  EXPECT_EQ(gResults.Settlement.TopSettlement, ran->Settlement.TopSettlement);
+}
+
+}  // namespace
