@@ -9,3 +9,8 @@ void CopyPicture(int dialogId, int control);
 // Prints the same pictures after the print options dialog; `title` names the
 // print job.
 void PrintPicture(int dialogId, int control, const std::string& title);
+
+// Diagnostics when a picture bitmap cannot be made: a message box with the
+// operating system's last error, and the toolkit's bitmaps in the trace.
+void ShowWindowsError();
+void DumpBitmapMemory();

@@ -5,3 +5,5 @@
 
 void CopyPicture(int, int) {}
 void PrintPicture(int, int, const std::string&) {}
+void ShowWindowsError() {}
+void DumpBitmapMemory() {}

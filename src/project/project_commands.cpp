@@ -6,6 +6,7 @@
 
 #include "analysis/core/result_data.h"
 #include "app/command_table.h"
+#include "app/print_copy.h"
 #include "app/event_loop.h"
 #include "app/view_state.h"
 #include "input/input_dialogs.h"
@@ -195,17 +196,16 @@ void OpenChosenFile(std::string path) {
 }
 
 // A picture bitmap as large as its control, which becomes the graphics
-// target; false when it could not be made.
-bool MakePictureBitmap(int& handle, int dialog, int control) {
+// target.
+void MakePictureBitmap(int& handle, int dialog, int control) {
   kit::WDialogSelect(dialog);
   if (handle > 0) kit::WBitmapDestroy(handle);
   handle = -1;
   const int width = kit::KitFieldInfo(control, 3);
   const int height = kit::KitFieldInfo(control, 4);
-  if (width <= 0 || height <= 0) return true;  // no such control to draw in
+  if (width <= 0 || height <= 0) return;  // no such control to draw in
   kit::WBitmapCreate(handle, width, height);
-  kit::IGrSelect(kit::TargetControl, control);
-  return handle > 0;
+  if (handle > 0) kit::IGrSelect(kit::TargetControl, control);
 }
 
 // Panes, status bar, command states, dialogs and bitmaps of a project.
@@ -234,11 +234,13 @@ void BuildProjectWindow() {
 
   UpdateRecentFileMenu();
 
-  const bool profileMade = MakePictureBitmap(gView.ProfileBitmap, 130, 1031);
-  if (!profileMade) {
-    // The project still opens; the trace tells why the picture is missing.
-    kit::KitDebugText("Profile bitmap could not be created");
-    kit::KitDebugInteger("Bitmap error", kit::KitErrorInfo(1));
+  kit::KitErrorInfo(1);  // only an error of the profile bitmap counts below
+  MakePictureBitmap(gView.ProfileBitmap, 130, 1031);
+  if (kit::KitErrorInfo(1) == kit::kErrBitmap) {
+    // The project still opens without its picture; the user and the trace
+    // are told why.
+    ShowWindowsError();
+    DumpBitmapMemory();
   }
   MakePictureBitmap(gView.TZPlotBitmap, 179, 1200);
   MakePictureBitmap(gView.QWPlotBitmap, 182, 1221);

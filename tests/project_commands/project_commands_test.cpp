@@ -303,18 +303,4 @@ TEST_F(ProjectCommands, RecentFileAsksThenOpens) {
   EXPECT_EQ(gView.RecentFileList[1], first);
 }
 
-// What the engineer sees after New: the four panes, the tool bars, the
-// status bar and the title.
-TEST_F(ProjectCommands, ScreenshotAfterNew) {
-  NewProject();
-  kit::test::ProcessPending();
-  const std::string png = (root_ / "after_new.png").string();
-  ASSERT_TRUE(kit::test::GrabWindow(0, png));
-  const char* keep = std::getenv("MORVANE_SCREENSHOT_DIR");
-  if (keep != nullptr) fs::copy_file(png, fs::path(keep) / "after_new.png",
-                                     fs::copy_options::overwrite_existing);
-  EXPECT_FALSE(kit::test::ToolBarButtons(0).empty());
-  EXPECT_FALSE(kit::test::ToolBarButtons(2).empty());
-}
-
 }  // namespace

@@ -2,6 +2,7 @@
 // start dialog, the event loop's dispatch and the command table.
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "app/command_table.h"
 #include "app/event_loop.h"
@@ -129,6 +130,24 @@ TEST_F(RealLoop, UnitSwitchThereAndBack) {
   EXPECT_LE(std::fabs(gProject.Loads.AxialLoad - 2500.0) / 2500.0, 1e-12);
   EXPECT_LE(std::fabs(gProject.Options.PileModulus - 35000000.0) / 35000000.0, 1e-12);
   EXPECT_EQ(kit::test::MenuState(cmd::SIUnits, 2), 1);
+}
+
+// What the engineer sees after New: the four panes, the three tool bars,
+// the status bar with the version and the path, and the title.
+TEST_F(RealLoop, ScreenshotAfterNew) {
+  StartWithNewProject();
+  kit::test::ProcessPending();
+  EXPECT_EQ(kit::test::Panes(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + Path("NewFile.WQN") + "]");
+  EXPECT_EQ(kit::test::StatusBarText(2), "Morvane 2.3b");
+  EXPECT_EQ(kit::test::StatusBarText(3), Path("NewFile.WQN"));
+  EXPECT_FALSE(kit::test::ToolBarButtons(0).empty());
+  EXPECT_FALSE(kit::test::ToolBarButtons(2).empty());
+  const std::string png = (root_ / "after_new.png").string();
+  ASSERT_TRUE(kit::test::GrabWindow(0, png));
+  // Kept for a look when asked for.
+  if (const char* keep = std::getenv("MORVANE_SCREENSHOT_DIR"))
+    fs::copy_file(png, fs::path(keep) / "after_new.png", fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
