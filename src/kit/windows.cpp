@@ -245,7 +245,11 @@ Pane MakePane(int number, const PaneSpec& spec) {
     if (dlg::Dialog* d = dlg::Find(spec.dialogId)) {
       const QSize natural = d->widget ? d->widget->size() : QSize();
       dlg::PlaceInPane(spec.dialogId, host, number);
-      if (d->widget) d->widget->setMinimumSize(natural);
+      // A dialog laid out in fixed places scrolls when the pane is smaller;
+      // one whose control fills it (a text strip) just follows the pane.
+      bool fills = false;
+      for (const auto& [cid, c] : d->controls) fills = fills || c.fill;
+      if (d->widget) d->widget->setMinimumSize(fills ? QSize(0, 0) : natural);
       p.dialogId = spec.dialogId;
     }
     if (keep != 0 && dlg::Find(keep)) WDialogSelect(keep);
