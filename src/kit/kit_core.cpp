@@ -380,7 +380,7 @@ void IOsFullPathname(std::string_view name, std::string& full) {
 }
 
 void KitShowHelp(std::string_view document, std::string_view) {
-  const QString doc = Q(document).trimmed();
+  QString doc = Q(document).trimmed();
   if (doc.isEmpty()) {
     detail::RecordError(kErrFile, QStringLiteral("no document to show"));
     return;
@@ -397,6 +397,8 @@ void KitShowHelp(std::string_view document, std::string_view) {
   if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
     url = asUrl;
   } else {
+    // Paths built the original way join folders with backslashes.
+    doc.replace(QLatin1Char('\\'), QLatin1Char('/'));
     url = QUrl::fromLocalFile(QFileInfo(doc).absoluteFilePath());
     if (!QFileInfo::exists(QFileInfo(doc).absoluteFilePath())) {
       detail::RecordError(kErrFile, QStringLiteral("document not found: ") + doc);

@@ -549,7 +549,8 @@ void KitPlaceWindow(int width, int height, int x, int y) {
 
 int KitWindowInfo(int code) {
   const int current = W().current;
-  if (code == 10) return current == 0 && !W().panes.empty() ? 5 : (win::KnownWindow(current) ? 1 : 0);
+  // The kind is asked of the main window, whichever window is current.
+  if (code == 10) return !W().main ? 0 : (W().panes.empty() ? 1 : 5);
   QWidget* target = nullptr;
   if (auto* p = win::FindPane(current)) {
     target = p->frame;
@@ -666,11 +667,26 @@ int WMenuGetState(int item, int kind) {
 
 namespace test {
 
+namespace {
+// Whether the user can reach an action: it and every popup above it are
+// enabled (a tool-bar button has no popup above it).
+bool Reachable(QAction* a) {
+  if (!a->isEnabled()) return false;
+  for (QObject* o : a->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(o);
+    if (!menu) return true;  // on a tool bar
+    if (menu->menuAction() && !Reachable(menu->menuAction())) continue;
+    return true;
+  }
+  return a->associatedObjects().isEmpty();
+}
+}  // namespace
+
 void QueueMenu(int commandId) {
   auto [from, to] = W().actions.equal_range(commandId);
   for (auto it = from; it != to; ++it) {
     // A greyed command produces nothing, as for the user.
-    if (it->second && it->second->menu() == nullptr) {
+    if (it->second && it->second->menu() == nullptr && Reachable(it->second)) {
       it->second->trigger();
       return;
     }

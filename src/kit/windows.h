@@ -62,8 +62,8 @@ void KitRaiseWindow(int window);
 // Size and position of the current window in pixels.
 void KitPlaceWindow(int width, int height, int x, int y);
 // Facts about the current window: 1 left, 2 top, 3 width, 4 height (pixels,
-// inside the frame); 10 its kind: 5 while the main window is divided into
-// panes, 1 otherwise.
+// inside the frame); 10 the main window's kind (whatever window is
+// current): 5 while it is divided into panes, 1 otherwise, 0 when closed.
 int KitWindowInfo(int code);
 
 // Status bar of the main window: n parts, widths in 1/9999 of the window's

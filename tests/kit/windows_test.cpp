@@ -67,6 +67,11 @@ TEST_F(MainWindowTest, MenuStateIsMirroredOnTheTwinAndGreyedCommandsAreSilent) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, MenuCommandEvent);
   EXPECT_EQ(events[0].value1, 40026);
+  // Items of a greyed popup cannot be reached either.
+  WMenuSetState(40004, 1, 0);
+  test::QueueMenu(40026);
+  EXPECT_TRUE(DrainEvents().empty());
+  WMenuSetState(40004, 1, 1);
   WMenuSetState(40048, 2, 1);
   WMenuSetState(40047, 2, 0);
   EXPECT_EQ(test::MenuState(40048, 2), 1);
