@@ -174,6 +174,24 @@ TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
   }
 }
 
+// A relative name (the command line) must become the one absolute path of
+// the project, or a later file dialog that moves the current folder makes
+// Save and Run Analysis write somewhere else. The extension's letter case
+// does not matter.
+TEST_F(ProjectCommands, OpenKeepsOneAbsolutePath) {
+  NewProject();
+  gProject.Info.ProjectTitle = "Lower-case name";
+  WriteProjectFile(Path("lower.wqn"));
+  InputFileName.clear();
+  NewProject();
+  std::string path = "lower.wqn";
+  ASSERT_EQ(OpenProject(0, path), 1);
+  EXPECT_EQ(path, Path("lower.wqn"));
+  EXPECT_EQ(gProject.Info.ProjectFilePath, Path("lower.wqn"));
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Lower-case name");
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+}
+
 // Cancelling Open, or choosing a file that is refused, must leave the
 // engineer's project on the screen and usable.
 TEST_F(ProjectCommands, OpenThatDoesNotOpenKeepsTheProjectShown) {
