@@ -1,16 +1,212 @@
-// Editor and grid-editor child windows.
+// Read-only rich-text editors and grid editors in child windows.
 #include "kit/editor.h"
 
-namespace kit {
+#include <QFile>
+#include <QPointer>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
+#include <map>
 
-void WindowOpenChild(int&, int, int, int, int, int, const std::string&, int) { }
-void WEditFile(const std::string&, int, int, int, int, int) { }
-void WEditPutText(const std::string&) { }
-void WEditPutTextPart(const std::string&, int) { }
-int WEditPos(int, int) { return 0; }
-void WEditFormatText(int, int, std::optional<bool>, std::optional<bool>, std::optional<int>, std::optional<int>) { }
-std::string WEditGetText() { return {}; }
-void WGridEdit(int, int, int) { }
-void WGridPutDouble(int, int, const double*, int, const std::string&) { }
+#include "kit/grids.h"
+#include "kit/grids_detail.h"
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
+
+namespace kit::detail {
+namespace {
+
+struct CharFormat {
+  bool bold = false;
+  bool underline = false;
+  int colour = 0;        // r + 256 g + 65536 b
+  int background = -1;   // -1: none
+  bool operator==(const CharFormat&) const = default;
+};
+
+// The editor's text as the program addresses it: every character counts,
+// carriage returns and line feeds included; the widget only shows it.
+struct Editor {
+  QPointer<QTextEdit> view;
+  std::string text;
+  std::vector<CharFormat> formats;  // one per character
+  CharFormat tail;                  // what text added at the end takes
+};
+
+std::map<int, Editor>& Editors() {
+  static std::map<int, Editor> e;
+  return e;
+}
+
+std::map<int, QPointer<GridControl>>& GridEditors() {
+  static std::map<int, QPointer<GridControl>> g;
+  return g;
+}
+
+Editor* CurrentEditor(const char* operation) {
+  auto it = Editors().find(CurrentWindow());
+  if (it == Editors().end() || !it->second.view) {
+    RecordError(kErrNoWindow, QStringLiteral("%1: window %2 holds no editor").arg(QLatin1String(operation)).arg(CurrentWindow()));
+    return nullptr;
+  }
+  return &it->second;
+}
+
+QColor FromRgb(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
+
+void Render(Editor& e) {
+  QTextEdit* v = e.view;
+  if (!v) return;
+  v->clear();
+  QTextCursor cur(v->document());
+  std::size_t i = 0;
+  while (i < e.text.size()) {
+    // One run of equally formatted characters at a time; CR LF shows as one
+    // line break.
+    std::size_t j = i;
+    while (j < e.text.size() && e.formats[j] == e.formats[i]) ++j;
+    QString run;
+    for (std::size_t k = i; k < j; ++k) {
+      const char ch = e.text[k];
+      if (ch == '\r') {
+        if (k + 1 >= e.text.size() || e.text[k + 1] != '\n') run += QChar('\n');
+      } else {
+        run += QChar::fromLatin1(ch);
+      }
+    }
+    QTextCharFormat f;
+    f.setFontWeight(e.formats[i].bold ? QFont::Bold : QFont::Normal);
+    f.setFontUnderline(e.formats[i].underline);
+    f.setForeground(FromRgb(e.formats[i].colour));
+    if (e.formats[i].background >= 0) f.setBackground(FromRgb(e.formats[i].background));
+    cur.insertText(run, f);
+    i = j;
+  }
+}
+}  // namespace
+
+GridControl* EditorGrid(int window) {
+  auto it = GridEditors().find(window);
+  return it == GridEditors().end() ? nullptr : it->second.data();
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+using namespace kit::detail;
+
+void WEditFile(const std::string& fileName, int, int, int, int fontCode, int pointSize) {
+  const int window = CurrentWindow();
+  auto* view = new QTextEdit();
+  view->setReadOnly(true);
+  view->setUndoRedoEnabled(false);
+  view->setLineWrapMode(QTextEdit::NoWrap);
+  QFont font(fontCode == 1 || fontCode == 4 ? QStringLiteral("Liberation Mono")
+             : fontCode == 2                ? QStringLiteral("Liberation Serif")
+                                            : QStringLiteral("Liberation Sans"));
+  font.setPointSize(std::clamp(pointSize, 6, 72));
+  view->setFont(font);
+  Editor e;
+  e.view = view;
+  const QString name = QString::fromStdString(fileName).trimmed();
+  if (!name.isEmpty()) {
+    QFile f(name);
+    if (f.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = f.readAll();
+      e.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    } else {
+      RecordError(kErrFile, QStringLiteral("WEditFile: cannot read %1").arg(name));
+    }
+  }
+  e.formats.assign(e.text.size(), CharFormat{});
+  Editors()[window] = e;
+  SetWindowContent(window, view);
+  Render(Editors()[window]);
+}
+
+void WEditPutText(const std::string& text) {
+  Editor* e = CurrentEditor("WEditPutText");
+  if (!e) return;
+  e->text = text;
+  e->formats.assign(text.size(), e->tail);
+  Render(*e);
+}
+
+void WEditPutTextPart(const std::string& text, int position) {
+  Editor* e = CurrentEditor("WEditPutTextPart");
+  if (!e) return;
+  const std::size_t at = static_cast<std::size_t>(std::clamp<long>(position - 1L, 0L, static_cast<long>(e->text.size())));
+  // Text added at the end takes the format set beyond the end; inserted
+  // text that of the character before it.
+  const CharFormat f = at >= e->text.size() ? e->tail : (at > 0 ? e->formats[at - 1] : e->formats[0]);
+  e->text.insert(at, text);
+  e->formats.insert(e->formats.begin() + static_cast<long>(at), text.size(), f);
+  Render(*e);
+}
+
+int WEditPos(int code, int value) {
+  Editor* e = CurrentEditor("WEditPos");
+  if (!e) return 0;
+  if (code == 2) {
+    if (value < 1) return 0;
+    int line = 1;
+    if (value == 1) return 1;
+    for (std::size_t i = 0; i < e->text.size(); ++i) {
+      if (e->text[i] == '\n' && ++line == value) return static_cast<int>(i) + 2;
+    }
+    return 0;
+  }
+  if (code == 1) {
+    const std::size_t end = static_cast<std::size_t>(std::clamp<long>(value - 1L, 0L, static_cast<long>(e->text.size())));
+    return 1 + static_cast<int>(std::count(e->text.begin(), e->text.begin() + static_cast<long>(end), '\n'));
+  }
+  return 0;
+}
+
+void WEditFormatText(int first, int last, std::optional<bool> bold, std::optional<bool> underline,
+                     std::optional<int> textColour, std::optional<int> background) {
+  Editor* e = CurrentEditor("WEditFormatText");
+  if (!e || last < first) return;
+  auto apply = [&](CharFormat& f) {
+    if (bold) f.bold = *bold;
+    if (underline) f.underline = *underline;
+    if (textColour) f.colour = *textColour;
+    if (background) f.background = *background;
+  };
+  const long n = static_cast<long>(e->text.size());
+  for (long p = std::max(1, first); p <= std::min<long>(last, n); ++p) apply(e->formats[static_cast<std::size_t>(p - 1)]);
+  if (last > n) apply(e->tail);
+  Render(*e);
+}
+
+std::string WEditGetText() {
+  Editor* e = CurrentEditor("WEditGetText");
+  return e ? e->text : std::string();
+}
+
+void WGridEdit(int grid, int, int) {
+  GridControl* source = FindGrid(grid, "WGridEdit");
+  if (!source) return;
+  const int window = CurrentWindow();
+  QJsonObject spec;
+  spec.insert(QStringLiteral("rows"), source->maxRows());
+  spec.insert(QStringLiteral("columns"), 0);
+  auto* g = new GridControl(nullptr, 0, 0, spec);
+  std::vector<GridColumn> cols;
+  for (int c = 1; c <= source->columnCount(); ++c) cols.push_back(*source->Column(c));
+  g->SetColumns(cols);
+  g->SetRows(source->rowCount());
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridEditors()[window] = g;
+  SetWindowContent(window, g);
+}
+
+void WGridPutDouble(int grid, int column, const double* values, int count, const std::string& format) {
+  GridControl* g = FindGrid(grid, "WGridPutDouble");
+  if (!g || !values) return;
+  const int n = std::min(count, g->rowCount());
+  for (int r = 1; r <= n; ++r) WGridPutCellDouble(grid, column, r, values[r - 1], format);
+}
 
 }  // namespace kit

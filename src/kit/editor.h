@@ -9,13 +9,6 @@
 
 namespace kit {
 
-// A new top-level child window that becomes the current window; x, y,
-// width, height below 0: defaults; background -1: the default colour.
-// flags: 1 system menu, 2 minimise box, 4 maximise box, 32 status bar,
-// 128 created hidden.
-void WindowOpenChild(int& handle, int flags = 0, int x = -1, int y = -1, int width = -1,
-                     int height = -1, const std::string& title = "", int background = -1);
-
 // Turns the current child window into a read-only rich-text editor, empty
 // when the file name is blank, else showing the file's text. fontCode 1
 // Courier New, 2 Times New Roman, 3 Arial, 4 Courier New; size in points.

@@ -1,44 +1,373 @@
-// Presentation graphs.
+// Presentation graphs: a small engine of our own for x-y plots with framed
+// plot areas, automatic axes, titles in the margins and a key.
 #include "kit/graph.h"
 
-namespace kit {
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
-void KitGraphNew(int, int, int) { }
-void KitGraphOptionString(const std::string&) { }
-void KitGraphSetStyle(int, int, int, int, int, int, int) { }
-void KitGraphSetMarker(int, int) { }
-void KitGraphLayoutCounts(int, int) { }
-void IPgUnits(double, double, double, double) { }
-void KitGraphArea(double, double, double, double) { }
-void KitGraphPolyline(const double*, const double*, int) { }
-void KitGraphLine(double, double, double, double) { }
-void KitGraphToUnits(double, double, double&, double&) { }
-void KitGraphXFraction(double) { }
-void KitGraphYFraction(double) { }
-void KitGraphSizeFraction(double) { }
-void KitGraphXTitle(const std::string&, const std::string&) { }
-void KitGraphXTitleAlt(const std::string&, const std::string&) { }
-void KitGraphYTitle(const std::string&, const std::string&) { }
-void KitGraphExtraAxisTitle(const std::string&, const std::string&) { }
-void KitGraphFrame() { }
-void KitGraphAxisOptionA(int, double) { }
-void KitGraphAxisOptionB(int, double) { }
-void KitGraphXValue(double) { }
-void KitGraphYValue(double) { }
-void KitGraphDecimals(int) { }
-void KitGraphXTicks(const std::vector<double>&) { }
-void KitGraphYTicks(const std::vector<double>&) { }
-void KitGraphXAngle(double, double) { }
-void KitGraphYAngle(double, double) { }
-void KitGraphXTickLength(double) { }
-void KitGraphYTickLength(double) { }
-void KitGraphXNumbers(const std::string&) { }
-void KitGraphYNumbers(const std::string&) { }
-void KitGraphExtraAxisNumbers(const std::string&) { }
-void KitGraphXAxis(int) { }
-void KitGraphYAxis(int) { }
-void KitGraphPlotPairs(const double*, const double*, std::optional<int>) { }
-void KitGraphKeyArea(double, double, double, double) { }
-void KitGraphKey(const std::vector<std::string>&, const std::string&, std::optional<int>) { }
+#include "kit/graphics.h"
+#include "kit/graphics_detail.h"
+
+namespace kit::detail {
+namespace {
+
+struct SetStyle {
+  int lineType = 0;
+  int markerKind = 0;
+  int lineColour = 223;
+  int markerColour = 223;
+  int thickness = 1;
+  int symbol = 14;
+};
+
+struct AxisPlace {
+  int kind = 1;
+  double value = 0;
+  bool set = false;
+};
+
+struct Graph {
+  std::vector<SetStyle> sets = std::vector<SetStyle>(1);
+  int nextSet = 1;
+  int points = 0;
+  double xmin = 0, ymin = 0, xmax = 1, ymax = 1;
+  double px1 = 0.1, py1 = 0.1, px2 = 0.9, py2 = 0.9;  // plot area, fractions of the graphics area
+  double xFraction = 0.5, yFraction = 0.5, sizeFraction = 0.5;
+  AxisPlace axisA, axisB;
+  double xFactor = 1, yFactor = 1;
+  int decimals = -1;
+  std::vector<double> xTicks, yTicks;
+  double xTickLength = 0.5, yTickLength = 0.5;
+  std::string xNumbers = "NI", yNumbers = "NI";
+  double kx1 = 0.6, ky1 = 0.6, kx2 = 0.9, ky2 = 0.9;  // key area
+};
+
+Graph& Gr() {
+  static Graph g;
+  return g;
+}
+
+// The plot area in pixels.
+QRectF PlotPixels() {
+  const Graph& g = Gr();
+  const QRectF a = AreaPixels();
+  return QRectF(QPointF(a.left() + g.px1 * a.width(), a.bottom() - g.py2 * a.height()),
+                QPointF(a.left() + g.px2 * a.width(), a.bottom() - g.py1 * a.height()));
+}
+
+QPointF DataToPixel(double x, double y) {
+  const Graph& g = Gr();
+  const QRectF p = PlotPixels();
+  const double fx = g.xmax != g.xmin ? (x - g.xmin) / (g.xmax - g.xmin) : 0.5;
+  const double fy = g.ymax != g.ymin ? (y - g.ymin) / (g.ymax - g.ymin) : 0.5;
+  return QPointF(p.left() + fx * p.width(), p.bottom() - fy * p.height());
+}
+
+SetStyle& Style(int set) {
+  Graph& g = Gr();
+  if (set < 1 || set > static_cast<int>(g.sets.size())) return g.sets[0];
+  return g.sets[static_cast<std::size_t>(set - 1)];
+}
+
+// A tick step of 1, 2, 2.5 or 5 times a power of ten giving some five to
+// ten ticks over the range.
+double NiceStep(double range) {
+  if (!(range > 0) || !std::isfinite(range)) return 1;
+  const double raw = range / 8;
+  const double p = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (m * p >= raw) return m * p;
+  }
+  return 10 * p;
+}
+
+std::vector<double> AutoTicks(double a, double b, double& step) {
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  step = NiceStep(hi - lo);
+  std::vector<double> ticks;
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return ticks;
+  const double first = std::ceil(lo / step - 1e-9) * step;
+  for (int i = 0; i < 200; ++i) {
+    const double t = first + i * step;
+    if (t > hi + step * 1e-9) break;
+    ticks.push_back(std::fabs(t) < step * 1e-9 ? 0.0 : t);
+  }
+  return ticks;
+}
+
+int DecimalsFor(double step) {
+  const Graph& g = Gr();
+  if (g.decimals >= 0) return std::min(g.decimals, 12);
+  // Enough decimals to tell neighbouring ticks apart.
+  int d = 0;
+  while (d < 10 && std::fabs(step * std::pow(10.0, d) - std::round(step * std::pow(10.0, d))) > 1e-6) ++d;
+  return d;
+}
+
+QString Number(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  QString s = QString::fromLatin1(buf);
+  if (s.startsWith(QLatin1Char('-')) && s.mid(1).toDouble() == 0) s = s.mid(1);
+  return s;
+}
+
+void Title(QPointF anchor, const std::string& text, int justification, double angle) {
+  Painter pt(TargetImage());
+  if (!pt.ok()) return;
+  GraphicsState& s = G();
+  DrawTextPx(pt.p, anchor, QString::fromStdString(text), justification, angle, CurrentFont(),
+             ColourOf(s.colour), (s.fontStyle & 8) != 0);
+}
+
+void Stroke(const std::vector<QPointF>& pts, QColor c, int lineType, int thickness) {
+  QImage* img = TargetImage();
+  if (img && !pts.empty()) StrokePolylinePx(*img, pts.data(), static_cast<int>(pts.size()), false, c, lineType, thickness);
+}
+
+}  // namespace
+}  // namespace kit::detail
+
+namespace kit {
+using namespace kit::detail;
+
+void KitGraphNew(int, int sets, int points) {
+  Graph& g = Gr();
+  g.points = std::max(0, points);
+  g.sets.assign(static_cast<std::size_t>(std::clamp(sets, 1, 500)), SetStyle{});
+  g.nextSet = 1;
+  g.axisA = AxisPlace{};
+  g.axisB = AxisPlace{};
+  g.xTicks.clear();
+  g.yTicks.clear();
+}
+
+void KitGraphOptionString(const std::string&) {}
+
+void KitGraphSetStyle(int set, int lineType, int markerKind, int, int lineColour, int markerColour,
+                      int thicknessFactor) {
+  SetStyle& s = Style(set);
+  s.lineType = std::clamp(lineType, 0, 7);
+  s.markerKind = markerKind;
+  s.lineColour = lineColour;
+  s.markerColour = markerColour;
+  s.thickness = thicknessFactor >= 2 ? 2 : 1;
+}
+
+void KitGraphSetMarker(int set, int symbol) { Style(set).symbol = symbol; }
+
+void KitGraphLayoutCounts(int, int) {}
+
+void IPgUnits(double xmin, double ymin, double xmax, double ymax) {
+  Graph& g = Gr();
+  g.xmin = xmin;
+  g.ymin = ymin;
+  g.xmax = xmax;
+  g.ymax = ymax;
+}
+
+void KitGraphArea(double x1, double y1, double x2, double y2) {
+  Graph& g = Gr();
+  g.px1 = std::clamp(std::min(x1, x2), 0.0, 1.0);
+  g.px2 = std::clamp(std::max(x1, x2), 0.0, 1.0);
+  g.py1 = std::clamp(std::min(y1, y2), 0.0, 1.0);
+  g.py2 = std::clamp(std::max(y1, y2), 0.0, 1.0);
+}
+
+void KitGraphPolyline(const double* x, const double* y, int n) {
+  if (!x || !y || n < 1) return;
+  std::vector<QPointF> pts;
+  for (int i = 0; i < n; ++i) pts.push_back(DataToPixel(x[i], y[i]));
+  Stroke(pts, ColourOf(G().colour), G().lineType, G().thickness);
+}
+
+void KitGraphLine(double x1, double y1, double x2, double y2) {
+  const double xs[2] = {x1, x2}, ys[2] = {y1, y2};
+  KitGraphPolyline(xs, ys, 2);
+}
+
+void KitGraphToUnits(double x, double y, double& ux, double& uy) {
+  const QPointF u = FromPixel(DataToPixel(x, y));
+  ux = u.x();
+  uy = u.y();
+}
+
+void KitGraphXFraction(double f) { Gr().xFraction = f; }
+void KitGraphYFraction(double f) { Gr().yFraction = f; }
+void KitGraphSizeFraction(double f) { Gr().sizeFraction = f; }
+
+void KitGraphXTitle(const std::string& text, const std::string& options) {
+  const QRectF p = PlotPixels(), a = AreaPixels();
+  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const double y = p.bottom() + Gr().xFraction * (a.bottom() - p.bottom());
+  Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
+}
+
+void KitGraphXTitleAlt(const std::string& text, const std::string& options) {
+  const QRectF p = PlotPixels(), a = AreaPixels();
+  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const double y = p.top() - Gr().xFraction * (p.top() - a.top());
+  Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
+}
+
+void KitGraphYTitle(const std::string& text, const std::string& options) {
+  const QRectF p = PlotPixels(), a = AreaPixels();
+  const bool turned = options.find('9') != std::string::npos;
+  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const double x = p.left() - Gr().yFraction * (p.left() - a.left());
+  if (turned) {
+    Title(QPointF(x, centred ? p.center().y() : p.bottom()), text, centred ? 1 : 0, 90);
+  } else {
+    Title(QPointF(x, p.center().y()), text, 1, 0);
+  }
+}
+
+void KitGraphExtraAxisTitle(const std::string& text, const std::string& options) {
+  const QRectF p = PlotPixels(), a = AreaPixels();
+  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const double y = p.top() - Gr().sizeFraction * (p.top() - a.top());
+  Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
+}
+
+void KitGraphFrame() {
+  const QRectF p = PlotPixels();
+  const std::vector<QPointF> pts = {p.bottomLeft(), p.topLeft(), p.topRight(), p.bottomRight(), p.bottomLeft()};
+  Stroke(pts, ColourOf(G().colour), 0, G().thickness);
+}
+
+void KitGraphAxisOptionA(int kind, double value) { Gr().axisA = AxisPlace{kind, value, true}; }
+void KitGraphAxisOptionB(int kind, double value) { Gr().axisB = AxisPlace{kind, value, true}; }
+void KitGraphXValue(double factor) { Gr().xFactor = std::isfinite(factor) && factor != 0 ? factor : 1; }
+void KitGraphYValue(double factor) { Gr().yFactor = std::isfinite(factor) && factor != 0 ? factor : 1; }
+void KitGraphDecimals(int n) { Gr().decimals = n; }
+void KitGraphXTicks(const std::vector<double>& positions) { Gr().xTicks = positions; }
+void KitGraphYTicks(const std::vector<double>& positions) { Gr().yTicks = positions; }
+void KitGraphXAngle(double, double) {}
+void KitGraphYAngle(double, double) {}
+void KitGraphXTickLength(double f) { Gr().xTickLength = f; }
+void KitGraphYTickLength(double f) { Gr().yTickLength = f; }
+void KitGraphXNumbers(const std::string& options) { Gr().xNumbers = options; }
+void KitGraphYNumbers(const std::string& options) { Gr().yNumbers = options; }
+void KitGraphExtraAxisNumbers(const std::string& options) { Gr().xNumbers = options; }
+
+void KitGraphXAxis(int) {
+  Graph& g = Gr();
+  const double yAt = g.axisA.set ? g.axisA.value : g.ymin;
+  const bool above = g.axisA.kind == 2;
+  const QColor c = ColourOf(G().colour);
+  const QPointF a = DataToPixel(g.xmin, yAt), b = DataToPixel(g.xmax, yAt);
+  Stroke({a, b}, c, 0, 1);
+  double step = 1;
+  std::vector<double> ticks = g.xTicks.empty() ? AutoTicks(g.xmin, g.xmax, step) : g.xTicks;
+  if (!g.xTicks.empty() && g.xTicks.size() > 1) step = std::fabs(g.xTicks[1] - g.xTicks[0]);
+  const QFont font = CurrentFont();
+  const QFontMetricsF fm(font);
+  const double len = std::max(2.0, g.xTickLength * fm.height());
+  // Ticks point into the plot area, numbers stand outside it.
+  const double inward = above ? 1 : -1;
+  const bool numbers = g.xNumbers.find('N') != std::string::npos || g.xNumbers.find('n') != std::string::npos;
+  const int decimals = DecimalsFor(step * g.xFactor);
+  for (double t : ticks) {
+    const QPointF p = DataToPixel(t, yAt);
+    Stroke({p, QPointF(p.x(), p.y() + inward * len)}, c, 0, 1);
+  }
+  Painter pt(TargetImage());
+  if (!pt.ok()) return;
+  for (double t : ticks) {
+    const QPointF p = DataToPixel(t, yAt);
+    if (numbers) {
+      const double gap = 0.3 * fm.height() + fm.height() / 2;
+      DrawTextPx(pt.p, QPointF(p.x(), p.y() - inward * gap), Number(t * g.xFactor, decimals), 1, 0, font, c, false);
+    }
+  }
+}
+
+void KitGraphYAxis(int) {
+  Graph& g = Gr();
+  const double xAt = g.axisB.set ? g.axisB.value : g.xmin;
+  const bool right = g.axisB.kind == 2;
+  const QColor c = ColourOf(G().colour);
+  const QPointF a = DataToPixel(xAt, g.ymin), b = DataToPixel(xAt, g.ymax);
+  Stroke({a, b}, c, 0, 1);
+  double step = 1;
+  std::vector<double> ticks = g.yTicks.empty() ? AutoTicks(g.ymin, g.ymax, step) : g.yTicks;
+  if (!g.yTicks.empty() && g.yTicks.size() > 1) step = std::fabs(g.yTicks[1] - g.yTicks[0]);
+  const QFont font = CurrentFont();
+  const QFontMetricsF fm(font);
+  const double len = std::max(2.0, g.yTickLength * fm.averageCharWidth());
+  const double inward = right ? -1 : 1;
+  const bool numbers = g.yNumbers.find('N') != std::string::npos || g.yNumbers.find('n') != std::string::npos;
+  const int decimals = DecimalsFor(step * g.yFactor);
+  for (double t : ticks) {
+    const QPointF p = DataToPixel(xAt, t);
+    Stroke({p, QPointF(p.x() + inward * len, p.y())}, c, 0, 1);
+  }
+  Painter pt(TargetImage());
+  if (!pt.ok()) return;
+  for (double t : ticks) {
+    const QPointF p = DataToPixel(xAt, t);
+    if (numbers) {
+      const double gap = 0.6 * fm.averageCharWidth();
+      DrawTextPx(pt.p, QPointF(p.x() - inward * gap, p.y()), Number(t * g.yFactor, decimals), right ? 0 : 2, 0,
+                 font, c, false);
+    }
+  }
+}
+
+void KitGraphPlotPairs(const double* x, const double* y, std::optional<int> n) {
+  Graph& g = Gr();
+  const int set = g.nextSet++;
+  const SetStyle& s = Style(set);
+  const int count = n ? *n : g.points;
+  if (!x || !y || count < 1) return;
+  std::vector<QPointF> pts;
+  for (int i = 0; i < count; ++i) pts.push_back(DataToPixel(x[i], y[i]));
+  Stroke(pts, ColourOf(s.lineColour), s.lineType, s.thickness);
+  if (s.markerKind != 0) {
+    Painter pt(TargetImage());
+    if (!pt.ok()) return;
+    const double size = MarkerSizePx();
+    for (const QPointF& p : pts) DrawMarkerPx(pt.p, p, s.symbol, ColourOf(s.markerColour), size);
+  }
+}
+
+void KitGraphKeyArea(double x1, double y1, double x2, double y2) {
+  Graph& g = Gr();
+  g.kx1 = std::min(x1, x2);
+  g.kx2 = std::max(x1, x2);
+  g.ky1 = std::min(y1, y2);
+  g.ky2 = std::max(y1, y2);
+}
+
+void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std::optional<int> n) {
+  Graph& g = Gr();
+  const int count = std::min(n ? *n : static_cast<int>(labels.size()), static_cast<int>(labels.size()));
+  if (count < 1) return;
+  const QRectF a = AreaPixels();
+  const QRectF key(QPointF(a.left() + g.kx1 * a.width(), a.bottom() - g.ky2 * a.height()),
+                   QPointF(a.left() + g.kx2 * a.width(), a.bottom() - g.ky1 * a.height()));
+  const QFont font = CurrentFont();
+  const QFontMetricsF fm(font);
+  // Entries stacked from the top of the key area, closer together when
+  // there are more than it holds.
+  const double pitch = std::min(1.4 * fm.height(), key.height() / count);
+  const double sample = std::min(key.width() * 0.25, 6.0 * fm.averageCharWidth());
+  const double size = MarkerSizePx();
+  const QColor textColour = ColourOf(G().colour);
+  for (int k = 1; k <= count; ++k) {
+    const SetStyle& s = Style(k);
+    const double y = std::round(key.top() + (k - 0.5) * pitch);
+    const QPointF l(key.left(), y), r(key.left() + sample, y);
+    Stroke({l, r}, ColourOf(s.lineColour), s.lineType, s.thickness);
+    Painter pt(TargetImage());
+    if (!pt.ok()) return;
+    if (s.markerKind != 0) DrawMarkerPx(pt.p, QPointF((l.x() + r.x()) / 2, y), s.symbol, ColourOf(s.markerColour), size);
+    DrawTextPx(pt.p, QPointF(r.x() + fm.averageCharWidth(), y),
+               QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed(), 0, 0, font, textColour,
+               false);
+  }
+}
 
 }  // namespace kit
