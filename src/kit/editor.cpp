@@ -210,3 +210,15 @@ void WGridPutDouble(int grid, int column, const double* values, int count, const
 }
 
 }  // namespace kit
+
+namespace kit::test {
+EditorFormat EditorCharFormat(int window, int position) {
+  auto it = kit::detail::Editors().find(window);
+  if (it == kit::detail::Editors().end()) return {};
+  const auto& e = it->second;
+  const auto& f = position >= 1 && position <= static_cast<int>(e.formats.size())
+                      ? e.formats[static_cast<std::size_t>(position - 1)]
+                      : e.tail;
+  return EditorFormat{f.bold, f.underline, f.colour, f.background};
+}
+}  // namespace kit::test

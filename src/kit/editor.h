@@ -39,3 +39,15 @@ void WGridPutDouble(int grid, int column, const double* values, int count,
                     const std::string& format = "");
 
 }  // namespace kit
+
+namespace kit::test {
+struct EditorFormat {
+  bool bold = false;
+  bool underline = false;
+  int colour = 0;
+  int background = -1;
+};
+// Format of character `position` (1-based) of the editor in child window
+// `window`; the format new text at the end would take when past the end.
+EditorFormat EditorCharFormat(int window, int position);
+}  // namespace kit::test

@@ -1,0 +1,166 @@
+// Graphics controls of dialogs, printing and copying the picture, and the
+// read-only text editor window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dialog_resources.h"
+#include "graphics_fixture.h"
+#include "kit/bitmaps.h"
+#include "kit/dialogs.h"
+#include "kit/editor.h"
+#include "kit/graphics.h"
+#include "kit/print.h"
+#include "kit/windows.h"
+
+using namespace kit;
+using namespace kitgfx_test;
+
+namespace {
+
+TEST(GraphicsControl, SizeKnownBeforeShowRedrawOnShowPictureKept) {
+  // A plot bitmap made before its dialog is shown would get a wrong size, or
+  // the dialog's picture would not be drawn when it first appears.
+  LoadGridDialog();
+  IGrSelect(TargetControl, kPicture);
+  const int w = KitGraphicsInfo(4), h = KitGraphicsInfo(5);
+  EXPECT_GT(w, 200);
+  EXPECT_GT(h, 100);
+  EXPECT_EQ(KitFieldInfo(kPicture, 3), w);
+  KitColourMode(24);
+  KitDefineColour(0, KitRgb(240, 240, 240));
+  IGrArea(0, 0, 1, 1);
+  KitClearArea();
+  DrainEvents();
+  WDialogShow(-1, -1, 0, 3);
+  test::ProcessPending();
+  const auto events = DrainEvents();
+  bool redraw = false;
+  for (const auto& e : events) redraw = redraw || (e.type == RedrawControlEvent && e.win == kGridDialog && e.value1 == kPicture);
+  EXPECT_TRUE(redraw);
+  IGrSelect(TargetControl, kPicture);
+  EXPECT_EQ(test::CurrentPicture().at(w / 2, h / 2), KitRgb(240, 240, 240));
+  KitDefineColour(0, kWhite);
+}
+
+TEST(GraphicsControl, PlotDrawnInABitmapIsPutOnTheControl) {
+  // The capacity plot path: bitmap at the control's size, drawn, then put
+  // on the control without stretching.
+  LoadGridDialog();
+  IGrSelect(TargetControl, kPicture);
+  int bmp = -1;
+  WBitmapCreate(bmp, KitGraphicsInfo(4), KitGraphicsInfo(5));
+  IGrSelect(TargetBitmap, bmp);
+  KitColourMode(24);
+  IGrColourN(kBlue);
+  IGrUnits(0, 0, 1, 1);
+  KitFillStyle(4);
+  IGrRectangle(0, 0, 1, 1);
+  IGrSelect(TargetControl, kPicture);
+  WBitmapPut(bmp, 2, 0);
+  const auto p = test::CurrentPicture();
+  EXPECT_EQ(p.at(0, 0), kBlue);
+  EXPECT_EQ(p.at(p.width - 1, p.height - 1), kBlue);
+  WBitmapDestroy(bmp);
+}
+
+TEST_F(Surface, CopyPutsTheGraphicsAreaOnTheClipboard) {
+  // Copy Graph would put nothing, or the whole surface with its margins,
+  // on the clipboard.
+  IGrColourN(kRed);
+  KitFillStyle(4);
+  IGrRectangle(0, 0, 50, 50);
+  IGrArea(0.01, 0.01, 0.99, 0.99);
+  IGrSaveImage("");
+  const auto clip = test::ClipboardPicture();
+  EXPECT_NEAR(clip.width, 0.98 * (kW - 1), 2);
+  EXPECT_NEAR(clip.height, 0.98 * (kH - 1), 2);
+  EXPECT_EQ(clip.at(5, clip.height - 5), kRed);
+  EXPECT_EQ(clip.at(clip.width - 5, 5), kWhite);
+}
+
+TEST_F(Surface, PrintWritesAPdfWhenConfirmedAndNothingWhenCancelled) {
+  // Print would report success without output, or print after Cancel.
+  const auto pdf = std::filesystem::temp_directory_path() / "kitgfx_print_test.pdf";
+  std::filesystem::remove(pdf);
+  IGrColourN(kRed);
+  IGrRectangle(10, 10, 100, 80);
+  test::AnswerNextPrintDialog(false, pdf.string());
+  WPrintImageOptions();
+  EXPECT_EQ(KitDialogInfo(4), 0);
+  test::AnswerNextPrintDialog(true, pdf.string());
+  WPrintImageOptions();
+  ASSERT_EQ(KitDialogInfo(4), 1);
+  IGrArea(0.01, 0.01, 0.99, 0.99);
+  IGrPrintImage("Morvane Ground Profile");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  std::ifstream in(pdf, std::ios::binary);
+  std::string head(4, '\0');
+  in.read(head.data(), 4);
+  EXPECT_EQ(head, "%PDF");
+  EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+}
+
+TEST(TextEditor, PositionsCountCarriageReturnAndLineFeed) {
+  // The lateral input report would insert its lines in the wrong places if
+  // editor positions did not count CR LF as two characters.
+  test::ResetToolkit();
+  int window = 0;
+  WindowOpenChild(window, 0, -1, -1, 600, 600, "Viewer", KitRgb(245, 245, 245));
+  WEditFile("", 3, 0, 0x800165, 3, 8);
+  WEditPutText("abc\r\ndef\r\n");
+  struct Case {
+    int code, value, want;
+  };
+  const Case cases[] = {{2, 1, 1}, {2, 2, 6}, {2, 3, 11}, {2, 4, 0}, {2, 0, 0},
+                        {1, 1, 1}, {1, 5, 1}, {1, 6, 2},  {1, 11, 3}};
+  for (const auto& c : cases) EXPECT_EQ(WEditPos(c.code, c.value), c.want) << c.code << "," << c.value;
+  WEditPutTextPart("ghi\r\n", WEditPos(2, 3));
+  WEditPutTextPart("X", 2);
+  EXPECT_EQ(WEditGetText(), "aXbc\r\ndef\r\nghi\r\n");
+  WindowCloseChild(window);
+}
+
+TEST(TextEditor, FormatsApplyToRangesAndToTextAddedBeyondTheEnd) {
+  // Report headings would not be bold, or the plain text after them would
+  // stay bold, if formatting past the end did not carry to new text.
+  test::ResetToolkit();
+  int window = 0;
+  WindowOpenChild(window, 0, -1, -1, 600, 600, "Viewer");
+  WEditFile("", 3, 0, 0x800165, 3, 8);
+  WEditPutText("banner\r\n");
+  int p = WEditPos(2, 2);
+  WEditFormatText(p, p + 5000, true, {}, KitRgb(0, 0, 128));
+  WEditPutTextPart("Title\r\n", p);
+  p = WEditPos(2, 3);
+  WEditFormatText(p, p + 5000, false, {}, 0);
+  WEditPutTextPart("plain\r\n", p);
+  WEditFormatText(p, p + 4, {}, true);
+  WEditFormatText(p + 1, p + 2, {}, {}, {}, KitRgb(255, 255, 0));
+  EXPECT_TRUE(test::EditorCharFormat(window, 9).bold);
+  EXPECT_EQ(test::EditorCharFormat(window, 9).colour, KitRgb(0, 0, 128));
+  EXPECT_FALSE(test::EditorCharFormat(window, 1).bold);
+  EXPECT_FALSE(test::EditorCharFormat(window, p).bold);
+  EXPECT_TRUE(test::EditorCharFormat(window, p).underline);
+  EXPECT_FALSE(test::EditorCharFormat(window, p + 5).underline);
+  EXPECT_EQ(test::EditorCharFormat(window, p + 1).background, KitRgb(255, 255, 0));
+  EXPECT_EQ(test::EditorCharFormat(window, p).background, -1);
+  WindowCloseChild(window);
+}
+
+TEST(TextEditor, ShowsAFile) {
+  // The project viewer would open empty.
+  test::ResetToolkit();
+  const auto file = std::filesystem::temp_directory_path() / "kitgfx_viewer.txt";
+  std::ofstream(file, std::ios::binary) << "line one\r\nline two\r\n";
+  int window = 0;
+  WindowOpenChild(window, 0, -1, -1, 980, 700, "Morvane Input File Viewer");
+  WEditFile(file.string(), 2, 0, 0x00C00165, 4, 8);
+  EXPECT_EQ(WEditGetText(), "line one\r\nline two\r\n");
+  EXPECT_EQ(WEditPos(2, 2), 11);
+  WindowCloseChild(window);
+}
+
+}  // namespace
