@@ -83,7 +83,7 @@ TEST_F(Surface, CopyPutsTheGraphicsAreaOnTheClipboard) {
 
 TEST_F(Surface, PrintWritesAPdfWhenConfirmedAndNothingWhenCancelled) {
   // Print would report success without output, or print after Cancel.
-  const auto pdf = std::filesystem::temp_directory_path() / "kitgfx_print_test.pdf";
+  const auto pdf = ScratchDir() / "print_test.pdf";
   std::filesystem::remove(pdf);
   IGrColourN(kRed);
   IGrRectangle(10, 10, 100, 80);
@@ -153,7 +153,7 @@ TEST(TextEditor, FormatsApplyToRangesAndToTextAddedBeyondTheEnd) {
 TEST(TextEditor, ShowsAFile) {
   // The project viewer would open empty.
   test::ResetToolkit();
-  const auto file = std::filesystem::temp_directory_path() / "kitgfx_viewer.txt";
+  const auto file = ScratchDir() / "viewer.txt";
   std::ofstream(file, std::ios::binary) << "line one\r\nline two\r\n";
   int window = 0;
   WindowOpenChild(window, 0, -1, -1, 980, 700, "Morvane Input File Viewer");

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 
@@ -16,8 +18,23 @@ inline constexpr int kGrid = 1404;
 inline constexpr int kPicture = 1500;
 inline constexpr int kMaxRows = 50;
 
+// A folder of this test process's own: tests run in parallel processes.
+inline std::filesystem::path ScratchDir() {
+  const auto dir = std::filesystem::temp_directory_path() / ("kitgfx_test_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  // Removed when the test process ends.
+  static const struct Cleanup {
+    std::filesystem::path path;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } cleanup{dir};
+  return dir;
+}
+
 inline void WriteTestDialogs() {
-  const auto dir = std::filesystem::temp_directory_path() / "kitgfx_test_dialogs";
+  const auto dir = ScratchDir() / "dialogs";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "9901.json") << R"json({ "id": 9901, "title": "row template", "size": [300, 20],
     "controls": [
