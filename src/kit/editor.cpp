@@ -96,6 +96,12 @@ GridControl* EditorGrid(int window) {
 namespace kit {
 using namespace kit::detail;
 
+void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height, std::string_view title,
+                     int background) {
+  handle = OpenChildWindow(flags, x, y, width, height,
+                           QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), background);
+}
+
 void WEditFile(const std::string& fileName, int, int, int, int fontCode, int pointSize) {
   const int window = CurrentWindow();
   auto* view = new QTextEdit();

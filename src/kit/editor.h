@@ -5,9 +5,18 @@
 // return and line feed each count.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kit {
+
+// A new top-level child window that becomes the current window; handle
+// receives its number. x, y < 0: default position; background -1: the
+// default colour. flags: 1 system menu, 2 minimise box, 4 maximise box,
+// 32 status bar, 128 created hidden (KitRaiseWindow shows it). Its close box
+// posts CloseRequestEvent with its number; WindowCloseChild closes it.
+void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height,
+                     std::string_view title, int background = -1);
 
 // Turns the current child window into a read-only rich-text editor, empty
 // when the file name is blank, else showing the file's text. fontCode 1
