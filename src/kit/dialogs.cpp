@@ -350,6 +350,12 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     auto* t = qobject_cast<QTabWidget*>(w);
     for (const QJsonValue& v : spec.value(QStringLiteral("pages")).toArray()) {
       const int page = v.toInt();
+      if (Find(page)) {
+        // A page lives in one tab control only (this also stops a dialog
+        // from listing itself).
+        detail::RecordError(kErrResource, QStringLiteral("dialog %1: page %2 is already loaded").arg(dialogId).arg(page));
+        continue;
+      }
       auto* pageWidget = new QWidget;
       pageWidget->setFont(parent->font());
       if (!LoadInto(page, dialogId, id, pageWidget)) {

@@ -151,17 +151,26 @@ void SetTraceFile(const std::string& path) {
 // --- start-up and shut-down ---------------------------------------------------
 
 void KitStartup(int argc, char** argv) {
-  if (argc > 0 && argv) {
+  static int appArgc = 0;
+  if (!QApplication::instance()) {
+    // The application object keeps a reference to argc for its whole life;
+    // it takes its own options (such as -platform) out of the command line.
+    static char appName[] = "morvane";
+    static char* fallbackArgv[] = {appName, nullptr};
+    if (argc > 0 && argv) {
+      appArgc = argc;
+      new QApplication(appArgc, argv);
+      argc = appArgc;
+    } else {
+      appArgc = 1;
+      new QApplication(appArgc, fallbackArgv);
+    }
+  }
+  // Words scripted by a test stand for the command line.
+  if (argc > 0 && argv && !state::Script().argumentsScripted) {
     auto& words = state::CommandWords();
     words.clear();
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i] ? argv[i] : "");
-  }
-  if (!QApplication::instance()) {
-    // The application object needs an argc that outlives it.
-    static int appArgc = 1;
-    static char appName[] = "morvane";
-    static char* appArgv[] = {appName, nullptr};
-    new QApplication(appArgc, appArgv);
   }
   Core().errorMode = 2;
 }

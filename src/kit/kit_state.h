@@ -28,6 +28,7 @@ struct TestScript {
   std::optional<std::array<int, 3>> today;
   QString settingsDir;
   QStringList dialogDirs;
+  bool argumentsScripted = false;  // SetCommandArguments was called
 };
 TestScript& Script();
 

@@ -58,7 +58,10 @@ void SetScreenSize(int width, int height) {
   state::Script().screenHeight = height;
 }
 
-void SetCommandArguments(const std::vector<std::string>& words) { state::CommandWords() = words; }
+void SetCommandArguments(const std::vector<std::string>& words) {
+  state::CommandWords() = words;
+  state::Script().argumentsScripted = true;
+}
 
 void SetToday(int year, int month, int day) { state::Script().today = std::array<int, 3>{year, month, day}; }
 

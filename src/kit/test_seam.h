@@ -54,7 +54,8 @@ void ProcessPending();
 
 // --- what the program sees as the machine -----------------------------------
 void SetScreenSize(int width, int height);
-// Words of the command line after the program name.
+// Words of the command line after the program name; they stand even when
+// the program hands its own argv to KitStartup (until ResetToolkit).
 void SetCommandArguments(const std::vector<std::string>& words);
 void SetToday(int year, int month, int day);
 // Settings go to an INI store under `dir` instead of the user's own.
@@ -68,7 +69,10 @@ void SetTraceFile(const std::string& path);
 std::vector<std::string> OpenedDocuments();
 
 // --- queueing user actions (each posts what the real widget would) ----------
-void QueueMenu(int commandId);               // a menu item or tool-bar button
+// A menu item or tool-bar button; nothing when it (or its popup) is greyed.
+// Dialogs shown semi-modeless do not stop it: scripts act in an order a
+// user could.
+void QueueMenu(int commandId);
 void PressButton(int dialogId, int buttonId);  // clicks the real button (2: close box)
 // Sets an edit field's text as if typed, then leaves the field.
 void TypeField(int dialogId, int field, const std::string& text);

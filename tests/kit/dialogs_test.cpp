@@ -58,6 +58,13 @@ TEST_F(DialogTest, BadResourcesAndIdsAreTracedNeverFatal) {
   WDialogLoad(9005);  // malformed JSON
   EXPECT_EQ(WDialogCurrent(), 0);
   EXPECT_NE(KitErrorInfo(1), kErrNone);
+  // A tab listing its own dialog, a page twice and a missing page: the
+  // rest of the dialog still loads.
+  WDialogLoad(9007);
+  EXPECT_EQ(WDialogCurrent(), 9007);
+  EXPECT_NE(KitErrorInfo(1), kErrNone);
+  WDialogPutDouble(702, 1.0, "(F3.1)");
+  EXPECT_EQ(test::FieldText(9007, 702), "1.0");
   WDialogSelect(kDialog);
   int entry = -1;
   WDialogGetMenu(kCheck, entry);  // wrong kind

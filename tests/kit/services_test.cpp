@@ -167,6 +167,16 @@ TEST_F(ServicesTest, DatesCommandLineFilesAndHelp) {
   EXPECT_EQ(word, "/data/pile.WQN");
   KitCommandArgument(2, word);
   EXPECT_EQ(word, "");
+  // The program's own argv: scripted words stand; otherwise argv counts.
+  static char a0[] = "morvane", a1[] = "/other/pile.WQN";
+  static char* argv[] = {a0, a1, nullptr};
+  KitStartup(2, argv);
+  KitCommandArgument(1, word);
+  EXPECT_EQ(word, "/data/pile.WQN");
+  test::ResetToolkit();
+  KitStartup(2, argv);
+  KitCommandArgument(1, word);
+  EXPECT_EQ(word, "/other/pile.WQN");
   std::ofstream(dir_ / "x.WQN") << "x";
   EXPECT_TRUE(KitFileExists((dir_ / "x.WQN").string() + "   "));
   EXPECT_FALSE(KitFileExists((dir_ / "y.WQN").string()));
