@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kit/graphics_detail.h"
+#include "kit/kit.h"
 #include "kit/kit_detail.h"
 
 namespace kit::detail {
@@ -43,7 +44,8 @@ void WBitmapCreate(int& handle, int width, int height) {
   // failures of the caller's arithmetic, not pictures.
   constexpr int kMaxSide = 16384;
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-    GraphicsError() = 1020;
+    GraphicsError() = kErrBitmap;
+    RecordError(kErrBitmap, QStringLiteral("WBitmapCreate: no bitmap of %1 x %2 pixels").arg(width).arg(height));
     return;
   }
   for (int k = 1; k <= kBitmapSlots; ++k) {
@@ -56,7 +58,8 @@ void WBitmapCreate(int& handle, int width, int height) {
     handle = k;
     return;
   }
-  GraphicsError() = 1020;
+  GraphicsError() = kErrBitmap;
+  RecordError(kErrBitmap, QStringLiteral("WBitmapCreate: all %1 bitmaps in use").arg(kBitmapSlots));
 }
 
 void WBitmapDestroy(int handle) {

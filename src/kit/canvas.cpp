@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QSplitter>
 #include <map>
 #include <memory>
 
@@ -95,8 +97,28 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
   if (dialogId_ <= 0) PostMouse(this, e->position(), ButtonCode(e->button()), true);
 }
 
+namespace {
+std::map<int, QPointer<Canvas>>& PaneCanvases() {
+  static std::map<int, QPointer<Canvas>> panes;
+  return panes;
+}
+}  // namespace
+
 QWidget* CreateCanvas(QWidget* parent, int windowNumber, int dialogId, int controlId) {
-  return new Canvas(parent, windowNumber, dialogId, controlId);
+  auto* c = new Canvas(parent, windowNumber, dialogId, controlId);
+  if (dialogId <= 0 && windowNumber > 0) PaneCanvases()[windowNumber] = c;
+  return c;
+}
+
+QWidget* DividedPaneWidget(int windowNumber) {
+  // A pane divided in two shows the split of its two panes where its own
+  // surface was; its picture is what that split shows.
+  auto it = PaneCanvases().find(windowNumber);
+  if (it == PaneCanvases().end() || !it->second || !it->second->parentWidget()) return nullptr;
+  for (QSplitter* s : it->second->parentWidget()->findChildren<QSplitter*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!s->isHidden()) return s;
+  }
+  return nullptr;
 }
 
 namespace {

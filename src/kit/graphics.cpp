@@ -577,6 +577,7 @@ void IGrSelect(int type, std::optional<int> id) {
       const int n = id ? *id : CurrentWindowNumber();
       w = TestSurface(n);
       if (!w) w = WindowSurface(n);
+      if (!w) w = DividedPaneWidget(n);
     } else {
       if (!id) return;
       w = DialogControl(CurrentDialogId(), *id);

@@ -48,6 +48,9 @@ class Canvas : public QWidget {
 void PostMouse(Canvas* c, QPointF pixel, int button, bool doubleClick);
 // Off-screen surfaces made by tests (window numbers above 1000).
 Canvas* TestSurface(int windowNumber);
+// The split shown in place of a divided pane's surface, nullptr when the
+// pane is not divided.
+QWidget* DividedPaneWidget(int windowNumber);
 
 struct BitmapSlot {
   QImage image;

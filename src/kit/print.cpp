@@ -57,6 +57,10 @@ void WPrintImageOptions() {
       UsePdf(path);
       confirmed = 1;
     }
+  } else if (TestMode()) {
+    // Under the test seam no dialog may wait for a person: unanswered, the
+    // print is cancelled.
+    confirmed = 0;
   } else if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer installed: the picture can still be kept as a PDF file.
     const QString path = QFileDialog::getSaveFileName(nullptr, "Print to PDF File", QString(),

@@ -164,3 +164,44 @@ TEST(TextEditor, ShowsAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowPictures, ADividedPanePrintsWhatItsTwoPanesShow) {
+  // The main view is printed from the picture pane, which is divided into
+  // the profile and the summary strip: printing it must take both.
+  test::ResetToolkit();
+  WindowOpen(0, -1, -1, 800, 600, 0, {}, "Main");
+  WindowSplit(0, 1, 3000, PaneSpec{}, PaneSpec{});
+  WindowSplit(2, 2, 8000, PaneSpec{}, PaneSpec{});
+  test::ProcessPending();
+  KitColourMode(24);
+  const int fills[] = {kRed, kBlue};
+  for (int pane : {3, 4}) {
+    KitSelectWindow(pane);
+    IGrSelect(TargetWindow);
+    IGrArea(0, 0, 1, 1);
+    KitDefineColour(0, fills[pane - 3]);
+    KitClearArea();
+  }
+  KitDefineColour(0, kWhite);
+  KitSelectWindow(2);
+  IGrSelect(TargetWindow);
+  const auto p = test::CurrentPicture();
+  ASSERT_GT(p.width, 100);
+  ASSERT_GT(p.height, 100);
+  EXPECT_EQ(p.at(p.width / 2, p.height / 4), kRed);         // the profile on top
+  EXPECT_EQ(p.at(p.width / 2, p.height - 5), kBlue);        // the strip below
+  IGrArea(0.01, 0.01, 0.99, 0.99);
+  IGrSaveImage("");
+  EXPECT_NEAR(test::ClipboardPicture().width, p.width * 0.98, 3);
+}
+
+TEST(WindowPictures, UnansweredPrintDialogUnderTheSeamCancels) {
+  // A test run would hang on a print dialog nobody answers.
+  test::ResetToolkit();
+  WPrintImageOptions();
+  EXPECT_EQ(KitDialogInfo(4), 0);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "kit/canvas.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
+#include "kit/kit.h"
 
 using namespace kit;
 using kitgfx_test::DrainEvents;
@@ -83,9 +84,11 @@ TEST(Bitmaps, TableOfFiftySlots) {
     WBitmapCreate(h, 8, 4);
     if (h > 0) handles.push_back(h);
   }
+  KitErrorInfo(1);  // clears the last error
   int extra = 7;
   WBitmapCreate(extra, 8, 4);
   EXPECT_EQ(extra, -1);
+  EXPECT_EQ(KitErrorInfo(1), 1020);
   for (int h : handles) {
     EXPECT_GE(h, 1);
     EXPECT_LE(h, kBitmapSlots);
