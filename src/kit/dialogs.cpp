@@ -188,7 +188,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   if (c.kind == QStringLiteral("label")) {
     auto* l = new QLabel(text, parent);
     l->setAlignment(AlignmentOf(spec) | Qt::AlignTop);
-    l->setWordWrap(spec.value(QStringLiteral("wrap")).toBool(rect.height() > 2 * d.unitY * 8));
+    l->setWordWrap(spec.value(QStringLiteral("wrap")).toBool(true));
     w = l;
   } else if (c.kind == QStringLiteral("text") || c.kind == QStringLiteral("real") ||
              c.kind == QStringLiteral("integer")) {
@@ -404,9 +404,16 @@ bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget) {
   Dialog* raw = d.get();
   Reg().dialogs[id] = std::move(d);
   detail::FillGuard guard;
+  // Fixed labels and frames need no id; they get numbers of their own
+  // that no program uses.
+  int nextStatic = -1000;
   for (const QJsonValue& v : spec.value(QStringLiteral("controls")).toArray()) {
-    const QJsonObject c = v.toObject();
-    const int cid = c.value(QStringLiteral("id")).toInt();
+    QJsonObject c = v.toObject();
+    int cid = c.value(QStringLiteral("id")).toInt();
+    if (cid <= 0) {
+      cid = nextStatic--;
+      c[QStringLiteral("id")] = cid;
+    }
     if (raw->controls.count(cid) != 0) {
       detail::RecordError(kErrResource, QStringLiteral("dialog %1: control id %2 twice").arg(id).arg(cid));
       continue;

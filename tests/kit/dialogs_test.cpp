@@ -47,6 +47,8 @@ TEST_F(DialogTest, BadResourcesAndIdsAreTracedNeverFatal) {
   // Fails when an unknown kind, an unknown control, a missing or malformed
   // dialog crashes or goes unreported.
   EXPECT_EQ(test::FieldState(kDialog, 114), -1);  // unknown kind left out
+  // ...and is the last complaint: the unnamed frame and label after it load.
+  EXPECT_NE(KitErrorText(1).find("sparkle"), std::string::npos);
   KitErrorInfo(1);
   WDialogPutString(999, "nowhere");
   EXPECT_EQ(KitErrorInfo(1), kErrNoControl);
