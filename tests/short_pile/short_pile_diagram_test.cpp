@@ -80,6 +80,30 @@ TEST_F(ShortPileTool, ResultDiagramsPlaceTheReactionAreasAtTheirDepths) {
   }
 }
 
+TEST_F(ShortPileTool, NoLoadsGiveAZeroLengthAndStillADiagram) {
+  // A pile with nothing to carry needs no length; the run must say so and
+  // draw its diagram, without reactions, rather than fail on a drawing of
+  // no extent.
+  for (int method : {1, 3}) {
+    SCOPED_TRACE(method);
+    OpenTool();
+    Choose(1043, method);
+    Type(1353, "0");
+    Type(1354, "0");
+    Press(1351);
+    EXPECT_EQ(Field(kResult).substr(0, 29), "Required Pile Length = 0.00 m");
+    const kit::test::Picture pic = ToolPicture();
+    int blue = 0;
+    for (int rgb : pic.rgb) blue += rgb == kBlue;
+    EXPECT_GT(blue, 0);  // the input summary and title
+    const Layout sketchScale(10 * 3.09375);
+    EXPECT_FALSE(BlueNear(-8 * sketchScale.u, sketchScale.Y(20)));  // no reaction areas
+    EXPECT_FALSE(BlueNear(8 * sketchScale.u, sketchScale.Y(20)));
+    kit::test::GrabDialog(
+        kDialog, ::testing::TempDir() + "short_pile_no_loads_" + std::to_string(method) + ".png");
+  }
+}
+
 TEST_F(ShortPileTool, SketchShowsSoilPileAndNoReactionAreas) {
   // The sketch must show the pile in the soil and nothing of a result.
   const Layout a(10 * 3.09375);

@@ -37,7 +37,7 @@ struct Layout {
   double s = 10;
   double u = 0.5;
   double v = 0.5625;
-  double metre = 0;  // y units per metre of depth
+  double metre = 0;  // y units per metre of depth; 0 for a pile of no length
   double Y(double depth_m) const { return 30 * v - depth_m * metre; }
 };
 
@@ -220,10 +220,13 @@ void DrawCohesionless(double D, double gamma, double phiDeg, double H, double BM
   const Layout a = LayoutForLength(L);
   const double u = a.u, v = a.v;
   DrawCommonPicture(a, kCharHeight, LengthLabel(L), true);
-  // Passive pressure growing from nothing at the ground to its toe value.
-  kit::IGrColourN(TheColours().blue);
-  kit::KitFillStyle(1);
-  kit::IGrTriangle(u, 30 * v, u, -25 * v, 15 * u, -25 * v);
+  // Passive pressure growing from nothing at the ground to its toe value;
+  // a pile of no length has none.
+  if (a.metre > 0) {
+    kit::IGrColourN(TheColours().blue);
+    kit::KitFillStyle(1);
+    kit::IGrTriangle(u, 30 * v, u, -25 * v, 15 * u, -25 * v);
+  }
   Text(0, -28 * v, "3D x Gamma x L x Kp = " + ShortPileNumberText(toePressure) + " kN/m",
        TheColours().blue);
   FinishDiagram(a, {"Pile Diameter = " + ShortPileNumberText(D) + " m\r" +
@@ -240,10 +243,12 @@ void DrawRock(double D, double qu, double H, double BM, double L, double rotatio
   const double u = a.u, v = a.v;
   DrawCommonPicture(a, kRockCharHeight, LengthLabel(L), true);
   // Front pressure from the ground line to the point of rotation, back
-  // pressure from there to the toe.
-  const double turn = a.Y(rotationDepth);
-  HatchedRectangle(15 * u, 30 * v, u, turn);
-  HatchedRectangle(-15 * u, turn, -u, -25 * v);
+  // pressure from there to the toe; a pile of no length has neither.
+  if (a.metre > 0) {
+    const double turn = a.Y(rotationDepth);
+    HatchedRectangle(15 * u, 30 * v, u, turn);
+    HatchedRectangle(-15 * u, turn, -u, -25 * v);
+  }
   const std::string label = "Qu x D = " + ShortPileNumberText(resistance) + " kN/m";
   const int blue = TheColours().blue;
   Text(16 * u, 29 * v, label, blue);
