@@ -61,7 +61,13 @@ void KitPause(int hundredths);
 // error code, left as it is.
 int KitErrorInfo(int code);
 // 1: the text of the last error; 2: the operating system's text for error
-// code `error`.
+// code `error` (empty for 0).
 std::string KitErrorText(int code, int error = 0);
+// The operating system's last error code (0: none).
+int KitLastSystemError();
+
+// Moves the text within its own width: 'L' to the left (leading blanks go
+// to the end), 'R' to the right, 'C' to the centre. The length is kept.
+void KitJustify(std::string& text, char mode);
 
 }  // namespace kit

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -244,8 +245,33 @@ int KitErrorInfo(int code) {
 }
 
 std::string KitErrorText(int code, int error) {
-  if (code == 2) return std::strerror(error);
+  if (code == 2) return error == 0 ? std::string() : std::string(std::strerror(error));
   return S(Core().lastErrorText);
+}
+
+int KitLastSystemError() { return errno; }
+
+void KitJustify(std::string& text, char mode) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return;
+  const std::size_t last = text.find_last_not_of(' ');
+  const std::string core = text.substr(first, last - first + 1);
+  const std::size_t spare = text.size() - core.size();
+  std::size_t before = 0;
+  switch (mode) {
+    case 'R':
+    case 'r':
+      before = spare;
+      break;
+    case 'C':
+    case 'c':
+      before = spare / 2;
+      break;
+    default:
+      before = 0;
+      break;
+  }
+  text = std::string(before, ' ') + core + std::string(spare - before, ' ');
 }
 
 // --- trace ----------------------------------------------------------------------

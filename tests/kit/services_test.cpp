@@ -154,6 +154,24 @@ TEST_F(ServicesTest, TraceFallsBackWhenDebugCannotBeCreated) {
   EXPECT_EQ(ReadAll(dir_ / "debug.txt"), "NumIncrements = 100\n");
 }
 
+TEST_F(ServicesTest, JustifyKeepsTheWidthAndErrorTextsOfZeroAreEmpty) {
+  // Fails when the "Windows Error" message gets a padded code or a text for
+  // "no error".
+  struct Case {
+    const char* in;
+    char mode;
+    const char* out;
+  } cases[] = {{"       1020", 'L', "1020       "}, {"ab   ", 'R', "   ab"}, {" ab   ", 'C', "  ab  "},
+               {"    ", 'L', "    "}, {"", 'R', ""}};
+  for (const Case& c : cases) {
+    std::string t = c.in;
+    KitJustify(t, c.mode);
+    EXPECT_EQ(t, c.out) << c.in;
+  }
+  EXPECT_EQ(KitErrorText(2, 0), "");
+  EXPECT_FALSE(KitErrorText(2, 2).empty());
+}
+
 TEST_F(ServicesTest, DatesCommandLineFilesAndHelp) {
   // Fails when the new-project date is not dd/mm/yyyy, a command-line word
   // is misread, or help would open something under the tests.
