@@ -837,11 +837,21 @@ void KitDrawText(double x, double y, const std::string& text) {
 }
 
 void KitDrawReal(double x, double y, double value, const std::string& format) {
+  // The field without its trailing blanks; its other blanks are placed by
+  // the number justification (0 all after the digits, 1 shared, 2 all
+  // before), so the field keeps its width when the text is justified.
   std::string s = FormatReal(value, format);
-  if (G().numberJustification != 0) {
-    const auto b = s.find_first_not_of(' ');
-    const auto e = s.find_last_not_of(' ');
-    s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+  const auto last = s.find_last_not_of(' ');
+  s = last == std::string::npos ? std::string() : s.substr(0, last + 1);
+  const auto first = s.find_first_not_of(' ');
+  if (first != std::string::npos && first > 0) {
+    const std::string digits = s.substr(first);
+    const std::size_t blanks = first;
+    switch (G().numberJustification) {
+      case 0: s = digits + std::string(blanks, ' '); break;
+      case 1: s = std::string(blanks / 2, ' ') + digits + std::string(blanks - blanks / 2, ' '); break;
+      default: break;
+    }
   }
   KitDrawText(x, y, s);
 }

@@ -99,8 +99,9 @@ void KitTextAttributes(std::optional<int> justification = {}, std::optional<doub
 void KitTextOption(int option, int value);
 // The text is vertically centred on the anchor.
 void KitDrawText(double x, double y, const std::string& text);
-// The value formatted by the edit descriptor (for example "(F8.2)"); left
-// out: a short general form.
+// The value formatted by the edit descriptor (for example "(F8.2)"; left
+// out: a short general form), trailing blanks dropped, the digits placed in
+// the field by the number justification, then drawn as by KitDrawText.
 void KitDrawReal(double x, double y, double value, const std::string& format = "");
 // Lines split at carriage returns (line feeds dropped), a line wider than
 // the box broken at a blank, stacked downward from the top of the box and

@@ -152,6 +152,84 @@ void DrawGraphPicture() {
   KitGraphKey({"Node 1", "Node 11", "Node 21"}, "E", sets);
 }
 
+void DrawLoadSettlementGraph() {
+  // Settlement grows downward: ymin (the largest settlement) at the bottom.
+  const double xmax = 2500, ymax = 40;
+  KitGraphNew(6, 1, 9);
+  KitGraphOptionString("G");
+  KitColourMode(8);
+  KitGraphSetStyle(1, 0, 3, 0, 145, 31, 2);
+  KitGraphSetMarker(1, 14);
+  KitGraphLayoutCounts(1, 1);
+  IPgUnits(0, ymax, xmax, 0);
+  KitDefineColour(0, KitRgb(255, 255, 255));
+  KitClearArea();
+  KitGraphArea(0.1, 0.1, 0.95, 0.9);
+  IGrColourN(208);
+  const double bx[] = {-10.0 / 85 * xmax, -10.0 / 85 * xmax, 90.0 / 85 * xmax, 90.0 / 85 * xmax};
+  const double by[] = {-10.0 / 80 * ymax, 90.0 / 80 * ymax, 90.0 / 80 * ymax, -10.0 / 80 * ymax};
+  KitGraphPolyline(bx, by, 4);
+  KitGraphLine(bx[3], by[3], bx[0], by[0]);
+  WGrTextFont(102, 1, 0.018, 0.0666);
+  IGrColourN(223);
+  KitGraphSizeFraction(0.7);
+  KitTextAttributes(0, 0.0);
+  KitGraphXFraction(0.45);
+  KitGraphXTitle("Pile Axial Load vs Settlement - Pile Head", "C");
+  WGrTextFont(102, 1, 0.016, 0.0585);
+  KitGraphXFraction(0.65);
+  KitGraphXTitleAlt("Axial Load at Pile Head (kN)", "C");
+  KitGraphYFraction(0.8);
+  KitTextAttributes(0, 90.0);
+  KitGraphYTitle("Settlement (mm)", "C9");
+  KitTextAttributes(0, 0.0);
+  IGrColourN(208);
+  KitGraphFrame();
+  KitGraphAxisOptionA(2, 0);
+  KitGraphXValue(1.0);
+  KitGraphDecimals(-1);
+  WGrTextFont(102, 0, 0.015, 0.04125);
+  KitGraphXTicks();
+  KitGraphXTickLength(0.25);
+  KitGraphXNumbers("NI");
+  KitGraphXAxis(3);
+  KitGraphAxisOptionB(1, 0);
+  KitGraphDecimals(1);
+  KitGraphYTicks();
+  KitGraphYTickLength(1.0);
+  KitGraphYNumbers("NI");
+  KitGraphYAxis(3);
+  WGrTextFont(102, 0, 0.0133, 0.0333);
+  const double x[] = {0, 400, 800, 1200, 1600, 1900, 2100, 2250, 2350};
+  const double y[] = {0, 1.5, 3.2, 5.5, 8.6, 12, 17, 25, 38};
+  KitGraphPlotPairs(x, y, 9);
+  KitColourMode(8);
+  IGrColourN(150);
+  WGrTextFont(102, 8, 0.016, 0.0585);
+  double ux = 0, uy = 0;
+  KitGraphToUnits(100, 34, ux, uy);
+  KitDrawText(ux, uy, "Ultimate Capacity = 2350.0 kN");
+  IGrColourN(190);
+  KitGraphLine(1200, 5.5, 0, 5.5);
+  KitGraphLine(1200, 5.5, 1200, 0);
+}
+
+TEST(ExamplePicture, LoadSettlementGraphWithADownwardAxis) {
+  // The load-settlement plot's picture: load numbered along the top edge,
+  // settlement growing downward. The PNG is for a person to look at.
+  const int w = test::MakeTestSurface(620, 380);
+  IGrSelect(TargetWindow, w);
+  IGrArea(0, 0, 1, 1);
+  IGrUnits(0, 0, 1, 1);
+  DrawLoadSettlementGraph();
+  EXPECT_TRUE(test::SavePicture("kit_example_settlement.png"));
+  // The curve's first point (zero load, zero settlement) is the plot's
+  // top-left corner: marker colour 31 there.
+  const auto p = test::CurrentPicture();
+  const int left = static_cast<int>(0.1 * 619 + 0.5), top = static_cast<int>((1 - 0.9) * 379 + 0.5);
+  EXPECT_EQ(p.at(left + 1, top + 1), KitRgb(255, 0, 0));
+}
+
 TEST(ExamplePicture, ProfileAndGraphDrawnThroughTheKit) {
   // The kit's drawing as a whole: if this picture loses its frame, band
   // colours or curve, something the plots stand on has broken. The PNG is

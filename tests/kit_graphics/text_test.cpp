@@ -117,20 +117,26 @@ TEST_F(Surface, TextBetweenBreaksAWideLineAtABlank) {
   EXPECT_GT(b.height(), 15);  // two lines
 }
 
-TEST_F(Surface, DrawRealFormatsByItsDescriptorAndTrims) {
-  // Scale labels would be missing or shifted by the field's blanks.
+TEST_F(Surface, DrawRealPlacesItsDigitsByTheNumberJustification) {
+  // Scale labels would be missing, or shifted off their ticks by the
+  // field's blanks, if the number justification were ignored.
   WGrTextFont(102, 0, 0.03, 0.15);
-  KitTextAttributes(0, 0.0, 0, 1);
+  KitTextAttributes(0, 0.0, 0, 0);
   KitDrawReal(100, 50, 12.5, "(F8.1)");
   const Box trimmed = Ink(Pic());
   ASSERT_FALSE(trimmed.empty());
   EXPECT_NEAR(trimmed.x0, 100, 2);  // the leading blanks are gone
   KitClearArea();
-  KitTextAttributes(0, 0.0, 0, 0);
+  KitTextAttributes(0, 0.0, 0, 2);
   KitDrawReal(100, 50, 12.5, "(F8.1)");
   const Box field = Ink(Pic());
   EXPECT_GT(field.x0, trimmed.x0 + 5);  // blanks kept: ink starts further right
   EXPECT_NEAR(field.width(), trimmed.width(), 1);
+  KitClearArea();
+  KitTextAttributes(1, 0.0, 0, 1);  // centred in the field and about the anchor
+  KitDrawReal(100, 50, 12.5, "(F8.1)");
+  const Box centred = Ink(Pic());
+  EXPECT_NEAR((centred.x0 + centred.x1) / 2, 100, 2);
   KitTextAttributes(0, 0.0, 0, 1);
 }
 
