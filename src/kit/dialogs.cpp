@@ -186,7 +186,10 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   const int id = c.id;
   QWidget* w = nullptr;
   if (c.kind == QStringLiteral("label")) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    // Texts of the program are never markup ("<=", "<<" in captions).
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setAlignment(AlignmentOf(spec) | Qt::AlignTop);
     l->setWordWrap(spec.value(QStringLiteral("wrap")).toBool(true));
     w = l;
@@ -281,6 +284,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     w = t;
   } else if (c.kind == QStringLiteral("image") || c.kind == QStringLiteral("icon")) {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     if (spec.contains(QStringLiteral("icon"))) {
       const QIcon icon = state::IconResource(spec.value(QStringLiteral("icon")).toInt());

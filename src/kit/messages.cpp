@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "kit/files.h"
 #include "kit/kit.h"
@@ -70,6 +71,7 @@ int WMessageBox(int buttons, int icon, int defaultButton, std::string_view text,
   }
   QMessageBox box(ActiveParent());
   box.setWindowTitle(Q(title));
+  box.setTextFormat(Qt::PlainText);
   box.setText(ToLines(text));
   switch (icon) {
     case kStopIcon:
@@ -139,9 +141,15 @@ QString FilterOf(std::string_view filter) {
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    // Patterns are matched as the original file system did, without regard
+    // to case: "*.WQN" also offers "pile.wqn".
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QRegularExpression(QStringLiteral("[; ]+")), Qt::SkipEmptyParts)) {
+      patterns << p;
+      if (p.toLower() != p) patterns << p.toLower();
+      if (p.toUpper() != p) patterns << p.toUpper();
+    }
+    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
   }
   return out.join(QStringLiteral(";;"));
 }
