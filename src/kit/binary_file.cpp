@@ -1,7 +1,6 @@
 #include "kit/binary_file.h"
 
 #include <QString>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -95,8 +94,9 @@ bool KitReadChars(int handle, std::string& text, int n) {
 bool KitReadInteger(int handle, int& value) {
   unsigned char b[4];
   if (!ReadBytes(handle, b, 4)) return false;
-  const std::uint32_t u = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                          (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+  const std::uint32_t u =
+      static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+      (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
   value = static_cast<std::int32_t>(u);
   return true;
 }
@@ -132,7 +132,8 @@ bool KitWriteChars(int handle, std::string_view text) {
 bool KitWriteInteger(int handle, int value) {
   const std::uint32_t u = static_cast<std::uint32_t>(value);
   const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                              static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+                              static_cast<unsigned char>(u >> 16),
+                              static_cast<unsigned char>(u >> 24)};
   return WriteBytes(handle, b, 4);
 }
 

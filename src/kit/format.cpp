@@ -1,12 +1,12 @@
 #include "kit/format.h"
 
-#include "kit/trace.h"
-
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "kit/trace.h"
 
 namespace kit {
 namespace {
@@ -51,10 +51,17 @@ Descriptor Parse(const std::string& format) {
     pos += 2;
   } else if (pos < s.size()) {
     switch (s[pos]) {
-      case 'I': kind = Kind::I; break;
-      case 'F': kind = Kind::F; break;
-      case 'E': kind = Kind::E; break;
-      default: return d;
+      case 'I':
+        kind = Kind::I;
+        break;
+      case 'F':
+        kind = Kind::F;
+        break;
+      case 'E':
+        kind = Kind::E;
+        break;
+      default:
+        return d;
     }
     ++pos;
   }
@@ -91,8 +98,8 @@ std::string Justify(const std::string& body, int width) {
 
 std::string FormatInteger(long long value, const Descriptor& d) {
   const bool negative = value < 0;
-  const unsigned long long magnitude =
-      negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                : static_cast<unsigned long long>(value);
   std::string digits = std::to_string(magnitude);
   const int minDigits = d.digits < 0 ? 1 : d.digits;
   if (magnitude == 0 && minDigits == 0) digits.clear();
@@ -207,7 +214,8 @@ std::string FormatReal(double value, const Descriptor& d) {
     case Kind::ES:
       if (!std::isfinite(value)) return FormatNonFinite(value, d.width);
       return d.kind == Kind::F ? FormatFixed(value, d) : FormatExponential(value, d);
-    case Kind::Bad: break;
+    case Kind::Bad:
+      break;
   }
   return std::string();
 }

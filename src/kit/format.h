@@ -28,10 +28,8 @@ std::string FormatEditDescriptor(int value, const std::string& format);
 // Several values by one descriptor with a repeat count, all on one line:
 // "(8ES24.14)" with eight values. A descriptor without a repeat count is
 // applied to every value in turn.
-std::string FormatEditDescriptorRepeat(const double* values, int count,
-                                       const std::string& format);
-std::string FormatEditDescriptorRepeat(const int* values, int count,
-                                       const std::string& format);
+std::string FormatEditDescriptorRepeat(const double* values, int count, const std::string& format);
+std::string FormatEditDescriptorRepeat(const int* values, int count, const std::string& format);
 
 // The toolkit's operations: `text` receives the field of the descriptor's
 // width, or ten asterisks when the value does not fit.

@@ -4,8 +4,8 @@
 #include "kit/binary_file.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
-#include "project/core/project_file_format.h"
 #include "project/core/project_data.h"
+#include "project/core/project_file_format.h"
 #include "views/main_view.h"
 
 namespace {

@@ -68,16 +68,23 @@ std::string ProjectEchoText(const ProjectDataSet& p, const ResultDataSet& r) {
   w.Int(pile.SectionType, "(I1)");
   switch (pile.SectionType) {
     case kCircular:
-    case kOctagonal: w.Reals(&pile.SectionDim[1], 1); break;
+    case kOctagonal:
+      w.Reals(&pile.SectionDim[1], 1);
+      break;
     case kRectangular:
-    case kPipeSection: w.Reals(&pile.SectionDim[1], 2); break;
-    case kHSection: w.Reals(&pile.SectionDim[1], 4); break;
+    case kPipeSection:
+      w.Reals(&pile.SectionDim[1], 2);
+      break;
+    case kHSection:
+      w.Reals(&pile.SectionDim[1], 4);
+      break;
     case kUserDefinedSection: {
       const double v[4] = {pile.SectionDim[1], pile.PilePerimeter, pile.ToeArea, pile.SecondMoment};
       w.Reals(v, 4);
       break;
     }
-    default: break;  // no section values are kept for an unknown type
+    default:
+      break;  // no section values are kept for an unknown type
   }
   for (double v : {o.PileModulus, pile.SecondMoment, o.PL, pile.SettlementPileLength,
                    pile.GroundSurfaceLevel, pile.DBGS}) {

@@ -10,13 +10,13 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
-#include "project/core/project_file_format.h"
 #include "project/core/project_data.h"
+#include "project/core/project_file_format.h"
 
 namespace {
 
 constexpr int kMainWindow = 0;
-constexpr int kStartDialog = 139;       // "New Model Initialization"
+constexpr int kStartDialog = 139;  // "New Model Initialization"
 constexpr int kStartDialogState = 10;
 constexpr const char* kTitle = "Morvane";
 constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
@@ -48,8 +48,9 @@ void RefuseVersion() {
   kit::KitDebugText("run to here?");
   const int answer = kit::WMessageBox(
       kit::kOkOnly, kit::kExclamationIcon, 1,
-      LongMessage("Only the input file created by Morvane 2.2 or newer version can be opened by the "
-                  "program."),
+      LongMessage(
+          "Only the input file created by Morvane 2.2 or newer version can be opened by the "
+          "program."),
       kTitle);
   if (answer == 1) {
     // Offer a new project or another file instead.

@@ -1,5 +1,7 @@
 // Raw binary file access: the byte layout the project file relies on, and
 // failures that must be reported rather than read as data.
+#include "kit/binary_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +10,6 @@
 #include <random>
 #include <string>
 
-#include "kit/binary_file.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 class BinaryFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("morvane_binfile_" + std::to_string(std::random_device{}()));
+    dir_ =
+        fs::temp_directory_path() / ("morvane_binfile_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

@@ -1,5 +1,7 @@
 // The edit-descriptor formatter against the fields gfortran writes for the
 // same values and descriptors (fortran_reference.sh regenerates them).
+#include "kit/format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +11,6 @@
 #include <limits>
 #include <string>
 
-#include "kit/format.h"
 #include "kit/test_seam.h"
 
 namespace {
@@ -118,9 +119,12 @@ TEST(FormatEditDescriptor, InfinityAndNotANumberMatchFortranOutput) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const RealCase cases[] = {
-      {inf, "(F8.3)", "Infinity"},   {-inf, "(F8.3)", "    -Inf"},
-      {nan, "(F8.3)", "     NaN"},   {inf, "(F3.3)", "Inf"},
-      {-inf, "(F2.3)", "**"},        {-inf, "(F4.3)", "-Inf"},
+      {inf, "(F8.3)", "Infinity"},
+      {-inf, "(F8.3)", "    -Inf"},
+      {nan, "(F8.3)", "     NaN"},
+      {inf, "(F3.3)", "Inf"},
+      {-inf, "(F2.3)", "**"},
+      {-inf, "(F4.3)", "-Inf"},
       {inf, "(ES24.14)", "                Infinity"},
   };
   for (const RealCase& c : cases) {
@@ -140,8 +144,8 @@ TEST(FormatEditDescriptor, RepeatCountPutsTheFieldsOnOneLine) {
 
 TEST(FormatEditDescriptor, UnreadableDescriptorGivesEmptyText) {
   // A typing error in a format table must not crash or print garbage.
-  for (const char* f : {"", "()", "(X5)", "(F5)", "(F.2)", "(E5.0)", "(0I3)", "(F5.2.1)",
-                        "(ES0.3)", "(I999999999999)"}) {
+  for (const char* f : {"", "()", "(X5)", "(F5)", "(F.2)", "(E5.0)", "(0I3)", "(F5.2.1)", "(ES0.3)",
+                        "(I999999999999)"}) {
     EXPECT_EQ(kit::FormatEditDescriptor(1.5, f), "") << f;
   }
 }

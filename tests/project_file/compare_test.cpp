@@ -1,5 +1,7 @@
 // The modified-since-saved check against the file on disk, and what hiding
 // the results does to the commands and the flags.
+#include "project/compare.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "app/view_state.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
-#include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"
 

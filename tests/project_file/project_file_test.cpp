@@ -1,6 +1,8 @@
 // The project file and its echo on disk, as the project commands use them:
 // what is read, what is refused and told, and that saving never destroys
 // the file already there.
+#include "project/project_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,6 @@
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/echo.h"
-#include "project/project_file.h"
 #include "project_file_core/layout_builder.h"
 
 namespace {
@@ -78,8 +79,8 @@ TEST_F(ProjectFileOnDisk, EveryVersionOpensAsTheProjectItDescribes) {
   struct Case {
     const char* version;
     bool withResults;
-  } cases[] = {{"Morvane 2.3", true}, {"Morvane 2.3", false}, {"Morvane 2.2", true},
-               {"Morvane 2.0", false}};
+  } cases[] = {
+      {"Morvane 2.3", true}, {"Morvane 2.3", false}, {"Morvane 2.2", true}, {"Morvane 2.0", false}};
   for (const Case& c : cases) {
     layout::Fixture f;
     f.project.Info.ProjectTitle = c.version;
@@ -240,7 +241,8 @@ TEST_F(ProjectFileOnDisk, EchoOfANewProjectHasEveryRecord) {
   line(" 3");
   line("231");
   line(" 1");
-  line("    1.70000000000000E+01    3.50000000000000E+01    1.20000004768372E+00" + d + d + d + d + d);
+  line("    1.70000000000000E+01    3.50000000000000E+01    1.20000004768372E+00" + d + d + d + d +
+       d);
   line(" 1 1");
   line("    3.00000000000000E+03    9.00000000000000E+05");
   line(pad("General Rock - Bored Pile", 256));

@@ -107,11 +107,22 @@ inline std::string Build(const std::string& version, const ProjectDataSet& p, in
   const PileData& pile = p.Pile;
   b.C("Pile").I(pile.PileType).I(pile.SectionType);
   switch (pile.SectionType) {
-    case 1: case 3: b.R(pile.SectionDim[1]); break;
-    case 2: case 5: b.R(pile.SectionDim[1]).R(pile.SectionDim[2]); break;
-    case 4: for (int k = 1; k <= 4; ++k) b.R(pile.SectionDim[k]); break;
-    case 6: b.R(pile.SectionDim[1]).R(pile.PilePerimeter).R(pile.ToeArea).R(pile.SecondMoment); break;
-    default: break;
+    case 1:
+    case 3:
+      b.R(pile.SectionDim[1]);
+      break;
+    case 2:
+    case 5:
+      b.R(pile.SectionDim[1]).R(pile.SectionDim[2]);
+      break;
+    case 4:
+      for (int k = 1; k <= 4; ++k) b.R(pile.SectionDim[k]);
+      break;
+    case 6:
+      b.R(pile.SectionDim[1]).R(pile.PilePerimeter).R(pile.ToeArea).R(pile.SecondMoment);
+      break;
+    default:
+      break;
   }
   b.R(o.PileModulus).R(pile.SecondMoment).R(o.PL);
   if (v23) b.R(pile.SettlementPileLength);
@@ -146,7 +157,11 @@ inline std::string Build(const std::string& version, const ProjectDataSet& p, in
     b.R(c.NodeStressResult[i]).R(c.SegmentShaftForce[i]).R(c.UnitShaftResult[i]);
     b.R(c.ShaftCapacity[i]).R(c.BaseCapacity[i]).R(c.PileWeightResult[i]);
   }
-  b.R(st.ShaftUltimate).R(st.BaseUltimate).R(st.ToeUnitBearing).R(st.TopSettlement).R(st.PileWeight);
+  b.R(st.ShaftUltimate)
+      .R(st.BaseUltimate)
+      .R(st.ToeUnitBearing)
+      .R(st.TopSettlement)
+      .R(st.PileWeight);
   b.I(st.LoadSettleNo);
   for (int k = 1; k <= st.LoadSettleNo; ++k) b.R(st.HeadSettlement[k]).R(st.HeadLoad[k]);
   for (int k = 1; k <= 5; ++k) {

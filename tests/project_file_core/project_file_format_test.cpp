@@ -1,12 +1,13 @@
 // Reading and writing the project file as bytes: the layout, the older
 // versions, and files that are cut short or carry impossible counts.
+#include "project/core/project_file_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
 
-#include "project/core/project_file_format.h"
 #include "project_file_core/layout_builder.h"
 
 namespace {
@@ -79,7 +80,8 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
     f.results->Settlement.TZNodeList[2] = 30;
     f.results->Settlement.TZNodeList[3] = 61;
     if (withResults) layout::FillResults(*f.results, 40, 50);
-    f.results->Capacity.ResultsShown = withResults ? 1 : 0;
+    // Results still valid but hidden by a change: stored, and reopened hidden.
+    f.results->Capacity.ResultsShown = 0;
     const std::string file = layout::Build("Morvane 2.3", f.project, 4, *f.results);
 
     Read r(file);
@@ -96,6 +98,7 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
     EXPECT_EQ(r.project.Design.FactoredLoad[3], 77.0);
     EXPECT_EQ(r.results->Settlement.TZNodeList[3], 61);
     EXPECT_EQ(r.results->Capacity.ResultsValid, withResults ? 1 : 0);
+    EXPECT_EQ(r.results->Capacity.ResultsShown, 0);
     if (withResults) {
       EXPECT_EQ(file.size(), 934u + 32 + 1200 + 12 + 904u * 41 + 860 + 16 * 50);
       EXPECT_EQ(r.results->Capacity.PileWeightResult[41], 6041);

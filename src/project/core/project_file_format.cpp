@@ -18,12 +18,16 @@ constexpr int kSectionTypes = 6;
 int SectionValueCount(int sectionType) {
   switch (sectionType) {
     case kCircular:
-    case kOctagonal: return 1;
+    case kOctagonal:
+      return 1;
     case kRectangular:
-    case kPipeSection: return 2;
+    case kPipeSection:
+      return 2;
     case kHSection:
-    case kUserDefinedSection: return 4;
-    default: return 0;
+    case kUserDefinedSection:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -114,7 +118,8 @@ std::string Range(int value, int lo, int hi) {
 // Byte count of the results block for N increments and P load-settlement
 // points: 904(N+1) + 860 + 16P.
 std::size_t ResultsBlockSize(int increments, int points) {
-  return 904u * static_cast<std::size_t>(increments + 1) + 860u + 16u * static_cast<std::size_t>(points);
+  return 904u * static_cast<std::size_t>(increments + 1) + 860u +
+         16u * static_cast<std::size_t>(points);
 }
 
 // Reads the stored results of N increments into `r`, but only when the
@@ -177,8 +182,7 @@ bool ReadStoredResults(ByteReader& in, int increments, ResultDataSet& r, bool& d
   return !in.Short();
 }
 
-constexpr const char* kShortFile =
-    "The file ends before all of its project data could be read.";
+constexpr const char* kShortFile = "The file ends before all of its project data could be read.";
 
 ProjectFileReadOutcome Refused(ProjectFileVersion version, std::string problem) {
   ProjectFileReadOutcome o;
@@ -201,10 +205,17 @@ ProjectFileVersion ProjectFileVersionOf(std::string_view bytes) {
 std::string ProjectFileHeader(ProjectFileVersion version) {
   std::string_view text;
   switch (version) {
-    case kVersion20: text = kHeader20; break;
-    case kVersion22: text = kHeader22; break;
-    case kVersion23: text = kHeader23; break;
-    case kVersionUnknown: break;
+    case kVersion20:
+      text = kHeader20;
+      break;
+    case kVersion22:
+      text = kHeader22;
+      break;
+    case kVersion23:
+      text = kHeader23;
+      break;
+    case kVersionUnknown:
+      break;
   }
   std::string header(text);
   header.resize(kProjectFileHeaderWidth, ' ');
@@ -214,7 +225,8 @@ std::string ProjectFileHeader(ProjectFileVersion version) {
 ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& p,
                                         int& selectedResultPlot, ResultDataSet& r) {
   const ProjectFileVersion version = ProjectFileVersionOf(bytes);
-  if (version == kVersionUnknown) return Refused(version, "The file is not a Morvane project file.");
+  if (version == kVersionUnknown)
+    return Refused(version, "The file is not a Morvane project file.");
   const bool current = version == kVersion23;
 
   ByteReader in(bytes);
@@ -263,7 +275,8 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   }
   if (in.Short()) return Refused(version, kShortFile);
   if (o.NumIncrements < 1 || o.NumIncrements > kMaxIncrements) {
-    return Refused(version, "The number of increments " + Range(o.NumIncrements, 1, kMaxIncrements));
+    return Refused(version,
+                   "The number of increments " + Range(o.NumIncrements, 1, kMaxIncrements));
   }
   if (current && (o.PileLNE < 1 || o.PileLNE > kMaxIncrements)) {
     return Refused(version, "The number of pile elements " + Range(o.PileLNE, 1, kMaxIncrements));
@@ -280,7 +293,9 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   }
   in.Real(pile.SectionDim[1]);
   switch (SectionValueCount(pile.SectionType)) {
-    case 2: in.Real(pile.SectionDim[2]); break;
+    case 2:
+      in.Real(pile.SectionDim[2]);
+      break;
     case 4:
       if (pile.SectionType == kUserDefinedSection) {
         in.Real(pile.PilePerimeter);
@@ -290,7 +305,8 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
         for (int k = 2; k <= 4; ++k) in.Real(pile.SectionDim[k]);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   pile.PileDiameter = pile.SectionDim[1];
   in.Real(o.PileModulus);
@@ -337,8 +353,9 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     // Layers are stacked by their thickness; a layer without thickness (or
     // with a thickness that is no number) breaks every depth walk.
     if (!(soil.LayerThk[i] > 0.0) || !std::isfinite(soil.LayerThk[i])) {
-      return Refused(version, "Soil layer " + std::to_string(i) +
-                                  " has no positive thickness; every layer must be thicker than zero.");
+      return Refused(version,
+                     "Soil layer " + std::to_string(i) +
+                         " has no positive thickness; every layer must be thicker than zero.");
     }
   }
 
@@ -379,7 +396,8 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   in.Int(c.ResultsShown);
   if (in.Short()) return Refused(version, kShortFile);
   if (current && (selectedResultPlot < 1 || selectedResultPlot > kResultPlotKinds)) {
-    return Refused(version, "The selected result plot " + Range(selectedResultPlot, 1, kResultPlotKinds));
+    return Refused(version,
+                   "The selected result plot " + Range(selectedResultPlot, 1, kResultPlotKinds));
   }
 
   ProjectFileReadOutcome outcome;
@@ -400,7 +418,8 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
       if (current) {
         outcome.resultsDropped = true;
         outcome.problem =
-            "The stored results are incomplete and were left out; run the analysis again to see them.";
+            "The stored results are incomplete and were left out; run the analysis again to see "
+            "them.";
       }
     }
   }
