@@ -42,8 +42,8 @@ void WBitmapCreate(int& handle, int width, int height) {
   handle = -1;
   // A picture bitmap is at most a screen or two; larger requests are
   // failures of the caller's arithmetic, not pictures.
-  constexpr int kMaxSide = 16384;
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+  constexpr long long kMaxPixels = 40'000'000;
+  if (width < 1 || height < 1 || static_cast<long long>(width) * height > kMaxPixels) {
     GraphicsError() = kErrBitmap;
     RecordError(kErrBitmap, QStringLiteral("WBitmapCreate: no bitmap of %1 x %2 pixels").arg(width).arg(height));
     return;

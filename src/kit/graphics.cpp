@@ -328,8 +328,10 @@ QFont CurrentFont(double sizeFactor) {
   QFont f(FaceFor(g.font, g.face));
   const int px = std::max(1, static_cast<int>(std::lround(lineHeight / 1.15)));
   f.setPixelSize(px);
+  // The width widens or narrows the face a little; beyond that the text
+  // would stop reading as the face it is.
   const double natural = 0.55 * px;
-  f.setStretch(std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 60, 160));
+  f.setStretch(std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 80, 125));
   f.setBold((g.fontStyle & 1) != 0);
   f.setItalic((g.fontStyle & 2) != 0);
   f.setUnderline((g.fontStyle & 4) != 0);
@@ -340,7 +342,7 @@ QFont CurrentFont(double sizeFactor) {
 
 void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
                 const QFont& font, QColor colour, bool opaque) {
-  if (!Finite(anchor) || text.isEmpty()) return;
+  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 || text.isEmpty()) return;
   const QFontMetricsF fm(font, p.device());
   const double w = fm.horizontalAdvance(text);
   double x = 0;
@@ -363,7 +365,7 @@ double MarkerSizePx() {
 }
 
 void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
-  if (!Finite(at)) return;
+  if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
   // Our own set of shapes; the numbers the plots use get distinct ones.
   enum Shape { Dot, Plus, Cross, Star, OCircle, FCircle, OSquare, FSquare, OTri, FTri, ODiamond,
                FDiamond, OInvTri, FInvTri };
@@ -539,13 +541,52 @@ void FillShape(const QPainterPath& path, const std::vector<QPointF>& outline, bo
   }
 }
 
+// Cuts a closed outline to a box far around the image (Sutherland-Hodgman),
+// so that a vertex run off to a huge value keeps its edges' slopes on the
+// image and the rasteriser only sees sane numbers.
+std::vector<QPointF> ClipPolygon(std::vector<QPointF> pts, double lo, double hi) {
+  for (int edge = 0; edge < 4 && !pts.empty(); ++edge) {
+    auto inside = [&](QPointF p) {
+      switch (edge) {
+        case 0: return p.x() >= lo;
+        case 1: return p.x() <= hi;
+        case 2: return p.y() >= lo;
+        default: return p.y() <= hi;
+      }
+    };
+    auto cut = [&](QPointF a, QPointF b) {
+      const double bound = edge == 0 || edge == 2 ? lo : hi;
+      if (edge < 2) {
+        const double t = (bound - a.x()) / (b.x() - a.x());
+        return QPointF(bound, a.y() + t * (b.y() - a.y()));
+      }
+      const double t = (bound - a.y()) / (b.y() - a.y());
+      return QPointF(a.x() + t * (b.x() - a.x()), bound);
+    };
+    std::vector<QPointF> out;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const QPointF cur = pts[i], prev = pts[(i + pts.size() - 1) % pts.size()];
+      if (inside(cur)) {
+        if (!inside(prev)) out.push_back(cut(prev, cur));
+        out.push_back(cur);
+      } else if (inside(prev)) {
+        out.push_back(cut(prev, cur));
+      }
+    }
+    pts = out;
+  }
+  return pts;
+}
+
 void Polygon(const double* x, const double* y, int n, Qt::FillRule rule) {
   std::vector<QPointF> pts = ToPixels(x, y, n);
   if (pts.size() < 2) return;
-  for (QPointF& p : pts) {
+  for (const QPointF& p : pts) {
     if (!Finite(p)) return;
-    p = QPointF(std::round(p.x()), std::round(p.y()));
   }
+  pts = ClipPolygon(pts, -100000, 100000);
+  if (pts.size() < 2) return;
+  for (QPointF& p : pts) p = QPointF(std::round(p.x()), std::round(p.y()));
   QPainterPath path;
   path.setFillRule(rule);
   path.addPolygon(QPolygonF(QList<QPointF>(pts.begin(), pts.end())));

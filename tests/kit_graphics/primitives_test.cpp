@@ -271,6 +271,13 @@ TEST_F(Surface, DrawingOutsideTheTargetAndInfiniteValuesAreHarmless) {
   KitLine(100, 50, 1e300, 50);
   KitLine(std::nan(""), 0, 10, 10);
   IGrCircle(inf, 0, 1);
+  IGrColourN(kRed);
+  const double bandX[] = {10, 190, 190, 10}, bandY[] = {20, 20, -1e300, -1e300};
+  KitPolygon(bandX, bandY, 4);  // a band down to a depth run off to a huge value
+  EXPECT_EQ(Pic().at(100, 90), kRed);
+  EXPECT_EQ(Pic().at(100, 70), kWhite);
+  KitMarker(1e300, 1e300, 14);
+  IGrColourN(kBlack);
   KitDrawText(inf, 0, "x");
   EXPECT_EQ(Pic().at(10, 49), kBlack);  // the long lines still show where they cross
   EXPECT_EQ(Pic().at(190, 49), kBlack);

@@ -100,6 +100,8 @@ TEST(Bitmaps, TableOfFiftySlots) {
   int bad = 3;
   WBitmapCreate(bad, 0, 100);
   EXPECT_EQ(bad, -1);
+  WBitmapCreate(bad, 100000, 100000);  // a size from bad arithmetic, not a picture
+  EXPECT_EQ(bad, -1);
   WBitmapDestroy(-1);  // harmless
   WBitmapDestroy(99);
 }
