@@ -278,6 +278,12 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     t->setHeaderHidden(true);
     const QJsonObject menu = state::Resource(QStringLiteral("menus"), spec.value(QStringLiteral("menu")).toInt());
     BuildTree(t, menu.value(QStringLiteral("items")).toArray(), nullptr);
+    if (spec.contains(QStringLiteral("selected"))) {
+      const int first = spec.value(QStringLiteral("selected")).toInt();
+      for (QTreeWidgetItemIterator it(t); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() == first) t->setCurrentItem(*it);
+      }
+    }
     QObject::connect(t, &QTreeWidget::itemClicked, t, [dialogId, id](QTreeWidgetItem*, int) {
       if (!detail::ProgramIsFilling()) detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
     });

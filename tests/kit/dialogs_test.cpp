@@ -341,4 +341,23 @@ TEST_F(DialogTest, TabPagesAreDialogsAndOnlyUserChangesReport) {
   EXPECT_TRUE(DrainEvents().empty());
 }
 
+TEST_F(DialogTest, TreeFromAMenuCarriesTheCommandNumbers) {
+  // Fails when the navigation tree loses its items' numbers, its first
+  // selection, or a user's choice does not reach the program.
+  WDialogLoad(9008);
+  int item = 0;
+  WDialogGetTreeView(1033, item);
+  EXPECT_EQ(item, 40022);
+  test::ChooseTreeItem(9008, 1033, 40034);
+  WDialogGetTreeView(1033, item);
+  EXPECT_EQ(item, 40034);
+  const auto events = DrainEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, PushButtonEvent);
+  EXPECT_EQ(events[0].win, 9008);
+  WDialogSetTreeViewString(1033, 40019, "Soil Layers (3)");
+  WDialogSetTreeViewString(1033, 99, "none");
+  EXPECT_EQ(KitErrorInfo(1), kErrBadArgument);
+}
+
 }  // namespace
