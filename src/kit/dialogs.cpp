@@ -72,6 +72,8 @@ int Px(double units, double perUnit) { return static_cast<int>(std::lround(units
 KitDialog::KitDialog(int id, QWidget* parent) : QDialog(parent), id_(id) {}
 
 void KitDialog::reject() {
+  // A dialog held by a pane has no close box; Escape there means nothing.
+  if (!isWindow()) return;
   // The program decides what the close box and Escape do: they arrive as
   // its Cancel button, and the dialog stays until the program hides it.
   detail::PostEvent(Event{PushButtonEvent, id_, 2, 0, 0, 0});

@@ -107,6 +107,10 @@ TEST_F(MainWindowTest, PanesSplitByShareAndHoldTheirDialogs) {
   WMenuSetState(40050, 1, 0);
   EXPECT_EQ(test::MenuState(40103, 1), 0);
 
+  // A dialog held by a pane has no close box: Escape there raises nothing.
+  DrainEvents();
+  test::PressButton(9001, 2);
+  EXPECT_TRUE(DrainEvents().empty());
   WDialogSelect(9001);
   WDialogPutDouble(102, 3.5, "(F5.2)");
   WindowCloseChild(1);
