@@ -2,8 +2,3 @@
 // own code replaces it (delete its line here when you implement it).
 #include "app/command_table.h"
 #include "app/print_copy.h"
-
-void CopyPicture(int, int) {}
-void PrintPicture(int, int, const std::string&) {}
-void ShowWindowsError() {}
-void DumpBitmapMemory() {}

@@ -1,0 +1,329 @@
+// The capacity-against-length plot of the Analysis Results page: one design
+// quantity of the chosen code against the pile length, over the layers the
+// pile passes through, with the factored design loads beside the design
+// curves.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "app/app_ids.h"
+#include "app/view_state.h"
+#include "kit/bitmaps.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/trace.h"
+#include "project/core/project_data.h"
+#include "views/core/design_resistances.h"
+#include "views/core/profile_geometry.h"
+#include "views/main_view.h"
+#include "views/profile_texts.h"
+
+namespace {
+
+constexpr int kDarkGrey = 208;
+constexpr int kQuantityCombo = 1170;
+constexpr int kMinimumField = 1326;
+constexpr int kMaximumField = 1327;
+constexpr int kGridLines = 1;
+constexpr int kActionLines = 5;
+// More ticks than a picture can show means the scale has run away (an
+// enormous value): the axis is drawn without them.
+constexpr double kMostTicks = 20000;
+
+void AxisFont() {
+  kit::KitTextOption(3, 3);
+  kit::WGrTextFont(100, 0, 0.0156672, 0.0293803, "Arial");
+}
+
+// Ticks along the pile-length axis: every `spacing` from the pile top down,
+// `length` to the left of the frame.
+void LengthTicks(double L, double spacing, double xL, double length) {
+  const double count = std::floor(L / spacing + 1e-9) + 1;
+  if (!(count <= kMostTicks)) return;
+  for (int j = 0; j < static_cast<int>(count); ++j) {
+    const double y = -j * spacing;
+    kit::KitLine(xL, y, xL - length, y);
+  }
+}
+
+// Ticks along the quantity axis, upward from the top edge, at the multiples
+// of `spacing` that lie within the frame.
+void QuantityTicks(const CapacityPlotFrame& f, double spacing, double length) {
+  const double lo = std::floor(f.xL / spacing), hi = std::ceil(f.xR / spacing);
+  if (!(hi - lo <= kMostTicks)) return;
+  for (double j = lo; j <= hi; ++j) {
+    const double x = j * spacing;
+    if (x < f.xL - 1e-9 * spacing || x > f.xR + 1e-9 * spacing) continue;
+    kit::KitLine(x, 0, x, length);
+  }
+}
+
+void Trace(const ProjectDataSet& p, double L) {
+  // The search for the layer of the pile toe, as the trace file shows it.
+  const SoilLayerTable& soil = p.Soil;
+  const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  int firstLayer = 0, lastLayer = 0;
+  double top = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double bottom = top + soil.LayerThk[i];
+    if (firstLayer == 0 && top <= p.Pile.DBGS && p.Pile.DBGS < bottom) firstLayer = i;
+    kit::KitDebugDouble("PileLC = ", L);
+    kit::KitDebugDouble("DBGS = ", p.Pile.DBGS);
+    kit::KitDebugDouble("LTop = ", top);
+    kit::KitDebugDouble("LBot = ", bottom);
+    kit::KitDebugInteger("i = ", i);
+    if (top <= L + p.Pile.DBGS && L + p.Pile.DBGS <= bottom) {
+      lastLayer = i;
+      break;
+    }
+    top = bottom;
+  }
+  kit::KitDebugInteger("FirstLN = ", firstLayer);
+  kit::KitDebugInteger("LastLN = ", lastLayer);
+}
+
+void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol) {
+  const double px = f.xL + 0.125 * f.W;
+  kit::KitColourMode(24);
+  kit::IGrColourN(colour);
+  kit::WGrTextFont(100, 0, 0.009248, 0.0154156, "Arial");
+  kit::KitMarker(px, py, symbol);
+  kit::KitLine(px - f.W / 20, py, px + f.W / 20, py);
+  kit::WGrTextFont(100, 0, 0.0143616, 0.026932, "Arial");
+  kit::IGrColourN(128);  // dark red text
+}
+
+}  // namespace
+
+void PlotCapacityVsLength(int& k, float* x, float* y) {
+  ProjectDataSet& p = gProject;
+  const CapacityResults& r = gResults.Capacity;
+  const int nodes = RunNodeCount(p);
+  const int N = p.Options.NumIncrements;
+  for (int i = 0; i < nodes; ++i) x[i] = 0.0f, y[i] = 0.0f;
+
+  // A quantity the code does not list (the combo can still hold one from
+  // the code before) is drawn as the nearest one it does.
+  const int q = DefinedResultPlot(p.Design.DesignCode, k);
+  double L = p.Pile.PileLC;
+  // A pile of no length has no plot; a unit length keeps the scales finite.
+  if (!(L > 0) || !std::isfinite(L)) L = 1.0;
+
+  // Curves: x the quantity, c1 and c2 the parts of a combined quantity.
+  std::vector<float> c1(static_cast<std::size_t>(nodes), 0.0f), c2 = c1;
+  const CurveMembers members = ResultCurveMembers(q);
+  const bool combined = q != 0 && members.count == 3;
+  for (int i = 1; i <= nodes && q != 0; ++i) {
+    x[i - 1] = PlotQuantityAtNode(p.Design, r, members.quantity[0], i);
+    y[i - 1] = static_cast<float>(-(i - 1) * L / N);
+    if (combined) {
+      c1[static_cast<std::size_t>(i - 1)] = PlotQuantityAtNode(p.Design, r, members.quantity[1], i);
+      c2[static_cast<std::size_t>(i - 1)] = PlotQuantityAtNode(p.Design, r, members.quantity[2], i);
+    }
+  }
+
+  // Horizontal extent, over the nodes of this run. A value that is not
+  // finite (a zero design factor) leaves the plot without a curve.
+  double largest = 0;
+  bool finite = true;
+  auto scan = [&](const float* v) {
+    for (int i = 0; i < nodes; ++i) {
+      if (!std::isfinite(v[i])) finite = false;
+      else largest = std::max(largest, static_cast<double>(std::abs(v[i])));
+    }
+  };
+  scan(x);
+  if (q == 9) scan(c1.data()), scan(c2.data());
+  const bool drawCurves = finite && q != 0 && nodes > 0;
+  double X = 1.25 * largest;
+  if (!drawCurves || X <= 0.001) X = 50;
+
+  const CapacityPlotFrame f = ComputeCapacityPlotFrame(X, L);
+  kit::IGrArea(0, 0, 1, 1);
+  kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
+  kit::KitClearArea();
+  kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
+
+  // Layer bands.
+  Trace(p, L);
+  for (const PlotBand& b : CapacityPlotBands(p.Soil, p.Pile.DBGS, L)) {
+    if (p.Soil.LayerType[b.layer] == kNullMaterial) {
+      p.Soil.LayerColour[b.layer] = kit::KitRgb(255, 255, 255);
+    }
+    kit::KitColourMode(24);
+    kit::IGrColourN(p.Soil.LayerColour[b.layer]);
+    kit::KitLineThickness(1);
+    kit::KitFillStyle(4, 4, 1);
+    const double xs[4] = {f.xL, f.xL, f.xR, f.xR};
+    const double ys[4] = {b.top, b.bottom, b.bottom, b.top};
+    kit::KitPolygonComplex(xs, ys, 4);
+  }
+
+  // Frame.
+  kit::KitColourMode(8);
+  kit::IGrColourN(kDarkGrey);
+  kit::KitLineThickness(1);
+  kit::KitLineType(0);
+  kit::KitMoveTo(f.xL, 0);
+  kit::KitLineBy(0, -L);
+  kit::KitLineBy(f.W, 0);
+  kit::KitLineBy(0, L);
+  kit::KitLineBy(-f.W, 0);
+
+  // Pile-length axis.
+  const double d = PileLengthAxisStep(L);
+  LengthTicks(L, d, f.xL, 0.1 * f.m);
+  LengthTicks(L, 5 * d, f.xL, 0.15 * f.m);
+  const double majorCount = std::floor(L / (10 * d) + 1e-9) + 1;
+  AxisFont();
+  for (int j = 0; j < static_cast<int>(std::min(majorCount, kMostTicks)); ++j) {
+    const double yTick = -j * 10 * d;
+    kit::KitLineType(0);
+    kit::KitLine(f.xL, yTick, f.xL - 0.2 * f.m, yTick);
+    kit::KitTextAttributes(1, 0.0, 0, 1);
+    kit::KitDrawReal(f.x1 + 0.55 * f.m, yTick, std::abs(yTick), "(F6.1)");
+    kit::KitLineType(kGridLines);
+    kit::KitLine(f.xL, yTick, f.xR, yTick);
+  }
+  kit::KitLineType(0);
+  kit::KitLine(f.xL, 0, f.xL, -L);
+  kit::KitTextAttributes(1, 90.0, 0);
+  kit::KitDrawText(f.x1 + 0.2 * f.m, -L / 2,
+                   p.Options.UnitSystem == kUnitsSI ? "Pile Length (m)" : "Pile Length (ft)");
+
+  // Quantity axis.
+  const double s = NearestCapacityTickSpacing(f.W / 70);
+  const double T = f.topMargin;
+  QuantityTicks(f, s, 0.1 * T);
+  QuantityTicks(f, 5 * s, 0.175 * T);
+  QuantityTicks(f, 10 * s, 0.25 * T);
+  const double lo = std::ceil(f.xL / (10 * s) - 1e-9), hi = std::floor(f.xR / (10 * s) + 1e-9);
+  kit::KitTextAttributes(1, 0.0, 0, 1);
+  for (double j = lo; j <= hi && hi - lo <= kMostTicks; ++j) {
+    const double xTick = j * 10 * s;
+    kit::KitDrawReal(xTick, 0.45 * T, xTick, "(F11.1)");
+    kit::KitLineType(kGridLines);
+    kit::KitLine(xTick, 0, xTick, -L);
+    kit::KitLineType(0);
+  }
+
+  // Title.
+  const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
+  kit::KitTextAttributes(1, 0.0);
+  kit::KitDrawText((f.xL + f.xR) / 2, -L - 0.5 * f.bottomMargin,
+                   CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q));
+
+  // Border of the whole window.
+  kit::KitColourMode(8);
+  kit::IGrColourN(kDarkGrey);
+  kit::KitLineType(0);
+  kit::KitMoveTo(f.x1, f.y1);
+  kit::KitLineTo(f.x2, f.y1);
+  kit::KitLineTo(f.x2, f.y2);
+  kit::KitLineTo(f.x1, f.y2);
+  kit::KitLineTo(f.x1, f.y1);
+
+  const int red = kit::KitRgb(255, 0, 0), blue = kit::KitRgb(0, 0, 255),
+            green = kit::KitRgb(0, 191, 0);
+  if (drawCurves) {
+    kit::KitColourMode(24);
+    kit::KitLineThickness(1);
+    kit::KitLineType(0);
+    kit::IGrColourN(red);
+    kit::KitPolyline(x, y, nodes);
+    if (combined) {
+      kit::IGrColourN(blue);
+      kit::KitPolyline(c1.data(), y, nodes);
+      kit::IGrColourN(green);
+      kit::KitPolyline(c2.data(), y, nodes);
+    }
+    kit::WGrTextFont(100, 0, 0.009248, 0.0154156, "Arial");
+    for (int i = 0; i < nodes; ++i) {
+      kit::IGrColourN(red);
+      kit::KitMarker(x[i], y[i], 14);
+      if (combined) {
+        kit::IGrColourN(blue);
+        kit::KitMarker(c1[static_cast<std::size_t>(i)], y[i], 33);
+        kit::IGrColourN(green);
+        kit::KitMarker(c2[static_cast<std::size_t>(i)], y[i], 16);
+      }
+    }
+  }
+
+  // Legend, top left inside the frame.
+  if (q != 0) {
+    const double textX = f.xL + 0.125 * f.W + f.W / 20 + 1.5 * s;
+    if (combined) {
+      const int titles[3] = {q - 1, q - 3, q - 2};
+      const int colours[3] = {red, blue, green};
+      const int symbols[3] = {14, 33, 16};
+      const double levels[3] = {-0.05, -0.085, -0.12};
+      for (int e = 0; e < 3; ++e) {
+        LegendEntry(f, levels[e] * L, colours[e], symbols[e]);
+        kit::KitTextAttributes(0, 0.0);
+        kit::KitDrawText(textX, levels[e] * L, gView.PlotTitle[titles[e]].trimmed());
+      }
+    } else {
+      const double py = -0.05 * L;
+      LegendEntry(f, py, red, 14);
+      kit::KitTextAttributes(0, 0.0);
+      kit::KitTextBetween(textX, py - 0.0125 * L, textX + 0.8 * f.W, py + 0.0125 * L,
+                          quantityTitle, 1.0, 2);
+    }
+  }
+
+  // Smallest and largest value, for the page's fields.
+  if (nodes > 0) {
+    const auto [lowest, highest] = std::minmax_element(x, x + nodes);
+    kit::WDialogSelect(kAnalysisResultsDialog);
+    kit::WDialogPutDouble(kMinimumField, *lowest);
+    kit::WDialogPutDouble(kMaximumField, *highest);
+  } else {
+    kit::WDialogSelect(kAnalysisResultsDialog);
+  }
+
+  // Design actions beside the design curves.
+  int loads[2] = {0, 0};
+  if (q == 9) loads[0] = 2, loads[1] = 4;
+  if (q == 11) loads[0] = 1, loads[1] = 3;
+  if (loads[0] != 0 && nodes > 0) {
+    const double toe = y[nodes - 1];
+    for (int slot : loads) {
+      const double F = p.Design.FactoredLoad[slot];
+      if (!(F > 0) || !std::isfinite(F)) continue;
+      kit::KitColourMode(24);
+      kit::IGrColourN(12517567);
+      kit::KitLineThickness(1);
+      kit::KitLineType(kActionLines);
+      kit::KitLine(F, 0, F, toe);
+      kit::KitLineType(0);
+      AxisFont();
+      kit::KitTextAttributes(1, 0.0, 0, 1);
+      kit::KitDrawReal(F, toe / 2, F, "(F10.2)");
+    }
+  }
+  kit::KitLineType(0);
+}
+
+void RedrawAnalysisResultsPage() {
+  int k = 1;
+  kit::WDialogSelect(kResultsPlotPage);
+  kit::WDialogGetMenu(kQuantityCombo, k);
+  kit::IGrSelect(kit::TargetControl, kResultsPlotControl);
+  if (gView.ResultsPlotBitmap > 0) kit::WBitmapDestroy(gView.ResultsPlotBitmap);
+  gView.ResultsPlotBitmap = -1;
+  const int width = kit::KitGraphicsInfo(4);
+  const int height = kit::KitGraphicsInfo(5);
+  if (width <= 0 || height <= 0) return;
+  kit::WBitmapCreate(gView.ResultsPlotBitmap, width, height);
+  if (gView.ResultsPlotBitmap <= 0) return;
+  kit::IGrSelect(kit::TargetBitmap, gView.ResultsPlotBitmap);
+  const int nodes = std::max(RunNodeCount(gProject), 1);
+  std::vector<float> x(static_cast<std::size_t>(nodes)), y(static_cast<std::size_t>(nodes));
+  PlotCapacityVsLength(k, x.data(), y.data());
+  kit::WDialogSelect(kResultsPlotPage);
+  kit::IGrSelect(kit::TargetControl, kResultsPlotControl);
+  kit::WBitmapPut(gView.ResultsPlotBitmap, 2, 0);
+}

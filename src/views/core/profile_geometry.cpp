@@ -1,0 +1,291 @@
+#include "views/core/profile_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/core/design_resistances.h"
+
+int ProfileLayerCount(const ProjectDataSet& p) {
+  return std::clamp(p.Soil.LayerNo, 0, kMaxLayers);
+}
+
+ProfileFrame ComputeProfileFrame(const ProjectDataSet& p) {
+  ProfileFrame f;
+  f.T = p.Pile.GroundSurfaceLevel;
+  double sum = 0;  // accumulated in double, as the thicknesses are stored
+  for (int i = 1; i <= ProfileLayerCount(p); ++i) sum += p.Soil.LayerThk[i];
+  f.S = sum + p.Pile.DBGS;
+  const double PL = p.Options.PL;
+  f.B = f.S >= PL ? f.T - f.S : f.T - PL - 0.5 * PL;
+  f.H0 = f.T - f.B;
+  // A column of no height (no layers, no pile) would collapse the picture's
+  // y range onto one level; give it a unit height instead.
+  if (!(f.H0 > 0) || !std::isfinite(f.H0)) {
+    f.B = f.T - 1.0;
+    f.H0 = 1.0;
+  }
+  f.Ymax = f.T + 0.16 * f.H0 / 0.8;
+  f.Ymin = f.B - 0.04 * f.H0 / 0.8;
+  f.H = f.Ymax - f.Ymin;
+  f.M = f.Ymax - f.T;
+  return f;
+}
+
+BandEdges LayerBandEdges(const ProjectDataSet& p, const ProfileFrame& f, int i) {
+  const int n = ProfileLayerCount(p);
+  double C = 0;
+  for (int j = 1; j <= i && j <= n; ++j) C += p.Soil.LayerThk[j];
+  BandEdges e;
+  const double thk = (i >= 1 && i <= n) ? p.Soil.LayerThk[i] : 0.0;
+  e.top = i == 1 ? f.T : f.T - C + thk;
+  e.bottom = i == n ? f.B : f.T - C;
+  return e;
+}
+
+void LayerBandPolygon(const BandEdges& e, float xs[4], float ys[4]) {
+  const auto l = static_cast<float>(kColumnLeft), r = static_cast<float>(kColumnRight);
+  const auto t = static_cast<float>(e.top), b = static_cast<float>(e.bottom);
+  xs[0] = l, ys[0] = t;
+  xs[1] = l, ys[1] = b;
+  xs[2] = r, ys[2] = b;
+  xs[3] = r, ys[3] = t;
+}
+
+PileOutline ComputePileOutline(const ProjectDataSet& p) {
+  PileOutline o;
+  o.top = p.Pile.GroundSurfaceLevel - p.Pile.DBGS;
+  o.toe = static_cast<double>(static_cast<float>(p.Pile.GroundSurfaceLevel - p.Options.PL)) -
+          p.Pile.DBGS;
+  return o;
+}
+
+void PilePolygon(const PileOutline& o, float xs[4], float ys[4]) {
+  const auto h = static_cast<float>(kPileHalfWidth);
+  const auto t = static_cast<float>(o.top), b = static_cast<float>(o.toe);
+  xs[0] = -h, ys[0] = t;
+  xs[1] = h, ys[1] = t;
+  xs[2] = h, ys[2] = b;
+  xs[3] = -h, ys[3] = b;
+}
+
+int HitTestProfileAt(const ProjectDataSet& p, double x, double y, HitTestTrace* trace) {
+  const ProfileFrame f = ComputeProfileFrame(p);
+  const PileOutline o = ComputePileOutline(p);
+  const bool insidePile = std::abs(x) <= kPileHalfWidth && y <= std::max(o.top, o.toe) &&
+                          y >= std::min(o.top, o.toe);
+  if (trace) trace->insidePile = insidePile;
+  const int n = ProfileLayerCount(p);
+  int hit = 0;
+  for (int i = 1; i <= n; ++i) {
+    const BandEdges e = LayerBandEdges(p, f, i);
+    const bool besideColumn = x < kColumnLeft || x > kColumnRight;
+    const bool belowBottom = i == n ? y < e.bottom : y <= e.bottom;
+    const bool insideLayer = !besideColumn && y <= e.top && !belowBottom;
+    if (trace) trace->insideLayer.push_back(insideLayer);
+    if (insideLayer && !insidePile) return i;
+    hit = insidePile ? -1 : 0;
+  }
+  return hit;
+}
+
+double ElevationMinorStep(const ProfileFrame& f) {
+  const double r = (f.T - f.B) / 100.0;
+  if (r < 0.2) return 0.1;
+  if (r < 0.5) return 0.2;
+  if (r < 1.0) return 0.5;
+  if (r < 2.0) return 1.0;
+  if (r < 5.0) return 2.0;
+  return 5.0;
+}
+
+std::vector<double> ElevationTicks(const ProfileFrame& f, double s) {
+  std::vector<double> ticks;
+  if (!(s > 0)) return ticks;
+  const double q = std::trunc(f.T / s);
+  const double span = std::abs(f.T - f.B) / s;
+  if (!std::isfinite(q) || !std::isfinite(span)) return ticks;
+  const bool onTick = f.T >= 0 && std::abs(f.T - s * q) < 1e-6;
+  const long n = static_cast<long>(std::min(std::trunc(span), 100000.0)) + (onTick ? 1 : 0);
+  ticks.reserve(static_cast<std::size_t>(std::max(n, 0L)));
+  for (long k = 1; k <= n; ++k) {
+    const double kk = static_cast<double>(k);
+    ticks.push_back(f.T >= 0 ? s * (q - (kk - 1)) : s * (q - kk));
+  }
+  return ticks;
+}
+
+int DefinedResultPlot(int designCode, int plot) {
+  const int count = DesignQuantityCount(designCode);
+  if (count <= 0) return 0;
+  return std::clamp(plot, 1, count);
+}
+
+int RunNodeCount(const ProjectDataSet& p) {
+  const int N = p.Options.NumIncrements;
+  if (N < 1) return 0;
+  return std::min(N + 1, kMaxNodes);
+}
+
+namespace {
+
+struct NodeMaxima {
+  double shaft = 0, base = 0, total = 0, unitShaft = 0;
+};
+
+NodeMaxima RunMaxima(const ProjectDataSet& p, const CapacityResults& r) {
+  NodeMaxima m;
+  const int n = RunNodeCount(p);
+  for (int i = 1; i <= n; ++i) {
+    const double qs = static_cast<float>(r.ShaftCapacity[i]);
+    const double qb = static_cast<float>(r.BaseCapacity[i]);
+    const double fs = static_cast<float>(r.UnitShaftResult[i]);
+    if (i == 1 || qs > m.shaft) m.shaft = qs;
+    if (i == 1 || qb > m.base) m.base = qb;
+    if (i == 1 || qs + qb > m.total) m.total = qs + qb;
+    if (i == 1 || fs > m.unitShaft) m.unitShaft = fs;
+  }
+  return m;
+}
+
+}  // namespace
+
+double UltimateTotalMaximum(const ProjectDataSet& p, const CapacityResults& r) {
+  return RunMaxima(p, r).total;
+}
+
+double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int k) {
+  const NodeMaxima m = RunMaxima(p, r);
+  const double S = m.shaft, B = m.base;
+  const DesignSettings& d = p.Design;
+  const int code = d.DesignCode;
+  const double g = d.ModelFactor;
+  auto rf = [&](int slot) { return d.ResistanceFactor[slot]; };
+  const bool multiplying = code == kAashto || code == kAs2159;
+  switch (k) {
+    case 1: return 1.25 * m.unitShaft;
+    case 2:
+    case 3:
+    case 4:
+    case 5: return m.total;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      if (code == kWorkingLoad) return std::max(S / rf(1) + B / rf(3), (S + B) / rf(4));
+      if (multiplying) return rf(1) * S + rf(3) * B;
+      if (code == kEc7UkAnnex)
+        return std::max(S / (rf(1) * g) + B / (rf(3) * g), S / (rf(5) * g) + B / (rf(7) * g));
+      return S / (rf(1) * g) + B / (rf(3) * g);
+    case 10: return S;
+    case 11:
+      if (code == kWorkingLoad) return S / rf(2);
+      if (multiplying) return rf(2) * S;
+      return S / (rf(2) * g);
+    case 12: return S / (rf(6) * g);
+    default: return 0;
+  }
+}
+
+bool UsableAxisMaximum(double a) { return std::isfinite(a) && a > 0; }
+
+double ResultAxisTickStep(double axisMaximum) {
+  const double q = axisMaximum / 100.0;  // a tenth of the maximum, in tens
+  if (!std::isfinite(q) || q <= 1.0) return 10.0;
+  if (q >= 5000.0) return 50000.0;
+  const double lower = std::floor(q);
+  const double m = (q - lower) > 0.5 ? lower + 1 : lower;
+  return std::clamp(10.0 * m, 10.0, 50000.0);
+}
+
+CurveMembers ResultCurveMembers(int k) {
+  CurveMembers c;
+  if (IsCombinedQuantity(k)) {
+    int a = 0, b = 0, t = 0;
+    CombinedQuantityMembers(k, a, b, t);
+    // Red: the total (or design) quantity under the combined title; blue and
+    // green: its two parts under their own titles.
+    c.count = 3;
+    c.quantity[0] = t, c.legend[0] = k;
+    c.quantity[1] = a, c.legend[1] = a;
+    c.quantity[2] = b, c.legend[2] = b;
+  } else {
+    c.count = 1;
+    c.quantity[0] = k, c.legend[0] = k;
+  }
+  return c;
+}
+
+float PlotQuantityAtNode(const DesignSettings& d, const CapacityResults& r, int q, int node) {
+  if (node < 1 || node > kMaxNodes) return 0.0f;
+  const double fs = static_cast<float>(r.UnitShaftResult[node]);
+  const double qs = static_cast<float>(r.ShaftCapacity[node]);
+  const double qb = static_cast<float>(r.BaseCapacity[node]);
+  return static_cast<float>(DesignQuantity(d, q, fs, qs, qb));
+}
+
+double NearestCapacityTickSpacing(double target) {
+  static constexpr double kSpacings[36] = {
+      0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5,  1.0,   2.5,   5.0,
+      10,      25,     50,     75,    100,   200,  300,  400, 500,  600,   700,   800,
+      900,     1000,   2500,   5000,  10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000};
+  double best = kSpacings[0];
+  double bestDistance = std::abs(static_cast<double>(static_cast<float>(kSpacings[0])) - target);
+  for (double s : kSpacings) {
+    const double d = std::abs(static_cast<double>(static_cast<float>(s)) - target);
+    if (d < bestDistance) best = static_cast<float>(s), bestDistance = d;
+  }
+  return best;
+}
+
+double PileLengthAxisStep(double L) {
+  const double r = L / 100.0;
+  if (r < 0.2) return 0.1;
+  if (r < 0.5) return 0.2;
+  if (r < 1.0) return 0.5;
+  if (r < 2.0) return 1.0;
+  if (r < 5.0) return 2.0;
+  return 5.0;
+}
+
+CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L) {
+  CapacityPlotFrame f;
+  f.x1 = X / -7.0;
+  f.x2 = X;
+  f.y1 = -L - 0.04 * L / 0.9;
+  f.y2 = 0.06 * L / 0.9;
+  const double H = (f.x2 - f.x1) / 2.0;
+  f.m = 0.25 * H;
+  f.topMargin = 0.06 * L / 0.9;
+  f.bottomMargin = 0.04 * L / 0.9;
+  f.xL = f.x1 + f.m;
+  f.xR = f.x2 - 0.1 * H;
+  f.W = f.xR - f.xL;
+  return f;
+}
+
+std::vector<PlotBand> CapacityPlotBands(const SoilLayerTable& soil, double DBGS, double L) {
+  std::vector<PlotBand> bands;
+  const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  int first = 0, last = 0;
+  double top = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double bottom = top + soil.LayerThk[i];
+    if (first == 0 && top <= DBGS && DBGS < bottom) first = i;
+    if (last == 0 && top <= L + DBGS && L + DBGS <= bottom) last = i;
+    top = bottom;
+  }
+  if (first == 0 || last == 0 || last < first) return bands;
+  double layerTop = 0;
+  for (int i = 1; i <= last; ++i) {
+    const double layerBottom = layerTop + soil.LayerThk[i];
+    if (i >= first) {
+      PlotBand b;
+      b.layer = i;
+      b.top = i == first ? 0.0 : -(layerTop - DBGS);
+      b.bottom = i == last ? -L : std::max(-(layerBottom - DBGS), -L);
+      bands.push_back(b);
+    }
+    layerTop = layerBottom;
+  }
+  return bands;
+}

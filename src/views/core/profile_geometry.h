@@ -1,0 +1,132 @@
+#pragma once
+// Geometry of the main picture: the world coordinates of the ground profile
+// (the soil column and the pile, x fixed from -50 to 50), the outlines of the
+// layer bands and of the pile in them, the hit test of a mouse position, and
+// the scales of the result plots. Plain computations over the project; the
+// drawing routines and the hit test use the same numbers, so a click lands
+// on exactly what was drawn.
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "project/core/project_data.h"
+
+// World coordinates of the ground profile, computed afresh at every use.
+struct ProfileFrame {
+  double T = 0;   // ground surface
+  double S = 0;   // column depth: sum of the thicknesses plus the pile-top depth
+  double B = 0;   // bottom of the drawn column
+  double H0 = 0;  // T - B
+  double Ymax = 0, Ymin = 0;
+  double Xmin = -50, Xmax = 50;
+  double H = 0;  // picture height Ymax - Ymin
+  double M = 0;  // top margin Ymax - T
+};
+ProfileFrame ComputeProfileFrame(const ProjectDataSet& p);
+
+// x extent of the soil column and of the pile (drawn 1.25 wide at x = 0
+// whatever its real section).
+constexpr double kColumnLeft = -42.5;
+constexpr double kColumnRight = 45.0;
+constexpr double kPileHalfWidth = 0.625;
+
+// Number of layers to walk: LayerNo kept within the table.
+int ProfileLayerCount(const ProjectDataSet& p);
+
+// Top and bottom edge of the band of layer i (1 .. layer count): the first
+// band starts at the ground surface and the last reaches down to B.
+struct BandEdges {
+  double top = 0, bottom = 0;
+};
+BandEdges LayerBandEdges(const ProjectDataSet& p, const ProfileFrame& f, int i);
+// The band as a polygon: left top, left bottom, right bottom, right top.
+void LayerBandPolygon(const BandEdges& e, float xs[4], float ys[4]);
+
+// Pile top Pt and toe Pb.
+struct PileOutline {
+  double top = 0, toe = 0;
+};
+PileOutline ComputePileOutline(const ProjectDataSet& p);
+// (-0.625, Pt), (0.625, Pt), (0.625, Pb), (-0.625, Pb).
+void PilePolygon(const PileOutline& o, float xs[4], float ys[4]);
+
+// What lies under a point of the picture: 0 nothing, i layer i, -1 the pile.
+// The pile wins over the layers it crosses. A band holds its top edge but not
+// its bottom edge (the last band holds both), so a point on the boundary of
+// two layers belongs to the lower one, as a depth on a boundary does
+// everywhere else in the program. A project without layers hits nothing.
+struct HitTestTrace {
+  bool insidePile = false;
+  std::vector<bool> insideLayer;  // per tested layer, in order
+};
+int HitTestProfileAt(const ProjectDataSet& p, double x, double y, HitTestTrace* trace = nullptr);
+
+// Tick steps of the elevation scale: minor step h, medium 5h, major 10h.
+double ElevationMinorStep(const ProfileFrame& f);
+// Tick levels for the step s from the ground surface down to B.
+std::vector<double> ElevationTicks(const ProfileFrame& f, double s);
+
+// --- results view -----------------------------------------------------------
+
+// A result plot number that the design code defines: numbers beyond the
+// code's own list fall back to its last quantity, numbers below 1 to the
+// first; 0 when the code defines none.
+int DefinedResultPlot(int designCode, int plot);
+
+// Number of nodes of the current run: NumIncrements + 1, kept within the
+// result arrays; 0 when the run has no increments.
+int RunNodeCount(const ProjectDataSet& p);
+
+// Axis maximum of quantity k against which the results view scales its
+// curve, taken over the nodes of the current run only.
+double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int k);
+// Largest ultimate total Qs + Qb over the nodes of the current run.
+double UltimateTotalMaximum(const ProjectDataSet& p, const CapacityResults& r);
+
+// Whether an axis maximum can scale a curve: finite and above zero.
+bool UsableAxisMaximum(double a);
+
+// Tick spacing of the results view's value axis: the multiple of 10 nearest
+// to a tenth of the axis maximum, from 10 to 50 000 (ties: the smaller).
+double ResultAxisTickStep(double axisMaximum);
+
+// Curves of quantity k: the member quantities drawn (1 for a plain quantity,
+// 3 for a combined one) in the order red, blue, green, with their legend
+// titles' numbers.
+struct CurveMembers {
+  int count = 0;
+  int quantity[3] = {0, 0, 0};
+  int legend[3] = {0, 0, 0};
+};
+CurveMembers ResultCurveMembers(int k);
+
+// Value of quantity q at node i as the plots take it: Qs and Qb rounded to
+// single precision before the factors apply.
+float PlotQuantityAtNode(const DesignSettings& d, const CapacityResults& r, int q, int node);
+
+// --- capacity-against-length plot -------------------------------------------
+
+// The 36 tick spacings of the quantity axis, and the one nearest to `target`
+// (ties: the earlier).
+double NearestCapacityTickSpacing(double target);
+// Step of the pile-length axis for the pile length L.
+double PileLengthAxisStep(double L);
+
+// World window and frame of the plot for the horizontal extent X and the
+// pile length L.
+struct CapacityPlotFrame {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double m = 0;             // left margin
+  double topMargin = 0;     // T
+  double bottomMargin = 0;  // B
+  double xL = 0, xR = 0, W = 0;
+};
+CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L);
+
+// Layer bands behind the curve: layer, top and bottom in plot coordinates
+// (0 at the pile top, -L at the toe). Empty when the pile top or the toe lies
+// beyond the last layer.
+struct PlotBand {
+  int layer = 0;
+  double top = 0, bottom = 0;
+};
+std::vector<PlotBand> CapacityPlotBands(const SoilLayerTable& soil, double DBGS, double L);

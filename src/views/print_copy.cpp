@@ -1,0 +1,88 @@
+#include "views/print_copy.h"
+
+#include <cerrno>
+#include <string>
+
+#include "app/app_ids.h"
+#include "kit/bitmaps.h"
+#include "kit/dialogs.h"
+#include "kit/format.h"
+#include "kit/graphics.h"
+#include "kit/kit.h"
+#include "kit/messages.h"
+#include "kit/print.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+
+namespace {
+
+constexpr int kCopyingNotice = 162;
+
+std::string TrimRight(const std::string& s) {
+  const auto e = s.find_last_not_of(" \r\n");
+  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+// Makes the picture the graphics target: the main view (dialog 0) from one
+// of its panes, otherwise a dialog's graphics control; then the area that is
+// taken, inside a small margin.
+void SelectPicture(int dialogId, int control, int mainViewWindow) {
+  if (dialogId == 0) {
+    kit::KitSelectWindow(mainViewWindow);
+    kit::IGrSelect(kit::TargetWindow);
+  } else {
+    kit::WDialogSelect(dialogId);
+    kit::IGrSelect(kit::TargetControl, control);
+  }
+  kit::IGrArea(0.01, 0.01, 0.99, 0.99);
+}
+
+}  // namespace
+
+void CopyPicture(int dialogId, int control) {
+  kit::WDialogLoad(kCopyingNotice);
+  kit::WDialogSelect(kCopyingNotice);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  kit::KitPause(30);
+  kit::WDialogSelect(kCopyingNotice);
+  kit::WDialogHide();
+  SelectPicture(dialogId, control, kProfileView);
+  kit::IGrSaveImage("");
+}
+
+void PrintPicture(int dialogId, int control, const std::string& title) {
+  kit::WPrintImageOptions();
+  if (kit::KitDialogInfo(4) != 1) return;
+  SelectPicture(dialogId, control, kPicturePane);
+  kit::IGrPrintImage(title);
+}
+
+void ShowWindowsError() {
+  // The last error of the system, as errno holds it here.
+  const int code = errno;
+  std::string c;
+  kit::IntegerToString(code, c, "(I11)");
+  const auto b = c.find_first_not_of(' ');
+  c = b == std::string::npos ? std::string() : c.substr(b);
+  const std::string m = code == 0 ? std::string() : TrimRight(kit::KitErrorText(2, code));
+  kit::WMessageBox(kit::kOkOnly, kit::kNoIcon, 1, "Error code : " + TrimRight(c) + "\r" + m,
+                   "Windows Error");
+  kit::KitDebugInteger("IWINERROR", code);
+  kit::KitDebugText(m);
+}
+
+void DumpBitmapMemory() {
+  kit::KitDebugText("*** Current bitmap dimensions");
+  long long total = 0;
+  for (int k = 1; k <= kit::kBitmapSlots; ++k) {
+    const int w = kit::KitBitmapInfo(k, 1);
+    const int h = kit::KitBitmapInfo(k, 2);
+    if (w == 0 || h == 0) continue;
+    kit::KitDebugInteger("Bitmap handle", k);
+    kit::KitDebugInteger("Bitmap width ", w);
+    kit::KitDebugInteger("Bitmap height", h);
+    total += 4LL * w * h;
+  }
+  kit::KitDebugInteger("Total bitmap memory usage", static_cast<int>(total));
+  kit::KitDebugText("*****************************");
+}

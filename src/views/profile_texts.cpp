@@ -1,0 +1,180 @@
+#include "views/profile_texts.h"
+
+#include <string>
+
+#include "app/view_state.h"
+#include "kit/format.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string TrimRight(const std::string& s) {
+  const auto e = s.find_last_not_of(' ');
+  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+bool Si(const ProjectDataSet& p) { return p.Options.UnitSystem == kUnitsSI; }
+
+}  // namespace
+
+std::string FormattedNumber(double value, const std::string& descriptor) {
+  std::string text;
+  kit::IDoubleToString(value, text, descriptor);
+  return Trim(text);
+}
+
+std::string ModelText(int analysisModel) { return AnalysisModelName(analysisModel); }
+
+std::string StrengthText(const ProjectDataSet& p, int layer) {
+  const SoilLayerTable& s = p.Soil;
+  const int type = s.LayerType[layer];
+  if (type == kNullMaterial) return "No Strength";
+  const float value = static_cast<float>(s.LayerParams(2, layer));
+  std::string v;
+  kit::IRealToString(value, v, "(F13.3)");
+  v = Trim(v);
+  const bool si = Si(p);
+  switch (s.StrengthInput[layer]) {
+    case kDirectStrength:
+      if (type == kCohesiveSoil) return "Su = " + v + (si ? " (kPa)" : " (lbs/ft^2)");
+      if (type == kCohesionlessSoil) return "Phi = " + v + " (deg)";
+      if (type == kRock) return "UCS = " + v + (si ? " (MPa)" : " (lbs/in^2)");
+      return {};
+    case kSptN: {
+      // Truncated to a whole blow count.
+      std::string n;
+      kit::IntegerToString(static_cast<int>(value), n, "(I5)");
+      return "SPT-N = " + Trim(n) + " (Blow Counts)";
+    }
+    case kCpt: return "Qc = " + v + (si ? " (MPa)" : " (lbs/in^2)");
+    default: return {};
+  }
+}
+
+void LayerTextBlock(const ProjectDataSet& p, int layer, std::string& labels, std::string& values) {
+  labels.clear();
+  values.clear();
+  const DisplayOptionFlags& o = gView.DisplayOptions;
+  auto add = [&](const std::string& label, const std::string& value) {
+    if (!labels.empty()) labels += '\r', values += '\r';
+    labels += label;
+    values += value;
+  };
+  if (o.SoilLayerInfo == 1) add("Name: ", p.Soil.LayerName[layer].str());
+  if (o.SoilStrengthInfo == 1) add("Strength: ", StrengthText(p, layer));
+  if (o.MaterialModeInfo == 1) add("Analysis Model: ", ModelText(p.Soil.AnalysisModel[layer]));
+}
+
+std::string LayerNumberLabel(int layer) {
+  std::string n;
+  kit::IntegerToString(layer, n, "(I3)");
+  return "Layer No " + n + " #";
+}
+
+std::string PileLengthText(const ProjectDataSet& p) {
+  return "Pile Length = " + FormattedNumber(p.Options.PL, "(F5.1)") + (Si(p) ? " (m)" : " (ft)");
+}
+
+std::string AxialForceText(const ProjectDataSet& p) {
+  return "Axial Force = " + FormattedNumber(p.Loads.AxialLoad, "(F12.2)") +
+         (Si(p) ? " (kN)" : " (tons)");
+}
+
+std::string DesignCodeName(int designCode) {
+  switch (designCode) {
+    case kWorkingLoad: return "Working Load Design Method";
+    case kAashto: return "Limit State Design - ASSHTO";
+    case kEc7UkAnnex: return "Limit State Design - Eurocode 7 (DA1)";
+    case kEc7Others: return "Limit State Design - Eurocode 7 (Others)";
+    case kAs2159: return "Limit State Design - AS 2159";
+    case kEc7Singapore: return "Limit State Design - Eurocode 7 Singapore Annex";
+    case kEc7Malaysia: return "Limit State Design - Eurocode 7 Malaysia Annex";
+    default: return {};
+  }
+}
+
+void PileSectionBlock(const ProjectDataSet& p, std::string& labels, std::string& values) {
+  const PileData& pile = p.Pile;
+  const bool si = Si(p);
+  const bool plugged = p.Options.PlugCondition == kPlugged;
+  labels = "Pile Type:";
+  values = pile.PileType == kDrivenPile ? "Driven Pile" : "Bored Pile";
+  auto dim = [&](const char* label, int k, bool area = false) {
+    labels += '\r';
+    labels += label;
+    values += '\r';
+    values += FormattedNumber(pile.SectionDim[k], "(F13.3)");
+    values += area ? (si ? " (m^2)" : " (in^2)") : (si ? " (m)" : " (in)");
+  };
+  std::string section;
+  switch (pile.SectionType) {
+    case kCircular:
+      section = "Circular Section";
+      dim("Pile Diameter:", 1);
+      break;
+    case kRectangular:
+      section = "Rectangular Section";
+      dim("Section Width:", 1);
+      dim("Section Height:", 2);
+      break;
+    case kOctagonal:
+      section = "Octagonal Section";
+      dim("Pile Diameter:", 1);
+      break;
+    case kHSection:
+      section = plugged ? "H Section (Plugged)" : "H Section (Unplugged)";
+      dim("Section Width:", 1);
+      dim("Section Height:", 2);
+      dim("Web Thickness:", 3);
+      dim("Flange Thickness:", 4);
+      break;
+    case kPipeSection:
+      section = plugged ? "Pipe Section (Plugged)" : "Pipe Section (Unplugged)";
+      dim("Outside Diameter:", 1);
+      dim("Inside Diameter:", 2);
+      break;
+    case kUserDefinedSection:
+      section = "User-defined Section";
+      dim("Diameter:", 1);
+      dim("Perimeter:", 2);
+      dim("Toe Area:", 3, true);
+      break;
+    default: break;
+  }
+  labels += "\rSection:\rDesign Code:";
+  values += '\r' + section + '\r' + DesignCodeName(p.Design.DesignCode);
+}
+
+std::string QuantityUnitText(int k, int unitSystem) {
+  const bool si = unitSystem == kUnitsSI;
+  if (k == 1) return si ? " (kPa)" : " (lbs/ft^2)";
+  return si ? " (kN)" : " (tons)";
+}
+
+std::string DesignCodeSuffix(int designCode) {
+  switch (designCode) {
+    case kWorkingLoad: return " - (Working Load Approach) ";
+    case kAashto: return " - (ASSHTO) ";
+    case kEc7UkAnnex: return " - (Eurocode 7 - UK Annex) ";
+    case kEc7Others: return " - (Eurocode 7 - Others) ";
+    case kAs2159: return " - (AUS - 2159) ";
+    case kEc7Singapore: return " - (Eurocode 7 - Singapore Annex) ";
+    case kEc7Malaysia: return " - (Eurocode 7 - Malaysia Annex) ";
+    default: return {};
+  }
+}
+
+std::string CapacityPlotTitle(const ProjectDataSet& p, const std::string& quantityTitle, int k) {
+  const std::string unit = QuantityUnitText(k, p.Options.UnitSystem).substr(1);
+  std::string t = TrimRight(Trim(quantityTitle) + DesignCodeSuffix(p.Design.DesignCode));
+  const int section = p.Pile.SectionType;
+  if (p.Pile.PileType != kBoredPile && (section == kHSection || section == kPipeSection)) {
+    return t + (p.Options.PlugCondition == kPlugged ? " - Plugged " : " - unPlugged ") + unit;
+  }
+  return t + " " + unit;
+}

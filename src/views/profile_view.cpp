@@ -1,0 +1,449 @@
+// The main window's picture: the ground profile with its layers, water
+// table, pile and texts, and after a run the results view with the selected
+// quantity against depth.
+#include "views/profile_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/core/result_data.h"
+#include "app/app_ids.h"
+#include "app/view_state.h"
+#include "kit/graphics.h"
+#include "kit/trace.h"
+#include "kit/windows.h"
+#include "project/core/project_data.h"
+#include "views/core/design_resistances.h"
+#include "views/core/profile_geometry.h"
+#include "views/main_view.h"
+#include "views/profile_texts.h"
+#include "views/summary_strip.h"
+
+namespace {
+
+constexpr int kDarkGrey = 208;  // palette (60, 60, 60): lines and texts
+constexpr int kNavy = 160;      // palette (0, 0, 131): pile outline
+constexpr int kWaterBlue = 155; // palette (0, 0, 239): water table
+constexpr int kDashes = 2;
+constexpr int kPileDashes = 4;
+
+int White() { return kit::KitRgb(255, 255, 255); }
+int Black() { return kit::KitRgb(0, 0, 0); }
+
+void Direct(int rgb) {
+  kit::KitColourMode(24);
+  kit::IGrColourN(rgb);
+}
+void Palette(int index) {
+  kit::KitColourMode(8);
+  kit::IGrColourN(index);
+}
+
+void ProfileFont() {
+  kit::KitTextOption(3, 3);
+  kit::WGrTextFont(102, 0, 0.0102, 0.0170025);
+}
+
+// A tick 1.5 long to the right of (x, y).
+void Tick(double x, double y) { kit::KitLine(x, y, x + 1.5, y); }
+
+void VerticalText(double x, double y, const std::string& text) {
+  kit::KitTextAttributes(1, 90.0);
+  kit::KitDrawText(x, y, text);
+}
+
+// Layer colour as drawn: null material is white, and stays white in the
+// project.
+int BandColour(int layer) {
+  SoilLayerTable& s = gProject.Soil;
+  if (s.LayerType[layer] == kNullMaterial) s.LayerColour[layer] = White();
+  return s.LayerColour[layer];
+}
+
+// The ground profile, shared by the profile and the results view; only the
+// colour of the border differs.
+void DrawGroundProfile(int highlight, bool resultsBorder) {
+  ProjectDataSet& p = gProject;
+  const DisplayOptionFlags& o = gView.DisplayOptions;
+
+  // Surface.
+  kit::KitSelectWindow(kProfileView);
+  kit::IGrSelect(kit::TargetWindow);
+  const ProfileFrame f = ComputeProfileFrame(p);
+  const double T = f.T, B = f.B, H = f.H;
+  kit::IGrArea(0, 0, 1, 1);
+  kit::KitDefineColour(0, White());
+  kit::KitClearArea();
+  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+
+  // Border.
+  if (resultsBorder) {
+    Palette(kDarkGrey);
+  } else {
+    Direct(kit::KitRgb(128, 128, 128));
+  }
+  kit::KitLineThickness(1);
+  kit::KitLineType(0);
+  kit::KitMoveTo(-50, f.Ymax);
+  kit::KitLineTo(-50, f.Ymin);
+  kit::KitLineTo(50, f.Ymin);
+  kit::KitLineTo(50, f.Ymax);
+  kit::KitLineTo(-50, f.Ymax);
+
+  // Layers.
+  const int n = ProfileLayerCount(p);
+  for (int i = 1; i <= n; ++i) {
+    const BandEdges e = LayerBandEdges(p, f, i);
+    float xs[4], ys[4];
+    LayerBandPolygon(e, xs, ys);
+    Direct(BandColour(i));
+    kit::KitLineThickness(1);
+    if (i == highlight) {
+      kit::KitFillStyle(3, 5, 1);
+    } else {
+      kit::KitFillStyle(4, 4, 1);
+    }
+    kit::KitPolygonComplex(xs, ys, 4);
+
+    Palette(kDarkGrey);
+    ProfileFont();
+    kit::KitTextAttributes(0, 0.0);
+    std::string labels, values;
+    LayerTextBlock(p, i, labels, values);
+    const double boxTop = e.top - 0.005 * H;
+    const double boxBottom = boxTop - 0.01 * H;
+    Direct(kit::KitRgb(0, 0, 255));
+    if (!labels.empty()) {
+      kit::KitTextBetween(-37.5, boxBottom, -27.5, boxTop, labels, 1.0, 2);
+      kit::KitTextBetween(-27.5, boxBottom, -7.5, boxTop, values, 1.0, 2);
+    }
+    if (o.SoilLayerInfo == 1) {
+      kit::KitTextBetween(33.75, boxBottom, 45, boxTop, LayerNumberLabel(i), 1.0, 2);
+    }
+    Palette(kDarkGrey);
+    kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);
+  }
+
+  // Column outline, in the colour in force.
+  kit::KitMoveTo(kColumnLeft, T);
+  kit::KitLineTo(kColumnLeft, B);
+  kit::KitLineTo(kColumnRight, B);
+  kit::KitLineTo(kColumnRight, T);
+  kit::KitLineTo(kColumnLeft, T);
+
+  // Tick steps: the medium step also places the pile-section block.
+  const double h = ElevationMinorStep(f);
+  const double medium = 5 * h;
+
+  if (o.LevelInfo == 1) {
+    Palette(kDarkGrey);
+    kit::KitLineThickness(1);
+    for (double y : ElevationTicks(f, h)) kit::KitLine(-44.75, y, -44.0, y);
+    for (double y : ElevationTicks(f, medium)) kit::KitLine(-45.125, y, -44.0, y);
+    for (double y : ElevationTicks(f, 10 * h)) {
+      kit::KitLine(-45.5, y, -44.0, y);
+      ProfileFont();
+      kit::KitTextAttributes(1, 0.0, 0, 1);
+      kit::KitDrawReal(-47.375, y, y, "(F8.1)");
+    }
+    kit::KitLine(-44, T, -44, B);
+    kit::KitDrawText(-45.5, T + 1.2 * medium, "Elevation");
+    kit::KitDrawText(-45.5, T + 0.6 * medium,
+                     p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+  }
+
+  // Pile.
+  const PileOutline pile = ComputePileOutline(p);
+  const double Pt = pile.top, Pb = pile.toe, PL = p.Options.PL;
+  kit::KitLineType(0);
+  if (highlight == -1) {
+    Direct(kit::KitRgb(255, 166, 166));
+    kit::KitFillStyle(3, 3, 1);
+  } else {
+    Direct(kit::KitRgb(214, 214, 214));
+    kit::KitFillStyle(4, 3);
+  }
+  kit::KitLineThickness(1);
+  kit::IGrRectangle(-kPileHalfWidth, Pb, kPileHalfWidth, Pt);
+  Palette(kNavy);
+  kit::KitLineThickness(1);
+  kit::KitLineType(kPileDashes);
+  kit::KitMoveTo(-kPileHalfWidth, Pb);
+  kit::KitLineBy(0, PL);
+  kit::KitLineBy(2 * kPileHalfWidth, 0);
+  kit::KitLineBy(0, -PL);
+  kit::KitLineBy(-2 * kPileHalfWidth, 0);
+  ProfileFont();
+  kit::KitTextAttributes(1, 0.0);
+
+  if (o.PileToeInfo == 1) kit::KitDrawReal(-3.25, Pb + 0.02267, Pb, "(F6.1)");
+
+  const double r = 0.125;  // dimension circles
+  if (o.PileLengthInfo == 1) {
+    Direct(Black());
+    kit::KitLineThickness(1);
+    kit::KitLineType(0);
+    Tick(26.75, Pb);
+    Tick(26.75, Pt);
+    kit::KitMoveTo(27.5, Pb);
+    kit::KitLineBy(0, PL);
+    kit::IGrCircle(27.5, Pb, r);
+    kit::IGrCircle(27.5, Pt, r);
+    VerticalText(28.25, (Pt + Pb) / 2, PileLengthText(p));
+  }
+
+  if (o.LayerThickInfo == 1) {
+    const double Z = p.Pile.GroundSurfaceLevel - PL - p.Pile.DBGS;
+    double C = 0;
+    for (int i = 1; i <= n; ++i) {
+      const double thk = p.Soil.LayerThk[i];
+      C += thk;
+      const BandEdges e = LayerBandEdges(p, f, i);
+      Direct(Black());
+      ProfileFont();
+      if (n >= 2 && e.bottom >= Z) {
+        kit::IGrCircle(32.5, e.bottom, r);
+        VerticalText(31.75, (e.top + e.bottom) / 2, FormattedNumber(thk, "(F5.1)"));
+        Tick(31.75, e.bottom);
+      } else if (n == 1) {
+        kit::IGrCircle(32.5, e.bottom, r);
+        VerticalText(31.75, (T + Z) / 2, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"));
+        Tick(31.75, e.bottom);
+      } else if (e.bottom < Z && Z <= e.top) {
+        // The pile toe inside the layer: the part of the layer above it.
+        VerticalText(31.75, (Z + e.top) / 2,
+                     FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"));
+        Tick(31.75, e.top);
+      }
+      if (i == 1) Tick(31.75, e.top);
+      kit::KitLineThickness(1);
+      kit::KitLineType(0);
+      kit::KitMoveTo(32.5, Pb);
+      kit::KitLineBy(0, PL + p.Pile.DBGS);
+      kit::IGrCircle(32.5, Pb, r);
+      kit::IGrCircle(32.5, T, r);
+    }
+    Tick(31.75, Pb);
+  }
+
+  if (p.Pile.DBGS > 0) {
+    const double dbgs = p.Pile.DBGS;
+    kit::IGrCircle(27.5, T, r);
+    kit::IGrCircle(27.5, Pt, r);
+    ProfileFont();
+    VerticalText(26.75, T - 0.5 * dbgs, FormattedNumber(dbgs, "(F5.1)"));
+    Tick(26.75, T);
+    Tick(26.75, Pt);
+    kit::KitMoveTo(27.5, Pt);
+    kit::KitLineBy(0, dbgs);
+  }
+
+  if (o.LoadingInfo == 1) {
+    Direct(Black());
+    kit::KitLineThickness(1);
+    kit::KitLineType(0);
+    const double base = Pt + 0.01 * H;
+    kit::KitMoveTo(0, base);
+    kit::KitLineBy(0, 0.1 * H);
+    if (p.Loads.LoadingType == kCompression) {
+      kit::IGrTriangle(0, base, -0.3375, Pt + 0.03 * H, 0.3375, Pt + 0.03 * H);
+    } else {
+      kit::IGrTriangle(0, Pt + 0.11 * H, -0.3375, Pt + 0.09 * H, 0.3375, Pt + 0.09 * H);
+    }
+    ProfileFont();
+    kit::KitTextAttributes(0, 0.0);
+    kit::KitDrawText(-7.5, Pt + 0.135 * H, AxialForceText(p));
+  }
+
+  if (o.PileSectionInfo == 1) {
+    p.Pile.PileDiameter = p.Pile.SectionDim[1];
+    Direct(Black());
+    ProfileFont();
+    kit::KitTextAttributes(0, 0.0);
+    std::string labels, values;
+    PileSectionBlock(p, labels, values);
+    const double bottom = T + 1.4 * medium, top = T + 0.135 * H;
+    kit::KitTextBetween(-42.5, bottom, -30, top, labels, 1.0, 2);
+    kit::KitTextBetween(-32.5, bottom, -5, top, values, 1.0, 2);
+  }
+
+  // Ground surface: hatching at the top of the first layer that is not null
+  // material.
+  double C = 0;
+  for (int i = 1; i <= n; ++i) {
+    C += p.Soil.LayerThk[i];
+    if (p.Soil.LayerType[i] == kNullMaterial) continue;
+    const double Yg = p.Pile.GroundSurfaceLevel + p.Soil.LayerThk[i] - C;
+    Palette(kDarkGrey);
+    kit::KitLineType(0);
+    kit::KitLineThickness(1);
+    kit::KitFillStyle(-2, 4, 1);
+    kit::IGrRectangle(kColumnLeft, Yg, -kPileHalfWidth, Yg - 0.0075 * H);
+    kit::IGrRectangle(kPileHalfWidth, Yg, kColumnRight, Yg - 0.0075 * H);
+    break;
+  }
+
+  if (o.WaterTableInfo == 1) {
+    C = 0;
+    for (int i = 1; i <= n; ++i) {
+      C += p.Soil.LayerThk[i];
+      if (p.Soil.LayerWaterState[i] != 1) continue;
+      const double Yw = p.Pile.GroundSurfaceLevel + p.Soil.LayerThk[i] - C;
+      Palette(kWaterBlue);
+      kit::KitLineType(kDashes);
+      kit::KitLineThickness(2);
+      kit::KitLine(kColumnLeft, Yw, kColumnRight, Yw);
+      kit::KitLineThickness(1);
+      kit::KitLineType(0);
+      kit::KitFillStyle(0);
+      kit::IGrTriangle(-17.5, Yw, -18.2125, Yw + 0.015 * H, -16.7875, Yw + 0.015 * H);
+      kit::KitLine(-18.9625, Yw - 0.005 * H, -16.0375, Yw - 0.005 * H);
+      kit::KitLine(-18.25, Yw - 0.01 * H, -16.75, Yw - 0.01 * H);
+      break;
+    }
+  }
+  kit::KitLineType(0);
+}
+
+void FinishMainPicture() {
+  kit::KitSelectWindow(kPicturePane);
+  WriteResultsSummary();
+}
+
+}  // namespace
+
+void ScaleProfileView() {
+  kit::KitSelectWindow(kProfileView);
+  kit::IGrSelect(kit::TargetWindow);
+  const ProfileFrame f = ComputeProfileFrame(gProject);
+  kit::IGrArea(0, 0, 1, 1);
+  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+}
+
+void HitTestProfile(double x, double y, int& hit) {
+  const ProjectDataSet& p = gProject;
+  const ProfileFrame f = ComputeProfileFrame(p);
+  const PileOutline o = ComputePileOutline(p);
+  kit::KitDebugReal("DX = ", static_cast<float>(x));
+  kit::KitDebugReal("DY = ", static_cast<float>(y));
+  kit::KitDebugReal("XX(1) = ", static_cast<float>(-kPileHalfWidth));
+  kit::KitDebugReal("XX(2) = ", static_cast<float>(kPileHalfWidth));
+  kit::KitDebugReal("YY(2) = ", static_cast<float>(o.top));
+  kit::KitDebugReal("YY(3) = ", static_cast<float>(o.toe));
+  kit::KitDebugReal("YMaxGr = ", static_cast<float>(f.T + (f.T - f.B) * 0.16 / 0.8));
+  HitTestTrace trace;
+  hit = HitTestProfileAt(p, x, y, &trace);
+  for (std::size_t i = 0; i < trace.insideLayer.size(); ++i) {
+    kit::KitDebugLogical("InSideLayer = ", trace.insideLayer[i]);
+    kit::KitDebugLogical("InsidePile = ", trace.insidePile);
+    const bool ended = trace.insideLayer[i] && !trace.insidePile;
+    if (!ended) kit::KitDebugInteger("LN", trace.insidePile ? -1 : 0);
+  }
+}
+
+void DrawProfile(int highlight) {
+  DrawGroundProfile(highlight, false);
+  FinishMainPicture();
+}
+
+void SetResultPlotTitles(int designCode) {
+  const int count = DesignQuantityCount(designCode);
+  for (int k = 1; k <= count && k <= kResultPlotCount; ++k) {
+    gView.PlotTitle[k] = DesignQuantityTitle(designCode, k, TitleTable::ResultsView);
+  }
+}
+
+void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
+  const ProjectDataSet& p = gProject;
+  const CapacityResults& r = gResults.Capacity;
+  const int k = DefinedResultPlot(p.Design.DesignCode, plot);
+  if (k == 0) return;
+  frame.A = static_cast<float>(ResultAxisMaximum(p, r, k));
+  const bool scaled = UsableAxisMaximum(frame.A);
+  const int nodes = RunNodeCount(p);
+  const int N = p.Options.NumIncrements;
+  const CurveMembers members = ResultCurveMembers(k);
+  std::vector<float>* xs[3] = {&frame.X1, &frame.X2, &frame.X3};
+  const int colours[3] = {kit::KitRgb(255, 0, 0), kit::KitRgb(0, 0, 255), kit::KitRgb(0, 191, 0)};
+  const float legendLevels[3] = {0.03f, 0.05f, 0.07f};
+
+  frame.Y.assign(static_cast<std::size_t>(nodes), 0.0f);
+  for (int i = 1; i <= nodes; ++i) {
+    frame.Y[static_cast<std::size_t>(i - 1)] =
+        static_cast<float>(frame.Pt - (i - 1) * p.Pile.PileLC / N);
+  }
+  for (int c = 0; c < members.count; ++c) {
+    std::vector<float>& x = *xs[c];
+    x.assign(static_cast<std::size_t>(nodes), 0.0f);
+    bool finite = scaled;
+    for (int i = 1; i <= nodes && scaled; ++i) {
+      const float v = PlotQuantityAtNode(p.Design, r, members.quantity[c], i);
+      const float xi = 0.5f * frame.W * v / frame.A;
+      finite = finite && std::isfinite(xi);
+      x[static_cast<std::size_t>(i - 1)] = xi;
+    }
+    kit::IGrColourN(colours[c]);
+    kit::KitLineThickness(1);
+    if (finite && nodes > 0) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
+
+    const float yL = frame.T + legendLevels[c] * (frame.Ymax - frame.Ymin);
+    kit::KitLineThickness(3);
+    kit::KitLine(0.2 * frame.W, yL, 0.3 * frame.W, yL);
+    frame.legendX = 0.2f * frame.W, frame.legendY = yL;
+    kit::KitLineThickness(1);
+    kit::IGrColourN(Black());
+    kit::KitTextAttributes(0, 0.0);
+    const std::string title = gView.PlotTitle[members.legend[c]].str();
+    frame.textX = 0.35f * frame.W, frame.textY = yL;
+    kit::KitDrawText(frame.textX, yL, title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+  }
+}
+
+void DrawProfileWithResults(int highlight) {
+  ProjectDataSet& p = gProject;
+  ResultsViewFrame frame;
+  frame.n = p.Options.NumIncrements;
+  frame.W = 50;
+  frame.T = static_cast<float>(p.Pile.GroundSurfaceLevel);
+  frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
+
+  DrawGroundProfile(highlight, true);
+  const ProfileFrame f = ComputeProfileFrame(p);
+  frame.Ymax = static_cast<float>(f.Ymax);
+  frame.Ymin = static_cast<float>(f.Ymin);
+
+  kit::KitLineType(0);
+  SetResultPlotTitles(p.Design.DesignCode);
+  frame.A = static_cast<float>(UltimateTotalMaximum(p, gResults.Capacity));
+
+  kit::KitColourMode(24);
+  kit::KitLineThickness(1);
+  kit::KitLineType(0);
+  DrawResultDepthCurve(frame, gView.SelectedResultPlot);
+
+  // Value axis along the pile toe level.
+  kit::KitLineThickness(1);
+  const double Pb = ComputePileOutline(p).toe;
+  const double M = f.M;
+  kit::KitColourMode(24);
+  kit::IGrColourN(0);
+  kit::KitLineType(0);
+  kit::KitLine(0, Pb, 0.5 * frame.W, Pb);
+  if (UsableAxisMaximum(frame.A)) {
+    const double s = ResultAxisTickStep(frame.A);
+    for (int j = 0; j <= 10; j += 2) {
+      const double x = 0.5 * frame.W * s * j / frame.A;
+      kit::KitLine(x, Pb, x, Pb + 0.05 * M);
+      kit::KitTextAttributes(1, 0.0, 0, 1);
+      kit::KitDrawReal(x, Pb - 0.075 * M, j * s, "(F11.1)");
+    }
+  }
+  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
+  if (k > 0) {
+    const std::string title =
+        gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
+    kit::KitTextAttributes(1, 0.0);
+    kit::KitDrawText(0.25 * frame.W, Pb - 0.2 * M, title);
+  }
+  FinishMainPicture();
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "analysis/run_analysis.h"
+#include "app/event_loop.h"
+#include "kit/graphics.h"
+#include "kit/trace.h"
+#include "view_fixture.h"
+#include "views/core/profile_geometry.h"
+
+namespace viewtest {
+namespace {
+
+const int kSand = Rgb(224, 244, 246);
+const int kRock = Rgb(236, 232, 156);
+const int kWhite = Rgb(255, 255, 255);
+const int kBlack = 0;
+const int kBlue = Rgb(0, 0, 255);
+// Share of a text's pixels that must be found: one wrong digit in a line
+// leaves noticeably fewer.
+constexpr double kSame = 0.995;
+
+// Keeps a picture of the main window for a person to look at, when asked.
+void Keep(const std::string& name) {
+  if (const char* dir = std::getenv("MORVANE_VIEW_SHOTS")) {
+    kit::test::GrabWindow(0, std::string(dir) + "/" + name + ".png");
+  }
+}
+
+class ProfileViewTest : public ViewTest {};
+
+TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
+  // The picture of a new project must show its two layers with their texts,
+  // the water table, the elevation scale, the pile with its dimensions and
+  // load, and the section block, each at its place.
+  DrawProfile(0);
+  Keep("profile");
+  const auto pic = Profile();
+  const ProfileFrame f = ComputeProfileFrame(gProject);
+  ASSERT_DOUBLE_EQ(f.B, -30.0);
+  const double H = f.H;
+
+  // Bands in their colours, the pile to -25 in light grey.
+  EXPECT_EQ(At(pic, 15, -8), kSand);
+  EXPECT_EQ(At(pic, 15, -22), kRock);
+  EXPECT_EQ(At(pic, 0, -20), Rgb(214, 214, 214));
+  EXPECT_EQ(At(pic, 0, -26), kRock);
+  EXPECT_EQ(At(pic, 15, -31), kWhite);  // below the column
+
+  // Layer texts: name, strength and model of each layer, in blue.
+  struct LayerText {
+    int layer;
+    const char* values;
+    int band;
+  } layers[] = {
+      {1, "FHWA Sand - Bored Pile\rPhi = 35.000 (deg)\rFHWA Sand - Bored Pile", kSand},
+      {2, "General Rock - Bored Pile\rUCS = 5.000 (MPa)\rGeneral Rock - Bored Pile", kRock},
+  };
+  for (const LayerText& l : layers) {
+    SCOPED_TRACE(l.layer);
+    const double top = (l.layer == 1 ? 0.0 : -15.0) - 0.005 * H;
+    const std::string values = l.values;
+    int pixels = 0;
+    EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                        {ProfileText(24, kBlue, 0, 0),
+                         [&] { kit::KitTextBetween(-27.5, top - 0.01 * H, -7.5, top, values); },
+                         l.band},
+                        &pixels),
+              kSame);
+    EXPECT_GT(pixels, 200);
+    EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                        {ProfileText(24, kBlue, 0, 0),
+                         [&] {
+                           kit::KitTextBetween(-37.5, top - 0.01 * H, -27.5, top,
+                                               "Name: \rStrength: \rAnalysis Model: ");
+                         },
+                         l.band}),
+              kSame);
+  }
+  // A different strength at the same place does not pass for the real one.
+  EXPECT_LT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                      {ProfileText(24, kBlue, 0, 0),
+                       [&] {
+                         kit::KitTextBetween(-27.5, -0.015 * H, -7.5, -0.005 * H,
+                                             "\rPhi = 36.000 (deg)");
+                       },
+                       kSand}),
+            kSame);
+
+  // Water table at the ground surface: a dashed line in palette blue 155.
+  EXPECT_GT(Count(pic, -42, 0.05, 44, -0.05, Rgb(0, 0, 239)), 200);
+
+  // Elevations 0.0 to -30.0 every 2 m.
+  for (double level : {0.0, -2.0, -14.0, -30.0}) {
+    SCOPED_TRACE(level);
+    EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                        {ProfileText(8, 208, 1, 0),
+                         [&] { kit::KitDrawReal(-47.375, level, level, "(F8.1)"); },
+                         kWhite}),
+              kSame);
+  }
+
+  // Pile length, axial force and the section block, in black.
+  EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                      {ProfileText(24, kBlack, 1, 90),
+                       [&] { kit::KitDrawText(28.25, -12.5, "Pile Length = 25.0 (m)"); }, kWhite}),
+            kSame);
+  EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                      {ProfileText(24, kBlack, 0, 0),
+                       [&] { kit::KitDrawText(-7.5, 0.135 * H, "Axial Force = 2500.00 (kN)"); },
+                       kWhite}),
+            kSame);
+  EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                      {ProfileText(24, kBlack, 0, 0),
+                       [&] {
+                         kit::KitTextBetween(-32.5, 1.4, -5, 0.135 * H,
+                                             "Bored Pile\r0.600 (m)\rCircular Section\r"
+                                             "Limit State Design - AS 2159");
+                       },
+                       kWhite}),
+            kSame);
+  EXPECT_DOUBLE_EQ(gProject.Pile.PileDiameter, gProject.Pile.SectionDim[1]);
+}
+
+TEST_F(ProfileViewTest, HighlightDrawsTheLayerOrThePileHalfTone) {
+  // The clicked layer or pile must stand out; the others stay solid.
+  DrawProfile(2);
+  auto pic = Profile();
+  EXPECT_GT(Count(pic, 10, -20, 20, -24, kWhite), 100);  // layer 2 checkered
+  EXPECT_EQ(Count(pic, 10, -5, 20, -9, kWhite), 0);      // layer 1 solid
+  DrawProfile(-1);
+  pic = Profile();
+  EXPECT_GT(Count(pic, -0.5, -5, 0.5, -20, Rgb(255, 166, 166)), 20);
+  EXPECT_EQ(Count(pic, -0.5, -5, 0.5, -20, Rgb(214, 214, 214)), 0);
+}
+
+TEST_F(ProfileViewTest, NullLayerIsWhiteAndOptionsOffLeaveTheBareProfile) {
+  // A null layer's colour is stored white; with the options off no text,
+  // scale or water line may remain.
+  gProject.Soil.LayerType[1] = kNullMaterial;
+  gProject.Soil.AnalysisModel[1] = 100;
+  gView.DisplayOptions = DisplayOptionFlags{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  DrawProfile(0);
+  const auto pic = Profile();
+  EXPECT_EQ(gProject.Soil.LayerColour[1], kWhite);
+  EXPECT_EQ(At(pic, 15, -8), kWhite);
+  EXPECT_EQ(Count(pic, -42, 0.05, 44, -0.05, Rgb(0, 0, 239)), 0);
+  EXPECT_EQ(Count(pic, -37, -0.5, -8, -14, kBlue), 0);
+  EXPECT_EQ(Count(pic, -49, 5, 49, 0.5, kBlack), 0);  // no load, no section block
+  EXPECT_EQ(At(pic, 15, -22), kRock);
+}
+
+TEST_F(ProfileViewTest, ClickInTheProgramHighlightsTheLayerHit) {
+  // A press in the profile view must hit-test and redraw with that layer
+  // highlighted, through the program's own event loop.
+  DrawProfile(0);
+  auto pic = Profile();
+  int px = 0, py = 0;
+  kit::test::UserToPixel(20, -22, px, py);
+  ASSERT_EQ(Count(pic, 10, -20, 20, -24, kWhite), 0);
+  kit::test::ClickAt(kProfileWindow, px, py);
+  kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  pic = Profile();
+  EXPECT_GT(Count(pic, 10, -20, 20, -24, kWhite), 100);
+  EXPECT_EQ(Count(pic, 10, -5, 20, -9, kWhite), 0);
+}
+
+TEST_F(ProfileViewTest, ResizingTheMainWindowRescalesThePicture) {
+  // After a resize the column must again fill its share of the new pane.
+  DrawProfile(0);
+  const auto before = Profile();
+  kit::KitSelectWindow(0);
+  kit::KitPlaceWindow(1000, 600, 10, 10);
+  kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  const auto after = Profile();
+  ASSERT_NE(after.height, before.height);
+  // The column bottom (-30) sits at 0.04/(0.04+0.8+0.16)... of the height
+  // from the bottom: probe just above and below it on the new scale.
+  EXPECT_EQ(At(after, 15, -29.7), kRock);
+  EXPECT_EQ(At(after, 15, -30.6), kWhite);
+  EXPECT_EQ(At(after, 15, -0.8), kSand);
+}
+
+}  // namespace
+}  // namespace viewtest

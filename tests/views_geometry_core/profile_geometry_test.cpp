@@ -1,0 +1,229 @@
+#include "views/core/profile_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The new project: two 15 m layers (sand over rock), a 25 m pile from the
+// ground surface at level 0.
+ProjectDataSet DefaultProject() {
+  ProjectDataSet p;
+  ApplyNewProjectDefaults(p, "01/01/2026");
+  return p;
+}
+
+TEST(ProfileFrameTest, ColumnFillsEightyPercentOfThePicture) {
+  // Wrong scaling would put clicks and drawing at different places.
+  struct Case {
+    const char* name;
+    double level, dbgs, pl;
+    int layers;
+    double thk;
+    double T, B;
+  } cases[] = {
+      {"column deeper than the pile", 0, 0, 25, 2, 15, 0, -30},
+      {"pile longer than the column", 0, 0, 40, 2, 15, 0, -60},
+      {"single layer stretched", 0, 0, 25, 1, 10, 0, -37.5},
+      {"negative ground level shifts the frame", -5, 2, 25, 2, 15, -5, -37},
+      {"no layers", 0, 0, 25, 0, 0, 0, -37.5},
+      {"nothing at all keeps a unit height", 0, 0, 0, 0, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectDataSet p = DefaultProject();
+    p.Pile.GroundSurfaceLevel = c.level;
+    p.Pile.DBGS = c.dbgs;
+    p.Options.PL = c.pl;
+    p.Soil.LayerNo = c.layers;
+    for (int i = 1; i <= c.layers; ++i) p.Soil.LayerThk[i] = c.thk;
+    const ProfileFrame f = ComputeProfileFrame(p);
+    EXPECT_DOUBLE_EQ(f.T, c.T);
+    EXPECT_DOUBLE_EQ(f.B, c.B);
+    EXPECT_NEAR((f.T - f.B) / f.H, 0.8, 1e-12);
+    EXPECT_NEAR(f.M / f.H, 0.16, 1e-12);
+    EXPECT_GT(f.H, 0);
+  }
+}
+
+TEST(ProfileFrameTest, BandsRunFromTheSurfaceAndTheLastReachesTheBottom) {
+  // A gap or an overlap between bands, or a last band short of the column
+  // bottom, leaves parts of the picture unpainted or painted twice.
+  ProjectDataSet p = DefaultProject();
+  p.Soil.LayerNo = 3;
+  p.Soil.LayerThk[1] = 4, p.Soil.LayerThk[2] = 6, p.Soil.LayerThk[3] = 2;
+  const ProfileFrame f = ComputeProfileFrame(p);  // column 12 < pile 25: B = -37.5
+  ASSERT_DOUBLE_EQ(f.B, -37.5);
+  const BandEdges b1 = LayerBandEdges(p, f, 1), b2 = LayerBandEdges(p, f, 2),
+                  b3 = LayerBandEdges(p, f, 3);
+  EXPECT_DOUBLE_EQ(b1.top, 0);
+  EXPECT_DOUBLE_EQ(b1.bottom, -4);
+  EXPECT_DOUBLE_EQ(b2.top, -4);
+  EXPECT_DOUBLE_EQ(b2.bottom, -10);
+  EXPECT_DOUBLE_EQ(b3.top, -10);
+  EXPECT_DOUBLE_EQ(b3.bottom, -37.5);
+  float xs[4], ys[4];
+  LayerBandPolygon(b2, xs, ys);
+  EXPECT_FLOAT_EQ(xs[0], -42.5f);
+  EXPECT_FLOAT_EQ(ys[1], -10.0f);
+  EXPECT_FLOAT_EQ(xs[2], 45.0f);
+  EXPECT_FLOAT_EQ(ys[3], -4.0f);
+  const PileOutline o = ComputePileOutline(p);
+  EXPECT_DOUBLE_EQ(o.top, 0);
+  EXPECT_DOUBLE_EQ(o.toe, -25);
+}
+
+TEST(HitTestTest, DefaultProjectTable) {
+  // A click must report what lies under it: the pile over the layers it
+  // crosses, a boundary point for the lower layer, nothing beside the column.
+  const ProjectDataSet p = DefaultProject();
+  struct Case {
+    const char* name;
+    double x, y;
+    int hit;
+  } cases[] = {
+      {"pile in layer 1", 0.0, -5.0, -1},
+      {"pile in layer 2", 0.6, -20.0, -1},
+      {"pile top edge", 0.0, 0.0, -1},
+      {"layer 1 beside the pile", -20.0, -5.0, 1},
+      {"layer 2 beside the pile", 30.0, -20.0, 2},
+      {"layer 2 below the toe", 0.0, -27.0, 2},
+      {"boundary of layers 1 and 2", -20.0, -15.0, 2},
+      {"ground surface", -20.0, 0.0, 1},
+      {"column bottom", -20.0, -30.0, 2},
+      {"above the ground", -20.0, 3.0, 0},
+      {"left of the column", -45.0, -5.0, 0},
+      {"right of the column", 47.0, -5.0, 0},
+      {"below the column", -20.0, -31.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HitTestProfileAt(p, c.x, c.y), c.hit);
+  }
+}
+
+TEST(HitTestTest, PileBelowTheColumnAndNoLayers) {
+  // The pile is found where it sticks out below the layers, and a project
+  // without layers finds nothing, not even the pile.
+  ProjectDataSet p = DefaultProject();
+  p.Soil.LayerThk[1] = 5, p.Soil.LayerThk[2] = 5;  // column 10, pile 25: B = -37.5
+  EXPECT_EQ(HitTestProfileAt(p, 0.0, -24.0), -1);
+  EXPECT_EQ(HitTestProfileAt(p, -20.0, -24.0), 2);
+  HitTestTrace trace;
+  EXPECT_EQ(HitTestProfileAt(p, -20.0, -2.0, &trace), 1);
+  EXPECT_EQ(trace.insideLayer.size(), 1u);
+  p.Soil.LayerNo = 0;
+  EXPECT_EQ(HitTestProfileAt(p, 0.0, -5.0), 0);
+}
+
+TEST(ElevationScaleTest, StepsAndTicks) {
+  // Wrong steps or counts shift the elevation labels against the layers.
+  ProfileFrame f;
+  f.T = 0, f.B = -30;  // f = 0.3: h = 0.2
+  EXPECT_DOUBLE_EQ(ElevationMinorStep(f), 0.2);
+  auto major = ElevationTicks(f, 2.0);
+  ASSERT_EQ(major.size(), 16u);  // 0, -2, ..., -30
+  EXPECT_DOUBLE_EQ(major.front(), 0.0);
+  EXPECT_DOUBLE_EQ(major.back(), -30.0);
+  f.T = -5, f.B = -37;  // T below zero: ticks from the first multiple below T
+  auto t = ElevationTicks(f, 2.0);
+  ASSERT_FALSE(t.empty());
+  EXPECT_DOUBLE_EQ(t.front(), -6.0);
+  f.T = 3, f.B = -700;
+  EXPECT_DOUBLE_EQ(ElevationMinorStep(f), 5.0);
+}
+
+TEST(ResultScaleTest, TickStepIsTheNearestMultipleOfTen) {
+  // A wrong step puts the axis labels against the wrong values.
+  EXPECT_DOUBLE_EQ(ResultAxisTickStep(1234), 120);
+  EXPECT_DOUBLE_EQ(ResultAxisTickStep(12), 10);
+  EXPECT_DOUBLE_EQ(ResultAxisTickStep(1000000), 50000);
+  EXPECT_DOUBLE_EQ(ResultAxisTickStep(1250), 120);  // tie: the smaller
+  EXPECT_DOUBLE_EQ(ResultAxisTickStep(std::numeric_limits<double>::infinity()), 10);
+}
+
+TEST(ResultScaleTest, AxisMaximumUsesTheNodesOfThisRunOnly) {
+  // Values left from an earlier, longer run must not stretch the axis.
+  ProjectDataSet p = DefaultProject();
+  p.Options.NumIncrements = 4;
+  CapacityResults r;
+  for (int i = 1; i <= 5; ++i) {
+    r.ShaftCapacity[i] = 100.0 * (i - 1);
+    r.BaseCapacity[i] = 50.0;
+    r.UnitShaftResult[i] = 16.0 * i;
+  }
+  r.ShaftCapacity[200] = 1e6;  // stale
+  r.UnitShaftResult[250] = 1e6;
+  EXPECT_DOUBLE_EQ(UltimateTotalMaximum(p, r), 450.0);
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 4), 450.0);
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 1), 100.0);  // 1.25 x 80
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 10), 400.0);
+  // AS 2159 defaults: RF1 = RF3 = 0.5.
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 8), 0.5 * 400 + 0.5 * 50);
+  p.Options.NumIncrements = 0;
+  EXPECT_EQ(RunNodeCount(p), 0);
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 4), 0.0);
+  EXPECT_FALSE(UsableAxisMaximum(0.0));
+  EXPECT_FALSE(UsableAxisMaximum(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(UsableAxisMaximum(std::nan("")));
+}
+
+TEST(ResultScaleTest, UndefinedPlotNumbersFallBack) {
+  // Quantity 12 exists only under the UK annex; elsewhere the view must not
+  // index a title or a formula the code lacks.
+  EXPECT_EQ(DefinedResultPlot(kAs2159, 12), 11);
+  EXPECT_EQ(DefinedResultPlot(kEc7UkAnnex, 12), 12);
+  EXPECT_EQ(DefinedResultPlot(kWorkingLoad, 0), 1);
+  EXPECT_EQ(DefinedResultPlot(kAashto, 5), 5);
+  EXPECT_EQ(DefinedResultPlot(0, 3), 0);
+}
+
+TEST(ResultScaleTest, CombinedCurvesAndTheirLegends) {
+  // Swapped members would label the shaft curve as the base.
+  const CurveMembers c5 = ResultCurveMembers(5);
+  ASSERT_EQ(c5.count, 3);
+  EXPECT_EQ(c5.quantity[0], 4);
+  EXPECT_EQ(c5.legend[0], 5);
+  EXPECT_EQ(c5.quantity[1], 2);
+  EXPECT_EQ(c5.quantity[2], 3);
+  const CurveMembers c9 = ResultCurveMembers(9);
+  EXPECT_EQ(c9.quantity[0], 8);
+  EXPECT_EQ(c9.legend[0], 9);
+  EXPECT_EQ(ResultCurveMembers(7).count, 1);
+}
+
+TEST(CapacityPlotTest, ScalesOfTheExamples) {
+  // The axes of the capacity plot: wrong spacings or margins misplace every
+  // label.
+  const CapacityPlotFrame f = ComputeCapacityPlotFrame(2500, 25);
+  EXPECT_NEAR(f.x1, -357.142857, 1e-5);
+  EXPECT_NEAR(f.xL, 0.0, 1e-9);
+  EXPECT_NEAR(f.xR, 2357.142857, 1e-5);
+  EXPECT_DOUBLE_EQ(NearestCapacityTickSpacing(f.W / 70), 25);
+  EXPECT_DOUBLE_EQ(PileLengthAxisStep(25), 0.2);
+  EXPECT_DOUBLE_EQ(PileLengthAxisStep(9), 0.1);
+  EXPECT_DOUBLE_EQ(NearestCapacityTickSpacing(37.5), 25);  // tie: the earlier
+  EXPECT_DOUBLE_EQ(NearestCapacityTickSpacing(1e6), 45000);
+}
+
+TEST(CapacityPlotTest, BandsOfTheLayersThePilePasses) {
+  // Bands must start at the pile top and stop at its toe.
+  SoilLayerTable soil;
+  soil.LayerNo = 2;
+  soil.LayerThk[1] = 5, soil.LayerThk[2] = 30;
+  auto bands = CapacityPlotBands(soil, 3.0, 25.0);
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].layer, 1);
+  EXPECT_DOUBLE_EQ(bands[0].top, 0);
+  EXPECT_DOUBLE_EQ(bands[0].bottom, -2);
+  EXPECT_DOUBLE_EQ(bands[1].top, -2);
+  EXPECT_DOUBLE_EQ(bands[1].bottom, -25);
+  // A toe below the last layer: no bands rather than a wrong one.
+  EXPECT_TRUE(CapacityPlotBands(soil, 3.0, 40.0).empty());
+  soil.LayerNo = 0;
+  EXPECT_TRUE(CapacityPlotBands(soil, 0.0, 25.0).empty());
+}
+
+}  // namespace
