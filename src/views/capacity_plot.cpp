@@ -202,7 +202,9 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   const double lo = std::ceil(f.xL / (10 * s) - 1e-9), hi = std::floor(f.xR / (10 * s) + 1e-9);
   kit::KitTextAttributes(1, 0.0, 0, 1);
   for (double j = lo; j <= hi && hi - lo <= kMostTicks; ++j) {
-    const double xTick = j * 10 * s;
+    // The tick at the frame's left edge is 0, not a rounding residue
+    // printed as "-0.0".
+    const double xTick = std::abs(j) < 0.5 ? 0.0 : j * 10 * s;
     kit::KitDrawReal(xTick, 0.45 * T, xTick, "(F11.1)");
     kit::KitLineType(kGridLines);
     kit::KitLine(xTick, 0, xTick, -L);
