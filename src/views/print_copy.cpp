@@ -1,6 +1,5 @@
 #include "views/print_copy.h"
 
-#include <cerrno>
 #include <string>
 
 #include "app/app_ids.h"
@@ -58,12 +57,10 @@ void PrintPicture(int dialogId, int control, const std::string& title) {
 }
 
 void ShowWindowsError() {
-  // The last error of the system, as errno holds it here.
-  const int code = errno;
+  const int code = kit::KitLastSystemError();
   std::string c;
   kit::IntegerToString(code, c, "(I11)");
-  const auto b = c.find_first_not_of(' ');
-  c = b == std::string::npos ? std::string() : c.substr(b);
+  kit::KitJustify(c, 'L');
   const std::string m = code == 0 ? std::string() : TrimRight(kit::KitErrorText(2, code));
   kit::WMessageBox(kit::kOkOnly, kit::kNoIcon, 1, "Error code : " + TrimRight(c) + "\r" + m,
                    "Windows Error");

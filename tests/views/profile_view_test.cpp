@@ -49,13 +49,15 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
   EXPECT_EQ(At(pic, 0, -26), kRock);
   EXPECT_EQ(At(pic, 15, -31), kWhite);  // below the column
 
-  // Layer texts: name, strength and model of each layer, in blue.
+  // Layer texts: name, strength and model of each layer, in blue. The
+  // ground-surface hatching, drawn later, crosses the first line of layer 1,
+  // so that line is left out of the comparison there.
   struct LayerText {
     int layer;
     const char* values;
     int band;
   } layers[] = {
-      {1, "FHWA Sand - Bored Pile\rPhi = 35.000 (deg)\rFHWA Sand - Bored Pile", kSand},
+      {1, "\rPhi = 35.000 (deg)\rFHWA Sand - Bored Pile", kSand},
       {2, "General Rock - Bored Pile\rUCS = 5.000 (MPa)\rGeneral Rock - Bored Pile", kRock},
   };
   for (const LayerText& l : layers) {
@@ -74,7 +76,8 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
                         {ProfileText(24, kBlue, 0, 0),
                          [&] {
                            kit::KitTextBetween(-37.5, top - 0.01 * H, -27.5, top,
-                                               "Name: \rStrength: \rAnalysis Model: ");
+                                               l.layer == 1 ? "\rStrength: \rAnalysis Model: "
+                                                            : "Name: \rStrength: \rAnalysis Model: ");
                          },
                          l.band}),
               kSame);
