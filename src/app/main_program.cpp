@@ -16,7 +16,6 @@
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/project_commands.h"
-#include "project/project_file.h"
 #include "project/recent_files.h"
 #include "views/main_view.h"
 
@@ -68,21 +67,16 @@ void SetInitialValues() {
   InputFileName.clear();
 }
 
-// The project named on the command line. It is read before the project
-// window is built for it: a file that is missing or refused leaves no
-// project open, with the start dialog offered and Save greyed, so that no
-// later save can overwrite that file with data that was never read from it.
+// The project named on the command line. A file that is missing or refused
+// leaves no project open, with the start dialog offered and Save greyed, so
+// that no later save can overwrite that file with data that was never read
+// from it.
 bool OpenCommandLineProject(const std::string& path) {
   InputFileName = path;
-  int status = 0;
-  ReadProjectFile(InputFileName, status);
-  if (status <= 0) {
-    InputFileName.clear();
-    ShowStartDialog();
-    return false;
-  }
-  OpenProject(0, InputFileName);
-  return true;
+  if (OpenProject(0, InputFileName) == 1) return true;
+  InputFileName.clear();
+  ShowStartDialog();
+  return false;
 }
 
 }  // namespace
@@ -173,9 +167,7 @@ void OpenExistingProject() {
   }
   HideStartDialog();
   kit::KitDebugText("must be here---->");
-  int status = 0;
-  ReadProjectFile(InputFileName, status);
-  if (status <= 0) {
+  if (OpenProject(0, InputFileName) != 1) {
     // The reader has told the user why. The project in memory is the one
     // before, so Save must go on naming that project's file, never the
     // refused one.
@@ -183,7 +175,6 @@ void OpenExistingProject() {
     ScaleProfileView();
     return;
   }
-  OpenProject(0, InputFileName);
   EnableSaveCommands(1);
   kit::KitSelectWindow(kMainWindow);
   kit::WindowTitle("Morvane  -  [" + Trimmed(InputFileName) + "]");

@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "app/app_ids.h"
 #include "app_fixture.h"
+#include "kit/dialogs.h"
 
 namespace {
 
@@ -35,6 +37,44 @@ TEST_F(AppTest, RefusedFileFromOpenExistingIsNeverTheSaveTarget) {
 
   EXPECT_EQ(InputFileName, Path("Earlier.WQN"));
   EXPECT_NE(kit::test::WindowTitleText(0).find(kStartTitle), std::string::npos);
+}
+
+TEST_F(AppTest, StartANewProjectOpensTheProjectWindowWithSave) {
+  // Wrong: the first button would leave the start dialog up, or a new
+  // project without its file or without Save.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+
+  EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
+  EXPECT_FALSE(kit::test::Panes().empty());
+  EXPECT_EQ(InputFileName, Path("NewFile.WQN"));
+  EXPECT_TRUE(std::filesystem::exists(Path("NewFile.WQN")));
+  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 1);
+}
+
+TEST_F(AppTest, OpenAnExistingProjectNamesItEverywhere) {
+  // Wrong: an opened project would not show its path in the title, the
+  // status bar and the recent files, or Save would stay greyed.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+  const std::string path = Path("Chosen.WQN");
+  std::filesystem::copy_file(Path("NewFile.WQN"), path);
+
+  kit::WDialogSelect(kStartDialog);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kModeless);
+  kit::test::AnswerFileDialog(path);
+  kit::test::PressButton(kStartDialog, kOpenExistingButton);
+  ASSERT_FALSE(Continue().exited);
+
+  EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
+  EXPECT_EQ(InputFileName, path);
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + path + "]");
+  EXPECT_EQ(kit::test::StatusBarText(3), path);
+  EXPECT_EQ(gView.RecentFileList[1], path);
+  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 1);
 }
 
 }  // namespace

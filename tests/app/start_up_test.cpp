@@ -59,6 +59,17 @@ TEST_F(AppTest, StartOffersTheStartDialogAndTheCloseBoxEndsWithZero) {
   EXPECT_EQ(end.status, 0);
 }
 
+TEST_F(AppTest, ExitCommandEndsWithZeroWithoutAQuestion) {
+  // Wrong: Exit would hang in the loop, ask about unsaved changes, or end
+  // with a failure status.
+  ASSERT_FALSE(Start().exited);
+  kit::test::QueueMenu(kCmdExit);
+  const auto run = Continue();
+  EXPECT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+}
+
 TEST_F(AppTest, BlankCommandLineWordCountsAsAbsent) {
   // Wrong: a word of blanks would be taken for a project path.
   Start({"   "});
