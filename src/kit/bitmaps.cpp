@@ -27,6 +27,12 @@ BitmapSlot* Bitmap(int handle) {
   return s.image.isNull() ? nullptr : &s;
 }
 
+void ResetGraphics() {
+  for (BitmapSlot& slot : Slots()) slot = BitmapSlot{};
+  GraphicsError() = 0;
+  ResetDrawingState();
+}
+
 int TakeGraphicsError() {
   const int code = GraphicsError();
   GraphicsError() = 0;

@@ -220,6 +220,8 @@ void ClickTestSurface(int windowNumber, int px, int py, int button, bool doubleC
   if (Canvas* c = TestSurface(windowNumber)) PostMouse(c, QPointF(px, py), button, doubleClick);
 }
 
+void ResetGraphics() { kit::detail::ResetGraphics(); }
+
 Picture ClipboardPicture() { return ToPicture(QApplication::clipboard()->image()); }
 
 }  // namespace kit::test

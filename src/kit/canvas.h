@@ -36,6 +36,9 @@ int MakeTestSurface(int width, int height);
 void ShowTestSurface(int windowNumber);
 void ResizeTestSurface(int windowNumber, int width, int height);
 void ClickTestSurface(int windowNumber, int px, int py, int button = 1, bool doubleClick = false);
+// Frees every memory bitmap and restores the drawing defaults, as a new
+// process would have them.
+void ResetGraphics();
 // The image on the clipboard, empty when it holds none.
 Picture ClipboardPicture();
 

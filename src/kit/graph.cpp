@@ -128,6 +128,9 @@ void Stroke(const std::vector<QPointF>& pts, QColor c, int lineType, int thickne
 }
 
 }  // namespace
+
+void ResetGraphState() { Gr() = Graph{}; }
+
 }  // namespace kit::detail
 
 namespace kit {

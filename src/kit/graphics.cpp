@@ -64,6 +64,13 @@ GraphicsState& G() {
   return g;
 }
 
+void ResetDrawingState() {
+  GraphicsState fresh;
+  fresh.palette = DefaultPalette();
+  G() = fresh;
+  ResetGraphState();
+}
+
 QImage* TargetImage() {
   GraphicsState& g = G();
   switch (g.kind) {

@@ -81,6 +81,9 @@ struct GraphicsState {
   std::array<int, 256> palette{};
 };
 GraphicsState& G();
+// The drawing state and the presentation graph back to their defaults.
+void ResetDrawingState();
+void ResetGraphState();
 
 // The image of the current target; nullptr when there is none (a widget
 // that is not a canvas is read through a grab into a scratch image).

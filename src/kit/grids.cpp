@@ -356,8 +356,10 @@ void WGridLabelColumn(int grid, int column, const std::string& text) {
   GridControl* g = FindGrid(grid, "WGridLabelColumn");
   if (!g) return;
   if (column == 0) {
+    // The row-label column has no heading cell of its own here; the text is
+    // kept and shown as the row labels' tooltip.
+    g->setProperty("rowLabelHeading", QString::fromStdString(text));
     g->verticalHeader()->setToolTip(QString::fromStdString(text));
-    g->setCornerButtonEnabled(false);
     return;
   }
   if (GridColumn* c = g->Column(column)) {
@@ -567,6 +569,7 @@ int GridCellState(int dialogId, int grid, int column, int row) {
 
 std::string GridHeading(int dialogId, int grid, int column) {
   GridControl* g = GridOf(dialogId, grid);
+  if (g && column == 0) return g->property("rowLabelHeading").toString().toStdString();
   QTableWidgetItem* h = g && column >= 1 && column <= g->columnCount() ? g->horizontalHeaderItem(column - 1) : nullptr;
   return h ? h->text().toStdString() : std::string();
 }

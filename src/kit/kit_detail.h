@@ -83,6 +83,10 @@ int CommonDialogAnswer();
 // Error code of the last failed graphics operation (1020: a bitmap could
 // not be made), 0 when none; reading it clears it. KitErrorInfo reads it.
 int TakeGraphicsError();
+// Frees every memory bitmap and restores the drawing defaults (palette,
+// colour mode, lines, fills, font, no target). For the toolkit's reset
+// between tests and its shut-down.
+void ResetGraphics();
 
 // --- owned by grids.cpp -----------------------------------------------------
 // A grid control built from its resource description (template dialog,

@@ -28,6 +28,10 @@ TEST(Grid, ColumnsComeFromTheTemplateAndTheResourceMayAskForMore) {
   EXPECT_EQ(test::GridHeading(kGridDialog, kGrid, 6), "Node");  // the last template column again
   WGridLabelColumn(kGrid, 4, "Thickness (ft)");
   EXPECT_EQ(test::GridHeading(kGridDialog, kGrid, 4), "Thickness (ft)");
+  WGridLabelColumn(kGrid, 0, "Layer");
+  EXPECT_EQ(test::GridHeading(kGridDialog, kGrid, 0), "Layer");
+  WGridLabelRow(kGrid, 2, "  2");
+  EXPECT_EQ(test::GridRowLabel(kGridDialog, kGrid, 2), "  2");
 }
 
 TEST(Grid, RowsAreCappedAtTheMaximumAndZeroIsRefused) {

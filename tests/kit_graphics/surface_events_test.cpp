@@ -131,3 +131,20 @@ TEST_F(Surface, BitmapIsCopiedWithoutStretchingAtTheAreasTopLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GraphicsReset, FreesBitmapsAndRestoresDefaults) {
+  // A long test run would run out of bitmap slots, or inherit another
+  // test's colours, if the reset between tests kept them.
+  int h = -1;
+  WBitmapCreate(h, 10, 10);
+  ASSERT_GT(h, 0);
+  KitDefineColour(16, 0);
+  test::ResetGraphics();
+  EXPECT_EQ(KitBitmapInfo(h, 1), 0);
+  EXPECT_EQ(KitPaletteColour(16), KitRgb(195, 0, 0));
+  EXPECT_EQ(KitGraphicsInfo(4), 0);  // no target
+}
+
+}  // namespace
