@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,6 +42,8 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
   EXPECT_EQ(text.rfind("%PDF", 0), 0u);
   EXPECT_NE(text.find("/Image"), std::string::npos);
   EXPECT_GT(fs::file_size(pdf), 5000u);
+  if (const char* keep = std::getenv("MORVANE_VIEW_SHOTS"))
+    fs::copy_file(pdf, fs::path(keep) / "profile.pdf", fs::copy_options::overwrite_existing);
 
   const auto view = Profile();
   const auto clip = kit::test::ClipboardPicture();
