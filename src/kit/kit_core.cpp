@@ -357,7 +357,11 @@ SettingsPlace ParseKey(std::string_view key) {
 
 std::unique_ptr<QSettings> OpenSettings(const SettingsPlace& p) {
   const auto scope = p.machine ? QSettings::SystemScope : QSettings::UserScope;
-  const QString& dir = state::Script().settingsDir;
+  QString dir = state::Script().settingsDir;
+  // Tests never touch the user's own settings.
+  if (dir.isEmpty() && detail::TestMode()) {
+    dir = QDir(QDir::tempPath()).filePath(QStringLiteral("morvane-test-settings-%1").arg(QCoreApplication::applicationPid()));
+  }
   if (!dir.isEmpty()) {
     const QString file = QDir(dir).filePath((p.machine ? QStringLiteral("machine/") : QString()) +
                                             p.organisation + QLatin1Char('/') + p.application +

@@ -58,7 +58,8 @@ void SetScreenSize(int width, int height);
 // the program hands its own argv to KitStartup (until ResetToolkit).
 void SetCommandArguments(const std::vector<std::string>& words);
 void SetToday(int year, int month, int day);
-// Settings go to an INI store under `dir` instead of the user's own.
+// Settings go to an INI store under `dir`; without one (or with ""), to a
+// scratch folder of the test process, never to the user's own.
 void SetSettingsDirectory(const std::string& dir);
 // Extra folder searched first for dialog resources (<id>.json).
 void AddDialogResourceDirectory(const std::string& dir);
