@@ -90,12 +90,7 @@ std::string Trimmed(const std::string& s) {
 bool Blank(const std::string& s) { return Trimmed(s).empty(); }
 
 // The echo lies beside the project file: same name, ".DAT" for ".WQN".
-std::string EchoPathFor(const std::string& projectPath) {
-  std::string p = projectPath;
-  while (!p.empty() && p.back() == ' ') p.pop_back();
-  p.resize(p.size() > 4 ? p.size() - 4 : 0);
-  return p + ".DAT";
-}
+std::string EchoPathFor(const std::string& projectPath) { return EchoPathForProject(projectPath); }
 
 std::string AbsolutePath(const std::string& path) {
   std::string full;
@@ -164,11 +159,14 @@ int SaveChangesQuestion() {
 
 // The save of the save-changes question: the project file alone, without
 // results (they belong to the input before the changes).
-void SaveBeforeLeaving() {
+// False when the file could not be written (the writer has said why): the
+// caller then stays with this project rather than drop the unsaved changes.
+bool SaveBeforeLeaving() {
   gResults.Capacity.ResultsValid = 0;
-  WriteProjectFile(InputFileName);
+  if (!WriteProjectFile(InputFileName)) return false;
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
+  return true;
 }
 
 // Before another project replaces this one: asks when the project differs
@@ -180,7 +178,7 @@ bool SaveChangesBeforeOpening() {
   if (code <= 0) return true;
   const int answer = SaveChangesQuestion();
   if (answer == 0) return false;
-  if (answer == 1) SaveBeforeLeaving();
+  if (answer == 1) return SaveBeforeLeaving();
   return true;
 }
 
@@ -373,7 +371,7 @@ void NewProjectCommand() {
   if (code > 0) {
     const int answer = SaveChangesQuestion();
     if (answer == 0) return;
-    if (answer == 1) SaveBeforeLeaving();
+    if (answer == 1 && !SaveBeforeLeaving()) return;
   }
   ClosePanes();
   ShowStartDialogAgain();
@@ -403,7 +401,7 @@ void SaveProjectCommand() {
   CompareProjectFile(InputFileName, code);
   InvalidateResults(code);
   WriteProjectEcho(EchoFilePath);
-  WriteProjectFile(InputFileName);
+  if (!WriteProjectFile(InputFileName)) return;  // the writer has said why
   ShowProjectPath(InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -424,12 +422,20 @@ void SaveProjectAsCommand() {
     }
   }
   if (chosen) {
+    const std::string previousInput = InputFileName;
+    const std::string previousEcho = EchoFilePath;
     InputFileName = AbsolutePath(path);
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
     ReadOptionDialog();
     WriteProjectEcho(EchoFilePath);
-    WriteProjectFile(InputFileName);
+    if (!WriteProjectFile(InputFileName)) {
+      // The writer has said why; the project stays with the file it had.
+      InputFileName = previousInput;
+      gProject.Info.ProjectFilePath = previousInput;
+      EchoFilePath = previousEcho;
+      return;
+    }
     ShowProjectPath(InputFileName);
   }
   if (Blank(InputFileName)) return;

@@ -322,3 +322,26 @@ TEST_F(ProjectCommands, RecentFileAsksThenOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save that fails must not be passed off as done: the recent-file list and
+// the title would then point the user at a file that was never written.
+TEST_F(ProjectCommands, SaveAsThatCannotWriteIsNotListedAsSaved) {
+  NewProject();
+  const std::string before = InputFileName;
+  const std::string target = (work_ / "no_such_folder" / "Pier.WQN").string();
+  kit::test::AnswerFileDialog(target);
+  kit::test::AnswerMessageBoxes({1, 1, 1});
+  OnMenuCommand(cmd::SaveAsButton);
+
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_FALSE(kit::test::MessageBoxes().empty());
+  EXPECT_NE(gView.RecentFileList[1], target);
+  EXPECT_NE(kit::test::WindowTitleText(0), "Morvane  -  [" + target + "]");
+  EXPECT_EQ(InputFileName, before);
+  EXPECT_EQ(gProject.Info.ProjectFilePath, before);
+  EXPECT_TRUE(fs::exists(before));
+}
+
+}  // namespace
