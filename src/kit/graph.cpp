@@ -122,6 +122,8 @@ void Title(QPointF anchor, const std::string& text, int justification, double an
              ColourOf(s.colour), (s.fontStyle & 8) != 0);
 }
 
+bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
 void Stroke(const std::vector<QPointF>& pts, QColor c, int lineType, int thickness) {
   QImage* img = TargetImage();
   if (img && !pts.empty()) StrokePolylinePx(*img, pts.data(), static_cast<int>(pts.size()), false, c, lineType, thickness);
@@ -327,12 +329,25 @@ void KitGraphPlotPairs(const double* x, const double* y, std::optional<int> n) {
   if (!x || !y || count < 1) return;
   std::vector<QPointF> pts;
   for (int i = 0; i < count; ++i) pts.push_back(DataToPixel(x[i], y[i]));
-  Stroke(pts, ColourOf(s.lineColour), s.lineType, s.thickness);
+  // Data stay inside the plot area: the curve is cut at its frame and
+  // points outside get no marker.
+  const QRectF plot = PlotPixels().adjusted(-0.5, -0.5, 0.5, 0.5);
+  const bool inside = std::all_of(pts.begin(), pts.end(), [&](QPointF p) { return plot.contains(p); });
+  if (inside) {
+    Stroke(pts, ColourOf(s.lineColour), s.lineType, s.thickness);
+  } else {
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+      QPointF a = pts[i], b = pts[i + 1];
+      if (Finite(a) && Finite(b) && ClipSegment(a, b, plot)) Stroke({a, b}, ColourOf(s.lineColour), s.lineType, s.thickness);
+    }
+  }
   if (s.markerKind != 0) {
     Painter pt(TargetImage());
     if (!pt.ok()) return;
     const double size = MarkerSizePx();
-    for (const QPointF& p : pts) DrawMarkerPx(pt.p, p, s.symbol, ColourOf(s.markerColour), size);
+    for (const QPointF& p : pts) {
+      if (plot.contains(p)) DrawMarkerPx(pt.p, p, s.symbol, ColourOf(s.markerColour), size);
+    }
   }
 }
 

@@ -185,9 +185,9 @@ void Stamp(QImage& img, int x, int y, QRgb c, int thickness) {
   }
 }
 
-// Cuts the segment pq to the rectangle (Cohen-Sutherland); false when
-// nothing is left. Each cut point is computed from the other end, which is
-// the one nearer the rectangle when a value has run off to 1e300.
+}  // namespace
+
+namespace {
 int OutCode(QPointF p, const QRectF& r) {
   int code = 0;
   if (p.x() < r.left()) code |= 1;
@@ -197,6 +197,10 @@ int OutCode(QPointF p, const QRectF& r) {
   return code;
 }
 
+}  // namespace
+
+// Each cut point is computed from the other end, which is the one nearer
+// the rectangle when a value has run off to 1e300.
 bool ClipSegment(QPointF& p, QPointF& q, const QRectF& r) {
   for (int guard = 0; guard < 8; ++guard) {
     const int cp = OutCode(p, r), cq = OutCode(q, r);
@@ -219,7 +223,6 @@ bool ClipSegment(QPointF& p, QPointF& q, const QRectF& r) {
   }
   return false;
 }
-}  // namespace
 
 void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int thickness,
                   int& phase, bool skipFirst) {

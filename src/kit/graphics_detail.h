@@ -115,6 +115,9 @@ void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int
 void StrokePolylinePx(QImage& img, const QPointF* pts, int n, bool closed, QColor c, int lineType,
                       int thickness);
 QPen CurrentPen(QColor c, int lineType, int thickness);
+// Cuts the segment pq to the rectangle (Cohen-Sutherland); false when
+// nothing is left.
+bool ClipSegment(QPointF& p, QPointF& q, const QRectF& r);
 QFont CurrentFont(double sizeFactor = 1.0);
 // Draws text with its anchor at `anchor` (pixels), justified along the
 // angle, vertically centred.
