@@ -95,6 +95,14 @@ void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol) 
   kit::IGrColourN(128);  // dark red text
 }
 
+// The quantity's title followed by the code's suffix, as the single curve's
+// legend names it.
+std::string TitleWithCode(const std::string& title, int designCode) {
+  std::string t = title + DesignCodeSuffix(designCode);
+  const auto e = t.find_last_not_of(' ');
+  return e == std::string::npos ? std::string() : t.substr(0, e + 1);
+}
+
 }  // namespace
 
 void PlotCapacityVsLength(int& k, float* x, float* y) {
@@ -272,18 +280,25 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
       LegendEntry(f, py, red, 14);
       kit::KitTextAttributes(0, 0.0);
       kit::KitTextBetween(textX, py - 0.0125 * L, textX + 0.8 * f.W, py + 0.0125 * L,
-                          quantityTitle, 1.0, 2);
+                          TitleWithCode(quantityTitle, p.Design.DesignCode), 1.0, 2);
     }
   }
 
   // Smallest and largest value, for the page's fields.
-  if (nodes > 0) {
-    const auto [lowest, highest] = std::minmax_element(x, x + nodes);
-    kit::WDialogSelect(kAnalysisResultsDialog);
-    kit::WDialogPutDouble(kMinimumField, *lowest);
-    kit::WDialogPutDouble(kMaximumField, *highest);
-  } else {
-    kit::WDialogSelect(kAnalysisResultsDialog);
+  // A value that is no number (0/0 at a pile of no length with a zero
+  // factor) takes no part; an infinite one shows as such.
+  kit::WDialogSelect(kAnalysisResultsDialog);
+  bool any = false;
+  float lowest = 0, highest = 0;
+  for (int i = 0; i < nodes; ++i) {
+    if (std::isnan(x[i])) continue;
+    if (!any || x[i] < lowest) lowest = x[i];
+    if (!any || x[i] > highest) highest = x[i];
+    any = true;
+  }
+  if (any) {
+    kit::WDialogPutDouble(kMinimumField, lowest);
+    kit::WDialogPutDouble(kMaximumField, highest);
   }
 
   // Design actions beside the design curves.

@@ -61,13 +61,16 @@ int BandColour(int layer) {
 }
 
 // The ground profile, shared by the profile and the results view; only the
-// colour of the border differs.
-void DrawGroundProfile(int highlight, bool resultsBorder) {
+// colour of the border differs. False, with nothing drawn, when there is no
+// profile view (no project window): the picture must not land on whatever
+// target happens to be selected.
+bool DrawGroundProfile(int highlight, bool resultsBorder) {
   ProjectDataSet& p = gProject;
   const DisplayOptionFlags& o = gView.DisplayOptions;
 
   // Surface.
   kit::KitSelectWindow(kProfileView);
+  if (kit::KitCurrentWindow() != kProfileView) return false;
   kit::IGrSelect(kit::TargetWindow);
   const ProfileFrame f = ComputeProfileFrame(p);
   const double T = f.T, B = f.B, H = f.H;
@@ -303,6 +306,7 @@ void DrawGroundProfile(int highlight, bool resultsBorder) {
     }
   }
   kit::KitLineType(0);
+  return true;
 }
 
 void FinishMainPicture() {
@@ -342,7 +346,7 @@ void HitTestProfile(double x, double y, int& hit) {
 }
 
 void DrawProfile(int highlight) {
-  DrawGroundProfile(highlight, false);
+  if (!DrawGroundProfile(highlight, false)) return;
   FinishMainPicture();
 }
 
@@ -407,7 +411,7 @@ void DrawProfileWithResults(int highlight) {
   frame.T = static_cast<float>(p.Pile.GroundSurfaceLevel);
   frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
 
-  DrawGroundProfile(highlight, true);
+  if (!DrawGroundProfile(highlight, true)) return;
   const ProfileFrame f = ComputeProfileFrame(p);
   frame.Ymax = static_cast<float>(f.Ymax);
   frame.Ymin = static_cast<float>(f.Ymin);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -184,6 +185,31 @@ TEST_F(ProfileViewTest, ResizingTheMainWindowRescalesThePicture) {
   EXPECT_EQ(At(after, 15, -29.7), kRock);
   EXPECT_EQ(At(after, 15, -30.6), kWhite);
   EXPECT_EQ(At(after, 15, -0.8), kSand);
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+TEST(ProfileWithoutWindowTest, NothingIsDrawnOnAnotherTarget) {
+  // Without a project window the profile must not paint over whatever
+  // picture is the current target.
+  kit::test::ResetToolkit();
+  ProjectDataSet saved = gProject;
+  ApplyNewProjectDefaults(gProject, "01/01/2026");
+  const int surface = kit::test::MakeTestSurface(200, 100);
+  kit::IGrSelect(kit::TargetWindow, surface);
+  kit::KitDefineColour(0, Rgb(255, 0, 0));
+  kit::KitClearArea();
+  DrawProfile(0);
+  DrawProfileWithResults(0);
+  kit::IGrSelect(kit::TargetWindow, surface);
+  const auto pic = kit::test::CurrentPicture();
+  EXPECT_EQ(std::count(pic.rgb.begin(), pic.rgb.end(), Rgb(255, 0, 0)), 200 * 100);
+  gProject = saved;
+  kit::test::ResetToolkit();
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ TEST_F(CapacityPlotTest, ZeroFactorOrUnlistedQuantityDrawsTheFrameAlone) {
   const CapacityPlotFrame frame = ComputeCapacityPlotFrame(50, 25);
   EXPECT_EQ(Count(pic, frame.x1, -5.0, frame.x2, frame.y1, kRed), 0);
   EXPECT_GT(std::count(pic.rgb.begin(), pic.rgb.end(), Rgb(60, 60, 60)), 200);
+  // The smallest value is the base part at length 0, never "NaN".
+  EXPECT_EQ(kit::test::FieldText(177, 1326).find("NaN"), std::string::npos);
 
   gProject.Design.DesignCode = kAs2159;
   gProject.Design.ResistanceFactor[1] = 0.5;
