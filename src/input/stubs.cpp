@@ -2,7 +2,6 @@
 // own code replaces it (delete its line here when you implement it).
 #include "input/input_dialogs.h"
 
-void OnDialogFieldChanged(const kit::Event&) {}
 void ShowSoilLayerDialog() {}
 void ShowSoilLayer(int) {}
 void ReadSoilLayerDialog(int) {}

@@ -8,6 +8,12 @@ void ShowQwCurveDialog();
 void ShowTzCurvesDialog();
 void FillResultsTable();
 void ShowAnalysisResultsDialog();
+// Caption of the Analysis Results dialog by design code; the arguments are
+// those of the plot just drawn, which the caption does not depend on.
+void FillResultQuantityLists(int& quantity, float* x, float* y);
+// Another quantity chosen in the results combo: replots it into the page's
+// bitmap and shows it.
+void ChooseResultQuantity();
 void ShowPileInputSummary();
 void ShowSoilLayerInputSummary();
 void FillTzCurvesGrid();

@@ -3,14 +3,9 @@
 #include "results/result_dialogs.h"
 
 void PlotAxialLoadTransfer() {}
-void DrawEndBearingSketch() {}
 void ShowAxialLoadTransferDialog() {}
 void ShowLoadSettlementDialog() {}
 void ShowQwCurveDialog() {}
 void ShowTzCurvesDialog() {}
-void FillResultsTable() {}
-void ShowAnalysisResultsDialog() {}
-void ShowPileInputSummary() {}
-void ShowSoilLayerInputSummary() {}
 void FillTzCurvesGrid() {}
 void ApplyTzNodeSelection() {}
