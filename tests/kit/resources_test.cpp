@@ -24,6 +24,10 @@ TEST_F(ResourceTest, EveryDialogResourceLoadsCleanly) {
     if (entry.path().extension() != ".json") continue;
     const int id = std::stoi(entry.path().stem().string());
     SCOPED_TRACE(entry.path().filename().string());
+    // Each from a fresh toolkit: a tab page loaded on its own first would
+    // make the dialog that holds it report the page as loaded already.
+    test::ResetToolkit();
+    test::AddDialogResourceDirectory(DataDir());
     KitErrorInfo(1);
     WDialogLoad(id);
     EXPECT_EQ(WDialogCurrent(), id);
