@@ -18,15 +18,15 @@ namespace kit::dlg {
 
 struct Control {
   int id = 0;
-  QString kind;            // as in the resource: label, text, real, integer, ...
+  QString kind;  // as in the resource: label, text, real, integer, ...
   QPointer<QWidget> widget;
   QJsonObject spec;
-  QString format;          // edit descriptor of a numeric field
+  QString format;  // edit descriptor of a numeric field
   bool hasRange = false;
   double min = 0;
   double max = 0;
-  int group = 0;           // radio group number
-  int state = 1;           // 0 disabled, 1 enabled, 2 read-only, 3 hidden
+  int group = 0;  // radio group number
+  int state = 1;  // 0 disabled, 1 enabled, 2 read-only, 3 hidden
   int textColour = -1;
   int background = -1;
   bool multiline = false;
@@ -44,17 +44,16 @@ struct Dialog {
   int ownerId = 0;           // a page: the dialog that holds it
   int tabControl = 0;        // a page: the tab control that holds it
   std::map<int, Control> controls;
-  std::vector<int> order;    // control ids in resource order
-  double unitX = 1.5;        // pixels per horizontal dialog unit
-  double unitY = 1.625;      // pixels per vertical dialog unit
-  int showMode = 0;          // last show mode, 0 never shown
-  int pane = 0;              // >0: held by that pane of the main window
+  std::vector<int> order;  // control ids in resource order
+  double unitX = 1.5;      // pixels per horizontal dialog unit
+  double unitY = 1.625;    // pixels per vertical dialog unit
+  int showMode = 0;        // last show mode, 0 never shown
+  int pane = 0;            // >0: held by that pane of the main window
   std::map<int, QButtonGroup*> radioGroups;
 };
 
 // The dialog window: its close box and Escape become button 2.
 class KitDialog : public QDialog {
-
  public:
   KitDialog(int id, QWidget* parent);
   void reject() override;

@@ -50,7 +50,9 @@ Registry& Reg() {
   return r;
 }
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QString TrimRight(QString s) {
   while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
@@ -228,7 +230,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     }
   } else if (c.kind == QStringLiteral("combo")) {
     auto* b = new QComboBox(parent);
-    QObject::connect(b, &QComboBox::activated, b, [dialogId, id](int) { PostFieldChanged(dialogId, id); });
+    QObject::connect(b, &QComboBox::activated, b,
+                     [dialogId, id](int) { PostFieldChanged(dialogId, id); });
     w = b;
   } else if (c.kind == QStringLiteral("list")) {
     auto* l = new QListWidget(parent);
@@ -238,7 +241,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   } else if (c.kind == QStringLiteral("check")) {
     auto* b = new QCheckBox(text, parent);
     b->setChecked(spec.value(QStringLiteral("checked")).toBool());
-    QObject::connect(b, &QCheckBox::clicked, b, [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
+    QObject::connect(b, &QCheckBox::clicked, b,
+                     [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
     w = b;
   } else if (c.kind == QStringLiteral("radio")) {
     auto* b = new QRadioButton(text, parent);
@@ -249,7 +253,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     }
     group->addButton(b);
     b->setChecked(spec.value(QStringLiteral("checked")).toBool());
-    QObject::connect(b, &QRadioButton::clicked, b, [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
+    QObject::connect(b, &QRadioButton::clicked, b,
+                     [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
     w = b;
   } else if (c.kind == QStringLiteral("button")) {
     auto* b = new QPushButton(text, parent);
@@ -271,14 +276,16 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   } else if (c.kind == QStringLiteral("progress")) {
     auto* p = new QProgressBar(parent);
     const QJsonArray range = spec.value(QStringLiteral("range")).toArray();
-    p->setRange(range.size() == 2 ? range[0].toInt() : 0, range.size() == 2 ? range[1].toInt() : 100);
+    p->setRange(range.size() == 2 ? range[0].toInt() : 0,
+                range.size() == 2 ? range[1].toInt() : 100);
     p->setValue(p->minimum());
     p->setTextVisible(false);
     w = p;
   } else if (c.kind == QStringLiteral("tree")) {
     auto* t = new QTreeWidget(parent);
     t->setHeaderHidden(true);
-    const QJsonObject menu = state::Resource(QStringLiteral("menus"), spec.value(QStringLiteral("menu")).toInt());
+    const QJsonObject menu =
+        state::Resource(QStringLiteral("menus"), spec.value(QStringLiteral("menu")).toInt());
     BuildTree(t, menu.value(QStringLiteral("items")).toArray(), nullptr);
     if (spec.contains(QStringLiteral("selected"))) {
       const int first = spec.value(QStringLiteral("selected")).toInt();
@@ -287,7 +294,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
       }
     }
     QObject::connect(t, &QTreeWidget::itemClicked, t, [dialogId, id](QTreeWidgetItem*, int) {
-      if (!detail::ProgramIsFilling()) detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
+      if (!detail::ProgramIsFilling())
+        detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
     });
     w = t;
   } else if (c.kind == QStringLiteral("image") || c.kind == QStringLiteral("icon")) {
@@ -313,14 +321,17 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   if (qobject_cast<QComboBox*>(w)) {
     // A combo's resource height includes its dropped-down list; closed, it
     // is one line high.
-    w->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), std::min(rect.height(), w->sizeHint().height()))));
+    w->setGeometry(QRect(rect.topLeft(),
+                         QSize(rect.width(), std::min(rect.height(), w->sizeHint().height()))));
   } else {
     w->setGeometry(rect);
   }
-  if (spec.contains(QStringLiteral("tooltip"))) w->setToolTip(spec.value(QStringLiteral("tooltip")).toString());
+  if (spec.contains(QStringLiteral("tooltip")))
+    w->setToolTip(spec.value(QStringLiteral("tooltip")).toString());
   // A control as large as its dialog follows the dialog's size.
   const QSize whole = SizeOf(d, d.spec);
-  c.fill = spec.value(QStringLiteral("fill")).toBool(rect.topLeft() == QPoint(0, 0) && rect.size() == whole);
+  c.fill = spec.value(QStringLiteral("fill"))
+               .toBool(rect.topLeft() == QPoint(0, 0) && rect.size() == whole);
   c.widget = w;
   d.controls[id] = c;
   d.order.push_back(id);
@@ -365,7 +376,9 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
       if (Find(page)) {
         // A page lives in one tab control only (this also stops a dialog
         // from listing itself).
-        detail::RecordError(kErrResource, QStringLiteral("dialog %1: page %2 is already loaded").arg(dialogId).arg(page));
+        detail::RecordError(
+            kErrResource,
+            QStringLiteral("dialog %1: page %2 is already loaded").arg(dialogId).arg(page));
         continue;
       }
       auto* pageWidget = new QWidget;
@@ -384,7 +397,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
       if (!owner) return;
       auto it = owner->controls.find(id);
       if (it == owner->controls.end() || index >= static_cast<int>(it->second.pages.size())) return;
-      detail::PostEvent(Event{TabChangedEvent, dialogId, id, it->second.pages[static_cast<std::size_t>(index)], 0, 0});
+      detail::PostEvent(Event{TabChangedEvent, dialogId, id,
+                              it->second.pages[static_cast<std::size_t>(index)], 0, 0});
     });
   }
   return true;
@@ -427,7 +441,8 @@ bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget) {
       c[QStringLiteral("id")] = cid;
     }
     if (raw->controls.count(cid) != 0) {
-      detail::RecordError(kErrResource, QStringLiteral("dialog %1: control id %2 twice").arg(id).arg(cid));
+      detail::RecordError(kErrResource,
+                          QStringLiteral("dialog %1: control id %2 twice").arg(id).arg(cid));
       continue;
     }
     MakeControl(*raw, w, c);
@@ -446,7 +461,8 @@ void Unload(int id) {
   Dialog* d = Find(id);
   if (!d) return;
   std::vector<int> pages;
-  for (const auto& [cid, c] : d->controls) pages.insert(pages.end(), c.pages.begin(), c.pages.end());
+  for (const auto& [cid, c] : d->controls)
+    pages.insert(pages.end(), c.pages.begin(), c.pages.end());
   for (int p : pages) Unload(p);
   if (d->ownerId == 0 && d->widget) delete d->widget.data();
   if (Reg().current == id) Reg().current = 0;
@@ -455,7 +471,9 @@ void Unload(int id) {
 
 Dialog* Current(const char* op) {
   Dialog* d = Find(Reg().current);
-  if (!d) detail::RecordError(kErrNoDialog, QStringLiteral("%1: no current dialog").arg(QLatin1String(op)));
+  if (!d)
+    detail::RecordError(kErrNoDialog,
+                        QStringLiteral("%1: no current dialog").arg(QLatin1String(op)));
   return d;
 }
 
@@ -474,17 +492,17 @@ Control* Field(int field, const char* op) {
 }
 
 void WrongKind(const Control& c, const char* op) {
-  detail::RecordError(kErrWrongKind, QStringLiteral("%1: control %2 is a %3")
-                                         .arg(QLatin1String(op))
-                                         .arg(c.id)
-                                         .arg(c.kind));
+  detail::RecordError(
+      kErrWrongKind,
+      QStringLiteral("%1: control %2 is a %3").arg(QLatin1String(op)).arg(c.id).arg(c.kind));
 }
 
 void ApplyColours(Control& c) {
   if (!c.widget) return;
   QString style;
   if (c.textColour >= 0) style += QStringLiteral("color: %1;").arg(state::ColourName(c.textColour));
-  if (c.background >= 0) style += QStringLiteral("background-color: %1;").arg(state::ColourName(c.background));
+  if (c.background >= 0)
+    style += QStringLiteral("background-color: %1;").arg(state::ColourName(c.background));
   c.widget->setStyleSheet(style);
   if (auto* l = qobject_cast<QLabel*>(c.widget.data())) l->setAutoFillBackground(c.background >= 0);
 }
@@ -496,8 +514,10 @@ QString FieldTextOf(const Control& c) {
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-  if (auto* b = qobject_cast<QComboBox*>(w)) return b->currentIndex() >= 0 ? b->currentText() : QString();
-  if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text() : QString();
+  if (auto* b = qobject_cast<QComboBox*>(w))
+    return b->currentIndex() >= 0 ? b->currentText() : QString();
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    return l->currentItem() ? l->currentItem()->text() : QString();
   return {};
 }
 
@@ -520,7 +540,9 @@ void SetFieldText(Control& c, const QString& text) {
   }
 }
 
-bool IsNumericEdit(const Control& c) { return qobject_cast<QLineEdit*>(c.widget.data()) != nullptr; }
+bool IsNumericEdit(const Control& c) {
+  return qobject_cast<QLineEdit*>(c.widget.data()) != nullptr;
+}
 
 QString NumberText(double value, const QString& format, bool integer) {
   if (!format.isEmpty()) return detail::FormatNumber(value, format);
@@ -539,17 +561,19 @@ int ReadNumber(Control& c, double& value, bool integer) {
   double v = t.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return kErrNotANumber;
   if (integer) {
-    if (v != std::floor(v) || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) {
+    if (v != std::floor(v) || v > std::numeric_limits<int>::max() ||
+        v < std::numeric_limits<int>::min()) {
       return kErrNotANumber;
     }
   }
   if (c.hasRange && (v < c.min || v > c.max)) {
     v = std::clamp(v, c.min, c.max);
-    detail::RecordError(kErrOutOfRange, QStringLiteral("control %1: value outside [%2, %3] taken as %4")
-                                            .arg(c.id)
-                                            .arg(c.min)
-                                            .arg(c.max)
-                                            .arg(v));
+    detail::RecordError(kErrOutOfRange,
+                        QStringLiteral("control %1: value outside [%2, %3] taken as %4")
+                            .arg(c.id)
+                            .arg(c.min)
+                            .arg(c.max)
+                            .arg(v));
     detail::FillGuard guard;
     SetFieldText(c, NumberText(v, c.format, integer));
   }
@@ -592,7 +616,8 @@ void SetState(Control& c, int state) {
       w->setVisible(false);
       break;
     default:
-      detail::RecordError(kErrBadArgument, QStringLiteral("field state %1 of control %2").arg(state).arg(c.id));
+      detail::RecordError(kErrBadArgument,
+                          QStringLiteral("field state %1 of control %2").arg(state).arg(c.id));
       return;
   }
   c.state = state;
@@ -672,7 +697,8 @@ void WDialogLoad(int id) {
 
 void WDialogSelect(int id) {
   if (!dlg::Find(id)) {
-    detail::RecordError(kErrNoDialog, QStringLiteral("WDialogSelect: dialog %1 is not loaded").arg(id));
+    detail::RecordError(kErrNoDialog,
+                        QStringLiteral("WDialogSelect: dialog %1 is not loaded").arg(id));
     dlg::Reg().current = 0;
     return;
   }
@@ -689,7 +715,8 @@ void WDialogShow(int x, int y, int focusField, int mode) {
   QWidget* w = top->widget;
   if (cur != top) {
     // Showing a page shows it within its dialog.
-    if (auto* tabs = qobject_cast<QTabWidget*>(dlg::Find(cur->ownerId)->controls[cur->tabControl].widget.data())) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(
+            dlg::Find(cur->ownerId)->controls[cur->tabControl].widget.data())) {
       detail::FillGuard guard;
       tabs->setCurrentWidget(cur->widget);
     }
@@ -709,8 +736,9 @@ void WDialogShow(int x, int y, int focusField, int mode) {
         if (t->property("kitMainWindow").toBool() && t->isVisible()) anchor = t;
       }
       const QRect area = anchor ? anchor->frameGeometry()
-                                : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                                    : QRect(0, 0, 800, 600));
+                                : (QGuiApplication::primaryScreen()
+                                       ? QGuiApplication::primaryScreen()->availableGeometry()
+                                       : QRect(0, 0, 800, 600));
       w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
     }
   }
@@ -736,7 +764,8 @@ void WDialogShow(int x, int y, int focusField, int mode) {
       });
     };
     if (!detail::TestMode()) {
-      while (!answered() && w->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      while (!answered() && w->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
       QCoreApplication::processEvents();
     }
@@ -838,7 +867,9 @@ int WDialogGetTab(int tabControl) {
   Control* c = dlg::Field(tabControl, "WDialogGetTab");
   if (!c) return 0;
   auto* tabs = qobject_cast<QTabWidget*>(c->widget.data());
-  if (!tabs || tabs->currentIndex() < 0 || tabs->currentIndex() >= static_cast<int>(c->pages.size())) return 0;
+  if (!tabs || tabs->currentIndex() < 0 ||
+      tabs->currentIndex() >= static_cast<int>(c->pages.size()))
+    return 0;
   return c->pages[static_cast<std::size_t>(tabs->currentIndex())];
 }
 
@@ -880,12 +911,13 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
   }
   const int error = dlg::ReadNumber(*c, value, integer);
   if (error != 0) {
-    detail::RecordError(error, QStringLiteral("%1: control %2 of dialog %3 %4")
-                                   .arg(QLatin1String(op))
-                                   .arg(field)
-                                   .arg(dlg::Reg().current)
-                                   .arg(error == kErrEmptyField ? QStringLiteral("is empty")
-                                                                : QStringLiteral("holds no number")));
+    detail::RecordError(error,
+                        QStringLiteral("%1: control %2 of dialog %3 %4")
+                            .arg(QLatin1String(op))
+                            .arg(field)
+                            .arg(dlg::Reg().current)
+                            .arg(error == kErrEmptyField ? QStringLiteral("is empty")
+                                                         : QStringLiteral("holds no number")));
     return false;
   }
   return true;
@@ -948,7 +980,8 @@ void WDialogRangeDouble(int field, double min, double max) {
   Control* c = dlg::Field(field, "WDialogRangeDouble");
   if (!c) return;
   if (min > max) {
-    detail::RecordError(kErrBadArgument, QStringLiteral("WDialogRangeDouble: %1 > %2").arg(min).arg(max));
+    detail::RecordError(kErrBadArgument,
+                        QStringLiteral("WDialogRangeDouble: %1 > %2").arg(min).arg(max));
     return;
   }
   c->hasRange = true;
@@ -1011,7 +1044,9 @@ void WDialogPutRadioButton(int field, int position) {
   const QList<QAbstractButton*> buttons = g->buttons();
   if (position < 1 || position > buttons.size()) {
     detail::RecordError(kErrBadArgument,
-                        QStringLiteral("WDialogPutRadioButton: group of %1 has no position %2").arg(field).arg(position));
+                        QStringLiteral("WDialogPutRadioButton: group of %1 has no position %2")
+                            .arg(field)
+                            .arg(position));
     return;
   }
   detail::FillGuard guard;
@@ -1039,10 +1074,13 @@ void WDialogPutMenu(int field, const std::vector<std::string>& list, int n, int 
   if (!c) return;
   const int count = std::clamp(n, 0, static_cast<int>(list.size()));
   if (n > count) {
-    detail::RecordError(kErrBadArgument, QStringLiteral("WDialogPutMenu: %1 entries asked, %2 given").arg(n).arg(list.size()));
+    detail::RecordError(
+        kErrBadArgument,
+        QStringLiteral("WDialogPutMenu: %1 entries asked, %2 given").arg(n).arg(list.size()));
   }
   QStringList entries;
-  for (int i = 0; i < count; ++i) entries << dlg::TrimRight(QString::fromStdString(list[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < count; ++i)
+    entries << dlg::TrimRight(QString::fromStdString(list[static_cast<std::size_t>(i)]));
   detail::FillGuard guard;
   if (auto* b = qobject_cast<QComboBox*>(c->widget.data())) {
     b->clear();
@@ -1177,7 +1215,9 @@ void WDialogSetTreeViewString(int field, int item, std::string_view text) {
   auto* t = qobject_cast<QTreeWidget*>(c->widget.data());
   QTreeWidgetItem* i = t ? FindTreeItem(t, item) : nullptr;
   if (!i) {
-    detail::RecordError(kErrBadArgument, QStringLiteral("WDialogSetTreeViewString: no item %1 in %2").arg(item).arg(field));
+    detail::RecordError(
+        kErrBadArgument,
+        QStringLiteral("WDialogSetTreeViewString: no item %1 in %2").arg(item).arg(field));
     return;
   }
   i->setText(0, dlg::TrimRight(dlg::Q(text)));

@@ -12,10 +12,10 @@ namespace kit {
 // 42 open that accepts a name of a file that does not exist yet, 43 save
 // that asks before overwriting).
 enum SelectFileFlags {
-  kSaveDialog = 1,        // a save dialog (asks before overwriting an existing file)
-  kAllowNewFile = 2,      // an open dialog that accepts a missing file
-  kMustExist = 8,         // kept for compatibility
-  kChangeDirectory = 32   // kept; the current directory always follows the choice
+  kSaveDialog = 1,       // a save dialog (asks before overwriting an existing file)
+  kAllowNewFile = 2,     // an open dialog that accepts a missing file
+  kMustExist = 8,        // kept for compatibility
+  kChangeDirectory = 32  // kept; the current directory always follows the choice
 };
 
 // File dialog. `filter` is "description|pattern|description|pattern|..."

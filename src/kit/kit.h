@@ -15,18 +15,18 @@ namespace kit {
 // while error mode 2 (KitErrorMode) is on.
 enum KitError {
   kErrNone = 0,
-  kErrNoDialog = 1001,        // unknown dialog id, or no current dialog
-  kErrNoControl = 1002,       // the current dialog has no control of that id
-  kErrWrongKind = 1003,       // the operation does not apply to that kind of control
-  kErrBadArgument = 1004,     // an argument outside what the operation takes
-  kErrEmptyField = 1010,      // a numeric field was read while empty
-  kErrNotANumber = 1011,      // a numeric field holds text that is not a number
-  kErrOutOfRange = 1012,      // a numeric field held a value outside its range
-  kErrBitmap = 1020,          // a bitmap could not be created
-  kErrNoWindow = 1030,        // unknown window number
-  kErrResource = 1040,        // a resource (dialog, menu, tool bar, icon) is missing or bad
-  kErrFile = 1050,            // a file or folder operation failed
-  kErrSettings = 1060         // the settings store could not be read or written
+  kErrNoDialog = 1001,     // unknown dialog id, or no current dialog
+  kErrNoControl = 1002,    // the current dialog has no control of that id
+  kErrWrongKind = 1003,    // the operation does not apply to that kind of control
+  kErrBadArgument = 1004,  // an argument outside what the operation takes
+  kErrEmptyField = 1010,   // a numeric field was read while empty
+  kErrNotANumber = 1011,   // a numeric field holds text that is not a number
+  kErrOutOfRange = 1012,   // a numeric field held a value outside its range
+  kErrBitmap = 1020,       // a bitmap could not be created
+  kErrNoWindow = 1030,     // unknown window number
+  kErrResource = 1040,     // a resource (dialog, menu, tool bar, icon) is missing or bad
+  kErrFile = 1050,         // a file or folder operation failed
+  kErrSettings = 1060      // the settings store could not be read or written
 };
 
 // Starts the toolkit (creates the application object when there is none).

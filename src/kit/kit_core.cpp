@@ -8,20 +8,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTextStream>
-#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <optional>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "kit/dates.h"
 #include "kit/files.h"
@@ -40,8 +40,8 @@ struct CoreState {
   int errorMode = 2;
   int fillDepth = 0;
   // Trace file: chosen and created anew by the first line of the run.
-  QString tracePath;       // empty: not yet chosen
-  QString traceOverride;   // set by the test seam
+  QString tracePath;      // empty: not yet chosen
+  QString traceOverride;  // set by the test seam
   bool traceBroken = false;
 };
 CoreState& Core() {
@@ -49,7 +49,9 @@ CoreState& Core() {
   return s;
 }
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 std::string S(const QString& s) { return s.toStdString(); }
 
 QString TrimRight(QString s) {
@@ -228,8 +230,10 @@ void KitPause(int hundredths) {
   const qint64 total = static_cast<qint64>(hundredths) * 10;
   while (timer.elapsed() < total) {
     const qint64 left = total - timer.elapsed();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(std::max<qint64>(left, 1)));
-    if (timer.elapsed() < total) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents,
+                                    static_cast<int>(std::max<qint64>(left, 1)));
+    if (timer.elapsed() < total)
+      QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 5)));
   }
 }
 
@@ -335,8 +339,8 @@ struct SettingsPlace {
 // "HKEY_CURRENT_USER\Software\QMK\Morvane[\Group...]".
 SettingsPlace ParseKey(std::string_view key) {
   SettingsPlace p;
-  QStringList parts = Q(key).trimmed().split(QRegularExpression(QStringLiteral("[\\\\/]+")),
-                                             Qt::SkipEmptyParts);
+  QStringList parts =
+      Q(key).trimmed().split(QRegularExpression(QStringLiteral("[\\\\/]+")), Qt::SkipEmptyParts);
   if (parts.size() < 3) return p;
   const QString hive = parts.takeFirst().toUpper();
   if (hive == QStringLiteral("HKEY_CURRENT_USER") || hive == QStringLiteral("HKCU")) {
@@ -346,7 +350,8 @@ SettingsPlace ParseKey(std::string_view key) {
   } else {
     return p;
   }
-  if (parts.first().compare(QStringLiteral("Software"), Qt::CaseInsensitive) == 0) parts.removeFirst();
+  if (parts.first().compare(QStringLiteral("Software"), Qt::CaseInsensitive) == 0)
+    parts.removeFirst();
   if (parts.size() < 2) return p;
   p.organisation = parts.takeFirst();
   p.application = parts.takeFirst();
@@ -360,12 +365,15 @@ std::unique_ptr<QSettings> OpenSettings(const SettingsPlace& p) {
   QString dir = state::Script().settingsDir;
   // Tests never touch the user's own settings.
   if (dir.isEmpty() && detail::TestMode()) {
-    dir = QDir(QDir::tempPath()).filePath(QStringLiteral("morvane-test-settings-%1").arg(QCoreApplication::applicationPid()));
+    dir =
+        QDir(QDir::tempPath())
+            .filePath(
+                QStringLiteral("morvane-test-settings-%1").arg(QCoreApplication::applicationPid()));
   }
   if (!dir.isEmpty()) {
-    const QString file = QDir(dir).filePath((p.machine ? QStringLiteral("machine/") : QString()) +
-                                            p.organisation + QLatin1Char('/') + p.application +
-                                            QStringLiteral(".ini"));
+    const QString file =
+        QDir(dir).filePath((p.machine ? QStringLiteral("machine/") : QString()) + p.organisation +
+                           QLatin1Char('/') + p.application + QStringLiteral(".ini"));
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
   }
   return std::make_unique<QSettings>(QSettings::IniFormat, scope, p.organisation, p.application);
@@ -450,4 +458,3 @@ void KitShowHelp(std::string_view document, std::string_view) {
 }
 
 }  // namespace kit
-

@@ -20,7 +20,9 @@
 namespace kit {
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QString ToLines(std::string_view text) {
   QString t = Q(text);
@@ -51,13 +53,16 @@ QWidget* ActiveParent() {
 
 }  // namespace
 
-int WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {
+int WMessageBox(int buttons, int icon, int defaultButton, std::string_view text,
+                std::string_view title) {
   const std::vector<int> answers = AnswersOf(buttons);
   if (buttons != kOkOnly && buttons != kOkCancel && buttons != kYesNo && buttons != kYesNoCancel) {
-    detail::RecordError(kErrBadArgument, QStringLiteral("WMessageBox: button set %1 taken as OK").arg(buttons));
+    detail::RecordError(kErrBadArgument,
+                        QStringLiteral("WMessageBox: button set %1 taken as OK").arg(buttons));
   }
-  const int defaultIndex =
-      defaultButton >= 1 && defaultButton <= static_cast<int>(answers.size()) ? defaultButton - 1 : 0;
+  const int defaultIndex = defaultButton >= 1 && defaultButton <= static_cast<int>(answers.size())
+                               ? defaultButton - 1
+                               : 0;
   int answer = answers[static_cast<std::size_t>(defaultIndex)];
   if (detail::TestMode()) {
     auto& script = state::Script();
@@ -65,7 +70,8 @@ int WMessageBox(int buttons, int icon, int defaultButton, std::string_view text,
       answer = script.messageAnswers.front();
       script.messageAnswers.pop_front();
     }
-    script.messages.push_back(test::ShownMessage{buttons, icon, std::string(text), std::string(title), answer});
+    script.messages.push_back(
+        test::ShownMessage{buttons, icon, std::string(text), std::string(title), answer});
     state::SetDialogAnswer(answer);
     return answer;
   }
@@ -93,11 +99,13 @@ int WMessageBox(int buttons, int icon, int defaultButton, std::string_view text,
   std::vector<std::pair<QAbstractButton*, int>> made;
   for (int a : answers) {
     QMessageBox::StandardButton b = QMessageBox::Ok;
-    if (buttons == kYesNo || buttons == kYesNoCancel) b = a == 1 ? QMessageBox::Yes : (a == 2 ? QMessageBox::No : QMessageBox::Cancel);
+    if (buttons == kYesNo || buttons == kYesNoCancel)
+      b = a == 1 ? QMessageBox::Yes : (a == 2 ? QMessageBox::No : QMessageBox::Cancel);
     if (buttons == kOkCancel) b = a == 1 ? QMessageBox::Ok : QMessageBox::Cancel;
     made.emplace_back(box.addButton(b), a);
   }
-  box.setDefaultButton(qobject_cast<QPushButton*>(made[static_cast<std::size_t>(defaultIndex)].first));
+  box.setDefaultButton(
+      qobject_cast<QPushButton*>(made[static_cast<std::size_t>(defaultIndex)].first));
   // The close box answers as Cancel where there is one, else as the only button.
   box.setEscapeButton(made.back().first);
   box.exec();
@@ -144,7 +152,8 @@ QString FilterOf(std::string_view filter) {
     // Patterns are matched as the original file system did, without regard
     // to case: "*.WQN" also offers "pile.wqn".
     QStringList patterns;
-    for (const QString& p : parts[i + 1].split(QRegularExpression(QStringLiteral("[; ]+")), Qt::SkipEmptyParts)) {
+    for (const QString& p :
+         parts[i + 1].split(QRegularExpression(QStringLiteral("[; ]+")), Qt::SkipEmptyParts)) {
       patterns << p;
       if (p.toLower() != p) patterns << p.toLower();
       if (p.toUpper() != p) patterns << p.toUpper();
@@ -164,7 +173,8 @@ int KitSelectFile(std::string_view filter, int flags, std::string& path, std::st
   QString chosen;
   if (detail::TestMode()) {
     auto& script = state::Script();
-    script.fileDialogs.push_back(test::ShownFileDialog{std::string(title), std::string(filter), flags, path});
+    script.fileDialogs.push_back(
+        test::ShownFileDialog{std::string(title), std::string(filter), flags, path});
     if (!script.fileAnswers.empty()) {
       const std::optional<std::string> answer = script.fileAnswers.front();
       script.fileAnswers.pop_front();
@@ -177,7 +187,8 @@ int KitSelectFile(std::string_view filter, int flags, std::string& path, std::st
     } else {
       QFileDialog dialog(ActiveParent(), Q(title), start, FilterOf(filter));
       dialog.setAcceptMode(QFileDialog::AcceptOpen);
-      dialog.setFileMode((flags & kAllowNewFile) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+      dialog.setFileMode((flags & kAllowNewFile) ? QFileDialog::AnyFile
+                                                 : QFileDialog::ExistingFile);
       if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         chosen = dialog.selectedFiles().first();
       }
@@ -190,7 +201,8 @@ int KitSelectFile(std::string_view filter, int flags, std::string& path, std::st
   const QFileInfo info(chosen);
   // The program relies on the current directory following the choice.
   if (!QDir::setCurrent(info.absolutePath())) {
-    detail::RecordError(kErrFile, QStringLiteral("cannot change to folder %1").arg(info.absolutePath()));
+    detail::RecordError(kErrFile,
+                        QStringLiteral("cannot change to folder %1").arg(info.absolutePath()));
   }
   path = QDir::toNativeSeparators(info.absoluteFilePath()).toStdString();
   state::SetDialogAnswer(1);

@@ -11,8 +11,13 @@ namespace kit {
 // Button sets.
 enum MessageButtons { kOkOnly = 0, kOkCancel = 1, kYesNo = 3, kYesNoCancel = 4 };
 // Icons.
-enum MessageIcon { kNoIcon = 0, kStopIcon = 1, kQuestionIcon = 2, kExclamationIcon = 3,
-                   kInformationIcon = 4 };
+enum MessageIcon {
+  kNoIcon = 0,
+  kStopIcon = 1,
+  kQuestionIcon = 2,
+  kExclamationIcon = 3,
+  kInformationIcon = 4
+};
 
 // Lines of `text` are separated by CR LF. `defaultButton` 1-based (0: the
 // first). Returns the answer.

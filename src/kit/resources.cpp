@@ -64,7 +64,9 @@ QString ColourName(int rgb) {
 }  // namespace state
 
 namespace detail {
-QJsonObject DialogResource(int dialogId) { return state::Resource(QStringLiteral("dialogs"), dialogId); }
+QJsonObject DialogResource(int dialogId) {
+  return state::Resource(QStringLiteral("dialogs"), dialogId);
+}
 }  // namespace detail
 
 }  // namespace kit

@@ -63,9 +63,13 @@ void SetCommandArguments(const std::vector<std::string>& words) {
   state::Script().argumentsScripted = true;
 }
 
-void SetToday(int year, int month, int day) { state::Script().today = std::array<int, 3>{year, month, day}; }
+void SetToday(int year, int month, int day) {
+  state::Script().today = std::array<int, 3>{year, month, day};
+}
 
-void SetSettingsDirectory(const std::string& dir) { state::Script().settingsDir = QString::fromStdString(dir); }
+void SetSettingsDirectory(const std::string& dir) {
+  state::Script().settingsDir = QString::fromStdString(dir);
+}
 
 void AddDialogResourceDirectory(const std::string& dir) {
   state::Script().dialogDirs.prepend(QString::fromStdString(dir));
@@ -76,8 +80,12 @@ std::vector<std::string> OpenedDocuments() { return state::Script().openedDocume
 void AnswerMessageBoxes(const std::vector<int>& answers) {
   for (int a : answers) state::Script().messageAnswers.push_back(a);
 }
-void AnswerFileDialog(const std::optional<std::string>& path) { state::Script().fileAnswers.push_back(path); }
-void AnswerColourDialog(const std::optional<int>& colour) { state::Script().colourAnswers.push_back(colour); }
+void AnswerFileDialog(const std::optional<std::string>& path) {
+  state::Script().fileAnswers.push_back(path);
+}
+void AnswerColourDialog(const std::optional<int>& colour) {
+  state::Script().colourAnswers.push_back(colour);
+}
 const std::vector<ShownMessage>& MessageBoxes() { return state::Script().messages; }
 const std::vector<ShownFileDialog>& FileDialogs() { return state::Script().fileDialogs; }
 
@@ -153,7 +161,8 @@ void SelectTab(int dialogId, int tabControl, int page) {
   auto* tabs = qobject_cast<QTabWidget*>(c->widget.data());
   if (!tabs) return;
   for (std::size_t i = 0; i < c->pages.size(); ++i) {
-    if (c->pages[i] == page && tabs->isTabEnabled(static_cast<int>(i))) tabs->setCurrentIndex(static_cast<int>(i));
+    if (c->pages[i] == page && tabs->isTabEnabled(static_cast<int>(i)))
+      tabs->setCurrentIndex(static_cast<int>(i));
   }
 }
 
@@ -219,8 +228,10 @@ std::string FieldText(int dialogId, int field) {
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
   if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
-  if (auto* b = qobject_cast<QComboBox*>(w)) return b->currentIndex() >= 0 ? b->currentText().toStdString() : std::string();
-  if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text().toStdString() : std::string();
+  if (auto* b = qobject_cast<QComboBox*>(w))
+    return b->currentIndex() >= 0 ? b->currentText().toStdString() : std::string();
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    return l->currentItem() ? l->currentItem()->text().toStdString() : std::string();
   return {};
 }
 

@@ -31,7 +31,9 @@ namespace kit {
 namespace win {
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 constexpr int kFirstChildWindow = 11;
 
@@ -137,14 +139,16 @@ QAction* AddMenuItem(QMenu* menu, const QJsonObject& item) {
     action = sub->menuAction();
   } else {
     action = menu->addAction(text);
-    QObject::connect(action, &QAction::triggered, action,
-                     [id] { detail::PostEvent(Event{MenuCommandEvent, 0, id, 0, 0, 0}); });
+    QObject::connect(action, &QAction::triggered, action, [id] {
+      detail::PostEvent(Event{MenuCommandEvent, 0, id, 0, 0, 0});
+    });
   }
   if (item.value(QStringLiteral("checked")).toBool()) {
     action->setCheckable(true);
     action->setChecked(true);
   }
-  if (item.contains(QStringLiteral("status"))) action->setStatusTip(item.value(QStringLiteral("status")).toString());
+  if (item.contains(QStringLiteral("status")))
+    action->setStatusTip(item.value(QStringLiteral("status")).toString());
   if (item.contains(QStringLiteral("twin"))) {
     const int twin = item.value(QStringLiteral("twin")).toInt();
     w.twins[id] = twin;
@@ -213,7 +217,8 @@ Pane MakePane(int number, const PaneSpec& spec) {
     auto* caption = new QLabel(QString::fromStdString(spec.title), frame);
     caption->setObjectName(QStringLiteral("paneTitle"));
     caption->setContentsMargins(4, 2, 4, 2);
-    caption->setStyleSheet(QStringLiteral("background-color: #dcdcdc; border-bottom: 1px solid #a0a0a0;"));
+    caption->setStyleSheet(
+        QStringLiteral("background-color: #dcdcdc; border-bottom: 1px solid #a0a0a0;"));
     layout->addWidget(caption);
   }
   if (!spec.toolbars.empty()) {
@@ -410,14 +415,16 @@ void WindowTitle(std::string_view title) {
   top->setWindowTitle(win::Q(title));
 }
 
-void WindowSplit(int window, int direction, int share, const PaneSpec& first, const PaneSpec& second) {
+void WindowSplit(int window, int direction, int share, const PaneSpec& first,
+                 const PaneSpec& second) {
   auto& w = W();
   if (!w.main) {
     detail::RecordError(kErrNoWindow, QStringLiteral("WindowSplit: no main window"));
     return;
   }
   if (direction != 1 && direction != 2) {
-    detail::RecordError(kErrBadArgument, QStringLiteral("WindowSplit: direction %1").arg(direction));
+    detail::RecordError(kErrBadArgument,
+                        QStringLiteral("WindowSplit: direction %1").arg(direction));
     return;
   }
   share = std::clamp(share, 0, 9999);
@@ -432,7 +439,8 @@ void WindowSplit(int window, int direction, int share, const PaneSpec& first, co
   } else {
     parentPane = win::FindPane(window);
     if (!parentPane || parentPane->divided || parentPane->dialogId != 0) {
-      detail::RecordError(kErrNoWindow, QStringLiteral("WindowSplit: window %1 cannot be divided").arg(window));
+      detail::RecordError(kErrNoWindow,
+                          QStringLiteral("WindowSplit: window %1 cannot be divided").arg(window));
       return;
     }
     hostFrame = parentPane->frame;
@@ -608,10 +616,12 @@ void WindowOutStatusBar(int part, std::string_view text) {
   }
   if (w.statusParts.empty()) KitStatusBarParts(1, {});
   if (part > static_cast<int>(w.statusParts.size())) {
-    detail::RecordError(kErrBadArgument, QStringLiteral("WindowOutStatusBar: no part %1").arg(part));
+    detail::RecordError(kErrBadArgument,
+                        QStringLiteral("WindowOutStatusBar: no part %1").arg(part));
     return;
   }
-  if (QLabel* l = w.statusParts[static_cast<std::size_t>(part - 1)]) l->setText(win::Q(text).trimmed());
+  if (QLabel* l = w.statusParts[static_cast<std::size_t>(part - 1)])
+    l->setText(win::Q(text).trimmed());
 }
 
 // --- menu and tool-bar state ----------------------------------------------------
@@ -639,7 +649,8 @@ void WMenuSetState(int item, int kind, int value) {
       }
     }
   }
-  if (!found) detail::RecordError(kErrBadArgument, QStringLiteral("WMenuSetState: no item %1").arg(item));
+  if (!found)
+    detail::RecordError(kErrBadArgument, QStringLiteral("WMenuSetState: no item %1").arg(item));
 }
 
 void WMenuSetString(int item, std::string_view text) {
@@ -650,7 +661,8 @@ void WMenuSetString(int item, std::string_view text) {
     it->second->setText(win::Q(text));
     found = true;
   }
-  if (!found) detail::RecordError(kErrBadArgument, QStringLiteral("WMenuSetString: no item %1").arg(item));
+  if (!found)
+    detail::RecordError(kErrBadArgument, QStringLiteral("WMenuSetString: no item %1").arg(item));
 }
 
 int WMenuGetState(int item, int kind) {
@@ -700,7 +712,9 @@ std::string WindowTitleText(int window) {
 
 std::string StatusBarText(int part) {
   auto& parts = W().statusParts;
-  if (part < 1 || part > static_cast<int>(parts.size()) || !parts[static_cast<std::size_t>(part - 1)]) return {};
+  if (part < 1 || part > static_cast<int>(parts.size()) ||
+      !parts[static_cast<std::size_t>(part - 1)])
+    return {};
   return parts[static_cast<std::size_t>(part - 1)]->text().toStdString();
 }
 
@@ -758,19 +772,24 @@ namespace {
 void SendMouse(int window, int x, int y, bool twice) {
   QWidget* target = detail::WindowSurface(window);
   if (!target) {
-    detail::RecordError(kErrNoWindow, QStringLiteral("ClickAt: no surface for window %1").arg(window));
+    detail::RecordError(kErrNoWindow,
+                        QStringLiteral("ClickAt: no surface for window %1").arg(window));
     return;
   }
   const QPointF local(x, y);
   const QPointF global = target->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(target, &release);
   if (twice) {
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(target, &dbl);
-    QMouseEvent release2(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release2(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier);
     QApplication::sendEvent(target, &release2);
   }
 }

@@ -1,9 +1,10 @@
+#include "kit/dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "kit/dialogs.h"
 #include "kit_fixture.h"
 
 using namespace kit;
@@ -117,11 +118,13 @@ TEST_F(DialogTest, EveryFieldKindGivesBackWhatWasPut) {
   int entry = 0;
   WDialogGetMenu(kCombo, entry);
   EXPECT_EQ(entry, 0);  // resource entries, none chosen
-  WDialogPutMenu(kCombo, {"Circular                 ", "Rectangular              ", "Octagonal"}, 2, 2);
+  WDialogPutMenu(kCombo, {"Circular                 ", "Rectangular              ", "Octagonal"}, 2,
+                 2);
   WDialogGetMenu(kCombo, entry, s);
   EXPECT_EQ(entry, 2);
   EXPECT_EQ(s, "Rectangular");
-  EXPECT_EQ(test::FieldEntries(kDialog, kCombo), (std::vector<std::string>{"Circular", "Rectangular"}));
+  EXPECT_EQ(test::FieldEntries(kDialog, kCombo),
+            (std::vector<std::string>{"Circular", "Rectangular"}));
   WDialogPutMenu(kList, {"1 Clay", "2 Sand", "3 Rock"}, 3, 3);
   WDialogPutOption(kList, 1);
   WDialogGetMenu(kList, entry);
@@ -141,15 +144,17 @@ TEST_F(DialogTest, EmptyOrBadNumbersAreReportedAndNeverReadAsNumbers) {
     const char* text;
     int field;
     int error;
-  } cases[] = {{"", kReal, kErrEmptyField},  {"   ", kReal, kErrEmptyField}, {"abc", kReal, kErrNotANumber},
-               {"", kInteger, kErrEmptyField}, {"2.5", kInteger, kErrNotANumber}, {"1e12", kInteger, kErrNotANumber}};
+  } cases[] = {{"", kReal, kErrEmptyField},       {"   ", kReal, kErrEmptyField},
+               {"abc", kReal, kErrNotANumber},    {"", kInteger, kErrEmptyField},
+               {"2.5", kInteger, kErrNotANumber}, {"1e12", kInteger, kErrNotANumber}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     WDialogPutString(c.field, c.text);
     KitErrorInfo(1);
     double d = 5;
     int i = 5;
-    const bool read = c.field == kReal ? WDialogGetDouble(c.field, d) : WDialogGetInteger(c.field, i);
+    const bool read =
+        c.field == kReal ? WDialogGetDouble(c.field, d) : WDialogGetInteger(c.field, i);
     EXPECT_FALSE(read);
     EXPECT_EQ(KitErrorInfo(1), c.error);
     EXPECT_EQ(c.field == kReal ? d : i, -999);  // the preset empty value

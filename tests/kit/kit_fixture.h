@@ -20,7 +20,9 @@ class KitTest : public testing::Test {
   void TearDown() override { kit::test::ResetToolkit(); }
 
   // The test dialogs beside this file.
-  static std::string DataDir() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+  static std::string DataDir() {
+    return (std::filesystem::path(__FILE__).parent_path() / "data").string();
+  }
 
   // Every event queued now, oldest first, but the drawing surfaces' own
   // redraw and resize requests.

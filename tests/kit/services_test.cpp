@@ -26,8 +26,8 @@ class ServicesTest : public KitTest {
     KitTest::SetUp();
     startDir_ = fs::current_path();
     dir_ = fs::temp_directory_path() /
-           ("kit_services_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("kit_services_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -52,15 +52,18 @@ TEST_F(ServicesTest, MessageBoxesTakeScriptedAnswersAndAreRecorded) {
   // Fails when the program cannot read the answer the user gave, or a box
   // left unanswered blocks or answers other than its default button.
   test::AnswerMessageBoxes({2, 0});
-  EXPECT_EQ(WMessageBox(kYesNoCancel, kQuestionIcon, 1, "Do you want to save the changes to the input file?",
-                        "Saving File Confirm"),
-            2);
+  EXPECT_EQ(
+      WMessageBox(kYesNoCancel, kQuestionIcon, 1,
+                  "Do you want to save the changes to the input file?", "Saving File Confirm"),
+      2);
   EXPECT_EQ(KitDialogInfo(4), 2);
   EXPECT_EQ(WMessageBox(kYesNoCancel, kQuestionIcon, 1, "again", "Saving File Confirm"), 0);
   EXPECT_EQ(KitDialogInfo(4), 0);
   // Unanswered: the default button.
   EXPECT_EQ(WMessageBox(kOkCancel, kExclamationIcon, 2, "line 1\r\nline 2", "Morvane"), 0);
-  EXPECT_EQ(WMessageBox(kOkOnly, kInformationIcon, 0, "Only WQN file can be opened by Morvane", "Opening File"), 1);
+  EXPECT_EQ(WMessageBox(kOkOnly, kInformationIcon, 0, "Only WQN file can be opened by Morvane",
+                        "Opening File"),
+            1);
   const auto& shown = test::MessageBoxes();
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[0].title, "Saving File Confirm");
@@ -86,11 +89,13 @@ TEST_F(ServicesTest, FileDialogGivesThePathAndMovesTheCurrentDirectory) {
   std::string dir;
   IOsDirName(dir);
   EXPECT_EQ(fs::path(dir), dir_ / "projects");
-  EXPECT_EQ(KitSelectFile("Morvane File|*.WQN|", 40, path, "Input File for Axial Load Analysis"), 0);
+  EXPECT_EQ(KitSelectFile("Morvane File|*.WQN|", 40, path, "Input File for Axial Load Analysis"),
+            0);
   EXPECT_EQ(KitDialogInfo(4), 0);
   EXPECT_EQ(fs::path(path), chosen);
   // Unscripted: cancelled, never blocking.
-  EXPECT_EQ(KitSelectFile("Morvane File|*.WQN|", 42, path, "Input File for Axial Load Analysis"), 0);
+  EXPECT_EQ(KitSelectFile("Morvane File|*.WQN|", 42, path, "Input File for Axial Load Analysis"),
+            0);
   ASSERT_EQ(test::FileDialogs().size(), 3u);
   EXPECT_EQ(test::FileDialogs()[0].title, "Save Input File for Analysis");
   EXPECT_EQ(test::FileDialogs()[2].flags, 42);
@@ -141,7 +146,8 @@ TEST_F(ServicesTest, TraceFileIsCreatedAnewAndHoldsLabelEqualsValue) {
   KitDebugDouble("PL0 = ", 12.5);
   KitDebugReal("YMaxGr", 0.25F);
   KitDebugLogical("InSideLayer = ", true);
-  EXPECT_EQ(ReadAll(trace), "must be here---->\nLN = 3\nPL0 = 12.5\nYMaxGr = 0.25\nInSideLayer = T\n");
+  EXPECT_EQ(ReadAll(trace),
+            "must be here---->\nLN = 3\nPL0 = 12.5\nYMaxGr = 0.25\nInSideLayer = T\n");
 }
 
 TEST_F(ServicesTest, TraceFallsBackWhenDebugCannotBeCreated) {
@@ -161,8 +167,11 @@ TEST_F(ServicesTest, JustifyKeepsTheWidthAndErrorTextsOfZeroAreEmpty) {
     const char* in;
     char mode;
     const char* out;
-  } cases[] = {{"       1020", 'L', "1020       "}, {"ab   ", 'R', "   ab"}, {" ab   ", 'C', "  ab  "},
-               {"    ", 'L', "    "}, {"", 'R', ""}};
+  } cases[] = {{"       1020", 'L', "1020       "},
+               {"ab   ", 'R', "   ab"},
+               {" ab   ", 'C', "  ab  "},
+               {"    ", 'L', "    "},
+               {"", 'R', ""}};
   for (const Case& c : cases) {
     std::string t = c.in;
     KitJustify(t, c.mode);

@@ -1,10 +1,11 @@
+#include "kit/windows.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 #include "kit/dialogs.h"
-#include "kit/windows.h"
 #include "kit_fixture.h"
 
 using namespace kit;
@@ -16,7 +17,8 @@ class MainWindowTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     const std::array<int, 4> toolbars{30101, 0, 0, 0};
-    WindowOpen(39, -1, -1, 1280, 720, 30001, toolbars, "Morvane - Analysis for Single Piles under Axial Loading",
+    WindowOpen(39, -1, -1, 1280, 720, 30001, toolbars,
+               "Morvane - Analysis for Single Piles under Axial Loading",
                239 + 256 * 239 + 65536 * 239);
   }
   // The project window's layout: input page left, picture right, the
@@ -32,8 +34,8 @@ TEST_F(MainWindowTest, MenuAndToolBarAreBuiltAsTheResourcesSay) {
   // Fails when a command, its text, its order, a separator, a tick or a
   // tooltip of the main menu or tool bar is lost.
   EXPECT_EQ(test::WindowTitleText(0), "Morvane - Analysis for Single Piles under Axial Loading");
-  EXPECT_EQ(test::ToolBarButtons(0),
-            (std::vector<int>{40122, 40115, 0, 40117, 40110, 40123, 0, 40113, 40111, 40108, 40107}));
+  EXPECT_EQ(test::ToolBarButtons(0), (std::vector<int>{40122, 40115, 0, 40117, 40110, 40123, 0,
+                                                       40113, 40111, 40108, 40107}));
   EXPECT_EQ(test::ToolBarTooltip(40108), "Run");
   EXPECT_EQ(test::ToolBarTooltip(40122), "New File");
   EXPECT_EQ(test::MenuText(40001), "E&xit");
@@ -102,7 +104,8 @@ TEST_F(MainWindowTest, PanesSplitByShareAndHoldTheirDialogs) {
   EXPECT_NEAR(KitFieldInfo(601, 3), KitWindowInfo(3), 24);
   WDialogPutString(601, "Rd = 1234.5 kN\r\nsettlement");
   EXPECT_EQ(test::FieldText(9006, 601), "Rd = 1234.5 ");
-  EXPECT_EQ(test::ToolBarButtons(2), (std::vector<int>{40101, 40104, 0, 40103, 40102, 40114, 40105, 40109, 40116, 40118}));
+  EXPECT_EQ(test::ToolBarButtons(2),
+            (std::vector<int>{40101, 40104, 0, 40103, 40102, 40114, 40105, 40109, 40116, 40118}));
   // The results buttons of the picture pane are twins of the Display menu.
   WMenuSetState(40050, 1, 0);
   EXPECT_EQ(test::MenuState(40103, 1), 0);
