@@ -78,6 +78,9 @@ std::vector<GridColumn> TemplateColumns(int templateDialog) {
     col.heading = c.value(QStringLiteral("text")).toString();
     col.format = c.value(QStringLiteral("format")).toString();
     for (const QJsonValue& e : c.value(QStringLiteral("entries")).toArray()) col.options << e.toString();
+    // Option lists of grid templates may open with a line repeating the
+    // column heading, as a title of the list rather than a choice.
+    if (col.options.size() > 1 && col.options.front().trimmed() == col.heading.trimmed()) col.options.removeFirst();
     const QJsonArray rect = c.value(QStringLiteral("rect")).toArray();
     if (rect.size() == 4) col.widthDu = rect[2].toInt();
     col.readOnly = c.value(QStringLiteral("readonly")).toBool();

@@ -4,6 +4,18 @@
 // Grids are addressed by control id in the current dialog; columns and rows
 // count from 1, column 0 is the row-label column. Cells outside the grid
 // are ignored.
+//
+// Resource keys of a "grid" control: "template" the template dialog's id;
+// "rows" the row maximum; "columns" how many columns it shows at first
+// (default: one per template column; beyond the template the last template
+// column repeats); "widths" column widths in dialog units; "initialRows"
+// the rows shown at first (default: the maximum).
+// The template dialog's controls, in order, are template columns 1, 2, ...:
+// "kind" real, integer, text, check or combo gives the cell kind, "text"
+// the heading, "format" the edit descriptor of numbers, "entries" the
+// options of a combo column (a first entry that repeats the heading is the
+// list's title and not an option), "readonly" a column the user cannot
+// type into, and the width of "rect" the column width.
 #include <string>
 #include <vector>
 

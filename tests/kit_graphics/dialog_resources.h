@@ -42,7 +42,7 @@ inline void WriteTestDialogs() {
       { "id": 2, "kind": "integer", "rect": [0, 0, 20, 10], "text": "No", "format": "(I3)", "readonly": true },
       { "id": 3, "kind": "text", "rect": [0, 0, 60, 10], "text": "Layer Name" },
       { "id": 4, "kind": "real", "rect": [0, 0, 40, 10], "text": "Thickness (m)", "format": "(F8.2)" },
-      { "id": 5, "kind": "combo", "rect": [0, 0, 40, 10], "text": "Node", "entries": ["one", "two", "three"] } ] })json";
+      { "id": 5, "kind": "combo", "rect": [0, 0, 40, 10], "text": "Node", "entries": ["Node", "one", "two", "three"] } ] })json";
   std::ofstream(dir / "9900.json") << R"json({ "id": 9900, "title": "Grid and picture", "size": [400, 300],
     "controls": [
       { "id": 1404, "kind": "grid", "rect": [5, 5, 390, 150], "template": 9901, "rows": 50, "columns": 6 },
