@@ -318,6 +318,9 @@ void FinishMainPicture() {
 
 void ScaleProfileView() {
   kit::KitSelectWindow(kProfileView);
+  // Before a project is open there is no profile view; the units must not
+  // be set on another target instead.
+  if (kit::KitCurrentWindow() != kProfileView) return;
   kit::IGrSelect(kit::TargetWindow);
   const ProfileFrame f = ComputeProfileFrame(gProject);
   kit::IGrArea(0, 0, 1, 1);

@@ -203,9 +203,14 @@ TEST(ProfileWithoutWindowTest, NothingIsDrawnOnAnotherTarget) {
   kit::IGrSelect(kit::TargetWindow, surface);
   kit::KitDefineColour(0, Rgb(255, 0, 0));
   kit::KitClearArea();
+  kit::IGrUnits(0, 0, 10, 10);
   DrawProfile(0);
   DrawProfileWithResults(0);
+  ScaleProfileView();
   kit::IGrSelect(kit::TargetWindow, surface);
+  int px = 0, py = 0;
+  kit::test::UserToPixel(10, 10, px, py);  // the surface keeps its own units
+  EXPECT_EQ(px, 199);
   const auto pic = kit::test::CurrentPicture();
   EXPECT_EQ(std::count(pic.rgb.begin(), pic.rgb.end(), Rgb(255, 0, 0)), 200 * 100);
   gProject = saved;
