@@ -73,4 +73,29 @@ TEST_F(AppTest, StartDialogCloseBoxHidesItWhateverTheState) {
   EXPECT_EQ(gView.DetailsExpanded, 1);  // the option dialog's close steps did not run
 }
 
+TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
+  // Wrong: closing an input dialog would keep results shown for a project
+  // that no longer matches them, or closing a viewing dialog (display
+  // options, Fleming's method unread, the tool) would hide valid results.
+  struct Case {
+    int state;
+    bool check;
+  };
+  const Case cases[] = {{12, true}, {31, true}, {121, true}, {1281, true},
+                        {71, false}, {129, false}, {47, false}, {10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    FreshToolkit();
+    ASSERT_FALSE(Start().exited);
+    kit::test::PressButton(kStartDialog, kStartNewButton);
+    ASSERT_FALSE(Continue().exited);
+    gProject.Options.PL += 5.0;  // the project now differs from its file
+    gResults.Capacity.ResultsShown = 1;
+    gView.ActiveDialogState = c.state;
+    PostCloseBox(kOptionDialog);
+    ASSERT_FALSE(Continue().exited);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, c.check ? 0 : 1);
+  }
+}
+
 }  // namespace

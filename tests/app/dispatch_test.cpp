@@ -114,4 +114,30 @@ TEST_F(AppTest, ProfileBitmapIsReplacedNotPiledUp) {
   EXPECT_EQ(UsedBitmapSlots(), usedBefore + 1);
 }
 
+TEST_F(AppTest, SectionSketchFollowsTheComboByPileType) {
+  // Wrong: a bored pile's third section (user-defined) would be sketched as
+  // an octagon, or an entry the pile type does not offer would wipe the
+  // sketch drawn last.
+  struct Case {
+    int pileType, entry, before, after;
+  };
+  const Case cases[] = {
+      {kDrivenPile, 4, 1, 4}, {kDrivenPile, 6, 1, 6}, {kBoredPile, 2, 1, 2},
+      {kBoredPile, 3, 1, 6},  {kBoredPile, 4, 2, 2},  {kBoredPile, 0, 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pileType << " entry " << c.entry);
+    FreshToolkit();
+    ASSERT_FALSE(Start().exited);
+    gProject.Pile.PileType = c.pileType;
+    gView.SketchSectionType = c.before;
+    kit::WDialogLoad(kPileInputPage);
+    kit::WDialogSelect(kPileInputPage);
+    kit::WDialogPutOption(kSectionCombo, c.entry);
+    Post(kit::RedrawControlEvent, kPileInputPage, kSectionSketch);
+    ASSERT_FALSE(Continue().exited);
+    EXPECT_EQ(gView.SketchSectionType, c.after);
+  }
+}
+
 }  // namespace
