@@ -110,6 +110,18 @@ TEST_F(MainWindowTest, PanesSplitByShareAndHoldTheirDialogs) {
   WMenuSetState(40050, 1, 0);
   EXPECT_EQ(test::MenuState(40103, 1), 0);
 
+  // Presses and double clicks on the profile pane reach the program as its own.
+  KitEnableEvent(DoubleClickEvent, 1);
+  DrainEvents();
+  test::ClickAt(3, 40, 30);
+  test::DoubleClickAt(3, 40, 30);
+  int presses = 0, doubles = 0;
+  for (const Event& e : DrainEvents()) {
+    if (e.type == MouseDownEvent && e.win == 3) ++presses;
+    if (e.type == DoubleClickEvent && e.win == 3) ++doubles;
+  }
+  EXPECT_GE(presses, 1);
+  EXPECT_EQ(doubles, 1);
   // A dialog held by a pane has no close box: Escape there raises nothing.
   DrainEvents();
   test::PressButton(9001, 2);
