@@ -51,7 +51,9 @@ void WBitmapCreate(int& handle, int width, int height) {
   constexpr long long kMaxPixels = 40'000'000;
   if (width < 1 || height < 1 || static_cast<long long>(width) * height > kMaxPixels) {
     GraphicsError() = kErrBitmap;
-    RecordError(kErrBitmap, QStringLiteral("WBitmapCreate: no bitmap of %1 x %2 pixels").arg(width).arg(height));
+    RecordError(
+        kErrBitmap,
+        QStringLiteral("WBitmapCreate: no bitmap of %1 x %2 pixels").arg(width).arg(height));
     return;
   }
   for (int k = 1; k <= kBitmapSlots; ++k) {
@@ -86,7 +88,8 @@ void WBitmapPut(int handle, int, int) {
   Painter pt(TargetImage());
   if (!pt.ok()) return;
   const QRectF a = AreaPixels();
-  pt.p.drawImage(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))), src);
+  pt.p.drawImage(
+      QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))), src);
 }
 
 int KitBitmapInfo(int handle, int code) {

@@ -82,9 +82,12 @@ void PostMouse(Canvas* c, QPointF pixel, int button, bool doubleClick) {
 namespace {
 int ButtonCode(Qt::MouseButton b) {
   switch (b) {
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 3;
-    default: return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 3;
+    default:
+      return 1;
   }
 }
 }  // namespace
@@ -115,7 +118,8 @@ QWidget* DividedPaneWidget(int windowNumber) {
   // surface was; its picture is what that split shows.
   auto it = PaneCanvases().find(windowNumber);
   if (it == PaneCanvases().end() || !it->second || !it->second->parentWidget()) return nullptr;
-  for (QSplitter* s : it->second->parentWidget()->findChildren<QSplitter*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QSplitter* s : it->second->parentWidget()->findChildren<QSplitter*>(
+           QString(), Qt::FindDirectChildrenOnly)) {
     if (!s->isHidden()) return s;
   }
   return nullptr;

@@ -20,8 +20,8 @@ namespace {
 struct CharFormat {
   bool bold = false;
   bool underline = false;
-  int colour = 0;        // r + 256 g + 65536 b
-  int background = -1;   // -1: none
+  int colour = 0;       // r + 256 g + 65536 b
+  int background = -1;  // -1: none
   bool operator==(const CharFormat&) const = default;
 };
 
@@ -47,7 +47,9 @@ std::map<int, QPointer<GridControl>>& GridEditors() {
 Editor* CurrentEditor(const char* operation) {
   auto it = Editors().find(CurrentWindow());
   if (it == Editors().end() || !it->second.view) {
-    RecordError(kErrNoWindow, QStringLiteral("%1: window %2 holds no editor").arg(QLatin1String(operation)).arg(CurrentWindow()));
+    RecordError(kErrNoWindow, QStringLiteral("%1: window %2 holds no editor")
+                                  .arg(QLatin1String(operation))
+                                  .arg(CurrentWindow()));
     return nullptr;
   }
   return &it->second;
@@ -96,10 +98,11 @@ GridControl* EditorGrid(int window) {
 namespace kit {
 using namespace kit::detail;
 
-void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height, std::string_view title,
-                     int background) {
+void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height,
+                     std::string_view title, int background) {
   handle = OpenChildWindow(flags, x, y, width, height,
-                           QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), background);
+                           QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                           background);
 }
 
 void WEditFile(const std::string& fileName, int, int, int, int fontCode, int pointSize) {
@@ -142,10 +145,12 @@ void WEditPutText(const std::string& text) {
 void WEditPutTextPart(const std::string& text, int position) {
   Editor* e = CurrentEditor("WEditPutTextPart");
   if (!e) return;
-  const std::size_t at = static_cast<std::size_t>(std::clamp<long>(position - 1L, 0L, static_cast<long>(e->text.size())));
+  const std::size_t at = static_cast<std::size_t>(
+      std::clamp<long>(position - 1L, 0L, static_cast<long>(e->text.size())));
   // Text added at the end takes the format set beyond the end; inserted
   // text that of the character before it.
-  const CharFormat f = at >= e->text.size() ? e->tail : (at > 0 ? e->formats[at - 1] : e->formats[0]);
+  const CharFormat f =
+      at >= e->text.size() ? e->tail : (at > 0 ? e->formats[at - 1] : e->formats[0]);
   e->text.insert(at, text);
   e->formats.insert(e->formats.begin() + static_cast<long>(at), text.size(), f);
   Render(*e);
@@ -164,8 +169,10 @@ int WEditPos(int code, int value) {
     return 0;
   }
   if (code == 1) {
-    const std::size_t end = static_cast<std::size_t>(std::clamp<long>(value - 1L, 0L, static_cast<long>(e->text.size())));
-    return 1 + static_cast<int>(std::count(e->text.begin(), e->text.begin() + static_cast<long>(end), '\n'));
+    const std::size_t end = static_cast<std::size_t>(
+        std::clamp<long>(value - 1L, 0L, static_cast<long>(e->text.size())));
+    return 1 + static_cast<int>(
+                   std::count(e->text.begin(), e->text.begin() + static_cast<long>(end), '\n'));
   }
   return 0;
 }
@@ -181,7 +188,8 @@ void WEditFormatText(int first, int last, std::optional<bool> bold, std::optiona
     if (background) f.background = *background;
   };
   const long n = static_cast<long>(e->text.size());
-  for (long p = std::max(1, first); p <= std::min<long>(last, n); ++p) apply(e->formats[static_cast<std::size_t>(p - 1)]);
+  for (long p = std::max(1, first); p <= std::min<long>(last, n); ++p)
+    apply(e->formats[static_cast<std::size_t>(p - 1)]);
   if (last > n) apply(e->tail);
   Render(*e);
 }
@@ -208,7 +216,8 @@ void WGridEdit(int grid, int, int) {
   SetWindowContent(window, g);
 }
 
-void WGridPutDouble(int grid, int column, const double* values, int count, const std::string& format) {
+void WGridPutDouble(int grid, int column, const double* values, int count,
+                    const std::string& format) {
   GridControl* g = FindGrid(grid, "WGridPutDouble");
   if (!g || !values) return;
   const int n = std::min(count, g->rowCount());

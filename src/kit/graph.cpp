@@ -102,7 +102,9 @@ int DecimalsFor(double step) {
   if (g.decimals >= 0) return std::min(g.decimals, 12);
   // Enough decimals to tell neighbouring ticks apart.
   int d = 0;
-  while (d < 10 && std::fabs(step * std::pow(10.0, d) - std::round(step * std::pow(10.0, d))) > 1e-6) ++d;
+  while (d < 10 &&
+         std::fabs(step * std::pow(10.0, d) - std::round(step * std::pow(10.0, d))) > 1e-6)
+    ++d;
   return d;
 }
 
@@ -126,7 +128,8 @@ bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 void Stroke(const std::vector<QPointF>& pts, QColor c, int lineType, int thickness) {
   QImage* img = TargetImage();
-  if (img && !pts.empty()) StrokePolylinePx(*img, pts.data(), static_cast<int>(pts.size()), false, c, lineType, thickness);
+  if (img && !pts.empty())
+    StrokePolylinePx(*img, pts.data(), static_cast<int>(pts.size()), false, c, lineType, thickness);
 }
 
 }  // namespace
@@ -205,14 +208,16 @@ void KitGraphSizeFraction(double f) { Gr().sizeFraction = f; }
 
 void KitGraphXTitle(const std::string& text, const std::string& options) {
   const QRectF p = PlotPixels(), a = AreaPixels();
-  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const bool centred =
+      options.find('C') != std::string::npos || options.find('c') != std::string::npos;
   const double y = p.bottom() + Gr().xFraction * (a.bottom() - p.bottom());
   Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
 }
 
 void KitGraphXTitleAlt(const std::string& text, const std::string& options) {
   const QRectF p = PlotPixels(), a = AreaPixels();
-  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const bool centred =
+      options.find('C') != std::string::npos || options.find('c') != std::string::npos;
   const double y = p.top() - Gr().xFraction * (p.top() - a.top());
   Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
 }
@@ -220,7 +225,8 @@ void KitGraphXTitleAlt(const std::string& text, const std::string& options) {
 void KitGraphYTitle(const std::string& text, const std::string& options) {
   const QRectF p = PlotPixels(), a = AreaPixels();
   const bool turned = options.find('9') != std::string::npos;
-  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const bool centred =
+      options.find('C') != std::string::npos || options.find('c') != std::string::npos;
   const double x = p.left() - Gr().yFraction * (p.left() - a.left());
   if (turned) {
     Title(QPointF(x, centred ? p.center().y() : p.bottom()), text, centred ? 1 : 0, 90);
@@ -231,21 +237,27 @@ void KitGraphYTitle(const std::string& text, const std::string& options) {
 
 void KitGraphExtraAxisTitle(const std::string& text, const std::string& options) {
   const QRectF p = PlotPixels(), a = AreaPixels();
-  const bool centred = options.find('C') != std::string::npos || options.find('c') != std::string::npos;
+  const bool centred =
+      options.find('C') != std::string::npos || options.find('c') != std::string::npos;
   const double y = p.top() - Gr().sizeFraction * (p.top() - a.top());
   Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
 }
 
 void KitGraphFrame() {
   const QRectF p = PlotPixels();
-  const std::vector<QPointF> pts = {p.bottomLeft(), p.topLeft(), p.topRight(), p.bottomRight(), p.bottomLeft()};
+  const std::vector<QPointF> pts = {p.bottomLeft(), p.topLeft(), p.topRight(), p.bottomRight(),
+                                    p.bottomLeft()};
   Stroke(pts, ColourOf(G().colour), 0, G().thickness);
 }
 
 void KitGraphAxisOptionA(int kind, double value) { Gr().axisA = AxisPlace{kind, value, true}; }
 void KitGraphAxisOptionB(int kind, double value) { Gr().axisB = AxisPlace{kind, value, true}; }
-void KitGraphXValue(double factor) { Gr().xFactor = std::isfinite(factor) && factor != 0 ? factor : 1; }
-void KitGraphYValue(double factor) { Gr().yFactor = std::isfinite(factor) && factor != 0 ? factor : 1; }
+void KitGraphXValue(double factor) {
+  Gr().xFactor = std::isfinite(factor) && factor != 0 ? factor : 1;
+}
+void KitGraphYValue(double factor) {
+  Gr().yFactor = std::isfinite(factor) && factor != 0 ? factor : 1;
+}
 void KitGraphDecimals(int n) { Gr().decimals = n; }
 void KitGraphXTicks(const std::vector<double>& positions) { Gr().xTicks = positions; }
 void KitGraphYTicks(const std::vector<double>& positions) { Gr().yTicks = positions; }
@@ -272,7 +284,8 @@ void KitGraphXAxis(int) {
   const double len = std::max(2.0, g.xTickLength * fm.height());
   // Ticks point into the plot area, numbers stand outside it.
   const double inward = above ? 1 : -1;
-  const bool numbers = g.xNumbers.find('N') != std::string::npos || g.xNumbers.find('n') != std::string::npos;
+  const bool numbers =
+      g.xNumbers.find('N') != std::string::npos || g.xNumbers.find('n') != std::string::npos;
   const int decimals = DecimalsFor(step * g.xFactor);
   for (double t : ticks) {
     const QPointF p = DataToPixel(t, yAt);
@@ -284,7 +297,8 @@ void KitGraphXAxis(int) {
     const QPointF p = DataToPixel(t, yAt);
     if (numbers) {
       const double gap = 0.3 * fm.height() + fm.height() / 2;
-      DrawTextPx(pt.p, QPointF(p.x(), p.y() - inward * gap), Number(t * g.xFactor, decimals), 1, 0, font, c, false);
+      DrawTextPx(pt.p, QPointF(p.x(), p.y() - inward * gap), Number(t * g.xFactor, decimals), 1, 0,
+                 font, c, false);
     }
   }
 }
@@ -303,7 +317,8 @@ void KitGraphYAxis(int) {
   const QFontMetricsF fm(font);
   const double len = std::max(2.0, g.yTickLength * fm.averageCharWidth());
   const double inward = right ? -1 : 1;
-  const bool numbers = g.yNumbers.find('N') != std::string::npos || g.yNumbers.find('n') != std::string::npos;
+  const bool numbers =
+      g.yNumbers.find('N') != std::string::npos || g.yNumbers.find('n') != std::string::npos;
   const int decimals = DecimalsFor(step * g.yFactor);
   for (double t : ticks) {
     const QPointF p = DataToPixel(xAt, t);
@@ -315,8 +330,8 @@ void KitGraphYAxis(int) {
     const QPointF p = DataToPixel(xAt, t);
     if (numbers) {
       const double gap = 0.6 * fm.averageCharWidth();
-      DrawTextPx(pt.p, QPointF(p.x() - inward * gap, p.y()), Number(t * g.yFactor, decimals), right ? 0 : 2, 0,
-                 font, c, false);
+      DrawTextPx(pt.p, QPointF(p.x() - inward * gap, p.y()), Number(t * g.yFactor, decimals),
+                 right ? 0 : 2, 0, font, c, false);
     }
   }
 }
@@ -332,13 +347,15 @@ void KitGraphPlotPairs(const double* x, const double* y, std::optional<int> n) {
   // Data stay inside the plot area: the curve is cut at its frame and
   // points outside get no marker.
   const QRectF plot = PlotPixels().adjusted(-0.5, -0.5, 0.5, 0.5);
-  const bool inside = std::all_of(pts.begin(), pts.end(), [&](QPointF p) { return plot.contains(p); });
+  const bool inside =
+      std::all_of(pts.begin(), pts.end(), [&](QPointF p) { return plot.contains(p); });
   if (inside) {
     Stroke(pts, ColourOf(s.lineColour), s.lineType, s.thickness);
   } else {
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
       QPointF a = pts[i], b = pts[i + 1];
-      if (Finite(a) && Finite(b) && ClipSegment(a, b, plot)) Stroke({a, b}, ColourOf(s.lineColour), s.lineType, s.thickness);
+      if (Finite(a) && Finite(b) && ClipSegment(a, b, plot))
+        Stroke({a, b}, ColourOf(s.lineColour), s.lineType, s.thickness);
     }
   }
   if (s.markerKind != 0) {
@@ -361,7 +378,8 @@ void KitGraphKeyArea(double x1, double y1, double x2, double y2) {
 
 void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std::optional<int> n) {
   Graph& g = Gr();
-  const int count = std::min(n ? *n : static_cast<int>(labels.size()), static_cast<int>(labels.size()));
+  const int count =
+      std::min(n ? *n : static_cast<int>(labels.size()), static_cast<int>(labels.size()));
   if (count < 1) return;
   const QRectF a = AreaPixels();
   const QRectF key(QPointF(a.left() + g.kx1 * a.width(), a.bottom() - g.ky2 * a.height()),
@@ -381,10 +399,11 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
     Stroke({l, r}, ColourOf(s.lineColour), s.lineType, s.thickness);
     Painter pt(TargetImage());
     if (!pt.ok()) return;
-    if (s.markerKind != 0) DrawMarkerPx(pt.p, QPointF((l.x() + r.x()) / 2, y), s.symbol, ColourOf(s.markerColour), size);
+    if (s.markerKind != 0)
+      DrawMarkerPx(pt.p, QPointF((l.x() + r.x()) / 2, y), s.symbol, ColourOf(s.markerColour), size);
     DrawTextPx(pt.p, QPointF(r.x() + fm.averageCharWidth(), y),
-               QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed(), 0, 0, font, textColour,
-               false);
+               QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed(), 0, 0,
+               font, textColour, false);
   }
 }
 

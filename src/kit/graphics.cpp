@@ -24,22 +24,54 @@ std::array<int, 256> DefaultPalette() {
       const int hi = 195 + 4 * j, lo = 131 + 4 * j;
       int r = 0, gr = 0, b = 0;
       switch (g) {
-        case 0: r = gr = b = 255 - 4 * j; break;
-        case 1: r = hi; break;
-        case 2: r = lo; break;
-        case 3: r = gr = hi; break;
-        case 4: r = gr = lo; break;
-        case 5: gr = hi; break;
-        case 6: gr = lo; break;
-        case 7: gr = b = hi; break;
-        case 8: gr = b = lo; break;
-        case 9: b = hi; break;
-        case 10: b = lo; break;
-        case 11: r = b = hi; break;
-        case 12: r = b = lo; break;
-        case 13: r = gr = b = 60 - 4 * j; break;
-        case 14: r = gr = b = 124 - 4 * j; break;
-        default: r = gr = b = 191 - 4 * j; break;
+        case 0:
+          r = gr = b = 255 - 4 * j;
+          break;
+        case 1:
+          r = hi;
+          break;
+        case 2:
+          r = lo;
+          break;
+        case 3:
+          r = gr = hi;
+          break;
+        case 4:
+          r = gr = lo;
+          break;
+        case 5:
+          gr = hi;
+          break;
+        case 6:
+          gr = lo;
+          break;
+        case 7:
+          gr = b = hi;
+          break;
+        case 8:
+          gr = b = lo;
+          break;
+        case 9:
+          b = hi;
+          break;
+        case 10:
+          b = lo;
+          break;
+        case 11:
+          r = b = hi;
+          break;
+        case 12:
+          r = b = lo;
+          break;
+        case 13:
+          r = gr = b = 60 - 4 * j;
+          break;
+        case 14:
+          r = gr = b = 124 - 4 * j;
+          break;
+        default:
+          r = gr = b = 191 - 4 * j;
+          break;
       }
       pal[static_cast<std::size_t>(16 * g + j)] = r + 256 * gr + 65536 * b;
     }
@@ -74,7 +106,8 @@ void ResetDrawingState() {
 QImage* TargetImage() {
   GraphicsState& g = G();
   switch (g.kind) {
-    case 1: return g.canvas ? &g.canvas->Image() : nullptr;
+    case 1:
+      return g.canvas ? &g.canvas->Image() : nullptr;
     case 2: {
       BitmapSlot* b = Bitmap(g.bitmap);
       return b ? &b->image : nullptr;
@@ -85,7 +118,8 @@ QImage* TargetImage() {
       // holding two panes): its picture is what it shows.
       ScratchImage() = g.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
       return &ScratchImage();
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -140,7 +174,8 @@ QColor Background() { return Rgb(G().palette[0]); }
 
 QColor ColourOf(int colour) {
   GraphicsState& g = G();
-  if (g.colourMode == 8) return Rgb(g.palette[static_cast<std::size_t>(((colour % 256) + 256) % 256)]);
+  if (g.colourMode == 8)
+    return Rgb(g.palette[static_cast<std::size_t>(((colour % 256) + 256) % 256)]);
   return Rgb(colour);
 }
 
@@ -155,8 +190,14 @@ Painter::Painter(QImage* img) : image(img) {
 namespace {
 const std::vector<int>& DashPattern(int type) {
   // on, off runs in pixels
-  static const std::vector<std::vector<int>> patterns = {
-      {}, {1, 4}, {8, 6}, {1, 4, 8, 4}, {1, 4, 1, 4, 8, 4}, {8, 4, 4, 4}, {4, 4}, {8, 4, 4, 4, 4, 4}};
+  static const std::vector<std::vector<int>> patterns = {{},
+                                                         {1, 4},
+                                                         {8, 6},
+                                                         {1, 4, 8, 4},
+                                                         {1, 4, 1, 4, 8, 4},
+                                                         {8, 4, 4, 4},
+                                                         {4, 4},
+                                                         {8, 4, 4, 4, 4, 4}};
   return patterns[static_cast<std::size_t>(type >= 0 && type <= 7 ? type : 0)];
 }
 
@@ -229,11 +270,15 @@ void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int
   if (!Finite(a) || !Finite(b)) return;
   // Every dash period divides this, so the phase can wrap without a jump.
   constexpr double kPeriods = 52360;
-  auto steps = [](QPointF u, QPointF v) { return std::max(std::fabs(v.x() - u.x()), std::fabs(v.y() - u.y())); };
+  auto steps = [](QPointF u, QPointF v) {
+    return std::max(std::fabs(v.x() - u.x()), std::fabs(v.y() - u.y()));
+  };
   const int endPhase = static_cast<int>(std::fmod(phase + std::round(steps(a, b)), kPeriods));
   const double margin = thickness + 2;
   QPointF ca = a, cb = b;
-  if (!ClipSegment(ca, cb, QRectF(QPointF(-margin, -margin), QPointF(img.width() + margin, img.height() + margin)))) {
+  if (!ClipSegment(ca, cb,
+                   QRectF(QPointF(-margin, -margin),
+                          QPointF(img.width() + margin, img.height() + margin)))) {
     phase = endPhase;
     return;
   }
@@ -286,10 +331,18 @@ QString FaceFor(int font, const std::string& face) {
   std::string named = face;
   if (font != 100 || named.empty()) {
     switch (font) {
-      case 101: named = "Courier New"; break;
-      case 103: named = "Times New Roman"; break;
-      case 104: named = "Symbol"; break;
-      default: named = "Arial"; break;
+      case 101:
+        named = "Courier New";
+        break;
+      case 103:
+        named = "Times New Roman";
+        break;
+      case 104:
+        named = "Symbol";
+        break;
+      default:
+        named = "Arial";
+        break;
     }
   }
   // The program names Windows faces; these are their metric twins here.
@@ -352,7 +405,9 @@ QFont CurrentFont(double sizeFactor) {
 
 void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
                 const QFont& font, QColor colour, bool opaque) {
-  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 || text.isEmpty()) return;
+  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 ||
+      text.isEmpty())
+    return;
   const QFontMetricsF fm(font, p.device());
   const double w = fm.horizontalAdvance(text);
   double x = 0;
@@ -377,14 +432,28 @@ double MarkerSizePx() {
 void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
   if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
   // Our own set of shapes; the numbers the plots use get distinct ones.
-  enum Shape { Dot, Plus, Cross, Star, OCircle, FCircle, OSquare, FSquare, OTri, FTri, ODiamond,
-               FDiamond, OInvTri, FInvTri };
+  enum Shape {
+    Dot,
+    Plus,
+    Cross,
+    Star,
+    OCircle,
+    FCircle,
+    OSquare,
+    FSquare,
+    OTri,
+    FTri,
+    ODiamond,
+    FDiamond,
+    OInvTri,
+    FInvTri
+  };
   static const Shape byNumber[41] = {
-      FCircle, Dot,      Plus,    Plus,    Cross,   Star,    OCircle, OSquare, OTri,   ODiamond,
-      OInvTri, FSquare,  FTri,    OCircle, FCircle, OSquare, FSquare, OTri,    FTri,   ODiamond,
-      FDiamond, ODiamond, OInvTri, FInvTri, Plus,   Cross,   Star,    OCircle, OSquare, OTri,
-      ODiamond, FDiamond, OInvTri, FInvTri, FTri,   FSquare, Plus,    Cross,   Star,   OCircle,
-      FCircle};
+      FCircle,  Dot,      Plus,     Plus,     Cross,    Star,    OCircle, OSquare, OTri,
+      ODiamond, OInvTri,  FSquare,  FTri,     OCircle,  FCircle, OSquare, FSquare, OTri,
+      FTri,     ODiamond, FDiamond, ODiamond, OInvTri,  FInvTri, Plus,    Cross,   Star,
+      OCircle,  OSquare,  OTri,     ODiamond, FDiamond, OInvTri, FInvTri, FTri,    FSquare,
+      Plus,     Cross,    Star,     OCircle,  FCircle};
   const int idx = symbol >= 0 && symbol <= 40 ? symbol : ((symbol % 40) + 40) % 40 + 1;
   // 3 is an open square in the key of curves, 13 open circle, 14 filled.
   Shape s = byNumber[idx];
@@ -413,7 +482,9 @@ void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double siz
   if (filled) p.setBrush(colour);
   QPolygonF poly;
   switch (s) {
-    case Dot: p.fillRect(QRectF(c.x() - 1, c.y() - 1, 3, 3), colour); break;
+    case Dot:
+      p.fillRect(QRectF(c.x() - 1, c.y() - 1, 3, 3), colour);
+      break;
     case Plus:
       p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
       p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
@@ -429,17 +500,23 @@ void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double siz
       p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
       break;
     case OCircle:
-    case FCircle: p.drawEllipse(c, r, r); break;
+    case FCircle:
+      p.drawEllipse(c, r, r);
+      break;
     case OSquare:
-    case FSquare: p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)); break;
+    case FSquare:
+      p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+      break;
     case OTri:
     case FTri:
-      poly << QPointF(c.x(), c.y() - r) << QPointF(c.x() + r, c.y() + r) << QPointF(c.x() - r, c.y() + r);
+      poly << QPointF(c.x(), c.y() - r) << QPointF(c.x() + r, c.y() + r)
+           << QPointF(c.x() - r, c.y() + r);
       p.drawPolygon(poly);
       break;
     case OInvTri:
     case FInvTri:
-      poly << QPointF(c.x(), c.y() + r) << QPointF(c.x() + r, c.y() - r) << QPointF(c.x() - r, c.y() - r);
+      poly << QPointF(c.x(), c.y() + r) << QPointF(c.x() + r, c.y() - r)
+           << QPointF(c.x() - r, c.y() - r);
       p.drawPolygon(poly);
       break;
     case ODiamond:
@@ -460,7 +537,6 @@ std::string FormatReal(double value, const std::string& format) {
   }
   return FormatEditDescriptor(value, format);
 }
-
 
 }  // namespace kit::detail
 
@@ -500,10 +576,18 @@ QImage HatchTile(QColor c, int style, int density, int angle) {
       const bool vertical = x == 0;
       bool on = false;
       switch (angle) {
-        case 2: on = falling || (style == 2 && rising); break;
-        case 3: on = horizontal || (style == 2 && vertical); break;
-        case 4: on = vertical || (style == 2 && horizontal); break;
-        default: on = rising || (style == 2 && falling); break;
+        case 2:
+          on = falling || (style == 2 && rising);
+          break;
+        case 3:
+          on = horizontal || (style == 2 && vertical);
+          break;
+        case 4:
+          on = vertical || (style == 2 && horizontal);
+          break;
+        default:
+          on = rising || (style == 2 && falling);
+          break;
       }
       if (on) tile.setPixel(x, y, rgb);
     }
@@ -558,10 +642,14 @@ std::vector<QPointF> ClipPolygon(std::vector<QPointF> pts, double lo, double hi)
   for (int edge = 0; edge < 4 && !pts.empty(); ++edge) {
     auto inside = [&](QPointF p) {
       switch (edge) {
-        case 0: return p.x() >= lo;
-        case 1: return p.x() <= hi;
-        case 2: return p.y() >= lo;
-        default: return p.y() <= hi;
+        case 0:
+          return p.x() >= lo;
+        case 1:
+          return p.x() <= hi;
+        case 2:
+          return p.y() >= lo;
+        default:
+          return p.y() <= hi;
       }
     };
     auto cut = [&](QPointF a, QPointF b) {
@@ -607,8 +695,8 @@ void Polygon(const double* x, const double* y, int n, Qt::FillRule rule) {
 void StrokeUser(const std::vector<QPointF>& pts, bool closed) {
   QImage* img = TargetImage();
   if (!img || pts.empty()) return;
-  StrokePolylinePx(*img, pts.data(), static_cast<int>(pts.size()), closed, DrawColour(), G().lineType,
-                   G().thickness);
+  StrokePolylinePx(*img, pts.data(), static_cast<int>(pts.size()), closed, DrawColour(),
+                   G().lineType, G().thickness);
 }
 }  // namespace
 
@@ -674,8 +762,9 @@ void KitClearArea() {
   Painter pt(TargetImage());
   if (!pt.ok()) return;
   const QRectF a = AreaPixels();
-  const QRect r(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
-                QPoint(static_cast<int>(std::lround(a.right())), static_cast<int>(std::lround(a.bottom()))));
+  const QRect r(
+      QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
+      QPoint(static_cast<int>(std::lround(a.right())), static_cast<int>(std::lround(a.bottom()))));
   pt.p.fillRect(r, Background());
 }
 
@@ -746,7 +835,9 @@ void KitPolygon(const float* x, const float* y, int n) {
   KitPolygon(xs.data(), ys.data(), static_cast<int>(std::min(xs.size(), ys.size())));
 }
 
-void KitPolygonComplex(const double* x, const double* y, int n) { Polygon(x, y, n, Qt::OddEvenFill); }
+void KitPolygonComplex(const double* x, const double* y, int n) {
+  Polygon(x, y, n, Qt::OddEvenFill);
+}
 
 void KitPolygonComplex(const float* x, const float* y, int n) {
   const auto xs = Widen(x, n), ys = Widen(y, n);
@@ -768,7 +859,8 @@ namespace {
 std::vector<QPointF> ArcPoints(QPointF c, double r, double startDeg, double sweepDeg) {
   std::vector<QPointF> pts;
   const double sweep = std::clamp(sweepDeg, -360.0, 360.0);
-  const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / 360.0 * 2 * M_PI * r / 2)), 8, 20000);
+  const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / 360.0 * 2 * M_PI * r / 2)),
+                           8, 20000);
   for (int i = 0; i <= n; ++i) {
     const double a = (startDeg + sweep * i / n) * M_PI / 180;
     pts.emplace_back(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
@@ -792,8 +884,11 @@ void IGrCircle(double x, double y, double radius) {
 void IGrArc(double x, double y, double radius, double startAngle, double sweepAngle) {
   const QPointF c = ToPixel(x, y);
   const double r = std::fabs(radius) * XScale();
-  if (!Finite(c) || !std::isfinite(r) || r > 1e6 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle)) return;
-  StrokeUser(ArcPoints(QPointF(std::round(c.x()), std::round(c.y())), r, startAngle, sweepAngle), false);
+  if (!Finite(c) || !std::isfinite(r) || r > 1e6 || !std::isfinite(startAngle) ||
+      !std::isfinite(sweepAngle))
+    return;
+  StrokeUser(ArcPoints(QPointF(std::round(c.x()), std::round(c.y())), r, startAngle, sweepAngle),
+             false);
 }
 
 void KitPoint(double x, double y) { StrokeUser({ToPixel(x, y)}, false); }
@@ -850,7 +945,8 @@ bool KitPointInPolygon(const double* xp, const double* yp, int n, double x, doub
 
 bool KitPointInPolygon(const float* xp, const float* yp, int n, float x, float y) {
   const auto xs = Widen(xp, n), ys = Widen(yp, n);
-  return KitPointInPolygon(xs.data(), ys.data(), static_cast<int>(std::min(xs.size(), ys.size())), x, y);
+  return KitPointInPolygon(xs.data(), ys.data(), static_cast<int>(std::min(xs.size(), ys.size())),
+                           x, y);
 }
 
 // --- text --------------------------------------------------------------------
@@ -899,16 +995,21 @@ void KitDrawReal(double x, double y, double value, const std::string& format) {
     const std::string digits = s.substr(first);
     const std::size_t blanks = first;
     switch (G().numberJustification) {
-      case 0: s = digits + std::string(blanks, ' '); break;
-      case 1: s = std::string(blanks / 2, ' ') + digits + std::string(blanks - blanks / 2, ' '); break;
-      default: break;
+      case 0:
+        s = digits + std::string(blanks, ' ');
+        break;
+      case 1:
+        s = std::string(blanks / 2, ' ') + digits + std::string(blanks - blanks / 2, ' ');
+        break;
+      default:
+        break;
     }
   }
   KitDrawText(x, y, s);
 }
 
-void KitTextBetween(double x1, double y1, double x2, double y2, const std::string& text, double size,
-                    int) {
+void KitTextBetween(double x1, double y1, double x2, double y2, const std::string& text,
+                    double size, int) {
   Painter pt(TargetImage());
   if (!pt.ok()) return;
   GraphicsState& g = G();

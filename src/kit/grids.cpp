@@ -19,9 +19,9 @@
 namespace kit::detail {
 
 namespace {
-constexpr int kValueRole = Qt::UserRole;       // the number put, or the option chosen
-constexpr int kStateRole = Qt::UserRole + 1;   // 0 disabled, 1 enabled, 2 read-only, 3 hidden
-constexpr int kShownRole = Qt::UserRole + 2;   // the text a hidden cell keeps
+constexpr int kValueRole = Qt::UserRole;      // the number put, or the option chosen
+constexpr int kStateRole = Qt::UserRole + 1;  // 0 disabled, 1 enabled, 2 read-only, 3 hidden
+constexpr int kShownRole = Qt::UserRole + 2;  // the text a hidden cell keeps
 
 int KindOf(const QString& kind) {
   if (kind == QLatin1String("real")) return GridReal;
@@ -33,7 +33,6 @@ int KindOf(const QString& kind) {
 
 QColor ColourOfRgb(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
-
 // Combo cells are edited in a drop-down of their column's options.
 class ComboDelegate : public QStyledItemDelegate {
  public:
@@ -42,7 +41,8 @@ class ComboDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     const GridColumn* col = grid_->Column(index.column() + 1);
-    if (!col || col->kind != GridCombo) return QStyledItemDelegate::createEditor(parent, option, index);
+    if (!col || col->kind != GridCombo)
+      return QStyledItemDelegate::createEditor(parent, option, index);
     auto* box = new QComboBox(parent);
     box->addItems(col->options);
     return box;
@@ -54,7 +54,8 @@ class ComboDelegate : public QStyledItemDelegate {
     }
     QStyledItemDelegate::setEditorData(editor, index);
   }
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
       model->setData(index, box->currentIndex() + 1, kValueRole);
       model->setData(index, box->currentText(), Qt::DisplayRole);
@@ -77,10 +78,12 @@ std::vector<GridColumn> TemplateColumns(int templateDialog) {
     col.kind = KindOf(c.value(QStringLiteral("kind")).toString());
     col.heading = c.value(QStringLiteral("text")).toString();
     col.format = c.value(QStringLiteral("format")).toString();
-    for (const QJsonValue& e : c.value(QStringLiteral("entries")).toArray()) col.options << e.toString();
+    for (const QJsonValue& e : c.value(QStringLiteral("entries")).toArray())
+      col.options << e.toString();
     // Option lists of grid templates may open with a line repeating the
     // column heading, as a title of the list rather than a choice.
-    if (col.options.size() > 1 && col.options.front().trimmed() == col.heading.trimmed()) col.options.removeFirst();
+    if (col.options.size() > 1 && col.options.front().trimmed() == col.heading.trimmed())
+      col.options.removeFirst();
     const QJsonArray rect = c.value(QStringLiteral("rect")).toArray();
     if (rect.size() == 4) col.widthDu = rect[2].toInt();
     col.readOnly = c.value(QStringLiteral("readonly")).toBool();
@@ -109,16 +112,20 @@ GridControl::GridControl(QWidget* parent, int dialogId, int controlId, const QJs
   std::vector<GridColumn> cols;
   for (int k = 0; k < n; ++k) {
     GridColumn c = templates_.empty() ? GridColumn{}
-                                      : templates_[static_cast<std::size_t>(std::min<int>(k, static_cast<int>(templates_.size()) - 1))];
+                                      : templates_[static_cast<std::size_t>(std::min<int>(
+                                            k, static_cast<int>(templates_.size()) - 1))];
     if (k < widths.size() && widths[k].toInt() > 0) c.widthDu = widths[k].toInt();
     cols.push_back(c);
   }
   SetColumns(cols);
   SetRows(std::clamp(spec.value(QStringLiteral("initialRows")).toInt(maxRows_), 1, maxRows_));
-  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { OnItemChanged(item); });
+  connect(this, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { OnItemChanged(item); });
 }
 
-int GridControl::PixelsPerDu() const { return std::max(1, QFontMetrics(font()).averageCharWidth()) ; }
+int GridControl::PixelsPerDu() const {
+  return std::max(1, QFontMetrics(font()).averageCharWidth());
+}
 
 void GridControl::SetRows(int n) {
   filling = true;
@@ -176,7 +183,8 @@ QTableWidgetItem* GridControl::Cell(int column, int row) {
     } else if (!col->readOnly) {
       flags |= Qt::ItemIsEditable;
     }
-    if (col->kind == GridReal || col->kind == GridInteger) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (col->kind == GridReal || col->kind == GridInteger)
+      it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     it->setFlags(flags);
     it->setData(kStateRole, col->readOnly ? 2 : 1);
     setItem(row - 1, column - 1, it);
@@ -203,7 +211,8 @@ void GridControl::PutOption(int column, int row, int option) {
   QTableWidgetItem* it = Cell(column, row);
   if (!it || !col) return;
   filling = true;
-  const QString text = option >= 1 && option <= col->options.size() ? col->options[option - 1] : QString();
+  const QString text =
+      option >= 1 && option <= col->options.size() ? col->options[option - 1] : QString();
   it->setData(kValueRole, option);
   it->setText(text);
   filling = false;
@@ -238,7 +247,8 @@ void GridControl::SetState(int column, int row, int state) {
 }
 
 void GridControl::SetLineColour(int rgb) {
-  setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; }").arg(ColourOfRgb(rgb).name()));
+  setStyleSheet(
+      QStringLiteral("QTableWidget { gridline-color: %1; }").arg(ColourOfRgb(rgb).name()));
 }
 
 void GridControl::SortOn(int column) {
@@ -263,7 +273,9 @@ void GridControl::SortOn(int column) {
     } else if (col->kind == GridCheckBox) {
       row.key = k && k->checkState() == Qt::Checked ? 1 : 0;
     } else {
-      row.key = k ? (k->data(kValueRole).isValid() ? k->data(kValueRole).toDouble() : k->text().toDouble()) : 0.0;
+      row.key = k ? (k->data(kValueRole).isValid() ? k->data(kValueRole).toDouble()
+                                                   : k->text().toDouble())
+                  : 0.0;
     }
     rows.push_back(row);
   }
@@ -306,7 +318,9 @@ GridControl* FindGrid(int grid, const char* operation) {
   } else {
     g = dynamic_cast<GridControl*>(DialogControl(CurrentDialogId(), grid));
   }
-  if (!g) RecordError(kErrNoControl, QStringLiteral("%1: no grid %2").arg(QLatin1String(operation)).arg(grid));
+  if (!g)
+    RecordError(kErrNoControl,
+                QStringLiteral("%1: no grid %2").arg(QLatin1String(operation)).arg(grid));
   return g;
 }
 
@@ -338,14 +352,17 @@ void WGridRows(int grid, int n) {
   g->SetRows(std::min(n, g->maxRows()));
 }
 
-void WGridColumns(int grid, int n, const std::vector<int>& templateColumns, const std::vector<int>& widths) {
+void WGridColumns(int grid, int n, const std::vector<int>& templateColumns,
+                  const std::vector<int>& widths) {
   GridControl* g = FindGrid(grid, "WGridColumns");
   if (!g || n < 1) return;
   const auto& tpl = g->templates();
   std::vector<GridColumn> cols;
   for (int k = 0; k < n; ++k) {
     GridColumn c;
-    const int t = k < static_cast<int>(templateColumns.size()) ? templateColumns[static_cast<std::size_t>(k)] : 1;
+    const int t = k < static_cast<int>(templateColumns.size())
+                      ? templateColumns[static_cast<std::size_t>(k)]
+                      : 1;
     if (t >= 1 && t <= static_cast<int>(tpl.size())) c = tpl[static_cast<std::size_t>(t - 1)];
     if (k < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(k)] > 0) {
       c.widthDu = widths[static_cast<std::size_t>(k)];
@@ -431,7 +448,9 @@ void WGridGetCellDouble(int grid, int column, int row, double& value) {
     value = typed;
   } else {
     value = 0;
-    RecordError(kErrEmptyField, QStringLiteral("WGridGetCellDouble: cell %1, %2 holds no number").arg(column).arg(row));
+    RecordError(
+        kErrEmptyField,
+        QStringLiteral("WGridGetCellDouble: cell %1, %2 holds no number").arg(column).arg(row));
   }
 }
 
@@ -463,7 +482,8 @@ void WGridGetCellString(int grid, int column, int row, std::string& text) {
   GridControl* g = FindGrid(grid, "WGridGetCellString");
   if (!g) return;
   if (QTableWidgetItem* it = g->Cell(column, row)) {
-    text = (it->data(kStateRole).toInt() == 3 ? it->data(kShownRole).toString() : it->text()).toStdString();
+    text = (it->data(kStateRole).toInt() == 3 ? it->data(kShownRole).toString() : it->text())
+               .toStdString();
   }
 }
 
@@ -494,7 +514,8 @@ void WGridPutMenu(int grid, int column, const std::vector<std::string>& options,
   if (!c) return;
   c->options.clear();
   const int count = std::clamp(n, 0, static_cast<int>(options.size()));
-  for (int i = 0; i < count; ++i) c->options << QString::fromStdString(options[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < count; ++i)
+    c->options << QString::fromStdString(options[static_cast<std::size_t>(i)]);
   c->kind = GridCombo;
   // Cells already holding a choice show its new text.
   for (int r = 1; r <= g->rowCount(); ++r) {
@@ -508,10 +529,14 @@ int WInfoGrid(int grid, int code) {
   GridControl* g = FindGrid(grid, "WInfoGrid");
   if (!g) return 0;
   switch (code) {
-    case 1: return g->rowCount();
-    case 2: return g->columnCount();
-    case 5: return g->currentRow() + 1;
-    default: return 0;
+    case 1:
+      return g->rowCount();
+    case 2:
+      return g->columnCount();
+    case 5:
+      return g->currentRow() + 1;
+    default:
+      return 0;
   }
 }
 
@@ -521,7 +546,8 @@ void WGridDeleteRows(int grid, int first, int count) {
   g->filling = true;
   const int n = std::min(count, g->rowCount() - first + 1);
   for (int i = 0; i < n; ++i) g->removeRow(first - 1);
-  for (int r = 0; r < g->rowCount(); ++r) g->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+  for (int r = 0; r < g->rowCount(); ++r)
+    g->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
   g->filling = false;
 }
 
@@ -573,13 +599,16 @@ int GridCellState(int dialogId, int grid, int column, int row) {
 std::string GridHeading(int dialogId, int grid, int column) {
   GridControl* g = GridOf(dialogId, grid);
   if (g && column == 0) return g->property("rowLabelHeading").toString().toStdString();
-  QTableWidgetItem* h = g && column >= 1 && column <= g->columnCount() ? g->horizontalHeaderItem(column - 1) : nullptr;
+  QTableWidgetItem* h = g && column >= 1 && column <= g->columnCount()
+                            ? g->horizontalHeaderItem(column - 1)
+                            : nullptr;
   return h ? h->text().toStdString() : std::string();
 }
 
 std::string GridRowLabel(int dialogId, int grid, int row) {
   GridControl* g = GridOf(dialogId, grid);
-  QTableWidgetItem* h = g && row >= 1 && row <= g->rowCount() ? g->verticalHeaderItem(row - 1) : nullptr;
+  QTableWidgetItem* h =
+      g && row >= 1 && row <= g->rowCount() ? g->verticalHeaderItem(row - 1) : nullptr;
   return h ? h->text().toStdString() : std::string();
 }
 
@@ -617,7 +646,8 @@ void UserChooseGridOption(int dialogId, int grid, int column, int row, int optio
   GridControl* g = GridOf(dialogId, grid);
   QTableWidgetItem* it = CellOf(dialogId, grid, column, row);
   const GridColumn* c = g ? g->Column(column) : nullptr;
-  if (!it || !c || !(it->flags() & Qt::ItemIsEditable) || option < 1 || option > c->options.size()) return;
+  if (!it || !c || !(it->flags() & Qt::ItemIsEditable) || option < 1 || option > c->options.size())
+    return;
   // The delegate's order: the choice, then its text (which raises the change).
   g->filling = true;
   it->setData(Qt::UserRole, option);

@@ -41,7 +41,8 @@ void WGridColourCell(int grid, int column, int row, int textColour, int backgrou
 void WGridStateCell(int grid, int column, int row, int state);
 
 // Without a format: the column's format from the template, else (F10.3).
-void WGridPutCellDouble(int grid, int column, int row, double value, const std::string& format = "");
+void WGridPutCellDouble(int grid, int column, int row, double value,
+                        const std::string& format = "");
 void WGridGetCellDouble(int grid, int column, int row, double& value);
 void WGridPutCellInteger(int grid, int column, int row, int value);
 void WGridGetCellInteger(int grid, int column, int row, int& value);

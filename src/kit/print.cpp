@@ -35,9 +35,11 @@ QImage CurrentAreaImage() {
   QImage* img = TargetImage();
   if (!img) return QImage();
   const QRectF a = AreaPixels();
-  const QRect r = QRect(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
-                        QPoint(static_cast<int>(std::lround(a.right())), static_cast<int>(std::lround(a.bottom()))))
-                      .intersected(img->rect());
+  const QRect r =
+      QRect(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
+            QPoint(static_cast<int>(std::lround(a.right())),
+                   static_cast<int>(std::lround(a.bottom()))))
+          .intersected(img->rect());
   return r.isEmpty() ? QImage() : img->copy(r);
 }
 
@@ -63,8 +65,8 @@ void WPrintImageOptions() {
     confirmed = 0;
   } else if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer installed: the picture can still be kept as a PDF file.
-    const QString path = QFileDialog::getSaveFileName(nullptr, "Print to PDF File", QString(),
-                                                      "PDF Files (*.pdf)");
+    const QString path =
+        QFileDialog::getSaveFileName(nullptr, "Print to PDF File", QString(), "PDF Files (*.pdf)");
     if (!path.isEmpty()) {
       UsePdf(path.toStdString());
       confirmed = 1;

@@ -38,7 +38,9 @@ TEST(GraphicsControl, SizeKnownBeforeShowRedrawOnShowPictureKept) {
   test::ProcessPending();
   const auto events = DrainEvents();
   bool redraw = false;
-  for (const auto& e : events) redraw = redraw || (e.type == RedrawControlEvent && e.win == kGridDialog && e.value1 == kPicture);
+  for (const auto& e : events)
+    redraw =
+        redraw || (e.type == RedrawControlEvent && e.win == kGridDialog && e.value1 == kPicture);
   EXPECT_TRUE(redraw);
   IGrSelect(TargetControl, kPicture);
   EXPECT_EQ(test::CurrentPicture().at(w / 2, h / 2), KitRgb(240, 240, 240));
@@ -116,7 +118,8 @@ TEST(TextEditor, PositionsCountCarriageReturnAndLineFeed) {
   };
   const Case cases[] = {{2, 1, 1}, {2, 2, 6}, {2, 3, 11}, {2, 4, 0}, {2, 0, 0},
                         {1, 1, 1}, {1, 5, 1}, {1, 6, 2},  {1, 11, 3}};
-  for (const auto& c : cases) EXPECT_EQ(WEditPos(c.code, c.value), c.want) << c.code << "," << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(WEditPos(c.code, c.value), c.want) << c.code << "," << c.value;
   WEditPutTextPart("ghi\r\n", WEditPos(2, 3));
   WEditPutTextPart("X", 2);
   EXPECT_EQ(WEditGetText(), "aXbc\r\ndef\r\nghi\r\n");
@@ -190,8 +193,8 @@ TEST(WindowPictures, ADividedPanePrintsWhatItsTwoPanesShow) {
   const auto p = test::CurrentPicture();
   ASSERT_GT(p.width, 100);
   ASSERT_GT(p.height, 100);
-  EXPECT_EQ(p.at(p.width / 2, p.height / 4), kRed);         // the profile on top
-  EXPECT_EQ(p.at(p.width / 2, p.height - 5), kBlue);        // the strip below
+  EXPECT_EQ(p.at(p.width / 2, p.height / 4), kRed);   // the profile on top
+  EXPECT_EQ(p.at(p.width / 2, p.height - 5), kBlue);  // the strip below
   IGrArea(0.01, 0.01, 0.99, 0.99);
   IGrSaveImage("");
   EXPECT_NEAR(test::ClipboardPicture().width, p.width * 0.98, 3);

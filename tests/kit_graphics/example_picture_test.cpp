@@ -144,7 +144,8 @@ void DrawGraphPicture() {
     std::vector<double> x(n), y(n);
     for (int i = 0; i < n; ++i) {
       x[static_cast<std::size_t>(i)] = 2.5 * i;
-      y[static_cast<std::size_t>(i)] = 40.0 * k * (1 - std::exp(-x[static_cast<std::size_t>(i)] / 5));
+      y[static_cast<std::size_t>(i)] =
+          40.0 * k * (1 - std::exp(-x[static_cast<std::size_t>(i)] / 5));
     }
     KitGraphPlotPairs(x.data(), y.data(), n);
   }
@@ -241,8 +242,8 @@ TEST(ExamplePicture, ProfileAndGraphDrawnThroughTheKit) {
   IGrArea(0, 0, 1, 1);
   EXPECT_TRUE(test::SavePicture("kit_example.png"));
   const auto p = test::CurrentPicture();
-  EXPECT_EQ(p.at(0, 240), 0);                          // frame, black
-  EXPECT_EQ(p.at(300, 90), KitRgb(255, 220, 150));     // first band, solid
+  EXPECT_EQ(p.at(0, 240), 0);                       // frame, black
+  EXPECT_EQ(p.at(300, 90), KitRgb(255, 220, 150));  // first band, solid
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Presentation graphs: data placed in the plot area by the data ranges,
 // set styles in call order, clipping at the frame, axes and the key.
+#include "kit/graph.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics_fixture.h"
-#include "kit/graph.h"
 #include "kit/graphics.h"
 
 using namespace kit;
@@ -43,9 +44,9 @@ TEST_F(Graph, DataRangesMapOntoThePlotAreaAndYMinAboveYMaxTurnsTheAxisDown) {
   // The load-settlement curve would grow upward, or curves would leave
   // their frame, if the data ranges mapped wrongly.
   const RangeCase cases[] = {
-      {0, 0, 10, 100, 0, 0, 40, 79},     // origin at the bottom-left of the plot area
+      {0, 0, 10, 100, 0, 0, 40, 79},  // origin at the bottom-left of the plot area
       {0, 0, 10, 100, 10, 100, 159, 20},
-      {0, 40, 2500, 0, 0, 0, 40, 20},    // settlement axis downward: zero on top
+      {0, 40, 2500, 0, 0, 0, 40, 20},  // settlement axis downward: zero on top
       {0, 40, 2500, 0, 2500, 40, 159, 79},
   };
   for (const auto& c : cases) {
@@ -65,14 +66,14 @@ TEST_F(Graph, DataSetsTakeTheirStylesInCallOrderAndStayInTheFrame) {
   const double x1[] = {0, 5, 10}, y1[] = {5, 5, 5};
   KitGraphPlotPairs(x1, y1, 3);
   const double x2[] = {0, 5, 20}, y2[] = {2, 2, 2};  // the last point beyond xmax
-  KitGraphPlotPairs(x2, y2);                          // count from KitGraphNew
+  KitGraphPlotPairs(x2, y2);                         // count from KitGraphNew
   int px = 0, py = 0;
   Px(5, 5, px, py);
   EXPECT_EQ(Pic().at(px, py), kBlue);  // marker colour of set 1 on its point
   Px(2.5, 5, px, py);
   EXPECT_EQ(Pic().at(px, py), kRed);  // line colour of set 1 between points
   Px(2.5, 2, px, py);
-  EXPECT_EQ(Pic().at(px, py), kBlue);  // set 2
+  EXPECT_EQ(Pic().at(px, py), kBlue);                                               // set 2
   EXPECT_EQ(Pic().at(px, py + 1) == kBlue || Pic().at(px, py - 1) == kBlue, true);  // 2 px thick
   Px(10, 2, px, py);
   EXPECT_EQ(Pic().at(px + 3, py), kWhite);  // cut at the frame
@@ -103,7 +104,7 @@ TEST_F(Graph, FrameAxesTitlesAndKeyLandInTheirPlaces) {
   EXPECT_GT(inkIn(40, 81, 160, 90), 10);  // numbers below the bottom edge
   KitGraphAxisOptionB(1, 0);
   KitGraphYAxis(3);
-  EXPECT_GT(inkIn(0, 20, 38, 80), 10);  // numbers left of the left edge
+  EXPECT_GT(inkIn(0, 20, 38, 80), 10);   // numbers left of the left edge
   EXPECT_EQ(inkIn(172, 0, 199, 99), 0);  // nothing on the right yet (past the last number)
   KitGraphXFraction(0.5);
   KitGraphXTitleAlt("TOP", "C");

@@ -58,7 +58,8 @@ inline std::vector<kit::Event> DrainEvents() {
   kit::detail::PostEvent(marker);
   std::vector<kit::Event> got;
   kit::Event e;
-  while (kit::KitNextEvent(e) && !(e.type == kit::MenuCommandEvent && e.value1 == -424242)) got.push_back(e);
+  while (kit::KitNextEvent(e) && !(e.type == kit::MenuCommandEvent && e.value1 == -424242))
+    got.push_back(e);
   return got;
 }
 

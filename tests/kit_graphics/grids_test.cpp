@@ -1,5 +1,7 @@
 // Grid controls: columns from their template dialog, typed cells written
 // and read back, colours, states, user changes, deleting and sorting rows.
+#include "kit/grids.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "dialog_resources.h"
 #include "graphics_fixture.h"
 #include "kit/editor.h"
-#include "kit/grids.h"
 #include "kit/windows.h"
 
 using namespace kit;
@@ -16,7 +17,9 @@ using namespace kitgfx_test;
 
 namespace {
 
-std::string Text(int column, int row) { return test::GridCellText(kGridDialog, kGrid, column, row); }
+std::string Text(int column, int row) {
+  return test::GridCellText(kGridDialog, kGrid, column, row);
+}
 
 TEST(Grid, ColumnsComeFromTheTemplateAndTheResourceMayAskForMore) {
   // Result tables would show wrong headings or miss columns if the template
@@ -55,9 +58,9 @@ TEST(Grid, CellsOfEveryKindReadBackWhatWasPut) {
   WGridPutCellCheckBox(kGrid, 1, 2, 1);
   WGridPutCellInteger(kGrid, 2, 2, 7);
   WGridPutCellString(kGrid, 3, 2, "  Yes");
-  WGridPutCellDouble(kGrid, 4, 2, 12.345);          // the column's (F8.2)
+  WGridPutCellDouble(kGrid, 4, 2, 12.345);            // the column's (F8.2)
   WGridPutCellDouble(kGrid, 4, 3, 12.345, "(F8.3)");  // a format of its own
-  WGridPutCellDouble(kGrid, 3, 4, 1.5);              // text column: the default format
+  WGridPutCellDouble(kGrid, 3, 4, 1.5);               // text column: the default format
   WGridPutCellOption(kGrid, 5, 2, 3);
   int check = -1, integer = -1, option = -1;
   double real = 0;
@@ -90,8 +93,10 @@ TEST(Grid, ColoursOfRowsColumnsCellsAndLines) {
   WGridColourColumn(kGrid, 3, -1, KitRgb(97, 245, 139));
   WGridColourCell(kGrid, 1, 1, -1, KitRgb(1, 2, 3));
   EXPECT_EQ(test::GridLineColour(kGridDialog, kGrid), KitRgb(128, 128, 128));
-  for (int c : {1, 2, 4, 5, 6}) EXPECT_EQ(test::GridCellBackground(kGridDialog, kGrid, c, 2), KitRgb(243, 243, 243)) << c;
-  EXPECT_EQ(test::GridCellForeground(kGridDialog, kGrid, 3, 2), KitRgb(255, 0, 0));  // -1 kept the red
+  for (int c : {1, 2, 4, 5, 6})
+    EXPECT_EQ(test::GridCellBackground(kGridDialog, kGrid, c, 2), KitRgb(243, 243, 243)) << c;
+  EXPECT_EQ(test::GridCellForeground(kGridDialog, kGrid, 3, 2),
+            KitRgb(255, 0, 0));  // -1 kept the red
   EXPECT_EQ(test::GridCellBackground(kGridDialog, kGrid, 3, 2), KitRgb(97, 245, 139));
   EXPECT_EQ(test::GridCellBackground(kGridDialog, kGrid, 1, 1), KitRgb(1, 2, 3));
   EXPECT_EQ(test::GridCellBackground(kGridDialog, kGrid, 2, 3), -1);

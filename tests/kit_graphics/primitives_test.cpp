@@ -26,11 +26,11 @@ TEST(Palette, DefaultEntriesAreTheStandardBands) {
   // Wrong colours in every palette drawing (grey borders, blue titles) if
   // the default palette's bands were built wrongly.
   const PaletteCase cases[] = {
-      {0, 255, 255, 255},  {15, 195, 195, 195}, {16, 195, 0, 0},     {31, 255, 0, 0},
-      {32, 131, 0, 0},     {47, 191, 0, 0},     {48, 195, 195, 0},   {64, 131, 131, 0},
-      {80, 0, 195, 0},     {96, 0, 131, 0},     {112, 0, 195, 195},  {128, 0, 131, 131},
-      {145, 0, 0, 199},    {150, 0, 0, 219},    {155, 0, 0, 239},    {160, 0, 0, 131},
-      {176, 195, 0, 195},  {190, 251, 0, 251},  {192, 131, 0, 131},  {208, 60, 60, 60},
+      {0, 255, 255, 255},  {15, 195, 195, 195},  {16, 195, 0, 0},    {31, 255, 0, 0},
+      {32, 131, 0, 0},     {47, 191, 0, 0},      {48, 195, 195, 0},  {64, 131, 131, 0},
+      {80, 0, 195, 0},     {96, 0, 131, 0},      {112, 0, 195, 195}, {128, 0, 131, 131},
+      {145, 0, 0, 199},    {150, 0, 0, 219},     {155, 0, 0, 239},   {160, 0, 0, 131},
+      {176, 195, 0, 195},  {190, 251, 0, 251},   {192, 131, 0, 131}, {208, 60, 60, 60},
       {223, 0, 0, 0},      {224, 124, 124, 124}, {239, 64, 64, 64},  {240, 191, 191, 191},
       {255, 131, 131, 131}};
   for (const auto& c : cases) {
@@ -53,24 +53,24 @@ TEST_F(Surface, PaletteModeDrawsTheEntryAndRedefinedBackgroundClears) {
 }
 
 struct MappingCase {
-  double ax1, ay1, ax2, ay2;      // area
-  double ul, ub, ur, ut;          // units
-  double x, y;                    // user point
-  int px, py;                     // expected pixel on a 200 x 100 surface
+  double ax1, ay1, ax2, ay2;  // area
+  double ul, ub, ur, ut;      // units
+  double x, y;                // user point
+  int px, py;                 // expected pixel on a 200 x 100 surface
 };
 
 TEST_F(Surface, AreaAndUnitsMapUserPointsToPixels) {
   // Every picture lands in the wrong place if areas (y from the bottom) or
   // units (y upward, each axis by itself, reversed ranges) map wrongly.
   const MappingCase cases[] = {
-      {0, 0, 1, 1, 0, 0, 199, 99, 0, 0, 0, 99},          // bottom-left corner
-      {0, 0, 1, 1, 0, 0, 199, 99, 199, 99, 199, 0},      // top-right corner
-      {0, 0, 1, 1, -50, -10, 50, 10, 0, 0, 100, 50},     // centred units (rounded)
-      {0.5, 0, 1, 0.5, 0, 0, 1, 1, 0, 0, 100, 99},       // bottom-right quarter area
+      {0, 0, 1, 1, 0, 0, 199, 99, 0, 0, 0, 99},       // bottom-left corner
+      {0, 0, 1, 1, 0, 0, 199, 99, 199, 99, 199, 0},   // top-right corner
+      {0, 0, 1, 1, -50, -10, 50, 10, 0, 0, 100, 50},  // centred units (rounded)
+      {0.5, 0, 1, 0.5, 0, 0, 1, 1, 0, 0, 100, 99},    // bottom-right quarter area
       {0.5, 0, 1, 0.5, 0, 0, 1, 1, 1, 1, 199, 50},
-      {0, 0, 1, 1, 0, 10, 1, 0, 0, 10, 0, 99},           // downward y axis: 10 at the bottom
+      {0, 0, 1, 1, 0, 10, 1, 0, 0, 10, 0, 99},  // downward y axis: 10 at the bottom
       {0, 0, 1, 1, 0, 10, 1, 0, 1, 0, 199, 0},
-      {0, 0, 1, 1, 0, 0, 2, 1, 1, 0.5, 100, 50},         // axes scaled apart
+      {0, 0, 1, 1, 0, 0, 2, 1, 1, 0.5, 100, 50},  // axes scaled apart
   };
   for (const auto& c : cases) {
     IGrArea(c.ax1, c.ay1, c.ax2, c.ay2);
@@ -148,8 +148,14 @@ std::vector<int> Runs(const test::Picture& p, int y, int x0, int x1) {
 TEST_F(Surface, DashPatternsHaveTheirOnOffRuns) {
   // Broken lines (water table, grid lines, pile outline) would not match the
   // program's patterns if the dash table or its pixel stepping were wrong.
-  const std::vector<std::vector<int>> patterns = {
-      {}, {1, 4}, {8, 6}, {1, 4, 8, 4}, {1, 4, 1, 4, 8, 4}, {8, 4, 4, 4}, {4, 4}, {8, 4, 4, 4, 4, 4}};
+  const std::vector<std::vector<int>> patterns = {{},
+                                                  {1, 4},
+                                                  {8, 6},
+                                                  {1, 4, 8, 4},
+                                                  {1, 4, 1, 4, 8, 4},
+                                                  {8, 4, 4, 4},
+                                                  {4, 4},
+                                                  {8, 4, 4, 4, 4, 4}};
   for (int type = 1; type <= 7; ++type) {
     KitClearArea();
     KitLineType(type);
@@ -294,7 +300,8 @@ TEST(PointInPolygon, InsideOutsideAndBoundary) {
   const double ys[] = {0, 0, 2, 2};
   const PipCase cases[] = {{2, 1, true}, {5, 1, false}, {-0.1, 1, false}, {4, 1, true},
                            {0, 0, true}, {2, 2, true},  {2, 2.01, false}};
-  for (const auto& c : cases) EXPECT_EQ(KitPointInPolygon(xs, ys, 4, c.x, c.y), c.inside) << c.x << "," << c.y;
+  for (const auto& c : cases)
+    EXPECT_EQ(KitPointInPolygon(xs, ys, 4, c.x, c.y), c.inside) << c.x << "," << c.y;
   const float fx[] = {0, 1, 0};
   const float fy[] = {0, 0, 1};
   EXPECT_TRUE(KitPointInPolygon(fx, fy, 3, 0.2f, 0.2f));
