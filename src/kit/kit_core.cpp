@@ -181,6 +181,7 @@ void KitStartup(int argc, char** argv) {
 void KitShutdown() {
   state::ResetDialogs();
   state::ResetWindows();
+  detail::ResetGraphics();
 }
 
 void KitErrorMode(int mode) { Core().errorMode = mode; }

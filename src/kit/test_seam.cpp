@@ -32,6 +32,7 @@ bool InTestMode() { return state::Script().testMode; }
 void ResetToolkit() {
   state::ResetDialogs();
   state::ResetWindows();
+  detail::ResetGraphics();
   ProcessPending();
   state::ResetEvents();
   state::ResetCore();
