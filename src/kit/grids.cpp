@@ -57,7 +57,10 @@ class ComboDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      // One change for one choice: the option quietly, then its text.
+      grid_->filling = true;
       model->setData(index, box->currentIndex() + 1, kValueRole);
+      grid_->filling = false;
       model->setData(index, box->currentText(), Qt::DisplayRole);
       return;
     }
