@@ -1,0 +1,256 @@
+#include "input/core/soil_layer_editing.h"
+
+#include <algorithm>
+
+#include "input/core/soil_model_choice.h"
+#include "input/core/soil_suggestions.h"
+#include "project/core/units.h"
+
+namespace {
+
+bool English(int unitSystem) { return unitSystem == kUnitsEnglish; }
+
+constexpr int kPalette[10][3] = {{224, 244, 246}, {236, 232, 156}, {97, 245, 139},
+                                 {30, 228, 246},  {242, 187, 100}, {170, 170, 255},
+                                 {244, 112, 72},  {203, 203, 152}, {141, 90, 237},
+                                 {252, 90, 241}};
+
+// Every per-layer field moves with its layer.
+void CopyLayer(SoilLayerTable& s, int from, int to) {
+  s.LayerName[to] = s.LayerName[from];
+  s.LayerColour[to] = s.LayerColour[from];
+  s.LayerThk[to] = s.LayerThk[from];
+  s.LayerType[to] = s.LayerType[from];
+  s.LayerWaterState[to] = s.LayerWaterState[from];
+  s.StrengthInput[to] = s.StrengthInput[from];
+  s.AnalysisModel[to] = s.AnalysisModel[from];
+  for (int slot = 1; slot <= kLayerParamSlots; ++slot)
+    s.LayerParams(slot, to) = s.LayerParams(slot, from);
+  s.MaxFs[to] = s.MaxFs[from];
+  s.MaxFb[to] = s.MaxFb[from];
+  s.DefaultMaxResistance[to] = s.DefaultMaxResistance[from];
+  s.DefaultStrength[to] = s.DefaultStrength[from];
+  s.DefaultStiffness[to] = s.DefaultStiffness[from];
+  s.DefaultPYPara[to] = s.DefaultPYPara[from];
+  s.TZCurveOption[to] = s.TZCurveOption[from];
+  s.QWCurveOption[to] = s.QWCurveOption[from];
+  s.NSFFlag[to] = s.NSFFlag[from];
+  s.DowndragForce[to] = s.DowndragForce[from];
+  s.PMultiplier[to] = s.PMultiplier[from];
+}
+
+// The defaults an added and an inserted layer share.
+void NewLayer(SoilLayerTable& s, int n, int pileType, int unitSystem) {
+  const bool en = English(unitSystem);
+  s.LayerType[n] = kCohesiveSoil;
+  s.LayerThk[n] = en ? 32.80839895013123 : 10.0;
+  s.LayerWaterState[n] = 1;
+  for (int slot = 1; slot <= kLayerParamSlots; ++slot) s.LayerParams(slot, n) = 0.0;
+  s.LayerParams(1, n) = en ? 114.58584625466573 : 18.0;
+  s.LayerParams(2, n) = en ? 730.9901973813977 : 35.0;
+  const bool bored = pileType == kBoredPile;
+  s.LayerParams(3, n) = bored ? 0.55 : 0.5;
+  s.StrengthInput[n] = kDirectStrength;
+  s.AnalysisModel[n] = bored ? kFhwaClay : kApiClay;
+  s.DefaultStrength[n] = 1;
+  s.DefaultStiffness[n] = 1;
+  s.DefaultPYPara[n] = 1;
+  s.DefaultMaxResistance[n] = 1;
+  s.TZCurveOption[n] = 1;
+  s.QWCurveOption[n] = 1;
+  s.NSFFlag[n] = 0;
+  s.DowndragForce[n] = 0.0;
+}
+
+double Limit(int unitSystem, double si, double english) {
+  return English(unitSystem) ? english : si;
+}
+
+}  // namespace
+
+int LayerPaletteColour(int n) {
+  const int e = ((std::max(n, 1) - 1) % 10);
+  return RgbColour(kPalette[e][0], kPalette[e][1], kPalette[e][2]);
+}
+
+bool SetAddedLayerDefaults(SoilLayerTable& soil, int n, int pileType, int unitSystem) {
+  if (n < 1 || n > kMaxLayers) return false;
+  NewLayer(soil, n, pileType, unitSystem);
+  soil.LayerName[n] = "New Layer";
+  soil.MaxFs[n] = Limit(unitSystem, 3000.0, 62656.30263269123);
+  soil.MaxFb[n] = Limit(unitSystem, 900000.0, 18796890.789807368);
+  soil.LayerColour[n] = LayerPaletteColour(n);
+  return true;
+}
+
+bool InsertLayer(SoilLayerTable& soil, int k, int pileType, int unitSystem) {
+  const int n = soil.LayerNo;
+  if (n < 0 || n >= kMaxLayers || k < 1 || k > n + 1) return false;
+  soil.LayerNo = n + 1;
+  for (int i = n; i >= k; --i) CopyLayer(soil, i, i + 1);
+  NewLayer(soil, k, pileType, unitSystem);
+  soil.LayerName[k] = "New Layer Inserted";
+  soil.MaxFs[k] = Limit(unitSystem, 1000.0, 20885.434210897078);
+  soil.MaxFb[k] = Limit(unitSystem, 90000.0, 1879689.078980737);
+  soil.LayerColour[k] = LayerPaletteColour(1);
+  return true;
+}
+
+bool DeleteLayer(SoilLayerTable& soil, int k) {
+  const int n = soil.LayerNo;
+  if (n < 2 || n > kMaxLayers || k < 1 || k > n) return false;
+  for (int i = k; i < n; ++i) CopyLayer(soil, i + 1, i);
+  soil.LayerNo = n - 1;
+  return true;
+}
+
+std::vector<std::string> LayerListEntries(const SoilLayerTable& soil) {
+  std::vector<std::string> entries;
+  const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  for (int i = 1; i <= n; ++i) {
+    std::string e = std::to_string(i) + (i <= 9 ? "     " : "   ") + soil.LayerName[i].str();
+    if (e.size() > 128) e.resize(128);
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+int ExistingLayer(const SoilLayerTable& soil, int wished) {
+  const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  if (n == 0) return 0;
+  return std::clamp(wished, 1, n);
+}
+
+StrengthLabels StrengthLabelsFor(int layerType, int inputKind, int unitSystem) {
+  const bool en = English(unitSystem);
+  if (inputKind == kSptN) return {"(Blow Counts)", nullptr, nullptr};
+  if (inputKind == kCpt)
+    return {en ? "(lbs/in^2)" : "(MPa)", en ? "(lbs/in^2/ft)" : "(MPa/m)",
+            "Qc increment with layer depth,Qc-inc"};
+  if (layerType == kCohesiveSoil)
+    return {en ? "(lbs/ft^2)" : "(kPa)", en ? "(lbs/ft^2/ft)" : "(kPa/m)",
+            "Su increment with layer depth,Su-inc"};
+  if (layerType == kCohesionlessSoil) return {"(deg)", nullptr, nullptr};
+  // Rock: the increment is stored in lbs/ft^2 per ft in English units.
+  return {en ? "(lbs/in^2)" : "(MPa)", en ? "(lbs/ft^2/ft)" : "(MPa/m)",
+          "Strength increment with layer depth,UCS-inc"};
+}
+
+bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileType,
+                         int unitSystem) {
+  if (k < 1 || k > kMaxLayers) return false;
+  const bool bored = pileType == kBoredPile;
+  if (layerType == kRock && !bored) return false;
+  if (layerType < kNullMaterial || layerType > kRock) return false;
+  const bool en = English(unitSystem);
+  const bool nsf = soil.NSFFlag[k] == 1;
+  auto slot = [&](int s) -> double& { return soil.LayerParams(s, k); };
+  for (int s = 2; s <= kLayerParamSlots; ++s) slot(s) = 0.0;
+  slot(1) = en ? 127.31760694962858 : 20.0;
+  soil.LayerType[k] = layerType;
+  switch (layerType) {
+    case kNullMaterial: soil.AnalysisModel[k] = kNullAboveWater; break;
+    case kCohesiveSoil:
+      soil.AnalysisModel[k] = bored ? kFhwaClay : kApiClay;
+      slot(2) = en ? 522.135855272427 : 25.0;
+      slot(3) = bored ? 0.55 : 0.5;
+      break;
+    case kCohesionlessSoil:
+      soil.AnalysisModel[k] = bored ? kFhwaSand : kApiSand;
+      slot(2) = 30.0;
+      if (bored) slot(3) = 1.5;
+      break;
+    default:  // rock, bored pile
+      soil.AnalysisModel[k] = kGeneralRock;
+      slot(2) = en ? 725.1886878783705 : 5.0;
+      slot(3) = 0.63;
+      slot(4) = 0.5;
+      slot(5) = 2.5;
+      slot(6) = RockMassModulus(5.0, unitSystem);
+      slot(7) = 0.25;
+      break;
+  }
+  soil.LayerWaterState[k] = 1;
+  soil.StrengthInput[k] = kDirectStrength;
+  soil.DefaultStiffness[k] = 1;
+  soil.DefaultPYPara[k] = 1;
+  soil.TZCurveOption[k] = 1;
+  soil.QWCurveOption[k] = 1;
+  soil.MaxFs[k] = nsf ? 0.0 : Limit(unitSystem, 1000.0, 20885.434210897078);
+  soil.MaxFb[k] = nsf ? 0.0 : Limit(unitSystem, 90000.0, 1879689.078980737);
+  soil.DefaultMaxResistance[k] = nsf ? 0 : 1;
+  return true;
+}
+
+bool ResetLayerForPileType(SoilLayerTable& soil, int k, int pileType, int unitSystem) {
+  if (k < 1 || k > kMaxLayers) return false;
+  const int type = soil.LayerType[k];
+  if (type == kNullMaterial) return false;
+  if (type != kCohesiveSoil && type != kCohesionlessSoil && type != kRock) return false;
+  const bool en = English(unitSystem);
+  const bool bored = pileType == kBoredPile;
+  auto slot = [&](int s) -> double& { return soil.LayerParams(s, k); };
+
+  bool becameClay = false;
+  if (type == kRock && !bored) {
+    soil.LayerType[k] = kCohesiveSoil;
+    becameClay = true;
+  }
+  const int newType = soil.LayerType[k];
+  const int kind = soil.StrengthInput[k];
+
+  soil.TZCurveOption[k] = 1;
+  soil.QWCurveOption[k] = 1;
+  if (kind == kSptN) {
+    // The blow count, its constants and the limits of the Basic page stay.
+    soil.AnalysisModel[k] = SptModelOf(SoilClassOf(pileType, newType));
+    return becameClay;
+  }
+
+  soil.DefaultStiffness[k] = 1;
+  soil.DefaultPYPara[k] = 1;
+  soil.DefaultMaxResistance[k] = 1;
+  const bool nsf = soil.NSFFlag[k] != 0;
+  soil.MaxFs[k] = nsf ? 0.0 : Limit(unitSystem, 1000.0, 20885.434210897078);
+  soil.MaxFb[k] = nsf ? 0.0 : Limit(unitSystem, 90000.0, 1879689.078980737);
+  slot(8) = 0.0;
+  for (int s = 4; s <= 7; ++s) slot(s) = 0.0;
+
+  if (becameClay) {
+    // A shear strength replaces the rock strength, whatever its input kind.
+    slot(2) = en ? 10442.717105448539 : 500.0;
+    soil.StrengthInput[k] = kDirectStrength;
+  }
+  const double f = slot(2);
+  const int fKind = soil.StrengthInput[k];
+  if (newType == kCohesiveSoil) {
+    soil.LayerWaterState[k] = 1;
+    if (bored) {
+      soil.AnalysisModel[k] = kFhwaClay;
+      slot(3) = FhwaClayAlpha(StrengthAsShearStrengthKPa(f, fKind, unitSystem));
+    } else {
+      soil.AnalysisModel[k] = kApiClay;
+      slot(3) = 0.5;
+    }
+  } else if (newType == kCohesionlessSoil) {
+    if (bored) {
+      soil.AnalysisModel[k] = kFhwaSand;
+      slot(3) = 1.5;
+      soil.LayerWaterState[k] = 1;
+    } else {
+      const double phi = StrengthAsFrictionAngle(f, fKind, unitSystem);
+      soil.AnalysisModel[k] = kApiSand;
+      slot(3) = SandBeta(phi);
+      slot(4) = ResetSandNq(phi);
+    }
+  } else {  // rock, bored pile
+    soil.AnalysisModel[k] = kGeneralRock;
+    soil.LayerWaterState[k] = 1;
+    slot(3) = 0.63;
+    slot(4) = 0.5;
+    slot(5) = 2.5;
+    slot(6) = RockMassModulus(StrengthAsRockStrengthMPa(f, fKind, unitSystem), unitSystem);
+    slot(7) = 0.25;
+  }
+  return becameClay;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the Advanced page of the soil layer dialog shows for each analysis
+// method: one page, configured by this table, serves every method.
+
+// One parameter row (slot 3 + row - 1 of the layer's parameters).
+struct MethodRow {
+  const char* label = nullptr;  // nullptr: the row is not used
+  const char* format = nullptr;
+  double min = 0, max = 0;          // SI range
+  double maxEnglish = 0;            // English upper bound; 0: as SI
+  const char* unitSI = nullptr;     // nullptr: the unit label stays hidden
+  const char* unitEnglish = nullptr;
+  bool tied = false;  // follows "Resistance Parameters (Default)"
+  bool valueByBox = false;  // shows the proposal while ticked, yet stays editable
+};
+
+struct MethodPage {
+  int model = 0;
+  bool userDefined = false;  // rows always editable, no default box, no limits block
+  bool hideParameters = false;  // the page shows no parameter (its value still travels)
+  MethodRow rows[5];
+  const char* tzCurve = "";
+  const char* qwCurve = "";
+};
+
+// The page of a model with a method page; nullptr for the others (null and
+// SPT-based models, unknown codes).
+const MethodPage* MethodPageOf(int model);
+// Number of parameters (slots from 3 on) the model reads back from its page.
+int MethodParameterCount(int model);

@@ -1,0 +1,64 @@
+#pragma once
+// Which analysis model a soil layer gets, and which methods its Advanced
+// page offers: one table for the read-back, the method pages and the resets.
+#include <string>
+#include <vector>
+
+#include "project/core/project_data.h"
+
+// Analysis model codes of the layers.
+enum AnalysisModelCode {
+  kNullAboveWater = 100,
+  kNullBelowWater = 150,
+  kSptDrivenClay = 120,
+  kApiClay = 121,
+  kUsaceClay = 123,
+  kIcpClay = 124,
+  kSptDrivenSand = 130,
+  kApiSand = 131,
+  kUsaceSand = 133,
+  kIcpSand = 134,
+  kFugroSand = 135,
+  kUwaSand = 136,
+  kUserDrivenClay = 200,
+  kSptBoredClay = 220,
+  kFhwaClay = 221,
+  kSptBoredSand = 230,
+  kFhwaSand = 231,
+  kFhwaGravellySand = 232,
+  kFhwaGravel = 233,
+  kRationalBeta = 234,
+  kSptBoredRock = 240,
+  kGeneralRock = 241,
+  kUserBoredClay = 250,
+  kUserDrivenSand = 300,
+  kUserBoredSand = 350,
+  kUserRock = 400
+};
+
+// The five families of method lists: pile type by soil type.
+enum SoilClass { kNoSoilClass = 0, kDrivenClay, kDrivenSand, kBoredClay, kBoredSand, kBoredRock };
+
+SoilClass SoilClassOf(int pileType, int layerType);
+
+// Model of a layer from pile type, soil type, the method entry of the
+// Advanced page (1-based) and the strength input kind; SPT-N input takes the
+// SPT-based model whatever the method entry. Null layers take 100 above and
+// 150 below the water table. 0 when the combination has no model (a rock
+// layer under a driven pile, a method entry beyond the list).
+int ChooseAnalysisModel(int pileType, int layerType, int method, int strengthInput,
+                        int waterState);
+
+// The SPT-based model of a soil class (0 for none).
+int SptModelOf(SoilClass c);
+// Soil class and method entry of a model with a method page; entry 0 and
+// kNoSoilClass for the null and SPT-based models.
+SoilClass SoilClassOfModel(int model);
+int MethodEntryOfModel(int model);
+// Model behind a method entry of a class (0 when the entry is not listed).
+int ModelOfMethodEntry(SoilClass c, int entry);
+
+// Entries of the method combo of a class, as the combo shows them. The
+// user-defined sand page of a driven pile keeps its own spelling of the
+// fifth entry.
+std::vector<std::string> MethodList(SoilClass c, int model = 0);
