@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kQuantityCombo = 1170;
+constexpr int kMinimumField = 1326;
+constexpr int kMaximumField = 1327;
 constexpr int kDialogIcon = 2004;
 constexpr std::size_t kEntryWidth = 128;
 
@@ -45,6 +47,11 @@ void PlotIntoPage(int q, bool renew) {
     gView.ResultsPlotBitmap = -1;
     if (width > 0 && height > 0) kit::WBitmapCreate(gView.ResultsPlotBitmap, width, height);
   }
+  // The summary shows only what this plot finds; nothing of an earlier
+  // project or quantity stays when the plot cannot be drawn.
+  kit::WDialogSelect(kAnalysisResultsDialog);
+  kit::WDialogPutString(kMinimumField, "");
+  kit::WDialogPutString(kMaximumField, "");
   PlotPoints points;
   if (gView.ResultsPlotBitmap > 0) {
     kit::IGrSelect(kit::TargetBitmap, gView.ResultsPlotBitmap);

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "../app/app_fixture.h"
 #include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/view_state.h"
+#include "kit/bitmaps.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -293,13 +295,33 @@ TEST_F(ResultDialogsLoop, EndBearingSketchShowsOnceTheOptionsDialogWidens) {
   EXPECT_EQ(again.rgb, pic.rgb);
 }
 
+TEST_F(ResultDialogsLoop, EndBearingSketchWithoutItsDialogLeavesOtherPicturesAlone) {
+  // Before a project is open the options dialog is not loaded; a resize of
+  // the input pane then must not clear and paint over the current picture.
+  const int surface = kit::test::MakeTestSurface(200, 150);
+  ASSERT_GT(surface, 1000);
+  kit::IGrSelect(kit::TargetWindow, surface);
+  kit::KitColourMode(24);
+  kit::IGrColourN(RgbColour(0, 128, 0));
+  kit::KitFillStyle(4);
+  kit::IGrRectangle(0.0, 0.0, 1.0, 1.0);
+  const Picture before = kit::test::CurrentPicture();
+  ASSERT_GT(CountColour(before, RgbColour(0, 128, 0)), 1000);
+  DrawEndBearingSketch();
+  kit::IGrSelect(kit::TargetWindow, surface);
+  EXPECT_EQ(kit::test::CurrentPicture().rgb, before.rgb);
+}
+
 TEST_F(ResultDialogsLoop, ResultDialogsWithoutUsableResultsStillOpen) {
   // A project whose increments are missing or beyond the result arrays
   // (a damaged file) must neither divide by zero nor read past the arrays.
   gProject = ProjectDataSet{};
+  gResults = *std::make_unique<ResultDataSet>();
   gProject.Design.DesignCode = kWorkingLoad;
   gProject.Options.UnitSystem = kUnitsSI;
   gProject.Options.PL = 20;
+  kit::WDialogLoad(kAnalysisResultsDialog);
+  kit::WDialogPutDouble(kMaxField, 1234.5);
   for (int increments : {0, 5000}) {
     SCOPED_TRACE(increments);
     gProject.Options.NumIncrements = increments;
@@ -310,7 +332,23 @@ TEST_F(ResultDialogsLoop, ResultDialogsWithoutUsableResultsStillOpen) {
     EXPECT_EQ(Trim(kit::test::GridCellText(kResultsTablePage, kResultsGrid, 1, 1)), "0.000");
     EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog),
               "Analysis Results - Working Load Design Method");
+    // No value of an earlier project stays in the summary.
+    const std::string max = kit::test::FieldText(kAnalysisResultsDialog, kMaxField);
+    EXPECT_TRUE(max.empty() || max == "0.0") << max;
   }
+
+  // A quantity chosen while no plot bitmap exists makes one.
+  kit::WBitmapDestroy(gView.ResultsPlotBitmap);
+  gView.ResultsPlotBitmap = -1;
+  kit::WDialogSelect(kResultsPlotPage);
+  kit::WDialogPutOption(kQuantityCombo, 2);
+  ChooseResultQuantity();
+  EXPECT_GT(gView.ResultsPlotBitmap, 0);
+
+  // A layer count beyond the table shows the 50 layers it holds.
+  gProject.Soil.LayerNo = 60;
+  ShowSoilLayerInputSummary();
+  EXPECT_EQ(kit::test::GridColumnCount(kSoilSummaryDialog, kSummaryGrid), kMaxLayers + 2);
 }
 
 }  // namespace
