@@ -139,6 +139,12 @@ TEST_F(ResultDialogsLoop, AnalysisResultsOpensOnQuantityOneAndReplotsTheChosenQu
   EXPECT_GT(copied.width, 100);
   EXPECT_GT(CountColour(copied, kRed), 50);
 
+  // Print with its options dialog cancelled prints nothing and keeps the
+  // dialog open.
+  kit::test::PressButton(kAnalysisResultsDialog, 1184);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
+
   // Close hides it; the next opening starts again on quantity 1.
   kit::test::PressButton(kAnalysisResultsDialog, 1185);
   ASSERT_FALSE(Continue().exited);
