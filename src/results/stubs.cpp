@@ -1,11 +1,3 @@
 // Routines whose subsystem is not built yet: each does nothing until its
 // own code replaces it (delete its line here when you implement it).
 #include "results/result_dialogs.h"
-
-void PlotAxialLoadTransfer() {}
-void ShowAxialLoadTransferDialog() {}
-void ShowLoadSettlementDialog() {}
-void ShowQwCurveDialog() {}
-void ShowTzCurvesDialog() {}
-void FillTzCurvesGrid() {}
-void ApplyTzNodeSelection() {}

@@ -1,0 +1,275 @@
+// Dialog 145 "Axial Load Transfer Plot": the axial force in the pile
+// against depth below the pile head, scaled so the head carries the
+// project's axial load, drawn over the soil layers it passes through.
+#include "results/load_distribution_dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/grids.h"
+#include "project/core/project_data.h"
+#include "results/result_dialogs.h"
+
+namespace {
+
+constexpr int kDialog = 145;
+constexpr int kTab = 1226;
+constexpr int kPlotPage = 184;
+constexpr int kTablePage = 185;
+constexpr int kPlotField = 1187;
+constexpr int kGrid = 1228;
+constexpr int kTopLevel = 5;
+constexpr int kFrameColour = 208;
+
+// A range far beyond any pile (a run that blew up) must not keep the
+// drawing loop busy for ever.
+constexpr int kMostTicks = 2000;
+
+constexpr std::array<double, 36> kForceSteps = {
+    0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01, 0.05, 0.1,  0.5,   1,     2.5,   5,
+    10,      25,     50,     75,    100,   200,  300,  400,  500,   600,   700,   800,
+    900,     1000,   2500,   5000,  10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000};
+
+int Elements() { return std::clamp(gProject.Options.PileLNE, 1, kMaxNodes - 1); }
+
+// The factor that makes the head force equal the project's axial load;
+// none when the stored head force is zero or not a number.
+bool HeadScale(double& scale) {
+  const double head = gResults.Settlement.LoadDistribution(kTopLevel, 1);
+  if (!std::isfinite(head) || head == 0) return false;
+  scale = gProject.Loads.AxialLoad / head;
+  return std::isfinite(scale);
+}
+
+void Font(double width, double height) { kit::WGrTextFont(100, 0, width, height, "Arial"); }
+
+void DrawEmptyPlot() {
+  kit::IGrArea(0, 0, 1, 1);
+  kit::IGrUnits(0, 0, 1, 1);
+  kit::KitColourMode(8);
+  kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
+  kit::KitClearArea();
+  kit::IGrColourN(kFrameColour);
+  kit::KitLineType(0);
+  kit::KitLineThickness(1);
+  kit::KitFillStyle(0);
+  kit::IGrRectangle(0.002, 0.002, 0.998, 0.998);
+  kit::KitTextAttributes(1, 0.0);
+  Font(0.013294, 0.025435744);
+  kit::KitDrawText(0.5, 0.5, "No axial load distribution to plot.");
+  kit::KitTextAttributes(0, 0.0);
+}
+
+// The soil layers between the pile top and the pile bottom, each in its
+// own colour, cut at the pile toe.
+void DrawSoilBand(double x0, double x1, double toe) {
+  SoilLayerTable& soil = gProject.Soil;
+  const int layers = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  const double top = gProject.Pile.DBGS;
+  const double bottom = top + gProject.Pile.PileLC;
+  int first = 0, last = 0;
+  double depth = 0;
+  for (int i = 1; i <= layers; ++i) {
+    const double below = depth + soil.LayerThk[i];
+    if (first == 0 && depth <= top && top < below) first = i;
+    if (last == 0 && depth <= bottom && bottom <= below) last = i;
+    depth = below;
+  }
+  if (first == 0 || last == 0 || last < first) return;
+
+  kit::KitColourMode(24);
+  kit::KitFillStyle(4, 4, 1);
+  kit::KitLineThickness(1);
+  double layerTop = 0;
+  for (int i = 1; i < first; ++i) layerTop += soil.LayerThk[i];
+  for (int i = first; i <= last; ++i) {
+    const double layerBottom = layerTop + soil.LayerThk[i];
+    // Measured from the pile head.
+    const double from = (i == first) ? 0.0 : layerTop - top;
+    double to = (i == last && i != first) ? gProject.Pile.PileLC : layerBottom - top;
+    layerTop = layerBottom;
+    if (!(from < toe)) continue;
+    to = std::min(to, toe);
+    if (soil.LayerType[i] == kNullMaterial) soil.LayerColour[i] = kit::KitRgb(255, 255, 255);
+    kit::IGrColourN(soil.LayerColour[i]);
+    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {-from, -from, -to, -to};
+    kit::KitPolygonComplex(xs, ys, 4);
+  }
+  kit::KitFillStyle(0);
+  kit::KitColourMode(8);
+}
+
+}  // namespace
+
+double DepthTickStep(double length) {
+  const double u = length / 100;
+  if (u < 0.2) return 0.1;
+  if (u < 0.5) return 0.2;
+  if (u < 1) return 0.5;
+  if (u < 2) return 1;
+  if (u < 5) return 2;
+  return 5;
+}
+
+double ForceTickStep(double span) {
+  const double target = span / 70;
+  double best = kForceSteps[0];
+  for (double step : kForceSteps) {
+    if (std::fabs(step - target) < std::fabs(best - target)) best = step;
+  }
+  return best;
+}
+
+void PlotAxialLoadTransfer() {
+  const int n = Elements();
+  const double lp = gProject.Pile.SettlementPileLength;
+  double scale = 0;
+  const bool scaled = HeadScale(scale);
+  std::vector<float> force(static_cast<std::size_t>(n) + 1), depth(static_cast<std::size_t>(n) + 1);
+  float biggest = 0;
+  bool finite = true;
+  for (int j = 1; j <= n + 1; ++j) {
+    const std::size_t k = static_cast<std::size_t>(j - 1);
+    force[k] = static_cast<float>(scale * gResults.Settlement.LoadDistribution(kTopLevel, j));
+    depth[k] = static_cast<float>(-(j - 1) * lp / n);
+    if (!std::isfinite(force[k])) finite = false;
+    biggest = std::max(biggest, std::fabs(force[k]));
+  }
+  const double xr = 1.25 * biggest;
+
+  kit::WDialogLoad(kDialog);
+  kit::WDialogLoad(kPlotPage);
+  kit::WDialogSelect(kPlotPage);
+  kit::IGrSelect(kit::TargetControl, kPlotField);
+  if (!scaled || !finite || !(xr > 0) || !std::isfinite(xr) || !(lp > 0) || !std::isfinite(lp)) {
+    DrawEmptyPlot();
+    return;
+  }
+
+  const double k7 = xr / 7;            // a quarter of half the picture's width
+  const double x0 = 0;                 // the zero-force line
+  const double x1 = xr - 0.1 * 4 * k7;
+  const double topMargin = 0.06 * lp / 0.9;
+  const double bottomMargin = 0.04 * lp / 0.9;
+
+  kit::IGrArea(0, 0, 1, 1);
+  kit::KitColourMode(8);
+  kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
+  kit::KitClearArea();
+  kit::IGrUnits(-k7, -lp - bottomMargin, xr, topMargin);
+
+  DrawSoilBand(x0, x1, lp);
+
+  kit::KitColourMode(8);
+  kit::IGrColourN(kFrameColour);
+  kit::KitLineType(0);
+  kit::KitLineThickness(1);
+  kit::KitFillStyle(0);
+  kit::IGrRectangle(x0, 0, x1, -lp);
+
+  // Depth ticks along the left edge.
+  const double h = DepthTickStep(lp);
+  kit::KitTextOption(3, 3);
+  const struct {
+    double step, length;
+    bool labelled;
+  } depthPasses[] = {{h, 0.1, false}, {5 * h, 0.15, false}, {10 * h, 0.2, true}};
+  for (const auto& pass : depthPasses) {
+    for (int k = 0; k <= kMostTicks && k * pass.step <= lp; ++k) {
+      const double d = k * pass.step;
+      kit::KitLineType(0);
+      kit::KitLine(x0, -d, x0 - pass.length * k7, -d);
+      if (!pass.labelled) continue;
+      Font(0.01156, 0.0192695);
+      kit::KitTextAttributes(1, 0.0, 0, 1);
+      kit::KitDrawReal(-k7 + 0.55 * k7, -d, d, "(F6.1)");
+      kit::KitLineType(1);
+      kit::KitLine(x0, -d, x1, -d);
+    }
+  }
+  kit::KitLineType(0);
+  Font(0.013872, 0.025435744);
+  kit::KitTextAttributes(1, 90.0);
+  const bool si = gProject.Options.UnitSystem == kUnitsSI;
+  kit::KitDrawText(-k7 + 0.2 * k7, -lp / 2, si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)");
+
+  // Force ticks along the top edge (the pile head).
+  const double s = ForceTickStep(x1 - x0);
+  const struct {
+    double step, length;
+    bool labelled;
+  } forcePasses[] = {{s, 0.1, false}, {5 * s, 0.175, false}, {10 * s, 0.25, true}};
+  for (const auto& pass : forcePasses) {
+    const double from = std::floor(x0 / pass.step), to = std::ceil(x1 / pass.step);
+    for (int i = 0; i <= kMostTicks && from + i <= to; ++i) {
+      const double x = (from + i) * pass.step;
+      if (x < x0 || x > x1) continue;
+      kit::KitLineType(0);
+      kit::KitLine(x, 0, x, pass.length * topMargin);
+      if (!pass.labelled) continue;
+      Font(0.01156, 0.0192695);
+      kit::KitTextAttributes(1, 0.0, 0, 1);
+      kit::KitDrawReal(x, 0.45 * topMargin, x, "(F11.1)");
+      kit::KitLineType(1);
+      kit::KitLine(x, 0, x, -lp);
+    }
+  }
+  kit::KitLineType(0);
+  Font(0.013294, 0.025435744);
+  kit::KitTextAttributes(1, 0.0);
+  kit::KitDrawText((x0 + x1) / 2, -lp - bottomMargin / 2,
+                   si ? "Axial Force along the Pile Shaft (kN)" : "Axial Force along the Pile Shaft (tons)");
+  kit::KitTextAttributes(0, 0.0);
+
+  // Border of the picture, kept inside its outermost pixels.
+  const double ex = 0.002 * (xr + k7), ey = 0.002 * (lp + topMargin + bottomMargin);
+  kit::IGrRectangle(-k7 + ex, -lp - bottomMargin + ey, xr - ex, topMargin - ey);
+
+  kit::KitColourMode(24);
+  kit::IGrColourN(kit::KitRgb(0, 0, 255));
+  kit::KitLineThickness(1);
+  kit::KitLineType(0);
+  kit::KitPolyline(force.data(), depth.data(), n + 1);
+  kit::WGrTextFont({}, {}, 0.00867, 0.0144521);
+  for (int j = 0; j <= n; ++j) {
+    const std::size_t k = static_cast<std::size_t>(j);
+    kit::KitMarker(force[k], depth[k], 14);
+  }
+  kit::KitColourMode(8);
+}
+
+void ShowAxialLoadTransferDialog() {
+  kit::WDialogLoad(kDialog);
+  kit::WDialogSelect(kDialog);
+  kit::WDialogSetTab(kTab, kPlotPage);
+  kit::WDialogTitle(2022);
+
+  PlotAxialLoadTransfer();
+
+  const int n = Elements();
+  const double lp = gProject.Pile.SettlementPileLength;
+  // Without a head force to scale by, the table shows the forces as the
+  // analysis stored them.
+  double unused = 0;
+  const bool scaled = HeadScale(unused);
+  const double head = gResults.Settlement.LoadDistribution(kTopLevel, 1);
+  kit::WDialogLoad(kDialog);
+  kit::WDialogSelect(kTablePage);
+  kit::WGridRows(kGrid, n + 1);
+  for (int r = 1; r <= n + 1; ++r) {
+    const int shade = (r % 2 == 1) ? kit::KitRgb(255, 255, 255) : kit::KitRgb(243, 243, 243);
+    kit::WGridColourRow(kGrid, r, -1, shade);
+    kit::WGridPutCellDouble(kGrid, 1, r, (r - 1) * lp / n, "(F13.2)");
+    const double stored = gResults.Settlement.LoadDistribution(kTopLevel, r);
+    kit::WGridPutCellDouble(kGrid, 2, r, scaled ? gProject.Loads.AxialLoad * stored / head : stored, "(F13.1)");
+  }
+  const bool si = gProject.Options.UnitSystem == kUnitsSI;
+  kit::WGridLabelColumn(kGrid, 1, si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)");
+  kit::WGridLabelColumn(kGrid, 2, si ? "Axial Load (kN)" : "Axial Load (tons)");
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A default project analysed through the program's own loop, and readers
+// of what the result dialogs drew.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../app/app_fixture.h"
+#include "analysis/core/result_data.h"
+#include "app/app_ids.h"
+#include "kit/canvas.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/test_seam.h"
+
+class CurvesTest : public AppTest {
+ protected:
+  // File > New from the start dialog, Run Analysis, then the completion
+  // report closed as a user would.
+  void NewProjectAnalysed() {
+    ASSERT_FALSE(Start().exited);
+    kit::test::PressButton(kStartDialog, kStartNewButton);
+    kit::test::QueueMenu(kCmdRunAnalysis);
+    ASSERT_FALSE(Continue().exited);
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    kit::test::PressButton(kAnalyzeDialog, 1032);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void Command(int id) {
+    kit::test::QueueMenu(id);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void Press(int dialog, int button) {
+    kit::test::PressButton(dialog, button);
+    ASSERT_FALSE(Continue().exited);
+  }
+
+  static kit::test::Picture FieldPicture(int dialog, int field) {
+    kit::WDialogSelect(dialog);
+    kit::IGrSelect(kit::TargetControl, field);
+    return kit::test::CurrentPicture();
+  }
+  // Whether a pixel of one of the colours lies within `radius` pixels of
+  // (x, y).
+  static bool ColourNear(const kit::test::Picture& p, double x, double y, std::initializer_list<int> colours,
+                         int radius = 3) {
+    const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx)
+        for (int c : colours)
+          if (p.at(cx + dx, cy + dy) == c) return true;
+    return false;
+  }
+  static int CountColour(const kit::test::Picture& p, int colour) {
+    int n = 0;
+    for (int v : p.rgb) n += (v == colour);
+    return n;
+  }
+  static int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+  void SaveShot(int dialog, const std::string& name) {
+    const char* dir = std::getenv("MORVANE_SHOTS");
+    if (dir != nullptr) kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
+  }
+};
