@@ -43,6 +43,15 @@ std::string TrimRight(const std::string& s) {
   return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
+// The field is tall and narrow: character sizes keep their proportions to
+// one another but are drawn at this share, so that the titles and the
+// summary lines fit across it.
+constexpr double kTextScale = 0.42;
+
+void Font(int font, int style, double width, double height, const std::string& face = "") {
+  kit::WGrTextFont(font, style, kTextScale * width, kTextScale * height, face);
+}
+
 void DrawAt(double gx, double gy, const std::string& text) {
   double ux = 0, uy = 0;
   kit::KitGraphToUnits(gx, gy, ux, uy);
@@ -63,10 +72,10 @@ void DrawEmptyGraph() {
   kit::IGrRectangle(0.002, 0.002, 0.998, 0.998);
   kit::IGrRectangle(0.1, 0.1, 0.95, 0.9);
   kit::KitTextAttributes(1, 0.0);
-  kit::WGrTextFont(102, 1, 0.018, 0.0666);
+  Font(102, 1, 0.018, 0.0666);
   kit::IGrColourN(223);
   kit::KitDrawText(0.525, 0.05, "Pile Axial Load vs Settlement - Pile Head");
-  kit::WGrTextFont(102, 0, 0.0144, 0.05328);
+  Font(102, 0, 0.0144, 0.05328);
   kit::KitDrawText(0.525, 0.55, "No load-settlement points to plot.");
   kit::KitTextAttributes(0, 0.0);
 }
@@ -132,7 +141,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphPolyline(bx, by, 4);
   kit::KitGraphLine(x1, y0, x0, y0);
 
-  kit::WGrTextFont(102, 1, 0.018, 0.0666);
+  Font(102, 1, 0.018, 0.0666);
   kit::IGrColourN(223);
   kit::KitGraphSizeFraction(0.7);
   kit::KitTextAttributes(0, 0.0);
@@ -145,13 +154,13 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphXFraction(0.45);
   kit::KitGraphXTitle("Pile Axial Load vs Settlement - Pile Head", "C");
 
-  kit::WGrTextFont(102, 0, 0.0144, 0.05328);
+  Font(102, 0, 0.0144, 0.05328);
   kit::KitGraphXFraction(0.7);
   kit::KitGraphXTitle(si ? "Axial Load (kN) = " + loadText + "     Settlement (mm) = " + settlementText
                          : "Axial Load (tons) = " + loadText + "     Settlement (inch) = " + settlementText,
                       "C");
 
-  kit::WGrTextFont(102, 1, 0.016, 0.0585);
+  Font(102, 1, 0.016, 0.0585);
   kit::KitGraphXFraction(0.65);
   kit::KitGraphXTitleAlt(si ? "Axial Load at Pile Head (kN)" : "Axial Load at Pile Head (tons)", "C");
 
@@ -167,7 +176,8 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphAxisOptionA(2, 0);
   kit::KitGraphXValue(1.0);
   kit::KitGraphDecimals(-1);
-  kit::WGrTextFont(102, 0, 0.015, 0.04125);
+  // Axis numbers a size above the rest, so they read at the field's scale.
+  Font(102, 0, 0.02, 0.055);
   kit::KitGraphXTicks();
   kit::KitGraphXAngle(0, 0);
   kit::KitGraphXTickLength(0.25);
@@ -183,7 +193,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphYNumbers("NI");
   kit::KitGraphYAxis(3);
 
-  kit::WGrTextFont(102, 0, 0.0133, 0.0333);
+  Font(102, 0, 0.0133, 0.0333);
   kit::KitGraphPlotPairs(x.data(), y.data(), n);
 
   // Capacity summary in the lower left corner of the plot area.
@@ -200,7 +210,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::IGrColourN(kTextColour);
   kit::KitTextOption(3, 3);
   kit::KitTextAttributes(0, 0.0);
-  kit::WGrTextFont(102, 0, 0.016, 0.0585);
+  Font(102, 0, 0.016, 0.0585);
   DrawAt(0.05 * xMax, 0.86 * yMax,
          TrimRight("Ultimate Axial Pile Capacity " + force + "           = " + value(capacity)));
   DrawAt(0.05 * xMax, 0.89 * yMax,

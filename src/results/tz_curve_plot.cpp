@@ -43,7 +43,7 @@ void DrawEmptyPlot() {
   kit::IGrColourN(223);
   kit::KitDrawText(0.525, 0.95, "T-Z curve plot for the selected nodes");
   kit::WGrTextFont(102, 0, 0.010395, 0.0384615);
-  kit::KitDrawText(0.525, 0.5, "No t-z curves to plot: the curves of these nodes span no range.");
+  kit::KitDrawText(0.525, 0.5, "The chosen nodes have no t-z curve to plot.");
   kit::KitTextAttributes(0, 0.0);
 }
 

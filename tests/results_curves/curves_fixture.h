@@ -11,6 +11,8 @@
 #include "app/app_ids.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
+#include "kit/format.h"
+#include "kit/grids.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 
@@ -63,3 +65,10 @@ class CurvesTest : public AppTest {
     if (dir != nullptr) kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
   }
 };
+
+// A value as the grids show it: by its edit descriptor, without blanks.
+inline std::string Fixed(double value, const std::string& format) {
+  std::string t = kit::FormatEditDescriptor(value, format);
+  const auto first = t.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : t.substr(first);
+}

@@ -11,7 +11,9 @@
 
 #include "app/view_state.h"
 #include "curves_fixture.h"
+#include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "project/project_file.h"
 #include "results/result_dialogs.h"
 
 namespace {
@@ -69,6 +71,16 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
                            {Rgb(195, 0, 0)}))
         << "point " << i;
   }
+  // The table lists the same points, millimetres in SI.
+  kit::test::SelectTab(143, 1452, 183);
+  ASSERT_FALSE(Continue().exited);
+  SaveShot(143, "qw_table");
+  for (int i : {1, 26, 51}) {
+    EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, i), Fixed(s.QWDisplacement[i] * 1000, "(F13.2)")) << i;
+    EXPECT_EQ(kit::test::GridCellText(183, 1371, 2, i), Fixed(s.QWResistance[i], "(F13.1)")) << i;
+  }
+  EXPECT_EQ(kit::test::GridHeading(183, 1371, 1), "Toe Displacement (mm)");
+  EXPECT_EQ(kit::test::GridCellBackground(183, 1371, 2, 2), Rgb(243, 243, 243));
 }
 
 
@@ -96,6 +108,13 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   // the curve.
   EXPECT_TRUE(ColourNear(pic, px(0.05 * xr), py(7.3), {gProject.Soil.LayerColour[1]}, 1));
   EXPECT_TRUE(ColourNear(pic, px(0.05 * xr), py(21.3), {gProject.Soil.LayerColour[2]}, 1));
+  // The table starts at the axial load itself.
+  kit::test::SelectTab(145, 1226, 185);
+  ASSERT_FALSE(Continue().exited);
+  SaveShot(145, "load_distribution_table");
+  EXPECT_EQ(kit::test::GridRowCount(185, 1228), n + 1);
+  EXPECT_EQ(kit::test::GridCellText(185, 1228, 2, 1), Fixed(q, "(F13.1)"));
+  EXPECT_EQ(kit::test::GridCellText(185, 1228, 1, n + 1), Fixed(lp, "(F13.2)"));
 }
 
 TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
@@ -161,6 +180,174 @@ TEST_F(CurvesTest, PlotsWithoutARangeDrawTheirFrameAndNoCurve) {
         kit::test::SavePicture(std::string(dir) + "/empty_" + std::to_string(variant) + "_" + std::to_string(p.page) + ".png");
     }
   }
+}
+
+TEST_F(CurvesTest, LoadSettlementCurveStandsWhereItsPointsAre) {
+  // A graph scaled or turned wrongly (settlement growing upward, loads
+  // off the axis) misreports how far the pile head settles.
+  NewProjectAnalysed();
+  Command(40062);
+  SaveShot(144, "load_settlement");
+  const auto pic = FieldPicture(144, 1181);
+  ASSERT_GT(pic.width, 100);
+  const SettlementResults& s = gResults.Settlement;
+  double loadMax = 0, settleMax = 0;
+  for (int k = 1; k <= s.LoadSettleNo; ++k) {
+    loadMax = std::max(loadMax, s.HeadLoad[k]);
+    settleMax = std::max(settleMax, std::fabs(s.HeadSettlement[k]) * 1000);
+  }
+  const double xMax = 1.05 * loadMax, yMax = 1.2 * settleMax;
+  auto px = [&](double load) { return pic.width * (0.1 + 0.85 * load / xMax); };
+  auto py = [&](double mm) { return pic.height * (0.1 + 0.8 * mm / yMax); };
+  for (int k : {10, 25, 40}) {
+    EXPECT_TRUE(ColourNear(pic, px(s.HeadLoad[k]), py(std::fabs(s.HeadSettlement[k]) * 1000),
+                           {Rgb(0, 0, 199), Rgb(255, 0, 0)}))
+        << "point " << k;
+  }
+  // The working-load marker: up from the working point to the load axis.
+  const double xw = gProject.Loads.AxialLoad;
+  const double yw = s.TopSettlement * 1000;
+  EXPECT_TRUE(ColourNear(pic, px(xw), py(0.3 * yw), {Rgb(251, 0, 251)}, 1));
+  EXPECT_TRUE(ColourNear(pic, px(0.3 * xw), py(yw), {Rgb(251, 0, 251)}, 1));
+}
+
+TEST_F(CurvesTest, ResultsTableToggleWidensNarrowsAndStartsCollapsed) {
+  // A toggle that loses its state shows a caption that does the opposite
+  // of what it says, or opens with the table half uncovered.
+  NewProjectAnalysed();
+  Command(40062);
+  const int collapsed = kit::test::DialogWidth(144);
+  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
+  Press(144, 1186);
+  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Hide Results <<");
+  EXPECT_GT(kit::test::DialogWidth(144), collapsed * 3 / 2);
+  SaveShot(144, "load_settlement_expanded");
+  Press(144, 1186);
+  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
+  EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
+  Press(144, 1186);
+  Press(144, kCloseButton);
+  Command(40062);
+  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
+  EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
+  // The plot was drawn once, at the opening, and is still there after
+  // the dialog changed its width.
+  Press(144, 1186);
+  kit::test::ProcessPending();
+  EXPECT_GT(CountColour(FieldPicture(144, 1181), Rgb(0, 0, 199)), 50);
+}
+
+TEST_F(CurvesTest, TzCurveOfTheStoredNodeStandsWhereItsPointsAre) {
+  // A new project's stored selection is node 2; its curve must be the one
+  // drawn, at its own scale.
+  NewProjectAnalysed();
+  Command(40030);
+  SaveShot(103, "tz_curves");
+  ASSERT_EQ(gResults.Settlement.TZNodeCount, 1);
+  ASSERT_EQ(gResults.Settlement.TZNodeList[1], 2);
+  const auto pic = FieldPicture(179, 1200);
+  ASSERT_GT(pic.width, 100);
+  const SettlementResults& s = gResults.Settlement;
+  double xBig = 0, yBig = 0;
+  for (int p = 1; p <= 51; ++p) {
+    xBig = std::max(xBig, s.TZDisplacement(p, 2) * 1000);
+    yBig = std::max(yBig, s.TZResistance(p, 2));
+  }
+  for (int p : {5, 26, 51}) {
+    const double x = pic.width * (0.1 + 0.85 * s.TZDisplacement(p, 2) * 1000 / (1.05 * xBig));
+    const double y = pic.height * (0.9 - 0.8 * s.TZResistance(p, 2) / (1.2 * yBig));
+    EXPECT_TRUE(ColourNear(pic, x, y, {Rgb(0, 0, 131)})) << "point " << p;
+  }
+}
+
+struct StoredSelection {
+  std::vector<int> nodes;
+  int count;
+  std::vector<int> kept;
+};
+
+TEST_F(CurvesTest, StoredNodeSelectionIsKeptToTheNodesOfThisRun) {
+  // A selection saved with another run (or read from a file) may name
+  // nodes this run does not have; opening the dialog must neither read
+  // nor draw past them.
+  NewProjectAnalysed();
+  const int last = gProject.Options.PileLNE + 1;
+  const StoredSelection cases[] = {
+      {{2, 250, 999}, 3, {2}},
+      {{250, 999}, 2, {1}},
+      {{0, -4}, 2, {1}},
+      {{7, 3, 3}, 3, {3, 7}},
+      {{last, 5}, 400, {5, last}},  // a count beyond the list's room
+      {{}, 0, {1}},
+  };
+  for (const StoredSelection& c : cases) {
+    SettlementResults& s = gResults.Settlement;
+    s.TZNodeList.fill(0);
+    for (std::size_t k = 0; k < c.nodes.size(); ++k) s.TZNodeList[static_cast<int>(k) + 1] = c.nodes[k];
+    s.TZNodeCount = c.count;
+    Command(40030);
+    ASSERT_EQ(s.TZNodeCount, static_cast<int>(c.kept.size())) << c.count;
+    for (std::size_t k = 0; k < c.kept.size(); ++k) EXPECT_EQ(s.TZNodeList[static_cast<int>(k) + 1], c.kept[k]);
+    EXPECT_EQ(s.TZNodeList[static_cast<int>(c.kept.size()) + 1], 0);
+    // The head node carries no shaft resistance, so only the others draw.
+    if (c.kept[0] != 1) {
+      EXPECT_GT(CountColour(FieldPicture(179, 1200), Rgb(0, 0, 131)), 20) << c.count;
+    }
+    Press(103, kCloseButton);
+  }
+}
+
+TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
+  // Ticking nodes and pressing Plot/Update must draw exactly those curves,
+  // and the project file must keep the choice for the next session.
+  NewProjectAnalysed();
+  Command(40030);
+  kit::test::UserToggleGridCheckBox(103, 1065, 1, 2);   // off: node 2 was stored
+  kit::test::UserToggleGridCheckBox(103, 1065, 1, 11);
+  kit::test::UserToggleGridCheckBox(103, 1065, 1, 51);
+  Press(103, 1194);
+  SettlementResults& s = gResults.Settlement;
+  ASSERT_EQ(s.TZNodeCount, 2);
+  EXPECT_EQ(s.TZNodeList[1], 11);
+  EXPECT_EQ(s.TZNodeList[2], 51);
+  EXPECT_EQ(s.TZNodeList[3], 0);
+  const auto pic = FieldPicture(179, 1200);
+  EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 50);   // first curve
+  EXPECT_GT(CountColour(pic, Rgb(183, 0, 0)), 50);   // second curve
+  EXPECT_EQ(CountColour(pic, Rgb(0, 0, 171)), 0);    // no third
+  SaveShot(103, "tz_curves_two_nodes");
+  // The numbers page: two columns per chosen node.
+  kit::test::SelectTab(103, 1451, 180);
+  ASSERT_FALSE(Continue().exited);
+  SaveShot(103, "tz_table");
+  EXPECT_EQ(kit::test::GridColumnCount(180, 1195), 4);
+  EXPECT_EQ(kit::test::GridHeading(180, 1195, 3), "z (mm) for Node  51");
+  EXPECT_EQ(kit::test::GridHeading(180, 1195, 4), "fs (kPa) for Node  51");
+
+  Command(40040);  // File > Save
+  s.TZNodeCount = 0;
+  s.TZNodeList.fill(0);
+  int status = 0;
+  ReadProjectFile(Path("NewFile.WQN"), status);
+  ASSERT_GT(status, 0);
+  ASSERT_EQ(s.TZNodeCount, 2);
+  EXPECT_EQ(s.TZNodeList[1], 11);
+  EXPECT_EQ(s.TZNodeList[2], 51);
+}
+
+TEST_F(CurvesTest, PlotUpdateWithNoBoxTickedPlotsNodeOne) {
+  // An empty choice must fall back to the head node, ticked, rather than
+  // plotting nothing or a stale selection.
+  NewProjectAnalysed();
+  Command(40030);
+  Press(103, 1374);  // Unselect All
+  Press(103, 1194);
+  EXPECT_EQ(gResults.Settlement.TZNodeCount, 1);
+  EXPECT_EQ(gResults.Settlement.TZNodeList[1], 1);
+  kit::WDialogSelect(103);
+  int on = 0;
+  kit::WGridGetCellCheckBox(1065, 1, 1, on);
+  EXPECT_EQ(on, 1);
 }
 
 }  // namespace
