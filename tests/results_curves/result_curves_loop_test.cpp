@@ -350,4 +350,46 @@ TEST_F(CurvesTest, PlotUpdateWithNoBoxTickedPlotsNodeOne) {
   EXPECT_EQ(on, 1);
 }
 
+
+struct Heading {
+  int command;
+  int page;
+  int grid;
+  int column;
+  const char* text;
+};
+
+TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
+  // An English project must not label inches as millimetres, nor multiply
+  // stored inches by a thousand.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  kit::test::QueueMenu(40048);
+  kit::test::QueueMenu(kCmdRunAnalysis);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_NE(gProject.Options.UnitSystem, kUnitsSI);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  Press(kAnalyzeDialog, 1032);
+  const Heading cases[] = {
+      {40062, 144, 1369, 1, "Pile Head Settlement (in)"}, {40062, 144, 1369, 2, "Pile Head Load (tons)"},
+      {40030, 103, 1065, 3, "Depth (ft)"},                 {40030, 103, 1065, 4, "Level (ft)"},
+      {40030, 103, 1065, 5, "ULS fs (lbs/ft^2)"},          {40036, 183, 1371, 1, "Toe Displacement (in)"},
+      {40036, 183, 1371, 2, "End Bearing (lbs/ft^2)"},     {40046, 185, 1228, 1, "Depth below the pile head (ft)"},
+      {40046, 185, 1228, 2, "Axial Load (tons)"},
+  };
+  for (const Heading& h : cases) {
+    Command(h.command);
+    EXPECT_EQ(kit::test::GridHeading(h.page, h.grid, h.column), h.text) << h.command;
+  }
+  const SettlementResults& s = gResults.Settlement;
+  EXPECT_EQ(kit::test::GridCellText(144, 1369, 1, 20), Fixed(s.HeadSettlement[20], "(F13.5)"));
+  EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, 20), Fixed(s.QWDisplacement[20], "(F13.2)"));
+  Command(40030);
+  kit::test::SelectTab(103, 1451, 180);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(kit::test::GridHeading(180, 1195, 1), "z (in) for Node   2");
+  EXPECT_EQ(kit::test::GridHeading(180, 1195, 2), "fs (lbs/ft^2) for Node   2");
+  SaveShot(144, "load_settlement_english");
+}
+
 }  // namespace
