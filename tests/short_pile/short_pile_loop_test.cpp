@@ -106,15 +106,18 @@ TEST_F(ShortPileInProgram, ToolMenuOpensTheToolAndItsButtonsRunIt) {
     EXPECT_GT(BluePixels(ToolPicture()), 0);  // the method's diagram
   }
 
-  // A redraw of the field through the loop keeps the diagram.
+  // A redraw of the field through the loop keeps the diagram, and Copy
+  // puts that diagram on the clipboard.
   const int diagramBlue = BluePixels(ToolPicture());
   kit::Event redraw;
   redraw.type = kit::RedrawControlEvent;
   redraw.win = kDialog;
   redraw.value1 = kPicture;
   kit::detail::PostEvent(redraw);
+  kit::test::PressButton(kDialog, 1346);
   ASSERT_TRUE(Continue());
   EXPECT_EQ(BluePixels(ToolPicture()), diagramBlue);
+  EXPECT_GT(BluePixels(kit::test::ClipboardPicture()), diagramBlue / 2);
 
   // The close box hides the tool; the menu opens it again with the sketch.
   kit::test::PressButton(kDialog, 2);

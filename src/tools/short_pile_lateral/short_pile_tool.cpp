@@ -52,7 +52,7 @@ const StandardTexts kStandardTexts[] = {
     {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
      "Geotechnical Strength Reduction Factor", 0.4},
 };
-constexpr int kFirstStandard = 3;  // AUS 2159, the factor field's 0.500 belongs to it
+constexpr int kFirstStandard = 3;  // AUS 2159, the standard the tool starts on
 const StandardTexts* TextsFor(int standard) {
   return (standard >= 1 && standard <= 3) ? &kStandardTexts[standard - 1] : nullptr;
 }
