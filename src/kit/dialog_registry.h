@@ -20,7 +20,7 @@ struct Control {
   int id = 0;
   QString kind;  // as in the resource: label, text, real, integer, ...
   QPointer<QWidget> widget;
-  QJsonObject spec;
+  QJsonObject desc;
   QString format;  // edit descriptor of a numeric field
   bool hasRange = false;
   double min = 0;
@@ -39,7 +39,7 @@ class KitDialog;
 
 struct Dialog {
   int id = 0;
-  QJsonObject spec;
+  QJsonObject desc;
   QPointer<QWidget> widget;  // the dialog itself, or the page's widget
   int ownerId = 0;           // a page: the dialog that holds it
   int tabControl = 0;        // a page: the tab control that holds it

@@ -117,9 +117,9 @@ void SetUnits(Dialog& d, const QFont& font) {
   d.unitY = std::max(fm.height(), 1) / 8.0;
 }
 
-QFont DialogFont(const QJsonObject& spec) {
+QFont DialogFont(const QJsonObject& desc) {
   QFont font = QApplication::font();
-  const QJsonValue f = spec.value(QStringLiteral("font"));
+  const QJsonValue f = desc.value(QStringLiteral("font"));
   if (f.isObject()) {
     const int size = f.toObject().value(QStringLiteral("size")).toInt(0);
     if (size > 0) font.setPointSize(size);
@@ -137,8 +137,8 @@ QRect RectOf(const Dialog& d, const QJsonObject& c) {
                std::max(Px(h, d.unitY), 1));
 }
 
-QSize SizeOf(const Dialog& d, const QJsonObject& spec) {
-  const QJsonArray s = spec.value(QStringLiteral("size")).toArray();
+QSize SizeOf(const Dialog& d, const QJsonObject& desc) {
+  const QJsonArray s = desc.value(QStringLiteral("size")).toArray();
   const double w = s.size() > 0 ? s[0].toDouble() : 200;
   const double h = s.size() > 1 ? s[1].toDouble() : 120;
   return QSize(std::max(Px(w, d.unitX), 1), std::max(Px(h, d.unitY), 1));
@@ -176,16 +176,16 @@ void BuildTree(QTreeWidget* tree, const QJsonArray& items, QTreeWidgetItem* pare
 
 // Makes one control of dialog `d` on `parent`. Returns false for a kind
 // the loader does not know (the control is then left out).
-bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
+bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
   Control c;
-  c.id = spec.value(QStringLiteral("id")).toInt();
-  c.kind = spec.value(QStringLiteral("kind")).toString();
-  c.spec = spec;
-  c.format = spec.value(QStringLiteral("format")).toString();
-  c.group = spec.value(QStringLiteral("group")).toInt();
-  c.multiline = spec.value(QStringLiteral("multiline")).toBool();
-  const QString text = ToLines(spec.value(QStringLiteral("text")).toString());
-  const QRect rect = RectOf(d, spec);
+  c.id = desc.value(QStringLiteral("id")).toInt();
+  c.kind = desc.value(QStringLiteral("kind")).toString();
+  c.desc = desc;
+  c.format = desc.value(QStringLiteral("format")).toString();
+  c.group = desc.value(QStringLiteral("group")).toInt();
+  c.multiline = desc.value(QStringLiteral("multiline")).toBool();
+  const QString text = ToLines(desc.value(QStringLiteral("text")).toString());
+  const QRect rect = RectOf(d, desc);
   const int dialogId = d.id;
   const int id = c.id;
   QWidget* w = nullptr;
@@ -194,26 +194,26 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     // Texts of the program are never markup ("<=", "<<" in captions).
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
-    l->setAlignment(AlignmentOf(spec) | Qt::AlignTop);
-    l->setWordWrap(spec.value(QStringLiteral("wrap")).toBool(true));
+    l->setAlignment(AlignmentOf(desc) | Qt::AlignTop);
+    l->setWordWrap(desc.value(QStringLiteral("wrap")).toBool(true));
     w = l;
   } else if (c.kind == QStringLiteral("text") || c.kind == QStringLiteral("real") ||
              c.kind == QStringLiteral("integer")) {
     if (c.kind == QStringLiteral("text") && c.multiline) {
       auto* e = new QPlainTextEdit(parent);
       QTextOption option = e->document()->defaultTextOption();
-      option.setAlignment(AlignmentOf(spec) & Qt::AlignHorizontal_Mask);
+      option.setAlignment(AlignmentOf(desc) & Qt::AlignHorizontal_Mask);
       option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
       e->document()->setDefaultTextOption(option);
       e->setPlainText(text);
-      c.maxLength = spec.value(QStringLiteral("maxlength")).toInt(0);
+      c.maxLength = desc.value(QStringLiteral("maxlength")).toInt(0);
       w = e;
     } else {
       auto* e = new QLineEdit(text, parent);
-      if (spec.contains(QStringLiteral("maxlength"))) {
-        e->setMaxLength(spec.value(QStringLiteral("maxlength")).toInt(32767));
+      if (desc.contains(QStringLiteral("maxlength"))) {
+        e->setMaxLength(desc.value(QStringLiteral("maxlength")).toInt(32767));
       }
-      e->setAlignment(AlignmentOf(spec));
+      e->setAlignment(AlignmentOf(desc));
       // A field the user edited raises its change when he leaves it.
       QObject::connect(e, &QLineEdit::editingFinished, e, [e, dialogId, id] {
         if (!e->isModified()) return;
@@ -222,7 +222,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
       });
       w = e;
     }
-    const QJsonArray range = spec.value(QStringLiteral("range")).toArray();
+    const QJsonArray range = desc.value(QStringLiteral("range")).toArray();
     if (range.size() == 2) {
       c.hasRange = true;
       c.min = range[0].isNull() ? kNoLowerLimit : range[0].toDouble();
@@ -240,7 +240,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     w = l;
   } else if (c.kind == QStringLiteral("check")) {
     auto* b = new QCheckBox(text, parent);
-    b->setChecked(spec.value(QStringLiteral("checked")).toBool());
+    b->setChecked(desc.value(QStringLiteral("checked")).toBool());
     QObject::connect(b, &QCheckBox::clicked, b,
                      [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
     w = b;
@@ -252,16 +252,16 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
       group->setExclusive(true);
     }
     group->addButton(b);
-    b->setChecked(spec.value(QStringLiteral("checked")).toBool());
+    b->setChecked(desc.value(QStringLiteral("checked")).toBool());
     QObject::connect(b, &QRadioButton::clicked, b,
                      [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
     w = b;
   } else if (c.kind == QStringLiteral("button")) {
     auto* b = new QPushButton(text, parent);
     b->setAutoDefault(false);
-    if (spec.value(QStringLiteral("default")).toBool()) b->setDefault(true);
-    if (spec.contains(QStringLiteral("icon"))) {
-      b->setIcon(state::IconResource(spec.value(QStringLiteral("icon")).toInt()));
+    if (desc.value(QStringLiteral("default")).toBool()) b->setDefault(true);
+    if (desc.contains(QStringLiteral("icon"))) {
+      b->setIcon(state::IconResource(desc.value(QStringLiteral("icon")).toInt()));
     }
     QObject::connect(b, &QPushButton::clicked, b, [dialogId, id](bool) {
       detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
@@ -272,10 +272,10 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   } else if (c.kind == QStringLiteral("graphics")) {
     w = detail::CreateCanvas(parent, -1, dialogId, id);
   } else if (c.kind == QStringLiteral("grid")) {
-    w = detail::CreateGrid(parent, dialogId, id, spec);
+    w = detail::CreateGrid(parent, dialogId, id, desc);
   } else if (c.kind == QStringLiteral("progress")) {
     auto* p = new QProgressBar(parent);
-    const QJsonArray range = spec.value(QStringLiteral("range")).toArray();
+    const QJsonArray range = desc.value(QStringLiteral("range")).toArray();
     p->setRange(range.size() == 2 ? range[0].toInt() : 0,
                 range.size() == 2 ? range[1].toInt() : 100);
     p->setValue(p->minimum());
@@ -285,10 +285,10 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     auto* t = new QTreeWidget(parent);
     t->setHeaderHidden(true);
     const QJsonObject menu =
-        state::Resource(QStringLiteral("menus"), spec.value(QStringLiteral("menu")).toInt());
+        state::Resource(QStringLiteral("menus"), desc.value(QStringLiteral("menu")).toInt());
     BuildTree(t, menu.value(QStringLiteral("items")).toArray(), nullptr);
-    if (spec.contains(QStringLiteral("selected"))) {
-      const int first = spec.value(QStringLiteral("selected")).toInt();
+    if (desc.contains(QStringLiteral("selected"))) {
+      const int first = desc.value(QStringLiteral("selected")).toInt();
       for (QTreeWidgetItemIterator it(t); *it; ++it) {
         if ((*it)->data(0, Qt::UserRole).toInt() == first) t->setCurrentItem(*it);
       }
@@ -302,8 +302,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
-    if (spec.contains(QStringLiteral("icon"))) {
-      const QIcon icon = state::IconResource(spec.value(QStringLiteral("icon")).toInt());
+    if (desc.contains(QStringLiteral("icon"))) {
+      const QIcon icon = state::IconResource(desc.value(QStringLiteral("icon")).toInt());
       l->setPixmap(icon.pixmap(rect.size().boundedTo(QSize(64, 64))));
     }
     w = l;
@@ -326,11 +326,11 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   } else {
     w->setGeometry(rect);
   }
-  if (spec.contains(QStringLiteral("tooltip")))
-    w->setToolTip(spec.value(QStringLiteral("tooltip")).toString());
+  if (desc.contains(QStringLiteral("tooltip")))
+    w->setToolTip(desc.value(QStringLiteral("tooltip")).toString());
   // A control as large as its dialog follows the dialog's size.
-  const QSize whole = SizeOf(d, d.spec);
-  c.fill = spec.value(QStringLiteral("fill"))
+  const QSize whole = SizeOf(d, d.desc);
+  c.fill = desc.value(QStringLiteral("fill"))
                .toBool(rect.topLeft() == QPoint(0, 0) && rect.size() == whole);
   c.widget = w;
   d.controls[id] = c;
@@ -338,7 +338,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
   Control& placed = d.controls[id];
   if (c.kind == QStringLiteral("groupbox")) w->lower();
   // Combos and lists may be filled by the resource.
-  const QJsonArray entries = spec.value(QStringLiteral("entries")).toArray();
+  const QJsonArray entries = desc.value(QStringLiteral("entries")).toArray();
   if (!entries.isEmpty()) {
     detail::FillGuard guard;
     QStringList list;
@@ -351,27 +351,27 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
       l->setCurrentRow(-1);
     }
   }
-  if (spec.value(QStringLiteral("readonly")).toBool()) {
+  if (desc.value(QStringLiteral("readonly")).toBool()) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setReadOnly(true);
     placed.state = kReadOnly;
   }
-  if (spec.value(QStringLiteral("disabled")).toBool()) {
+  if (desc.value(QStringLiteral("disabled")).toBool()) {
     w->setEnabled(false);
     placed.state = kDisabled;
   }
-  if (spec.value(QStringLiteral("hidden")).toBool()) {
+  if (desc.value(QStringLiteral("hidden")).toBool()) {
     w->setVisible(false);
     placed.state = kHidden;
   }
-  if (spec.contains(QStringLiteral("color")) || spec.contains(QStringLiteral("background"))) {
-    placed.textColour = spec.value(QStringLiteral("color")).toInt(-1);
-    placed.background = spec.value(QStringLiteral("background")).toInt(-1);
+  if (desc.contains(QStringLiteral("color")) || desc.contains(QStringLiteral("background"))) {
+    placed.textColour = desc.value(QStringLiteral("color")).toInt(-1);
+    placed.background = desc.value(QStringLiteral("background")).toInt(-1);
     ApplyColours(placed);
   }
   if (c.kind == QStringLiteral("tab")) {
     auto* t = qobject_cast<QTabWidget*>(w);
-    for (const QJsonValue& v : spec.value(QStringLiteral("pages")).toArray()) {
+    for (const QJsonValue& v : desc.value(QStringLiteral("pages")).toArray()) {
       const int page = v.toInt();
       if (Find(page)) {
         // A page lives in one tab control only (this also stops a dialog
@@ -388,7 +388,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
         continue;
       }
       const Dialog* p = Find(page);
-      t->addTab(pageWidget, p->spec.value(QStringLiteral("title")).toString());
+      t->addTab(pageWidget, p->desc.value(QStringLiteral("title")).toString());
       d.controls[id].pages.push_back(page);
     }
     QObject::connect(t, &QTabWidget::currentChanged, t, [dialogId, id](int index) {
@@ -407,21 +407,21 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& spec) {
 // Builds dialog or page `id` from its resource. A page is built on
 // `pageWidget`, which the caller puts into its tab control.
 bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget) {
-  const QJsonObject spec = detail::DialogResource(id);
-  if (spec.isEmpty()) {
+  const QJsonObject desc = detail::DialogResource(id);
+  if (desc.isEmpty()) {
     detail::RecordError(kErrNoDialog, QStringLiteral("dialog %1 has no resource").arg(id));
     return false;
   }
   auto d = std::make_unique<Dialog>();
   d->id = id;
-  d->spec = spec;
+  d->desc = desc;
   d->ownerId = ownerId;
   d->tabControl = tabControl;
   QWidget* w = pageWidget;
   if (!w) {
     auto* dialog = new KitDialog(id, nullptr);
-    dialog->setWindowTitle(spec.value(QStringLiteral("title")).toString());
-    dialog->setFont(DialogFont(spec));
+    dialog->setWindowTitle(desc.value(QStringLiteral("title")).toString());
+    dialog->setFont(DialogFont(desc));
     dialog->setSizeGripEnabled(false);
     w = dialog;
   }
@@ -433,7 +433,7 @@ bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget) {
   // Fixed labels and frames need no id; they get numbers of their own
   // that no program uses.
   int nextStatic = -1000;
-  for (const QJsonValue& v : spec.value(QStringLiteral("controls")).toArray()) {
+  for (const QJsonValue& v : desc.value(QStringLiteral("controls")).toArray()) {
     QJsonObject c = v.toObject();
     int cid = c.value(QStringLiteral("id")).toInt();
     if (cid <= 0) {
@@ -447,7 +447,7 @@ bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget) {
     }
     MakeControl(*raw, w, c);
   }
-  const QSize size = SizeOf(*raw, spec);
+  const QSize size = SizeOf(*raw, desc);
   if (pageWidget) {
     pageWidget->setMinimumSize(size);
   } else {
@@ -629,7 +629,7 @@ void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
   Dialog* d = Find(dialogId);
   if (!d || d->ownerId != 0 || !d->widget) return;
   QWidget* w = d->widget;
-  const QSize size = SizeOf(*d, d->spec);
+  const QSize size = SizeOf(*d, d->desc);
   if (pane) {
     w->setParent(pane, Qt::Widget);
     w->setMinimumSize(0, 0);

@@ -203,10 +203,10 @@ void WGridEdit(int grid, int, int) {
   GridControl* source = FindGrid(grid, "WGridEdit");
   if (!source) return;
   const int window = CurrentWindow();
-  QJsonObject spec;
-  spec.insert(QStringLiteral("rows"), source->maxRows());
-  spec.insert(QStringLiteral("columns"), 0);
-  auto* g = new GridControl(nullptr, 0, 0, spec);
+  QJsonObject desc;
+  desc.insert(QStringLiteral("rows"), source->maxRows());
+  desc.insert(QStringLiteral("columns"), 0);
+  auto* g = new GridControl(nullptr, 0, 0, desc);
   std::vector<GridColumn> cols;
   for (int c = 1; c <= source->columnCount(); ++c) cols.push_back(*source->Column(c));
   g->SetColumns(cols);

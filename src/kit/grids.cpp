@@ -96,10 +96,10 @@ std::vector<GridColumn> TemplateColumns(int templateDialog) {
   return cols;
 }
 
-GridControl::GridControl(QWidget* parent, int dialogId, int controlId, const QJsonObject& spec)
+GridControl::GridControl(QWidget* parent, int dialogId, int controlId, const QJsonObject& desc)
     : QTableWidget(parent), dialogId_(dialogId), controlId_(controlId) {
-  templates_ = TemplateColumns(spec.value(QStringLiteral("template")).toInt());
-  maxRows_ = std::max(1, spec.value(QStringLiteral("rows")).toInt(100));
+  templates_ = TemplateColumns(desc.value(QStringLiteral("template")).toInt());
+  maxRows_ = std::max(1, desc.value(QStringLiteral("rows")).toInt(100));
   setItemDelegate(new ComboDelegate(this));
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,8 +110,8 @@ GridControl::GridControl(QWidget* parent, int dialogId, int controlId, const QJs
 
   // The grid shows as many columns as its resource says, which may be more
   // than its template declares: the later ones repeat the last template.
-  const int n = spec.value(QStringLiteral("columns")).toInt(static_cast<int>(templates_.size()));
-  const QJsonArray widths = spec.value(QStringLiteral("widths")).toArray();
+  const int n = desc.value(QStringLiteral("columns")).toInt(static_cast<int>(templates_.size()));
+  const QJsonArray widths = desc.value(QStringLiteral("widths")).toArray();
   std::vector<GridColumn> cols;
   for (int k = 0; k < n; ++k) {
     GridColumn c = templates_.empty() ? GridColumn{}
@@ -121,7 +121,7 @@ GridControl::GridControl(QWidget* parent, int dialogId, int controlId, const QJs
     cols.push_back(c);
   }
   SetColumns(cols);
-  SetRows(std::clamp(spec.value(QStringLiteral("initialRows")).toInt(maxRows_), 1, maxRows_));
+  SetRows(std::clamp(desc.value(QStringLiteral("initialRows")).toInt(maxRows_), 1, maxRows_));
   connect(this, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { OnItemChanged(item); });
 }
@@ -327,8 +327,8 @@ GridControl* FindGrid(int grid, const char* operation) {
   return g;
 }
 
-QWidget* CreateGrid(QWidget* parent, int dialogId, int controlId, const QJsonObject& spec) {
-  return new GridControl(parent, dialogId, controlId, spec);
+QWidget* CreateGrid(QWidget* parent, int dialogId, int controlId, const QJsonObject& desc) {
+  return new GridControl(parent, dialogId, controlId, desc);
 }
 
 }  // namespace kit::detail

@@ -20,7 +20,7 @@ struct GridColumn {
 class GridControl : public QTableWidget {
  public:
   // dialogId 0 for a grid editor window (events then carry `window`).
-  GridControl(QWidget* parent, int dialogId, int controlId, const QJsonObject& spec);
+  GridControl(QWidget* parent, int dialogId, int controlId, const QJsonObject& desc);
 
   int maxRows() const { return maxRows_; }
   void SetRows(int n);

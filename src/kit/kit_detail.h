@@ -91,6 +91,6 @@ void ResetGraphics();
 // --- owned by grids.cpp -----------------------------------------------------
 // A grid control built from its resource description (template dialog,
 // columns, row maximum).
-QWidget* CreateGrid(QWidget* parent, int dialogId, int controlId, const QJsonObject& spec);
+QWidget* CreateGrid(QWidget* parent, int dialogId, int controlId, const QJsonObject& desc);
 
 }  // namespace kit::detail

@@ -170,15 +170,15 @@ void BuildMenuBar(QMainWindow* window, int menuId) {
 }
 
 QToolBar* BuildToolBar(int toolbarId, int windowNumber, QWidget* parent) {
-  const QJsonObject spec = state::Resource(QStringLiteral("toolbars"), toolbarId);
-  if (spec.isEmpty()) return nullptr;
+  const QJsonObject desc = state::Resource(QStringLiteral("toolbars"), toolbarId);
+  if (desc.isEmpty()) return nullptr;
   auto* bar = new QToolBar(parent);
   bar->setObjectName(QStringLiteral("toolbar%1").arg(toolbarId));
   bar->setIconSize(QSize(16, 16));
   bar->setMovable(false);
   bar->setFloatable(false);
   auto& list = W().toolbarActions[windowNumber];
-  for (const QJsonValue& v : spec.value(QStringLiteral("buttons")).toArray()) {
+  for (const QJsonValue& v : desc.value(QStringLiteral("buttons")).toArray()) {
     const QJsonObject b = v.toObject();
     if (b.value(QStringLiteral("separator")).toBool()) {
       bar->addSeparator();
@@ -205,7 +205,7 @@ Pane* FindPane(int number) {
 }
 
 // Builds a pane's frame: its caption, its tool bars, then its content.
-Pane MakePane(int number, const PaneSpec& spec) {
+Pane MakePane(int number, const PaneSpec& desc) {
   Pane p;
   p.number = number;
   auto* frame = new QWidget;
@@ -213,20 +213,20 @@ Pane MakePane(int number, const PaneSpec& spec) {
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  if (!spec.title.empty()) {
-    auto* caption = new QLabel(QString::fromStdString(spec.title), frame);
+  if (!desc.title.empty()) {
+    auto* caption = new QLabel(QString::fromStdString(desc.title), frame);
     caption->setObjectName(QStringLiteral("paneTitle"));
     caption->setContentsMargins(4, 2, 4, 2);
     caption->setStyleSheet(
         QStringLiteral("background-color: #dcdcdc; border-bottom: 1px solid #a0a0a0;"));
     layout->addWidget(caption);
   }
-  if (!spec.toolbars.empty()) {
+  if (!desc.toolbars.empty()) {
     auto* row = new QWidget(frame);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
-    for (int id : spec.toolbars) {
+    for (int id : desc.toolbars) {
       if (id == 0) continue;
       if (QToolBar* bar = BuildToolBar(id, number, row)) rowLayout->addWidget(bar);
     }
@@ -235,11 +235,11 @@ Pane MakePane(int number, const PaneSpec& spec) {
   }
   p.frame = frame;
   p.layout = layout;
-  if (spec.dialogId > 0) {
+  if (desc.dialogId > 0) {
     // The dialog fills the pane; when the pane is smaller than the dialog,
     // it scrolls.
     const int keep = WDialogCurrent();
-    WDialogLoad(spec.dialogId);
+    WDialogLoad(desc.dialogId);
     auto* scroll = new QScrollArea(frame);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -247,15 +247,15 @@ Pane MakePane(int number, const PaneSpec& spec) {
     auto* hostLayout = new QVBoxLayout(host);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     scroll->setWidget(host);
-    if (dlg::Dialog* d = dlg::Find(spec.dialogId)) {
+    if (dlg::Dialog* d = dlg::Find(desc.dialogId)) {
       const QSize natural = d->widget ? d->widget->size() : QSize();
-      dlg::PlaceInPane(spec.dialogId, host, number);
+      dlg::PlaceInPane(desc.dialogId, host, number);
       // A dialog laid out in fixed places scrolls when the pane is smaller;
       // one whose control fills it (a text strip) just follows the pane.
       bool fills = false;
       for (const auto& [cid, c] : d->controls) fills = fills || c.fill;
       if (d->widget) d->widget->setMinimumSize(fills ? QSize(0, 0) : natural);
-      p.dialogId = spec.dialogId;
+      p.dialogId = desc.dialogId;
     }
     if (keep != 0 && dlg::Find(keep)) WDialogSelect(keep);
     p.content = scroll;
