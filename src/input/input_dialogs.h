@@ -17,6 +17,23 @@ void DeleteSoilLayer(int position);
 void RefreshLayerListAdd(int layer);
 void RefreshLayerListInsert(int layer);
 void RefreshLayerListDelete(int position);
+// The Basic page and the soil type combo for one set of layer values.
+void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
+                             int waterState, double thickness, double unitWeight,
+                             double strength, double increment, int unitSystem, int sptN,
+                             double sptAlpha, double sptBeta, double sptKb, double sptMaxFs,
+                             double sptMaxFb);
+// Reactions of the soil layer dialog to a new choice in its selection fields.
+void OnMethodChanged();
+void OnResistanceDefaultToggled();
+void OnSoilTypeChanged();
+void OnStrengthInputChanged();
+// Every layer takes the default method of its soil type after a change of
+// the pile type.
+void ResetSoilLayerPages();
+// The field-change reactions of dialogs 120, 121 and 122 by changed field;
+// false when the field is none of theirs.
+bool OnSoilLayerFieldChanged(int field);
 
 // Pile input page and its section sketches.
 void FillPileSectionDialog();

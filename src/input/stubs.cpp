@@ -2,17 +2,6 @@
 // own code replaces it (delete its line here when you implement it).
 #include "input/input_dialogs.h"
 
-void ShowSoilLayerDialog() {}
-void ShowSoilLayer(int) {}
-void ReadSoilLayerDialog(int) {}
-void RefreshLayerListSelect(int) {}
-void ShowLayerMethodPage() {}
-void AddSoilLayer() {}
-void InsertSoilLayer(int) {}
-void DeleteSoilLayer(int) {}
-void RefreshLayerListAdd(int) {}
-void RefreshLayerListInsert(int) {}
-void RefreshLayerListDelete(int) {}
 void FillPileSectionDialog() {}
 void SetPileSectionLabels() {}
 void ReadPileSectionDialog() {}

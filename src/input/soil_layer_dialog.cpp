@@ -1,0 +1,279 @@
+// The soil layer dialog: filling it from a layer, its Basic page by soil
+// type and strength input, and reading a layer back with its analysis model.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/view_state.h"
+#include "input/core/soil_layer_editing.h"
+#include "input/core/soil_method_pages.h"
+#include "input/core/soil_model_choice.h"
+#include "input/input_dialogs.h"
+#include "input/soil_layer_internal.h"
+#include "input/soil_layer_ids.h"
+#include "kit/dialogs.h"
+#include "project/core/project_data.h"
+
+using namespace soil_ids;
+
+namespace {
+
+constexpr int kTitleIcon = 2012;
+constexpr int kApplyIcon = 2034;
+
+bool English(int unitSystem) { return unitSystem == kUnitsEnglish; }
+
+void SetStates(const int* ids, std::size_t n, int state) {
+  for (std::size_t i = 0; i < n; ++i) kit::WDialogFieldState(ids[i], state);
+}
+template <std::size_t N>
+void SetStates(const int (&ids)[N], int state) {
+  SetStates(ids, N, state);
+}
+
+// An empty or unreadable field keeps the stored value.
+void Get(int field, double& target) {
+  double v = 0.0;
+  if (kit::WDialogGetDouble(field, v)) target = v;
+}
+void GetInt(int field, int& target) {
+  int v = 0;
+  if (kit::WDialogGetInteger(field, v)) target = v;
+}
+
+const char* DirectCaption(int soilType) {
+  switch (soilType) {
+    case kCohesiveSoil: return "Undrained Shear Strength";
+    case kCohesionlessSoil: return "Effective Friction Angle";
+    default: return "Unconfined Compressive Strength";
+  }
+}
+
+// Fills the Basic page and the soil type combo for stored layer k.
+void ShowLayerValues(int k) {
+  const SoilLayerTable& s = gProject.Soil;
+  const bool spt = s.StrengthInput[k] == kSptN;
+  SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
+                          s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
+                          s.LayerParams(1, k), s.LayerParams(2, k),
+                          spt ? 0.0 : s.LayerParams(8, k), gProject.Options.UnitSystem,
+                          spt ? static_cast<int>(s.LayerParams(2, k)) : 0,
+                          spt ? s.LayerParams(3, k) : 0.0, spt ? s.LayerParams(4, k) : 0.0,
+                          spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,
+                          spt ? s.MaxFb[k] : 0.0);
+}
+
+void ShowNameAndColour(int k) {
+  kit::WDialogSelect(kDialog);
+  kit::WDialogPutString(kLayerName, gProject.Soil.LayerName[k].str());
+  kit::WDialogColour(kColourBox, -1, gProject.Soil.LayerColour[k]);
+}
+
+}  // namespace
+
+void SetSoilLayerButtonStates() {
+  const int n = gProject.Soil.LayerNo;
+  kit::WDialogSelect(kDialog);
+  const int grow = n >= kMaxLayers ? kit::kDisabled : kit::kEnabled;
+  kit::WDialogFieldState(kAddButton, grow);
+  kit::WDialogFieldState(kInsertButton, grow);
+  kit::WDialogFieldState(kDeleteButton, n < 2 ? kit::kDisabled : kit::kEnabled);
+}
+
+void ShowSoilLayerDialog() {
+  kit::WDialogLoad(kDialog);
+  kit::WDialogSelect(kDialog);
+  kit::WDialogTitle(kTitleIcon);
+  kit::WDialogPutImage(kApplyButton, kApplyIcon);
+  kit::WDialogTooltip(kApplyButton, "Apply the changes");
+  const int k = ExistingLayer(gProject.Soil, gView.CurrentLayer);
+  if (k == 0) {
+    kit::WDialogPutMenu(kLayerList, {}, 0, 0);
+    SetSoilLayerButtonStates();
+    return;
+  }
+  gView.CurrentLayer = k;
+  ShowNameAndColour(k);
+  const std::vector<std::string> entries = LayerListEntries(gProject.Soil);
+  kit::WDialogPutMenu(kLayerList, entries, static_cast<int>(entries.size()), k);
+  SetSoilLayerButtonStates();
+  ShowLayerValues(k);
+  ShowLayerMethodPageFor(k);
+}
+
+void ShowSoilLayer(int layer) {
+  const int k = ExistingLayer(gProject.Soil, layer);
+  if (k == 0) return;
+  ShowNameAndColour(k);
+  ShowLayerValues(k);
+  ShowLayerMethodPageFor(k);
+  SetSoilLayerButtonStates();
+  if (gProject.Soil.StrengthInput[k] == kSptN) {
+    kit::WDialogSelect(kDialog);
+    kit::WDialogSetTab(kTab, kBasicPage);
+  }
+}
+
+void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
+                             int waterState, double thickness, double unitWeight,
+                             double strength, double increment, int unitSystem, int sptN,
+                             double sptAlpha, double sptBeta, double sptKb, double sptMaxFs,
+                             double sptMaxFb) {
+  const bool en = English(unitSystem);
+  kit::WDialogSelect(kBasicPage);
+  kit::WDialogRangeDouble(kThickness, 0.1, en ? 328.0839895013123 : 100.0);
+  kit::WDialogPutString(kThicknessUnit, en ? "(ft)" : "(m)");
+  kit::WDialogPutDouble(kThickness, thickness);
+  kit::WDialogPutCheckBox(kBelowWater, waterState == 1 ? 1 : 0);
+
+  bool advancedTab = false;
+  if (soilType == kNullMaterial) {
+    SetStates(kUnitWeightGroup, kit::kHidden);
+    SetStates(kStrengthRadios, kit::kHidden);
+    SetStates(kStrengthValue, kit::kHidden);
+    SetStates(kIncrementGroup, kit::kHidden);
+    SetStates(kSptGroup, kit::kHidden);
+  } else {
+    const bool spt = strengthInput == kSptN;
+    const StrengthLabels labels = StrengthLabelsFor(soilType, strengthInput, unitSystem);
+    const bool showIncrement = labels.incrementUnit != nullptr;
+    SetStates(kUnitWeightGroup, kit::kEnabled);
+    SetStates(kStrengthRadios, kit::kEnabled);
+    SetStates(kStrengthValue, spt ? kit::kHidden : kit::kEnabled);
+    SetStates(kIncrementGroup, showIncrement ? kit::kEnabled : kit::kHidden);
+    SetStates(kSptGroup, spt ? kit::kEnabled : kit::kHidden);
+    advancedTab = !spt && !(soilType == kCohesionlessSoil && strengthInput == kCpt);
+
+    if (soilType == kCohesiveSoil) {
+      kit::WDialogRangeDouble(kUnitWeight, 0.001, en ? 318.2940173740715 : 50.0);
+      kit::WDialogRangeDouble(kStrength, 0.001, en ? 20885.434210897078 : 1000.0);
+    } else {
+      // The limits of a cohesive layer shown before must not clip a rock
+      // strength or a cone resistance.
+      kit::WDialogRangeDouble(kUnitWeight, 5.0, kit::kNoUpperLimit);
+      kit::WDialogRangeDouble(kStrength, 0.001, kit::kNoUpperLimit);
+    }
+    kit::WDialogPutDouble(kUnitWeight, unitWeight);
+    kit::WDialogPutString(kUnitWeightUnit, en ? "(lbs/ft^3)" : "(kN/m^3)");
+    kit::WDialogPutDouble(kStrength, strength);
+    kit::WDialogPutString(kDirectRadio, DirectCaption(soilType));
+    kit::WDialogPutRadioButton(strengthInput == kSptN ? kSptRadio
+                               : strengthInput == kCpt ? kCptRadio
+                                                       : kDirectRadio);
+    kit::WDialogPutString(kStrengthUnit, labels.strengthUnit);
+    if (showIncrement) {
+      kit::WDialogPutString(kIncrementUnit, labels.incrementUnit);
+      kit::WDialogPutString(kIncrementCaption, labels.incrementCaption);
+      kit::WDialogRangeDouble(kIncrement, 0.0, en ? 3182.9401737407147 : 500.0);
+      kit::WDialogPutCheckBox(kDefaultIncrement, defaultStrength == 1 ? 1 : 0);
+      kit::WDialogPutDouble(kIncrement, defaultStrength == 1 ? 0.0 : increment);
+      if (defaultStrength == 1) kit::WDialogFieldState(kIncrement, kit::kReadOnly);
+    }
+    if (spt) {
+      kit::WDialogPutInteger(kSptCount, sptN);
+      kit::WDialogPutDouble(kSptAlpha, sptAlpha);
+      kit::WDialogPutDouble(kSptBeta, sptBeta);
+      kit::WDialogPutDouble(kSptKb, sptKb);
+      kit::WDialogPutDouble(kSptMaxFs, sptMaxFs);
+      kit::WDialogPutDouble(kSptMaxFb, sptMaxFb);
+      kit::WDialogPutString(kSptMaxFsLabel, en ? "Max fs (lbs/ft^2)" : "Max fs (kPa)");
+      kit::WDialogPutString(kSptMaxFbLabel, en ? "Max fb (lbs/ft^2)" : "Max fb (kPa)");
+    }
+  }
+
+  kit::WDialogSelect(kDialog);
+  kit::WDialogTabState(kTab, kMethodPage, advancedTab ? 1 : 0);
+  if (soilType == kNullMaterial) kit::WDialogSetTab(kTab, kBasicPage);
+  const bool four = soilType == kRock || pileType == kBoredPile;
+  const std::vector<std::string> types = {"Null", "Cohesive Soils", "Granular Soils", "Rocks"};
+  kit::WDialogPutMenu(kSoilTypeCombo, types, four ? 4 : 3, soilType);
+}
+
+void ReadSoilLayerDialog(int layer) {
+  SoilLayerTable& s = gProject.Soil;
+  const int k = layer;
+  if (k < 1 || k > s.LayerNo || k > kMaxLayers) return;
+  gView.CurrentLayer = k;
+  kit::WDialogSelect(kDialog);
+  std::string name;
+  kit::WDialogGetString(kLayerName, name);
+  s.LayerName[k] = name;
+  int type = 0;
+  kit::WDialogGetMenu(kSoilTypeCombo, type);
+  if (type >= kNullMaterial && type <= kRock) s.LayerType[k] = type;
+  type = s.LayerType[k];
+
+  kit::WDialogSelect(kBasicPage);
+  Get(kThickness, s.LayerThk[k]);
+  int water = 0;
+  kit::WDialogGetCheckBox(kBelowWater, water);
+  s.LayerWaterState[k] = water;
+  auto slot = [&](int i) -> double& { return s.LayerParams(i, k); };
+
+  if (type == kNullMaterial) {
+    for (int i = 1; i <= kLayerParamSlots; ++i) slot(i) = 0.0;
+    if (water == 1) slot(1) = 10.0;
+    s.AnalysisModel[k] = water == 1 ? kNullBelowWater : kNullAboveWater;
+    s.StrengthInput[k] = 0;
+    s.DefaultStrength[k] = 0;
+    s.DefaultStiffness[k] = 0;
+    s.DefaultPYPara[k] = 0;
+    s.DefaultMaxResistance[k] = 0;
+    s.TZCurveOption[k] = 0;
+    s.QWCurveOption[k] = 0;
+    s.MaxFs[k] = 0.0;
+    s.MaxFb[k] = 0.0;
+    return;
+  }
+
+  int kind = 0;
+  kit::WDialogGetRadioButton(kDirectRadio, kind);
+  if (kind < kDirectStrength || kind > kCpt) kind = kDirectStrength;
+  int method = 0;
+  kit::WDialogSelect(kMethodPage);
+  kit::WDialogGetMenu(kMethodCombo, method);
+  if (kind == kSptN) method = 0;
+  const int model = ChooseAnalysisModel(gProject.Pile.PileType, type, method, kind, water);
+  if (model == 0) return;
+
+  kit::WDialogSelect(kBasicPage);
+  Get(kUnitWeight, slot(1));
+  if (kind == kSptN) {
+    int n = static_cast<int>(slot(2));
+    GetInt(kSptCount, n);
+    slot(2) = n;
+    Get(kSptAlpha, slot(3));
+    Get(kSptBeta, slot(4));
+    Get(kSptKb, slot(5));
+    Get(kSptMaxFs, s.MaxFs[k]);
+    Get(kSptMaxFb, s.MaxFb[k]);
+    s.StrengthInput[k] = kind;
+    s.TZCurveOption[k] = 1;
+    s.QWCurveOption[k] = 1;
+    s.AnalysisModel[k] = model;
+    return;
+  }
+
+  kit::WDialogGetCheckBox(kDefaultIncrement, s.DefaultStrength[k]);
+  Get(kStrength, slot(2));
+  Get(kIncrement, slot(8));
+  s.StrengthInput[k] = kind;
+
+  kit::WDialogSelect(kMethodPage);
+  kit::WDialogGetCheckBox(kDefaultParams, s.DefaultPYPara[k]);
+  const int count = MethodParameterCount(model);
+  for (int i = 1; i <= 5; ++i) {
+    if (i <= count) Get(kRowEdits[i - 1], slot(i + 2));
+    else slot(i + 2) = 0.0;
+  }
+  kit::WDialogGetCheckBox(kDefaultStiffness, s.DefaultStiffness[k]);
+  kit::WDialogGetCheckBox(kDefaultMax, s.DefaultMaxResistance[k]);
+  Get(kMaxFs, s.MaxFs[k]);
+  Get(kMaxFb, s.MaxFb[k]);
+  int tz = 0, qw = 0;
+  kit::WDialogGetRadioButton(kTzMethodRadio, tz);
+  kit::WDialogGetRadioButton(kQwMethodRadio, qw);
+  if (tz == 1 || tz == 2) s.TZCurveOption[k] = tz;
+  if (qw == 1 || qw == 2) s.QWCurveOption[k] = qw;
+  s.AnalysisModel[k] = model;
+}

@@ -1,0 +1,119 @@
+// What the soil layer dialog does at once when the user picks something in
+// one of its selection fields.
+#include "app/view_state.h"
+#include "input/core/soil_layer_editing.h"
+#include "input/input_dialogs.h"
+#include "input/soil_layer_internal.h"
+#include "input/soil_layer_ids.h"
+#include "kit/dialogs.h"
+#include "project/core/project_data.h"
+
+using namespace soil_ids;
+
+namespace {
+
+constexpr int kStiffnessIncrement = 1281;
+
+void ShowPickedLayer() {
+  kit::WDialogSelect(kDialog);
+  int k = 0;
+  kit::WDialogGetMenu(kLayerList, k);
+  if (k < 1 || k > gProject.Soil.LayerNo) return;
+  ReadSoilLayerDialog(gView.CurrentLayer);
+  ShowSoilLayer(k);
+  RefreshLayerListSelect(k);
+  gView.CurrentLayer = k;
+}
+
+void OnSoilTypePicked() {
+  const int k = PickedSoilLayer();
+  if (k == 0) return;
+  kit::WDialogSelect(kDialog);
+  int type = 0;
+  kit::WDialogGetMenu(kSoilTypeCombo, type);
+  if (type != gProject.Soil.LayerType[k]) OnSoilTypeChanged();
+}
+
+// A default box that shows 0.0 read-only while ticked.
+void ToggleDefaultZero(int page, int box, int field) {
+  kit::WDialogSelect(page);
+  int on = 0;
+  kit::WDialogGetCheckBox(box, on);
+  if (on == 1) {
+    kit::WDialogFieldState(field, kit::kReadOnly);
+    kit::WDialogPutDouble(field, 0.0);
+  } else {
+    kit::WDialogFieldState(field, kit::kEnabled);
+  }
+}
+
+void OnMaximumDefaultToggled() {
+  const int k = PickedSoilLayer();
+  if (k == 0) return;
+  SoilLayerTable& s = gProject.Soil;
+  kit::WDialogSelect(kMethodPage);
+  int on = 0;
+  kit::WDialogGetCheckBox(kDefaultMax, on);
+  kit::WDialogRangeDouble(kMaxFs, 0.0, kit::kNoUpperLimit);
+  kit::WDialogRangeDouble(kMaxFb, 0.0, kit::kNoUpperLimit);
+  s.DefaultMaxResistance[k] = on == 1 ? 1 : 0;
+  const int state = on == 1 ? kit::kReadOnly : kit::kEnabled;
+  kit::WDialogFieldState(kMaxFs, state);
+  kit::WDialogFieldState(kMaxFb, state);
+  const int units = gProject.Options.UnitSystem;
+  const bool nsf = s.NSFFlag[k] != 0;
+  kit::WDialogPutDouble(kMaxFs, nsf ? s.MaxFs[k] : DefaultMaxShaft(units), "(F13.1)");
+  kit::WDialogPutDouble(kMaxFb, nsf ? s.MaxFb[k] : DefaultMaxBase(units), "(F13.1)");
+}
+
+}  // namespace
+
+void OnStrengthInputChanged() {
+  kit::WDialogSelect(kDialog);
+  int type = 0;
+  kit::WDialogGetMenu(kSoilTypeCombo, type);
+  kit::WDialogSelect(kBasicPage);
+  int kind = 0;
+  kit::WDialogGetRadioButton(kDirectRadio, kind);
+  if (kind < kDirectStrength || kind > kCpt) return;
+  const int units = gProject.Options.UnitSystem;
+  const StrengthLabels labels = StrengthLabelsFor(type, kind, units);
+  kit::WDialogPutString(kStrengthUnit, labels.strengthUnit);
+  const int increment[] = {1296, 1008, 1289, 1260, 1259};
+  const int spt[] = {1431, 1433, 1443, 1435, 1434, 1444, 1436, 1437,
+                     1432, 1439, 1440, 1438, 1441, 1445, 1442, 1446};
+  if (labels.incrementUnit != nullptr) {
+    for (int id : increment) kit::WDialogFieldState(id, kit::kEnabled);
+    kit::WDialogPutCheckBox(kDefaultIncrement, 1);
+    kit::WDialogFieldState(kIncrement, kit::kReadOnly);
+    kit::WDialogPutDouble(kIncrement, 0.0);
+    kit::WDialogPutString(kIncrementCaption, labels.incrementCaption);
+    kit::WDialogPutString(kIncrementUnit, labels.incrementUnit);
+  } else {
+    for (int id : increment) kit::WDialogFieldState(id, kit::kHidden);
+  }
+  const bool isSpt = kind == kSptN;
+  for (int id : spt) kit::WDialogFieldState(id, isSpt ? kit::kEnabled : kit::kHidden);
+  kit::WDialogFieldState(kStrength, isSpt ? kit::kHidden : kit::kEnabled);
+  kit::WDialogFieldState(kStrengthUnit, isSpt ? kit::kHidden : kit::kEnabled);
+  kit::WDialogSelect(kDialog);
+  kit::WDialogTabState(kTab, kMethodPage, isSpt ? 0 : 1);
+}
+
+bool OnSoilLayerFieldChanged(int field) {
+  switch (field) {
+    case kMethodCombo: OnMethodChanged(); return true;
+    case kSoilTypeCombo: OnSoilTypePicked(); return true;
+    case kLayerList: ShowPickedLayer(); return true;
+    case kDefaultIncrement: ToggleDefaultZero(kBasicPage, kDefaultIncrement, kIncrement); return true;
+    case kDefaultStiffness:
+      ToggleDefaultZero(kMethodPage, kDefaultStiffness, kStiffnessIncrement);
+      return true;
+    case kDefaultParams: OnResistanceDefaultToggled(); return true;
+    case kDefaultMax: OnMaximumDefaultToggled(); return true;
+    case kDirectRadio:
+    case kSptRadio:
+    case kCptRadio: OnStrengthInputChanged(); return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Routines the soil layer dialog's files share among themselves.
+#include "input/core/soil_suggestions.h"
+
+// Add and Insert need room in the table, Delete a second layer.
+void SetSoilLayerButtonStates();
+// The Advanced page for stored layer k (ShowLayerMethodPage for a layer
+// known to the caller).
+void ShowLayerMethodPageFor(int k);
+// The Advanced page in the configuration of `model`: default boxes, stored
+// and proposed parameters, the limits shown while "Maximum Resistance
+// (Default)" is clear, the curve options. False when the model has no page.
+bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodParams& stored,
+                    const MethodParams& suggested, double maxFs, double maxFb, int tzOption,
+                    int qwOption, int unitSystem, int settlementMethod);
+// The layer picked in the dialog's list (else the current layer), or 0.
+int PickedSoilLayer();

@@ -1,0 +1,266 @@
+// The Advanced page of the soil layer dialog: one page configured per
+// analysis method, the proposals it shows, and the resets after a change of
+// the soil type or the pile type.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/view_state.h"
+#include "input/core/soil_layer_editing.h"
+#include "input/core/soil_method_pages.h"
+#include "input/core/soil_model_choice.h"
+#include "input/input_dialogs.h"
+#include "input/soil_layer_internal.h"
+#include "input/soil_layer_ids.h"
+#include "kit/dialogs.h"
+#include "kit/trace.h"
+#include "project/core/project_data.h"
+
+using namespace soil_ids;
+
+namespace {
+
+bool English(int unitSystem) { return unitSystem == kUnitsEnglish; }
+
+template <std::size_t N>
+void SetStates(const int (&ids)[N], int state) {
+  for (int id : ids) kit::WDialogFieldState(id, state);
+}
+
+// A layer with negative skin friction has no maximum-resistance input.
+void HideLimitsOfDowndragLayer(int k) {
+  if (gProject.Soil.NSFFlag[k] == 0) return;
+  kit::WDialogSelect(kMethodPage);
+  kit::WDialogFieldState(kDefaultMax, kit::kHidden);
+  kit::WDialogFieldState(kMaxFs, kit::kHidden);
+  kit::WDialogFieldState(kMaxFb, kit::kHidden);
+}
+
+MethodParams StoredParams(int k) {
+  MethodParams p;
+  for (int i = 1; i <= 5; ++i) p[i] = gProject.Soil.LayerParams(i + 2, k);
+  return p;
+}
+
+// Strength value and input kind as the Basic page shows them now.
+void PageStrength(int k, double& f, int& kind) {
+  kit::WDialogSelect(kBasicPage);
+  f = gProject.Soil.LayerParams(2, k);
+  double v = 0.0;
+  if (kit::WDialogGetDouble(kStrength, v)) f = v;
+  kind = 0;
+  kit::WDialogGetRadioButton(kDirectRadio, kind);
+  if (kind < kDirectStrength || kind > kCpt) kind = gProject.Soil.StrengthInput[k];
+}
+
+// The model the Advanced page stands for now: the soil type and method as
+// picked, not necessarily as stored yet.
+int ModelShownOnPage() {
+  kit::WDialogSelect(kDialog);
+  int type = 0;
+  kit::WDialogGetMenu(kSoilTypeCombo, type);
+  kit::WDialogSelect(kMethodPage);
+  int method = 0;
+  kit::WDialogGetMenu(kMethodCombo, method);
+  return ModelOfMethodEntry(SoilClassOf(gProject.Pile.PileType, type), method);
+}
+
+}  // namespace
+
+int PickedSoilLayer() {
+  kit::WDialogSelect(kDialog);
+  int k = 0;
+  kit::WDialogGetMenu(kLayerList, k);
+  if (k < 1 || k > gProject.Soil.LayerNo) k = gView.CurrentLayer;
+  if (k < 1 || k > gProject.Soil.LayerNo || k > kMaxLayers) return 0;
+  return k;
+}
+
+bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodParams& stored,
+                    const MethodParams& suggested, double maxFs, double maxFb, int tzOption,
+                    int qwOption, int unitSystem, int settlementMethod) {
+  const MethodPage* page = MethodPageOf(model);
+  if (page == nullptr) return false;
+  const bool en = English(unitSystem);
+  kit::WDialogSelect(kMethodPage);
+  const std::vector<std::string> methods = MethodList(SoilClassOfModel(model), model);
+  kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()),
+                      MethodEntryOfModel(model));
+
+  const bool ticked = defaultParams == 1;
+  const bool rowsShown = !page->hideParameters;
+  kit::WDialogPutCheckBox(kDefaultParams, ticked ? 1 : 0);
+  kit::WDialogFieldState(kDefaultParams,
+                         page->userDefined || !rowsShown ? kit::kHidden : kit::kEnabled);
+  kit::WDialogFieldState(kParamGroup, rowsShown ? kit::kEnabled : kit::kHidden);
+  for (int i = 0; i < 5; ++i) {
+    const MethodRow& row = page->rows[i];
+    if (row.label == nullptr) {
+      kit::WDialogFieldState(kRowLabels[i], kit::kHidden);
+      kit::WDialogFieldState(kRowEdits[i], kit::kHidden);
+      kit::WDialogFieldState(kRowUnits[i], kit::kHidden);
+      continue;
+    }
+    const bool proposal = !page->userDefined && ticked && (row.tied || row.valueByBox);
+    const double max = en && row.maxEnglish > 0 ? row.maxEnglish : row.max;
+    kit::WDialogPutString(kRowLabels[i], row.label);
+    kit::WDialogRangeDouble(kRowEdits[i], row.min, max);
+    kit::WDialogPutDouble(kRowEdits[i], proposal ? suggested[i + 1] : stored[i + 1], row.format);
+    if (!rowsShown) {
+      // The value still travels to the layer when the page is read.
+      kit::WDialogFieldState(kRowLabels[i], kit::kHidden);
+      kit::WDialogFieldState(kRowEdits[i], kit::kHidden);
+      kit::WDialogFieldState(kRowUnits[i], kit::kHidden);
+      continue;
+    }
+    kit::WDialogFieldState(kRowLabels[i], kit::kEnabled);
+    kit::WDialogFieldState(kRowEdits[i],
+                           proposal && row.tied ? kit::kReadOnly : kit::kEnabled);
+    if (row.unitSI != nullptr) {
+      kit::WDialogPutString(kRowUnits[i], en ? row.unitEnglish : row.unitSI);
+      kit::WDialogFieldState(kRowUnits[i], kit::kEnabled);
+    } else {
+      kit::WDialogFieldState(kRowUnits[i], kit::kHidden);
+    }
+  }
+
+  SetStates(kStiffnessControls, kit::kHidden);
+
+  const double limitFs = DefaultMaxShaft(unitSystem);
+  const double limitFb = DefaultMaxBase(unitSystem);
+  kit::WDialogRangeDouble(kMaxFs, 0.0, limitFs);
+  kit::WDialogRangeDouble(kMaxFb, 0.0, limitFb);
+  kit::WDialogPutCheckBox(kDefaultMax, defaultMax == 1 ? 1 : 0);
+  if (page->userDefined) {
+    // No limits on these pages; the layer's own stay in the hidden fields so
+    // that reading the page keeps them.
+    SetStates(kMaxBlock, kit::kHidden);
+    kit::WDialogPutDouble(kMaxFs, maxFs, "(F13.1)");
+    kit::WDialogPutDouble(kMaxFb, maxFb, "(F13.1)");
+  } else {
+    SetStates(kMaxBlock, kit::kEnabled);
+    const bool defaults = defaultMax == 1;
+    kit::WDialogPutDouble(kMaxFs, defaults ? limitFs : maxFs, "(F13.1)");
+    kit::WDialogPutDouble(kMaxFb, defaults ? limitFb : maxFb, "(F13.1)");
+    kit::WDialogFieldState(kMaxFs, defaults ? kit::kReadOnly : kit::kEnabled);
+    kit::WDialogFieldState(kMaxFb, defaults ? kit::kReadOnly : kit::kEnabled);
+  }
+  kit::WDialogPutString(kMaxFsUnit, en ? "(lbs/ft^2)" : "(kPa)");
+  kit::WDialogPutString(kMaxFbUnit, en ? "(lbs/ft^2)" : "(kPa)");
+
+  // The user-defined curve radios stay hidden: a stored option 2 leaves the
+  // visible radio clear and keeps the choice for the read-back.
+  const bool curves = settlementMethod == kLoadTransferMethod;
+  const int curveState = curves ? kit::kEnabled : kit::kHidden;
+  kit::WDialogFieldState(kTzGroup, curveState);
+  kit::WDialogFieldState(kQwGroup, curveState);
+  kit::WDialogFieldState(kTzMethodRadio, curveState);
+  kit::WDialogFieldState(kQwMethodRadio, curveState);
+  kit::WDialogFieldState(kTzUserRadio, kit::kHidden);
+  kit::WDialogFieldState(kQwUserRadio, kit::kHidden);
+  kit::WDialogPutString(kTzMethodRadio, page->tzCurve);
+  kit::WDialogPutString(kQwMethodRadio, page->qwCurve);
+  kit::WDialogPutRadioButton(tzOption == 1 ? kTzMethodRadio : kTzUserRadio);
+  kit::WDialogPutRadioButton(qwOption == 1 ? kQwMethodRadio : kQwUserRadio);
+  return true;
+}
+
+void ShowLayerMethodPageFor(int k) {
+  SoilLayerTable& s = gProject.Soil;
+  if (k < 1 || k > s.LayerNo || k > kMaxLayers) return;
+  const int units = gProject.Options.UnitSystem;
+  const double z = LayerTopDepth(s, k, units);
+  double f = 0.0;
+  int kind = 0;
+  PageStrength(k, f, kind);
+  const int model = s.AnalysisModel[k];
+  const MethodParams stored = StoredParams(k);
+  const MethodParams suggested = SuggestionsOnDisplay(model, f, kind, units, z, stored);
+  if (!FillMethodPage(model, s.DefaultPYPara[k], s.DefaultMaxResistance[k], stored, suggested,
+                      s.MaxFs[k], s.MaxFb[k], s.TZCurveOption[k], s.QWCurveOption[k], units,
+                      gProject.Options.SettlementMethod))
+    return;
+  if (model == kFhwaClay) s.LayerParams(2, k) = f;
+  HideLimitsOfDowndragLayer(k);
+}
+
+void ShowLayerMethodPage() {
+  const int k = PickedSoilLayer();
+  if (k != 0) ShowLayerMethodPageFor(k);
+}
+
+void OnMethodChanged() {
+  const int k = PickedSoilLayer();
+  if (k == 0) return;
+  SoilLayerTable& s = gProject.Soil;
+  const int model = ModelShownOnPage();
+  double f = 0.0;
+  int kind = 0;
+  PageStrength(k, f, kind);
+  s.DefaultMaxResistance[k] = 1;
+  const int units = gProject.Options.UnitSystem;
+  const MethodParams values = SuggestionsOnMethodChange(
+      model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
+  if (!FillMethodPage(model, 1, 1, values, values, s.MaxFs[k], s.MaxFb[k], 1, 1, units,
+                      gProject.Options.SettlementMethod))
+    return;
+  HideLimitsOfDowndragLayer(k);
+}
+
+void OnResistanceDefaultToggled() {
+  kit::WDialogSelect(kMethodPage);
+  int on = 0;
+  kit::WDialogGetCheckBox(kDefaultParams, on);
+  if (on == 1) {
+    OnMethodChanged();
+    return;
+  }
+  // The rows tied to the box become editable with the values they show; the
+  // page shown decides which, even before the layer is read back.
+  const MethodPage* page = MethodPageOf(ModelShownOnPage());
+  if (page == nullptr || page->userDefined || page->hideParameters) return;
+  kit::WDialogSelect(kMethodPage);
+  for (int i = 0; i < 5; ++i)
+    if (page->rows[i].label != nullptr && page->rows[i].tied)
+      kit::WDialogFieldState(kRowEdits[i], kit::kEnabled);
+}
+
+void OnSoilTypeChanged() {
+  const int k = PickedSoilLayer();
+  if (k == 0) return;
+  kit::WDialogSelect(kDialog);
+  int type = 0;
+  kit::WDialogGetMenu(kSoilTypeCombo, type);
+  SoilLayerTable& s = gProject.Soil;
+  const int units = gProject.Options.UnitSystem;
+  const int pileType = gProject.Pile.PileType;
+  const bool nsf = s.NSFFlag[k] == 1;
+  const double maxFs = nsf ? 0.0 : (English(units) ? 20885.434210897078 : 1000.0);
+  const double maxFb = nsf ? 0.0 : (English(units) ? 1879689.078980737 : 90000.0);
+  kit::KitDebugText(std::string(30, '-'));
+  kit::KitDebugInteger("NSF = ", s.NSFFlag[k]);
+  kit::KitDebugText(std::string(30, '-'));
+  kit::KitDebugText(std::string(29, '-'));
+  kit::KitDebugDouble("MaxfsDF=", maxFs);
+  kit::KitDebugDouble("MaxfbDF=", maxFb);
+  kit::KitDebugText(std::string(29, '-'));
+  if (!SetSoilTypeDefaults(s, k, type, pileType, units)) return;
+  SetSoilLayerFieldStates(pileType, type, kDirectStrength, 1, 1, s.LayerThk[k],
+                          s.LayerParams(1, k), s.LayerParams(2, k), 0.0, units, 0, 0.0, 0.0,
+                          0.0, 0.0, 0.0);
+  ShowLayerMethodPageFor(k);
+  ReadSoilLayerDialog(k);
+}
+
+void ResetSoilLayerPages() {
+  kit::WDialogLoad(kMethodPage);
+  kit::WDialogLoad(kBasicPage);
+  kit::WDialogLoad(kDialog);
+  SoilLayerTable& s = gProject.Soil;
+  const int n = std::min(s.LayerNo, kMaxLayers);
+  for (int i = 1; i <= n; ++i)
+    ResetLayerForPileType(s, i, gProject.Pile.PileType, gProject.Options.UnitSystem);
+  // The dialog shows one layer throughout, so its pages never hold another
+  // layer's values when they are next read.
+  ShowSoilLayerDialog();
+}
