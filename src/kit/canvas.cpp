@@ -24,9 +24,11 @@ Canvas::Canvas(QWidget* parent, int windowNumber, int dialogId, int controlId)
 QImage& Canvas::Image() {
   const QSize want(std::max(1, width()), std::max(1, height()));
   if (image_.size() != want) {
-    // Keep what was drawn at the top-left; the rest starts white.
+    // Keep what was drawn at the top-left. The rest starts white on a dialog's
+    // drawing field, and in the window's own background colour on a window,
+    // where nothing may be drawn for a while (no project open yet).
     QImage grown(want, QImage::Format_RGB32);
-    grown.fill(Qt::white);
+    grown.fill(dialogId_ > 0 ? QColor(Qt::white) : palette().color(QPalette::Window));
     if (!image_.isNull()) {
       QPainter p(&grown);
       p.drawImage(0, 0, image_);

@@ -4,6 +4,8 @@
 #include "app/app_ids.h"
 #include "app_fixture.h"
 #include "kit/events.h"
+#include "kit/canvas.h"
+#include "kit/graphics.h"
 #include "kit/windows.h"
 
 namespace {
@@ -89,6 +91,24 @@ TEST_F(AppTest, FloatingPointFlushesDenormalsAndTrapsNothing) {
   EXPECT_EQ(tiny * scale, 0.0);
   volatile double huge = 1e300;
   EXPECT_TRUE(std::isinf(huge * huge));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppTest, MainWindowShowsItsBackgroundColourBeforeAProjectIsOpen) {
+  // Wrong: the empty main window would show a colour the program never
+  // asked for (white instead of its light grey).
+  ASSERT_FALSE(Start().exited);
+  kit::KitSelectWindow(kMainWindow);
+  kit::IGrSelect(1, 0);
+  const kit::test::Picture pic = kit::test::CurrentPicture();
+  ASSERT_GT(pic.width, 10);
+  ASSERT_GT(pic.height, 10);
+  EXPECT_EQ(pic.at(pic.width - 5, pic.height - 5), 239 + 256 * 239 + 65536 * 239);
+  kit::test::QueueMenu(kCmdExit);
+  EXPECT_TRUE(Continue().exited);
 }
 
 }  // namespace
