@@ -24,11 +24,12 @@ Canvas::Canvas(QWidget* parent, int windowNumber, int dialogId, int controlId)
 QImage& Canvas::Image() {
   const QSize want(std::max(1, width()), std::max(1, height()));
   if (image_.size() != want) {
-    // Keep what was drawn at the top-left. The rest starts white on a dialog's
-    // drawing field, and in the window's own background colour on a window,
-    // where nothing may be drawn for a while (no project open yet).
+    // Keep what was drawn at the top-left; the rest starts white, except on
+    // the main window's own surface, which shows the window's background
+    // colour while no project is open and nothing is drawn there.
     QImage grown(want, QImage::Format_RGB32);
-    grown.fill(dialogId_ > 0 ? QColor(Qt::white) : palette().color(QPalette::Window));
+    const bool mainWindow = windowNumber_ == 0 && dialogId_ <= 0;
+    grown.fill(mainWindow ? palette().color(QPalette::Window) : QColor(Qt::white));
     if (!image_.isNull()) {
       QPainter p(&grown);
       p.drawImage(0, 0, image_);
