@@ -33,5 +33,34 @@ TEST_F(SoilDialogTest, PicturesOfBothPages) {
   }
 }
 
+TEST_F(SoilDialogTest, PicturesOfSptAndEnglishLayers) {
+  // The SPT-N fields and the English unit labels must fit their places.
+  StartNewProject();
+  gProject.Soil.StrengthInput[1] = kSptN;
+  gProject.Soil.AnalysisModel[1] = 230;
+  gProject.Soil.LayerParams(2, 1) = 25;
+  gProject.Soil.LayerParams(3, 1) = 2.5;
+  gProject.Soil.LayerParams(4, 1) = 2.0;
+  gProject.Soil.LayerParams(5, 1) = 200.0;
+  OpenFromMenu();
+  gView.CurrentLayer = 1;
+  ShowSoilLayerDialog();
+  kit::test::ProcessPending();
+  ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_basic_spt.png")));
+  EXPECT_EQ(kit::test::FieldText(kBasic, 1443), "25");
+
+  gProject.Options.UnitSystem = kUnitsEnglish;
+  gProject.Soil.AnalysisModel[2] = 400;
+  const double userRock[] = {10442.7, 156640.8, 69728.4, 0.25};
+  for (int i = 0; i < 4; ++i) gProject.Soil.LayerParams(i + 3, 2) = userRock[i];
+  gView.CurrentLayer = 2;
+  ShowSoilLayerDialog();
+  kit::WDialogSelect(kDialog);
+  kit::WDialogSetTab(1001, kAdvanced);
+  kit::test::ProcessPending();
+  ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_advanced_user_rock_english.png")));
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1265), "(lbs/in^2)");
+}
+
 }  // namespace
 }  // namespace soiltest
