@@ -40,6 +40,8 @@ void FillPileSectionDialog();
 void SetPileSectionLabels();
 void ReadPileSectionDialog();
 void ReadSectionDimensions();
+// A new choice in the section combo: default dimensions of the new section.
+void OnSectionTypeChanged();
 void DrawSectionSketchCircular();
 void DrawSectionSketchRectangular();
 void DrawSectionSketchOctagonal();
@@ -50,6 +52,9 @@ void DrawSectionSketchUserDefined();
 // Design codes, options and the small dialogs.
 void SelectDesignCode(int code);
 void ReadDesignCodeDialog();
+// The SLS check box of the Singapore / Malaysia annex dialog changed.
+void SetSingaporeAnnexFactors();
+void SetMalaysiaAnnexFactors();
 void FillOptionDialog();
 void ReadOptionDialog();
 void FillProjectPropertiesDialog();

@@ -1,0 +1,198 @@
+#include "input/core/design_factors.h"
+
+namespace {
+
+struct FactorSet {
+  double shaft, tension, base, total, model;
+};
+
+void PutSet(DesignSettings& d, const FactorSet& s) {
+  d.ResistanceFactor[1] = s.shaft;
+  d.ResistanceFactor[2] = s.tension;
+  d.ResistanceFactor[3] = s.base;
+  d.ResistanceFactor[4] = s.total;
+  d.ModelFactor = s.model;
+}
+
+// [pile type 1 driven, 2 bored][ExplicitSLS 1, 0]
+constexpr FactorSet kSingapore[2][2] = {
+    {{1.3, 1.7, 1.5, 1.5, 1.4}, {1.5, 2.0, 1.7, 1.7, 1.4}},
+    {{1.4, 1.7, 1.7, 1.7, 1.4}, {1.6, 2.0, 2.0, 2.0, 1.4}}};
+constexpr FactorSet kMalaysia[2][2] = {
+    {{1.43, 1.87, 1.65, 1.65, 1.4}, {1.65, 2.2, 1.87, 1.87, 1.4}},
+    {{1.54, 1.87, 1.87, 1.87, 1.4}, {1.76, 2.2, 2.2, 2.2, 1.4}}};
+// UK annex: combination 1 then combination 2 (shaft, tension, base, total).
+constexpr double kUkDriven[8] = {1.0, 1.3, 1.0, 1.0, 1.3, 1.6, 1.3, 1.3};
+constexpr double kUkBored[8] = {1.0, 1.3, 1.25, 1.15, 1.3, 1.6, 1.6, 1.5};
+
+int PileIndex(int pileType) { return pileType == kBoredPile ? 1 : 0; }
+int SlsIndex(int explicitSls) { return explicitSls == 0 ? 1 : 0; }
+
+constexpr FactorField R(int field, int i) { return {field, FactorSlot::Resistance, i, true}; }
+constexpr FactorField L(int field, int i) { return {field, FactorSlot::Load, i, false}; }
+constexpr FactorField M() { return {1422, FactorSlot::Model, 0, true}; }
+
+const std::vector<FactorField> kFourFactorsAndLoads = {R(1414, 1), R(1417, 2), R(1415, 3),
+                                                       R(1416, 4), L(1424, 1), L(1423, 2)};
+const std::vector<FactorField> kAnnexFields = {R(1414, 1), R(1417, 2), R(1415, 3), R(1416, 4),
+                                               L(1424, 1), L(1423, 2), M()};
+
+const DesignCodeForm kForms[7] = {
+    {168, 1305, 123, 0, false, "Working Load", false, kFourFactorsAndLoads},
+    {169, 1304, 124, 0, false, "Factored Load", false,
+     {R(1414, 1), R(1417, 2), R(1415, 3), L(1424, 1), L(1423, 2)}},
+    {164, 1413, 125, 0, true, "Factored Load", true,
+     {R(1414, 1), R(1417, 2), R(1415, 3), R(1416, 4), R(1418, 5), R(1421, 6), R(1419, 7),
+      R(1420, 8), L(1424, 1), L(1423, 2), L(1426, 3), L(1425, 4), M()}},
+    {167, 1306, 126, 0, false, "Factored Load", true, kAnnexFields},
+    // AS 2159: the second field holds the tension factor.
+    {170, 1303, 127, 0, false, "Factored Load", false,
+     {R(1414, 1), R(1415, 2), L(1424, 1), L(1423, 2)}},
+    {176, 1387, 128, 1382, true, "Factored Load", true, kAnnexFields},
+    {192, 1488, 1281, 1489, true, "Factored Load", true, kAnnexFields},
+};
+
+}  // namespace
+
+void ApplyAnnexFactors(DesignSettings& d, int pileType) {
+  switch (d.DesignCode) {
+    case kEc7UkAnnex: {
+      const double* set = pileType == kBoredPile ? kUkBored : kUkDriven;
+      for (int k = 1; k <= 8; ++k) d.ResistanceFactor[k] = set[k - 1];
+      d.ModelFactor = 1.4;
+      break;
+    }
+    case kEc7Singapore:
+      PutSet(d, kSingapore[PileIndex(pileType)][SlsIndex(d.ExplicitSLS)]);
+      break;
+    case kEc7Malaysia:
+      PutSet(d, kMalaysia[PileIndex(pileType)][SlsIndex(d.ExplicitSLS)]);
+      break;
+    default: break;
+  }
+}
+
+void SetDesignCodeDefaults(DesignSettings& d, int code, int pileType) {
+  if (code < 1 || code > 7) return;
+  switch (code) {
+    case kWorkingLoad:
+      d.ResistanceFactor[1] = 1.5;
+      d.ResistanceFactor[2] = 2.5;
+      d.ResistanceFactor[3] = 3.0;
+      d.ResistanceFactor[4] = 2.5;
+      break;
+    case kAashto:
+    case kAs2159:
+      for (int k = 1; k <= 4; ++k) d.ResistanceFactor[k] = 0.5;
+      break;
+    case kEc7Others: PutSet(d, {1.3, 1.6, 1.3, 1.3, 1.4}); break;
+    default: {
+      const int kept = d.DesignCode;
+      d.DesignCode = code;
+      ApplyAnnexFactors(d, pileType);
+      d.DesignCode = kept;
+      break;
+    }
+  }
+  d.FactoredLoad[1] = 0.0;
+  d.FactoredLoad[2] = 0.0;
+  if (code == kEc7UkAnnex) {
+    d.FactoredLoad[3] = 0.0;
+    d.FactoredLoad[4] = 0.0;
+  }
+}
+
+const DesignCodeForm* DesignCodeFormOf(int code) {
+  if (code < 1 || code > 7) return nullptr;
+  return &kForms[code - 1];
+}
+
+void StoreFactor(DesignSettings& d, const FactorField& f, double value) {
+  switch (f.slot) {
+    case FactorSlot::Resistance: d.ResistanceFactor[f.index] = value; break;
+    case FactorSlot::Load: d.FactoredLoad[f.index] = value; break;
+    case FactorSlot::Model: d.ModelFactor = value; break;
+  }
+}
+
+double FactorValue(const DesignSettings& d, const FactorField& f) {
+  switch (f.slot) {
+    case FactorSlot::Resistance: return d.ResistanceFactor[f.index];
+    case FactorSlot::Load: return d.FactoredLoad[f.index];
+    case FactorSlot::Model: return d.ModelFactor;
+  }
+  return 0.0;
+}
+
+std::vector<std::string> ResultPlotTitles(int code) {
+  switch (code) {
+    case kWorkingLoad:
+      return {"Unit Side Resistance - fs",
+              "Ultimate Total Shaft Resistance - Qs",
+              "Ultimate Bearing Resistance - Qb",
+              "Ultimate Total Resistance - Qult",
+              "Combined Plot - Ultimate",
+              "Allowable Pile Capacity - Qa1=(Qs+Qb)/Fst",
+              "Allowable Pile Capacity - Qa2=Qs/Fs+Qb/Fb",
+              "Allowable Pile Capacity - Qa=min(Qa1,Qa2)",
+              "Combined Plot - Allowable",
+              "Ultimate Uplift Resistance - Qt-ult",
+              "Allowable Uplift Capacity - Qt-a"};
+    case kAashto:
+      return {"Unit Side Resistance - qs",
+              "Nominal Total Side Resistance - Rsn",
+              "Nominal Base Resistance - Rbn",
+              "Nominal Axial Resistance - Rn",
+              "Combined Plot - Nominal",
+              "Factored Total Side Resistance",
+              "Factored Base Resistance",
+              "Factored Axial Resistance - Rr",
+              "Combined Plot - Factored",
+              "Nominal Uplift Resistance - Rup",
+              "Factored Uplift Resistance - Rr"};
+    case kEc7UkAnnex:
+      return {"Unit Shaft Resistance - qsk",
+              "Total Characteristic Shaft Resistance - Rsk",
+              "Total Characteristic Base Resistance - Rbk",
+              "Total Characteristic Resistance - Rk",
+              "Combined Plot - Characteristic Resistance for DA1",
+              "Total Design Resistance for DA1-C1 - Rd",
+              "Total Design Resistance for DA1-C2 - Rd",
+              "Total Design Resistance for DA1 - Rd",
+              "Combined Plot of Total Design Resistance for DA1",
+              "Total Characteristic Tension Resistance - Rtk",
+              "Design Tension Resistance for DA1-C1 - Rtd",
+              "Design Tension Resistance for DA1-C2 - Rtd"};
+    case kEc7Others:
+    case kEc7Singapore:
+    case kEc7Malaysia:
+      return {"Unit Shaft Resistance - qsk",
+              "Total Characteristic Shaft Resistance - Rsk",
+              "Total Characteristic Base Resistance - Rbk",
+              "Total Characteristic Resistance - Rk",
+              "Combined Plot - Characteristic Resistance for DA1",
+              "Total Design Shaft Resistance for DA1 - Rsd",
+              "Design Base Resistance for DA1 - Rbd",
+              "Total Design Resistance for DA1 - Rd",
+              "Combined Plot - Design Resistance for DA1",
+              "Total Characteristic Tension Resistance for DA1 - Rtk",
+              "Design Tension Resistance for DA1 - Rtd"};
+    case kAs2159:
+      return {"Ultimate Unit Shaft Resistance - fs",
+              "Ultimate Total Shaft Resistance - Qs",
+              "Ultimate Bearing Resistance - Qb",
+              "The Design Ultimate Geotechnical Strength - Rd,ug",
+              "Combined Plot - Ultimate",
+              "Factored Total Shaft Resistance",
+              "Factored End Bearing Resistance",
+              "The Design Geotechnical Strength - Rd,g",
+              "Combined Plot - Design Strength",
+              "The Design Ultimate Geotechnical Strength in Uplift - Rd,ug",
+              "The Design Geotechnical Strength in Uplift - Rd,g"};
+    default: return {};
+  }
+}
+
+std::string ResultPlotEntry(int k, const std::string& title) {
+  return std::to_string(k) + (k < 10 ? "    " : "  ") + title;
+}

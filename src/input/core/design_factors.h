@@ -1,0 +1,47 @@
+#pragma once
+// The design factors of the seven design codes: the defaults a code sets
+// when it is chosen, the annex sets that follow the pile type (and the SLS
+// check box), which dialog field shows which factor slot, and the titles of
+// the result plots under each code.
+#include <string>
+#include <vector>
+
+#include "project/core/project_data.h"
+
+// Sets the slots that `code` gives defaults to; the others keep their
+// values. Nothing for a code outside 1..7.
+void SetDesignCodeDefaults(DesignSettings& d, int code, int pileType);
+// The pile-type (and SLS) dependent set of the UK, Singapore and Malaysia
+// annexes; nothing for the other codes.
+void ApplyAnnexFactors(DesignSettings& d, int pileType);
+
+// Where a factor or load of DesignSettings lives.
+enum class FactorSlot { Resistance, Load, Model };
+struct FactorField {
+  int field;
+  FactorSlot slot;
+  int index;  // 1-based index of ResistanceFactor / FactoredLoad; 0 for the model factor
+  bool factor;  // a factor (must be above 0), not a load
+};
+struct DesignCodeForm {
+  int dialog;
+  int okButton;
+  int dialogState;
+  int slsCheckBox;  // 0: none
+  bool factorsReadOnly;  // the annex dialogs show their factors only
+  const char* loadWord;   // "Working Load" or "Factored Load"
+  bool unitLabels;        // (kN)/(tons) labels beside the loads
+  std::vector<FactorField> fields;
+};
+// The form of a code; nullptr outside 1..7.
+const DesignCodeForm* DesignCodeFormOf(int code);
+
+// Stores `value` into the slot of `f`.
+void StoreFactor(DesignSettings& d, const FactorField& f, double value);
+double FactorValue(const DesignSettings& d, const FactorField& f);
+
+// Titles of the result plots under `code` (12 under the UK annex, else
+// 11); empty for a code outside 1..7.
+std::vector<std::string> ResultPlotTitles(int code);
+// Entry k of the results combo: the number, blanks, then the title.
+std::string ResultPlotEntry(int k, const std::string& title);

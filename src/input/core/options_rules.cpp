@@ -1,0 +1,53 @@
+#include "input/core/options_rules.h"
+
+int LimitedIncrements(int n) {
+  if (n < kMinIncrements) return kMinIncrements;
+  return n > kMaxIncrements ? kMaxIncrements : n;
+}
+
+int LimitedPileElements(int n) {
+  if (n < kMinPileElements) return kMinPileElements;
+  return n > kMaxPileElements ? kMaxPileElements : n;
+}
+
+bool PlugApplies(int sectionType) {
+  return sectionType == kHSection || sectionType == kPipeSection;
+}
+
+void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition,
+                      double typedFactor) {
+  if (PlugApplies(sectionType) && radioPosition == kUnplugged) {
+    o.PlugCondition = kUnplugged;
+    o.InternalShaftFactor = typedFactor;
+  } else {
+    o.PlugCondition = kPlugged;
+    o.InternalShaftFactor = 1.0;
+  }
+}
+
+double DefaultMaxFs(int unitSystem) {
+  return unitSystem == kUnitsEnglish ? 62656.30263269123 : 3000.0;
+}
+double DefaultMaxFb(int unitSystem) {
+  return unitSystem == kUnitsEnglish ? 18796890.789807368 : 900000.0;
+}
+
+void StoreDowndrag(SoilLayerTable& s, int i, int ticked, double typedForce, int unitSystem) {
+  s.NSFFlag[i] = ticked == 1 ? 1 : 0;
+  if (ticked == 1) {
+    s.DowndragForce[i] = typedForce;
+    s.DefaultMaxResistance[i] = 0;
+    s.MaxFs[i] = 0.0;
+    s.MaxFb[i] = 0.0;
+    return;
+  }
+  s.DowndragForce[i] = 0.0;
+  if (s.MaxFs[i] <= 1.0e-8) {
+    s.MaxFs[i] = DefaultMaxFs(unitSystem);
+    s.DefaultMaxResistance[i] = 1;
+  }
+  if (s.MaxFb[i] <= 1.0e-8) {
+    s.MaxFb[i] = DefaultMaxFb(unitSystem);
+    s.DefaultMaxResistance[i] = 1;
+  }
+}

@@ -1,0 +1,100 @@
+// The design-code dialogs: one fill and one read for all seven codes,
+// driven by each code's table of factor fields.
+#include <string>
+
+#include "input/core/design_factors.h"
+#include "input/input_dialogs.h"
+#include "kit/dialogs.h"
+#include "kit/messages.h"
+#include "project/core/project_data.h"
+
+namespace {
+
+constexpr int kCompressionLabel = 1005;
+constexpr int kTensionLabel = 1019;
+constexpr int kCompressionLabel2 = 1009;
+constexpr int kTensionLabel2 = 1044;
+constexpr int kUnitLabels[4] = {1319, 1320, 1321, 1322};
+constexpr int kEc7UkAnnexDialogId = 164;
+
+void PutFactors(const DesignCodeForm& form) {
+  for (const FactorField& f : form.fields)
+    kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
+}
+
+void PutLabels(const DesignCodeForm& form) {
+  const bool english = gProject.Options.UnitSystem == kUnitsEnglish;
+  const std::string word = form.loadWord;
+  const std::string compression =
+      english ? word + "- Compression (tons)" : word + " - Compression (kN)";
+  const std::string tension = word + (english ? " - Tension (tons)" : " - Tension (kN)");
+  kit::WDialogPutString(kCompressionLabel, compression);
+  kit::WDialogPutString(kTensionLabel, tension);
+  if (form.dialog == kEc7UkAnnexDialogId) {
+    kit::WDialogPutString(kCompressionLabel2, compression);
+    kit::WDialogPutString(kTensionLabel2, tension);
+  }
+  if (form.unitLabels) {
+    const int n = form.dialog == kEc7UkAnnexDialogId ? 4 : 2;
+    for (int k = 0; k < n; ++k) kit::WDialogPutString(kUnitLabels[k], english ? "(tons)" : "(kN)");
+  }
+}
+
+void ShowAnnexSet(int code) {
+  const DesignCodeForm* form = DesignCodeFormOf(code);
+  if (form == nullptr) return;
+  kit::WDialogLoad(form->dialog);
+  kit::WDialogSelect(form->dialog);
+  int ticked = 0;
+  kit::WDialogGetCheckBox(form->slsCheckBox, ticked);
+  gProject.Design.ExplicitSLS = ticked == 1 ? 1 : 0;
+  const int kept = gProject.Design.DesignCode;
+  gProject.Design.DesignCode = code;
+  ApplyAnnexFactors(gProject.Design, gProject.Pile.PileType);
+  gProject.Design.DesignCode = kept;
+  PutFactors(*form);
+}
+
+}  // namespace
+
+void SelectDesignCode(int code) {
+  const DesignCodeForm* form = DesignCodeFormOf(code);
+  if (form == nullptr) return;
+  if (code != gProject.Design.DesignCode)
+    SetDesignCodeDefaults(gProject.Design, code, gProject.Pile.PileType);
+  gProject.Design.DesignCode = code;
+  kit::WDialogLoad(form->dialog);
+  kit::WDialogSelect(form->dialog);
+  PutFactors(*form);
+  PutLabels(*form);
+  if (form->slsCheckBox != 0)
+    kit::WDialogPutCheckBox(form->slsCheckBox, gProject.Design.ExplicitSLS == 0 ? 0 : 1);
+}
+
+// A factor of zero or less would divide a resistance by nothing or turn it
+// round; such a value is refused and the stored one shown again.
+void ReadDesignCodeDialog() {
+  const DesignCodeForm* form = DesignCodeFormOf(gProject.Design.DesignCode);
+  if (form == nullptr) return;
+  kit::WDialogSelect(form->dialog);
+  bool refused = false;
+  for (const FactorField& f : form->fields) {
+    double value = FactorValue(gProject.Design, f);
+    if (!kit::WDialogGetDouble(f.field, value)) continue;
+    if (f.factor && value <= 0.0) {
+      refused = true;
+      kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
+      continue;
+    }
+    StoreFactor(gProject.Design, f, value);
+  }
+  if (refused) {
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     "A design factor must be greater than zero.\r\n"
+                     "The value entered was not taken; the previous factor is kept.",
+                     "Design Factor");
+  }
+}
+
+void SetSingaporeAnnexFactors() { ShowAnnexSet(kEc7Singapore); }
+void SetMalaysiaAnnexFactors() { ShowAnnexSet(kEc7Malaysia); }

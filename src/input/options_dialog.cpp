@@ -1,0 +1,122 @@
+// The analysis options dialog, in its narrow form (the options alone) and
+// its wide form (with the end-bearing diagram and notes).
+#include <string>
+#include <vector>
+
+#include "app/view_state.h"
+#include "input/core/options_rules.h"
+#include "input/input_dialogs.h"
+#include "input/pile_fields.h"
+#include "kit/dialogs.h"
+#include "kit/windows.h"
+#include "project/core/project_data.h"
+
+namespace {
+
+constexpr int kDialog = 104;
+constexpr int kNarrowWidth = 216;
+constexpr int kMinLength = 1086, kMinLengthUnit = 1307;
+constexpr int kMaxLength = 1042, kMaxLengthUnit = 1316;
+constexpr int kIncrements = 1174;
+constexpr int kElements = 1029;
+constexpr int kModulus = 1175, kModulusUnit = 1176;
+constexpr int kMethodCombo = 1254;
+constexpr int kPluggedRadio = 1311, kUnpluggedRadio = 1312;
+constexpr int kShaftFactorLabel = 1313, kShaftFactor = 1314;
+constexpr int kDepthX1 = 1160, kDepthX2 = 1159;
+constexpr int kNotes = 1336;
+constexpr int kDetailsButton = 1368;
+constexpr int kApplyButton = 1126;
+constexpr int kOkButton = 1248;
+constexpr int kHiddenApproach[] = {1318, 1021, 1381};
+constexpr int kFlemingItem = 40059;
+
+const std::vector<std::string> kMethods = {"Load transfer method", "Fleming's method"};
+
+}  // namespace
+
+void FillOptionDialog() {
+  const AnalysisOptions& o = gProject.Options;
+  const bool english = o.UnitSystem == kUnitsEnglish;
+  kit::WDialogSelect(kDialog);
+  kit::WDialogTitle(2008);
+  kit::WDialogSize(kNarrowWidth);
+  gView.DetailsExpanded = 0;
+  kit::WDialogPutInteger(kElements, o.PileLNE);
+  kit::WDialogPutDouble(kMinLength, o.MinPileLength);
+  kit::WDialogPutDouble(kMaxLength, o.PL);
+  kit::WDialogPutInteger(kIncrements, o.NumIncrements);
+  kit::WDialogPutDouble(kModulus, o.PileModulus);
+  kit::WDialogPutString(kMinLengthUnit, english ? "(ft)" : "(m)");
+  kit::WDialogPutString(kMaxLengthUnit, english ? "(ft)" : "(m)");
+  kit::WDialogPutString(kModulusUnit, english ? "(lbs/ft^2)" : "(kPa)");
+
+  if (PlugApplies(gProject.Pile.SectionType)) {
+    kit::WDialogFieldState(kPluggedRadio, kit::kEnabled);
+    kit::WDialogFieldState(kUnpluggedRadio, kit::kEnabled);
+    if (o.PlugCondition == kPlugged) {
+      kit::WDialogPutRadioButton(kPluggedRadio);
+      kit::WDialogFieldState(kShaftFactorLabel, kit::kHidden);
+      kit::WDialogFieldState(kShaftFactor, kit::kHidden);
+    } else {
+      kit::WDialogPutRadioButton(kUnpluggedRadio);
+      kit::WDialogFieldState(kShaftFactorLabel, kit::kEnabled);
+      kit::WDialogFieldState(kShaftFactor, kit::kEnabled);
+      kit::WDialogPutDouble(kShaftFactor, o.InternalShaftFactor);
+    }
+  } else {
+    kit::WDialogPutRadioButton(kPluggedRadio);
+    kit::WDialogFieldState(kPluggedRadio, kit::kReadOnly);
+    kit::WDialogFieldState(kUnpluggedRadio, kit::kReadOnly);
+    kit::WDialogFieldState(kShaftFactorLabel, kit::kHidden);
+    kit::WDialogFieldState(kShaftFactor, kit::kHidden);
+  }
+  kit::WDialogPutDouble(kDepthX1, o.DepthParamX1);
+  kit::WDialogPutDouble(kDepthX2, o.DepthParamX2);
+
+  kit::WDialogFieldState(kOkButton, kit::kEnabled);
+  kit::WDialogPutString(kDetailsButton, "&Display Details >>");
+  for (int field : kHiddenApproach) kit::WDialogFieldState(field, kit::kHidden);
+  kit::WDialogPutMenu(kMethodCombo, kMethods, 2,
+                      o.SettlementMethod == kFlemingMethod ? 2 : (o.SettlementMethod == 1 ? 1 : 0));
+  kit::WDialogPutString(kNotes,
+                        "Notes:\r\n"
+                        "fb-top is the ultimate end bearing resistance of the upper layer;\r\n"
+                        "fb is the ultimate end bearing resistance of the middle layer;\r\n"
+                        "fb-bot is the ultimate end bearing resistance of the lower layer;\r\n"
+                        "D is the pile diameter/width.");
+  kit::WDialogPutImage(kApplyButton, 2034, 2);
+  kit::WDialogTooltip(kApplyButton, "Apply the changes");
+}
+
+void ReadOptionDialog() {
+  AnalysisOptions& o = gProject.Options;
+  kit::WDialogSelect(kDialog);
+  // The result arrays and the settlement model's element arrays have fixed
+  // sizes; a count beyond them is taken at the nearest limit.
+  int n = o.PileLNE;
+  KeepOrReadInteger(kElements, n);
+  o.PileLNE = LimitedPileElements(n);
+  int position = 0;
+  kit::WDialogGetRadioButton(kPluggedRadio, position);
+  double factor = o.InternalShaftFactor;
+  KeepOrReadDouble(kShaftFactor, factor);
+  StorePlugSetting(o, gProject.Pile.SectionType, position, factor);
+  KeepOrReadDouble(kDepthX1, o.DepthParamX1);
+  KeepOrReadDouble(kDepthX2, o.DepthParamX2);
+  KeepOrReadDouble(kMinLength, o.MinPileLength);
+  KeepOrReadDouble(kMaxLength, o.PL);
+  n = o.NumIncrements;
+  KeepOrReadInteger(kIncrements, n);
+  o.NumIncrements = LimitedIncrements(n);
+  KeepOrReadDouble(kModulus, o.PileModulus);
+  int entry = 0;
+  kit::WDialogGetMenu(kMethodCombo, entry);
+  if (entry == 1 || entry == 2) o.SettlementMethod = entry;
+
+  kit::KitSelectWindow(0);
+  const bool fleming = o.SettlementMethod != kLoadTransferMethod;
+  kit::WMenuSetState(kFlemingItem, 1, fleming ? 1 : 0);
+  kit::WMenuSetState(kFlemingItem, 2, fleming ? 1 : 0);
+  kit::WDialogSelect(kDialog);
+}

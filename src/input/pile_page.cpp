@@ -1,0 +1,199 @@
+// The pile input page held by the input pane: pile type, cross section with
+// its sketch, and the input of the settlement analysis.
+#include <string>
+#include <vector>
+
+#include "analysis/core/section_properties.h"
+#include "input/core/section_rules.h"
+#include "input/input_dialogs.h"
+#include "input/pile_fields.h"
+#include "kit/dialogs.h"
+#include "kit/trace.h"
+#include "project/core/project_data.h"
+
+namespace {
+
+constexpr int kPage = 124;
+constexpr int kPileTypeCombo = 1124;
+constexpr int kSectionCombo = 1308;
+constexpr int kDimLabels[4] = {1355, 1363, 1383, 1386};
+constexpr int kDimFields[4] = {1061, 1063, 1064, 1067};
+constexpr int kLengthLabel = 1380;
+constexpr int kLengthField = 1084;
+constexpr int kLoadingCombo = 1069;
+constexpr int kLoadLabel = 1366;
+constexpr int kLoadField = 1083;
+constexpr int kApplyButton = 1246;
+constexpr int kRunButton = 1075;
+
+const std::vector<std::string> kPileTypes = {"Driven Pile", "Bored Pile"};
+const std::vector<std::string> kDrivenSections = {"Circular",  "Rectangular",  "Octagonal",
+                                                  "H Section", "Pipe Section", "User Defined"};
+const std::vector<std::string> kBoredSections = {"Circular", "Rectangular", "User Defined"};
+const std::vector<std::string> kLoadingTypes = {"Comp", "Uplift"};
+
+bool English() { return gProject.Options.UnitSystem == kUnitsEnglish; }
+
+// Shows the dimension fields that the section asks for and hides the rest.
+void SetFieldGroup(int sectionType) {
+  const int shown = SectionDimensionFieldCount(sectionType);
+  if (shown == 0) return;
+  for (int k = 0; k < 4; ++k) {
+    const int state = k < shown ? kit::kEnabled : kit::kHidden;
+    kit::WDialogFieldState(kDimLabels[k], state);
+    kit::WDialogFieldState(kDimFields[k], state);
+  }
+}
+
+void PutDimensionLabels(int sectionType) {
+  const auto labels = SectionDimensionLabels(sectionType, gProject.Options.UnitSystem);
+  for (int k = 0; k < SectionDimensionFieldCount(sectionType); ++k)
+    kit::WDialogPutString(kDimLabels[k], labels[static_cast<std::size_t>(k)]);
+  kit::WDialogPutString(kLengthLabel, English() ? "Pile Length, L (ft)" : "Pile Length, L (m)");
+}
+
+// The values shown in the dimension fields: a user-defined section shows
+// its perimeter and toe area, the others their own dimensions.
+void PutDimensions(int sectionType) {
+  const PileData& p = gProject.Pile;
+  if (sectionType == kUserDefinedSection) {
+    kit::WDialogPutDouble(kDimFields[0], p.SectionDim[2]);
+    kit::WDialogPutDouble(kDimFields[1], p.SectionDim[3]);
+    return;
+  }
+  for (int k = 0; k < SectionDimensionFieldCount(sectionType); ++k)
+    kit::WDialogPutDouble(kDimFields[k], p.SectionDim[k + 1]);
+}
+
+void ComputeSectionProperties() {
+  PileData& p = gProject.Pile;
+  SectionProps in;
+  in.perimeter = p.PilePerimeter;
+  in.grossArea = p.ToeArea;
+  in.steelArea = p.ToeArea;
+  in.secondMoment = p.SecondMoment;
+  const SectionProps out = SectionProperties(p.SectionType, p.SectionDim[1], p.SectionDim[2],
+                                             p.SectionDim[3], p.SectionDim[4], in);
+  p.PilePerimeter = out.perimeter;
+  p.ToeArea = out.grossArea;
+  p.SecondMoment = out.secondMoment;
+}
+
+// The four dimension fields as they stand; a field left empty keeps the
+// stored value.
+Arr1<double, 4> TypedDimensions() {
+  Arr1<double, 4> typed;
+  const PileData& p = gProject.Pile;
+  if (p.SectionType == kUserDefinedSection) {
+    typed[1] = p.SectionDim[2];
+    typed[2] = p.SectionDim[3];
+    typed[3] = 0.0;
+    typed[4] = 0.0;
+  } else {
+    for (int k = 1; k <= 4; ++k) typed[k] = p.SectionDim[k];
+  }
+  for (int k = 1; k <= 4; ++k) KeepOrReadDouble(kDimFields[k - 1], typed[k]);
+  return typed;
+}
+
+// A user-defined section is described by what the user typed; the derived
+// perimeter and toe area follow it at once, so that the page, when filled
+// again, shows the values applied rather than the ones held before.
+void StoreDimensions(const Arr1<double, 4>& typed) {
+  PileData& p = gProject.Pile;
+  p.SectionDim = StoredSectionDimensions(p.SectionType, typed);
+  if (p.SectionType == kUserDefinedSection) ComputeSectionProperties();
+}
+
+void DrawSketchOf(int sectionType) {
+  switch (sectionType) {
+    case kCircular: DrawSectionSketchCircular(); break;
+    case kRectangular: DrawSectionSketchRectangular(); break;
+    case kOctagonal: DrawSectionSketchOctagonal(); break;
+    case kHSection: DrawSectionSketchHSection(); break;
+    case kPipeSection: DrawSectionSketchPipe(); break;
+    case kUserDefinedSection: DrawSectionSketchUserDefined(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void FillPileSectionDialog() {
+  PileData& p = gProject.Pile;
+  kit::WDialogSelect(kPage);
+  kit::WDialogPutMenu(kPileTypeCombo, kPileTypes, 2, p.PileType == kBoredPile ? 2 : 1);
+  const bool bored = p.PileType == kBoredPile;
+  kit::WDialogPutMenu(kSectionCombo, bored ? kBoredSections : kDrivenSections,
+                      SectionComboEntries(p.PileType), SectionComboEntry(p.PileType, p.SectionType));
+  SetFieldGroup(SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType)));
+  ComputeSectionProperties();
+  for (int k = 0; k < 4; ++k) kit::WDialogPutDouble(kDimFields[k], p.SectionDim[k + 1]);
+  kit::WDialogPutDouble(kLengthField, p.SettlementPileLength);
+  kit::WDialogPutMenu(kLoadingCombo, kLoadingTypes, 2,
+                      gProject.Loads.LoadingType == kCompression ? 1 : 2);
+  kit::WDialogPutString(kLoadLabel, English() ? "Axial Force, (tons)" : "Axial Force, (kN)");
+  kit::WDialogPutDouble(kLoadField, gProject.Loads.AxialLoad);
+  kit::WDialogPutImage(kRunButton, 2014, 2);
+  kit::WDialogTooltip(kRunButton, "Run the analysis");
+  kit::WDialogPutImage(kApplyButton, 2034, 2);
+  kit::WDialogTooltip(kApplyButton, "Apply the changes");
+}
+
+void SetPileSectionLabels() {
+  const int type = gProject.Pile.SectionType;
+  if (type < 1 || type > 6) return;
+  kit::WDialogSelect(kPage);
+  SetFieldGroup(type);
+  PutDimensionLabels(type);
+  PutDimensions(type);
+  DrawSketchOf(type);
+}
+
+void ReadPileSectionDialog() {
+  PileData& p = gProject.Pile;
+  kit::WDialogSelect(kPage);
+  int entry = 0;
+  kit::WDialogGetMenu(kPileTypeCombo, entry);
+  if (entry == 1 || entry == 2) p.PileType = entry;
+  kit::WDialogGetMenu(kSectionCombo, entry);
+  const int type = SectionTypeOfEntry(p.PileType, entry);
+  if (type != 0) p.SectionType = type;
+  StoreDimensions(TypedDimensions());
+  KeepOrReadDouble(kLengthField, p.SettlementPileLength);
+  kit::WDialogGetMenu(kLoadingCombo, entry);
+  gProject.Loads.LoadingType = LoadingTypeOfEntry(entry, gProject.Loads.LoadingType);
+  KeepOrReadDouble(kLoadField, gProject.Loads.AxialLoad);
+}
+
+void ReadSectionDimensions() {
+  PileData& p = gProject.Pile;
+  kit::WDialogSelect(kPage);
+  KeepOrReadDouble(kLengthField, p.SettlementPileLength);
+  StoreDimensions(TypedDimensions());
+  p.PileDiameter = p.SectionDim[1];
+}
+
+void OnSectionTypeChanged() {
+  PileData& p = gProject.Pile;
+  kit::WDialogSelect(kPage);
+  int entry = 0;
+  kit::WDialogGetMenu(kPileTypeCombo, entry);
+  if (entry == 1 || entry == 2) p.PileType = entry;
+  kit::WDialogGetMenu(kSectionCombo, entry);
+  const int chosen = SectionTypeOfEntry(p.PileType, entry);
+  kit::KitDebugInteger("Radiostate = ", chosen);
+  kit::KitDebugInteger("SectionType = ", p.SectionType);
+  if (chosen != 0 && chosen != p.SectionType) {
+    SetFieldGroup(chosen);
+    p.SectionType = chosen;
+    p.SectionDim = DefaultSectionDimensions(chosen, gProject.Options.UnitSystem);
+    // The new section's own properties, so that a user-defined section
+    // starts from the circle its defaults describe.
+    ComputeSectionProperties();
+    PutDimensions(chosen);
+    kit::WDialogPutDouble(kLengthField, gProject.Options.PL);
+    PutDimensionLabels(chosen);
+  }
+  p.PileDiameter = p.SectionDim[1];
+}

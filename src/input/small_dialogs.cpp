@@ -1,0 +1,218 @@
+// Project properties, pile-top position, downdrag, Fleming's parameters and
+// the display options of the main view.
+#include <string>
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "app/view_state.h"
+#include "input/core/design_factors.h"
+#include "input/core/options_rules.h"
+#include "input/input_dialogs.h"
+#include "input/pile_fields.h"
+#include "kit/dialogs.h"
+#include "kit/files.h"
+#include "kit/grids.h"
+#include "kit/messages.h"
+#include "kit/trace.h"
+#include "project/core/project_data.h"
+
+namespace {
+
+bool English() { return gProject.Options.UnitSystem == kUnitsEnglish; }
+
+// --- project properties ------------------------------------------------------
+constexpr int kPropertiesDialog = 101;
+struct TextField {
+  int field;
+  FixedText<64> ProjectInfo::*text;
+};
+constexpr TextField kProjectTexts[] = {
+    {1153, &ProjectInfo::ProjectTitle},   {1154, &ProjectInfo::JobNumber},
+    {1072, &ProjectInfo::DesignEngineer}, {1155, &ProjectInfo::ClientName},
+    {1073, &ProjectInfo::ProjectDate},    {1156, &ProjectInfo::ProjectDescription}};
+
+// --- pile top, Fleming ---------------------------------------------------------
+constexpr int kPileTopDialog = 165;
+constexpr int kPileTopLabel = 1385, kPileTopField = 1408, kPileTopApply = 1189;
+constexpr int kFlemingDialog = 191;
+constexpr int kMsField = 1255, kKeField = 1484, kEbField = 1485, kEbLabel = 1017;
+constexpr int kFlemingApply = 1487;
+
+// --- downdrag --------------------------------------------------------------------
+constexpr int kDowndragDialog = 163;
+constexpr int kDowndragGrid = 1404;
+constexpr int kTickColumn = 1, kNumberColumn = 2, kNameColumn = 3, kThicknessColumn = 4,
+              kNsfColumn = 5, kForceColumn = 6;
+
+// --- display options ---------------------------------------------------------------
+constexpr int kDisplayDialog = 161;
+constexpr int kGroundLevelLabel = 1178, kGroundLevelField = 1192;
+constexpr int kResultsFrame = 1388, kResultsCombo = 1177;
+struct DisplayCheck {
+  int field;
+  int DisplayOptionFlags::*flag;
+  const char* traceLabel;
+};
+// In the order the trace lists them.
+constexpr DisplayCheck kDisplayChecks[] = {
+    {1399, &DisplayOptionFlags::SoilLayerInfo, "SoilLayerInfo = "},
+    {1393, &DisplayOptionFlags::WaterTableInfo, "WaterTableInfo = "},
+    {1400, &DisplayOptionFlags::PileLengthInfo, "PileLengthInfo = "},
+    {1394, &DisplayOptionFlags::LevelInfo, "LevelInfo = "},
+    {1391, &DisplayOptionFlags::PileSectionInfo, "PileSectionInfo = "},
+    {1395, &DisplayOptionFlags::LayerThickInfo, "LayerThickInfo = "},
+    {1392, &DisplayOptionFlags::LoadingInfo, "LoadingInfo = "},
+    {1401, &DisplayOptionFlags::PileToeInfo, "PileToeInfo = "},
+    {1405, &DisplayOptionFlags::SoilStrengthInfo, "SoilStrengthInfo = "},
+    {1406, &DisplayOptionFlags::MaterialModeInfo, "MaterialModeInfo = "}};
+
+}  // namespace
+
+void FillProjectPropertiesDialog() {
+  kit::WDialogLoad(kPropertiesDialog);
+  kit::WDialogSelect(kPropertiesDialog);
+  kit::WDialogTitle(2010);
+  for (const TextField& t : kProjectTexts)
+    kit::WDialogPutString(t.field, (gProject.Info.*t.text).str());
+  std::string dir;
+  kit::IOsDirName(dir);
+  kit::WDialogPutString(1118, dir);
+  kit::WDialogPutString(1098, gProject.Info.ProjectFilePath);
+}
+
+void ReadProjectPropertiesDialog() {
+  kit::WDialogSelect(kPropertiesDialog);
+  for (const TextField& t : kProjectTexts) {
+    std::string text;
+    kit::WDialogGetString(t.field, text);
+    gProject.Info.*t.text = text;  // the stored field keeps 64 characters
+  }
+}
+
+void FillPileTopPositionDialog() {
+  kit::WDialogLoad(kPileTopDialog);
+  kit::WDialogSelect(kPileTopDialog);
+  kit::WDialogPutDouble(kPileTopField, gProject.Pile.DBGS);
+  kit::WDialogPutString(kPileTopLabel,
+                        English() ? "Depth of the pile top below the existing ground surface (ft)"
+                                  : "Depth of the pile top below the existing ground surface (m)");
+  kit::WDialogPutImage(kPileTopApply, 2034, 2);
+  kit::WDialogTooltip(kPileTopApply, "Apply the changes");
+}
+
+void ReadPileTopPositionDialog() {
+  kit::WDialogSelect(kPileTopDialog);
+  KeepOrReadDouble(kPileTopField, gProject.Pile.DBGS);
+}
+
+void FillFlemingDialog() {
+  const AnalysisOptions& o = gProject.Options;
+  kit::WDialogLoad(kFlemingDialog);
+  kit::WDialogSelect(kFlemingDialog);
+  kit::WDialogPutDouble(kMsField, o.FlemingMs);
+  kit::WDialogPutDouble(kKeField, o.FlemingKe);
+  kit::WDialogPutDouble(kEbField, o.FlemingEb);
+  kit::WDialogPutString(kEbLabel, English() ? "Soil stiffness at pile base, Eb (lbs/ft^2)"
+                                            : "Soil stiffness at pile base, Eb (kPa)");
+  kit::WDialogPutImage(kFlemingApply, 2034, 2);
+  kit::WDialogTooltip(kFlemingApply, "Apply the changes");
+}
+
+// The settlement divides by the base stiffness: zero or less is refused
+// and the stored stiffness shown again.
+void ReadFlemingDialog() {
+  AnalysisOptions& o = gProject.Options;
+  kit::WDialogLoad(kFlemingDialog);
+  kit::WDialogSelect(kFlemingDialog);
+  KeepOrReadDouble(kMsField, o.FlemingMs);
+  KeepOrReadDouble(kKeField, o.FlemingKe);
+  double eb = o.FlemingEb;
+  if (kit::WDialogGetDouble(kEbField, eb)) {
+    if (eb > 0.0) {
+      o.FlemingEb = eb;
+    } else {
+      kit::WDialogPutDouble(kEbField, o.FlemingEb);
+      kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                       "The soil stiffness at the pile base, Eb, must be greater than zero.\r\n"
+                       "The value entered was not taken; the previous stiffness is kept.",
+                       "Fleming's Method");
+      kit::WDialogSelect(kFlemingDialog);
+    }
+  }
+}
+
+void FillDowndragDialog() {
+  const SoilLayerTable& s = gProject.Soil;
+  const int n = s.LayerNo < kMaxLayers ? s.LayerNo : kMaxLayers;
+  kit::WDialogSelect(kDowndragDialog);
+  kit::WGridRows(kDowndragGrid, n);
+  kit::WGridLabelColumn(kDowndragGrid, kThicknessColumn,
+                        English() ? "Thickness (ft)" : "Thickness (m)");
+  kit::WGridLabelColumn(kDowndragGrid, kForceColumn,
+                        English() ? "Downdrag (tons)" : "Downdrag (kN)");
+  for (int i = 1; i <= n; ++i) {
+    kit::KitDebugInteger("ICheck = ", s.NSFFlag[i]);
+    const bool on = s.NSFFlag[i] == 1;
+    kit::WGridPutCellCheckBox(kDowndragGrid, kTickColumn, i, on ? 1 : 0);
+    kit::WGridPutCellInteger(kDowndragGrid, kNumberColumn, i, i);
+    kit::WGridPutCellString(kDowndragGrid, kNameColumn, i, s.LayerName[i].str());
+    kit::WGridPutCellDouble(kDowndragGrid, kThicknessColumn, i, s.LayerThk[i]);
+    kit::WGridPutCellString(kDowndragGrid, kNsfColumn, i, on ? "  Yes" : "  No");
+    kit::WGridStateCell(kDowndragGrid, kForceColumn, i, on ? kit::kEnabled : kit::kReadOnly);
+    kit::WGridPutCellDouble(kDowndragGrid, kForceColumn, i, on ? s.DowndragForce[i] : 0.0);
+    for (int column : {kNumberColumn, kNameColumn, kThicknessColumn})
+      kit::WGridColourCell(kDowndragGrid, column, i, -1, s.LayerColour[i]);
+  }
+}
+
+void ReadDowndragDialog() {
+  SoilLayerTable& s = gProject.Soil;
+  const int n = s.LayerNo < kMaxLayers ? s.LayerNo : kMaxLayers;
+  kit::WDialogSelect(kDowndragDialog);
+  for (int i = 1; i <= n; ++i) {
+    int ticked = 0;
+    kit::WGridGetCellCheckBox(kDowndragGrid, kTickColumn, i, ticked);
+    double force = s.DowndragForce[i];
+    kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force);
+    StoreDowndrag(s, i, ticked, force, gProject.Options.UnitSystem);
+  }
+}
+
+void FillDisplayOptionsDialog() {
+  kit::WDialogLoad(kDisplayDialog);
+  kit::WDialogSelect(kDisplayDialog);
+  kit::WDialogTitle(2016);
+  for (const DisplayCheck& c : kDisplayChecks)
+    kit::WDialogPutCheckBox(c.field, gView.DisplayOptions.*c.flag == 1 ? 1 : 0);
+  const std::vector<std::string> titles = ResultPlotTitles(gProject.Design.DesignCode);
+  std::vector<std::string> entries;
+  for (std::size_t k = 0; k < titles.size() && k < static_cast<std::size_t>(kResultPlotCount); ++k) {
+    gView.PlotTitle[static_cast<int>(k) + 1] = titles[k];
+    entries.push_back(ResultPlotEntry(static_cast<int>(k) + 1, titles[k]));
+  }
+  kit::WDialogPutMenu(kResultsCombo, entries, static_cast<int>(entries.size()),
+                      gView.SelectedResultPlot);
+  const int state = gResults.Capacity.ResultsShown == 1 ? kit::kEnabled : kit::kHidden;
+  kit::WDialogFieldState(kResultsCombo, state);
+  kit::WDialogFieldState(kResultsFrame, state);
+  // The level is held in the project's length unit, so its label says so.
+  kit::WDialogPutString(kGroundLevelLabel,
+                        English() ? "Ground Surface Level (ft)" : "Ground Surface Level (m)");
+  kit::WDialogPutDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
+  kit::WDialogShow();
+}
+
+void ReadDisplayOptionsDialog() {
+  kit::WDialogSelect(kDisplayDialog);
+  for (const DisplayCheck& c : kDisplayChecks) {
+    int on = 0;
+    kit::WDialogGetCheckBox(c.field, on);
+    gView.DisplayOptions.*c.flag = on == 1 ? 1 : 0;
+  }
+  KeepOrReadDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
+  for (const DisplayCheck& c : kDisplayChecks)
+    kit::KitDebugInteger(c.traceLabel, gView.DisplayOptions.*c.flag);
+  int entry = 0;
+  kit::WDialogGetMenu(kResultsCombo, entry);
+  if (entry >= 1) gView.SelectedResultPlot = entry;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The real program with a new project, driven through its event loop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "analysis/core/result_data.h"
+#include "app/command_table.h"
+#include "app/event_loop.h"
+#include "app/main_program.h"
+#include "app/view_state.h"
+#include "kit/canvas.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/kit.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "project/core/project_data.h"
+#include "project/project_commands.h"
+
+namespace fs = std::filesystem;
+
+class InputLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/morvane_inputpile_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    fs::create_directories(root_ / "work");
+    previousDir_ = fs::current_path();
+    fs::current_path(root_ / "work");
+    gProject = ProjectDataSet{};
+    gResults.Capacity.ResultsShown = 0;
+    gResults.Capacity.ResultsValid = 0;
+    gView = ViewState{};
+    InputFileName.clear();
+    EchoFilePath.clear();
+    kit::KitStartup();
+    kit::test::ResetToolkit();
+    kit::test::SetScreenSize(1920, 1080);
+    kit::test::SetSettingsDirectory((root_ / "settings").string());
+    kit::test::SetTraceFile((root_ / "debug").string());
+    kit::test::SetToday(2021, 3, 5);
+    kit::test::SetCommandArguments({});
+    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    kit::test::PressButton(139, 1148);
+    Continue();
+    ASSERT_FALSE(InputFileName.empty());
+  }
+  void TearDown() override {
+    kit::test::ResetToolkit();
+    fs::current_path(previousDir_);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  void Continue() {
+    ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
+  }
+  void Menu(int id) {
+    kit::test::QueueMenu(id);
+    Continue();
+  }
+  void Press(int dialog, int button) {
+    kit::test::PressButton(dialog, button);
+    Continue();
+  }
+  void Type(int dialog, int field, const std::string& text) {
+    kit::test::TypeField(dialog, field, text);
+  }
+  // The result commands are greyed by the change check when the project
+  // differs from its file; they are switched on first so that the check
+  // can be seen.
+  void ArmChangeCheck() {
+    kit::KitSelectWindow(0);
+    kit::WMenuSetState(cmd::AnalysisResults, 1, 1);
+  }
+  bool ChangeSeen() { return kit::test::MenuState(cmd::AnalysisResults, 1) == 0; }
+
+  // Colour of the section sketch at a point of its own units.
+  int SketchAt(double x, double y) {
+    kit::WDialogSelect(124);
+    kit::IGrSelect(kit::TargetControl, 1453);
+    const kit::test::Picture pic = kit::test::CurrentPicture();
+    int px = 0, py = 0;
+    kit::test::UserToPixel(x, y, px, py);
+    return pic.at(px, py);
+  }
+  // Pictures for a person to look at, when MORVANE_SHOTS names a folder.
+  void Shot(int dialog, const std::string& name) {
+    const char* dir = std::getenv("MORVANE_SHOTS");
+    if (dir == nullptr) return;
+    kit::test::ProcessPending();
+    kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
+  }
+
+  fs::path root_;
+  fs::path previousDir_;
+};

@@ -1,0 +1,128 @@
+// The pile input page and its section sketches on the running program.
+#include "input/input_dialogs.h"
+#include "input_fixture.h"
+
+namespace {
+
+constexpr int kPage = 124;
+constexpr int kFaint = 0xF0F0F0;
+constexpr int kPipeWall = 0xFFCACA;
+constexpr int kBlack = 0;
+
+// What the field-change handler runs on a new choice in the section combo.
+void ChooseSection() {
+  OnSectionTypeChanged();
+  SetPileSectionLabels();
+}
+
+// The page of a driven pile, as opening such a project shows it.
+void ShowDrivenPile() {
+  gProject.Pile.PileType = kDrivenPile;
+  FillPileSectionDialog();
+  SetPileSectionLabels();
+}
+
+// Apply must take what the page shows into the project, correct an inside
+// diameter that leaves no wall, keep the loading type 1 or 2, redraw the
+// sketch of the chosen section and mark the project as changed.
+TEST_F(InputLoop, ApplyOnThePileInputPageStoresThePage) {
+  ShowDrivenPile();
+  ArmChangeCheck();
+  kit::test::ChooseEntry(kPage, 1308, 5);  // Pipe Section
+  Continue();
+  ChooseSection();
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[2], 0.52);  // the new section's defaults
+  Type(kPage, 1061, "0.6");
+  Type(kPage, 1063, "0.6");
+  Type(kPage, 1084, "14.5");
+  kit::test::ChooseEntry(kPage, 1069, 2);
+  Type(kPage, 1083, "820");
+  Press(kPage, 1246);
+
+  EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.6);
+  EXPECT_NEAR(gProject.Pile.SectionDim[2], 0.57, 1e-12);
+  EXPECT_DOUBLE_EQ(gProject.Pile.PileDiameter, 0.6);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SettlementPileLength, 14.5);
+  EXPECT_EQ(gProject.Loads.LoadingType, kUplift);
+  EXPECT_DOUBLE_EQ(gProject.Loads.AxialLoad, 820.0);
+  EXPECT_EQ(kit::test::FieldText(kPage, 1063), "0.570");
+  EXPECT_EQ(kit::test::FieldText(kPage, 1355), "Outside Diameter, D1 (m)");
+  EXPECT_TRUE(ChangeSeen());
+  EXPECT_EQ(SketchAt(17, 0), kPipeWall);  // inside the wall ring
+  EXPECT_EQ(SketchAt(0, -8), kFaint);     // the bore
+}
+
+// A user-defined section lost the perimeter and area typed into it on Apply;
+// what is applied must be what is shown afterwards and what the analysis
+// takes as perimeter and toe area.
+TEST_F(InputLoop, UserDefinedSectionKeepsTheTypedPerimeterAndArea) {
+  ShowDrivenPile();
+  kit::test::ChooseEntry(kPage, 1308, 6);
+  Press(kPage, 1246);
+  ASSERT_EQ(gProject.Pile.SectionType, kUserDefinedSection);
+  Type(kPage, 1061, "2.5");
+  Type(kPage, 1063, "0.4");
+  Press(kPage, 1246);
+  EXPECT_DOUBLE_EQ(gProject.Pile.PilePerimeter, 2.5);
+  EXPECT_DOUBLE_EQ(gProject.Pile.ToeArea, 0.4);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[2], 2.5);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[3], 0.4);
+  EXPECT_NEAR(gProject.Pile.SectionDim[1], 2.5 / 3.1415926, 1e-12);
+  EXPECT_EQ(kit::test::FieldText(kPage, 1061), "2.500");
+  EXPECT_EQ(kit::test::FieldText(kPage, 1063), "0.400");
+  EXPECT_EQ(kit::test::FieldText(kPage, 1355), "Pile Perimeter, Ls (m)");
+}
+
+// The page must show each stored section with the fields, labels and
+// sketch of that section, bored piles offering only three sections.
+TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
+  struct Case {
+    int pileType, section;
+    const char* comboText;
+    int fields;
+    const char* label1;
+    double px, py;
+    int colour;  // at (px, py) of the sketch
+  };
+  const Case cases[] = {
+      {kDrivenPile, kCircular, "Circular", 1, "Diameter, D (m)", 0, -2.5, kFaint},
+      {kDrivenPile, kRectangular, "Rectangular", 2, "Width, B (m)", -12.5, 0, kBlack},
+      {kDrivenPile, kOctagonal, "Octagonal", 1, "Diameter, D (m)", 18, 0, kBlack},
+      {kDrivenPile, kHSection, "H Section", 4, "Width, B (m)", 0, -14, kFaint},
+      {kDrivenPile, kPipeSection, "Pipe Section", 2, "Outside Diameter, D1 (m)", -17, 0, kPipeWall},
+      {kDrivenPile, kUserDefinedSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0, kBlack},
+      {kBoredPile, kHSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0, kBlack},
+  };
+  const int dimFields[] = {1061, 1063, 1064, 1067};
+  const char* names[] = {"", "circular", "rectangular", "octagonal", "h_section", "pipe", "user"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comboText);
+    gProject.Pile.PileType = c.pileType;
+    gProject.Pile.SectionType = c.section;
+    FillPileSectionDialog();
+    if (c.pileType == kBoredPile) ReadPileSectionDialog();  // the combo says user-defined
+    SetPileSectionLabels();
+    EXPECT_EQ(kit::test::FieldText(kPage, 1308), c.comboText);
+    EXPECT_EQ(kit::test::FieldEntries(kPage, 1308).size(), c.pileType == kBoredPile ? 3u : 6u);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(kit::test::FieldState(kPage, dimFields[k]), k < c.fields ? 1 : 3) << k;
+    EXPECT_EQ(kit::test::FieldText(kPage, 1355), c.label1);
+    EXPECT_EQ(SketchAt(c.px, c.py), c.colour);
+    if (c.pileType == kDrivenPile) Shot(kPage, std::string("page_") + names[c.section]);
+  }
+}
+
+// A pile length that is not a number or an empty dimension field must not
+// wipe the stored values.
+TEST_F(InputLoop, EmptyFieldsKeepTheStoredValues) {
+  const double length = gProject.Pile.SettlementPileLength;
+  const double d = gProject.Pile.SectionDim[1];
+  Type(kPage, 1084, "");
+  Type(kPage, 1061, "abc");
+  Press(kPage, 1246);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SettlementPileLength, length);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], d);
+}
+
+}  // namespace
