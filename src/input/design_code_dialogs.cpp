@@ -4,6 +4,7 @@
 
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/pile_fields.h"
 #include "kit/dialogs.h"
 #include "kit/messages.h"
 #include "project/core/project_data.h"
@@ -16,6 +17,13 @@ constexpr int kCompressionLabel2 = 1009;
 constexpr int kTensionLabel2 = 1044;
 constexpr int kUnitLabels[4] = {1319, 1320, 1321, 1322};
 constexpr int kEc7UkAnnexDialogId = 164;
+constexpr int kWorkingLoadDialogId = 168;
+
+std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
+  if (!f.factor) return "(F10.2)";
+  return form.dialog == kWorkingLoadDialogId && f.slot == FactorSlot::Resistance ? "(F5.2)"
+                                                                                 : "(F6.2)";
+}
 
 void PutFactors(const DesignCodeForm& form) {
   for (const FactorField& f : form.fields)
@@ -79,8 +87,10 @@ void ReadDesignCodeDialog() {
   kit::WDialogSelect(form->dialog);
   bool refused = false;
   for (const FactorField& f : form->fields) {
-    double value = FactorValue(gProject.Design, f);
-    if (!kit::WDialogGetDouble(f.field, value)) continue;
+    const double stored = FactorValue(gProject.Design, f);
+    double value = stored;
+    KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
+    if (value == stored) continue;
     if (f.factor && value <= 0.0) {
       refused = true;
       kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));

@@ -1,9 +1,28 @@
 #pragma once
 // Reading a number field of the current dialog without losing the stored
-// value: a field left empty, or holding no number, keeps what is stored.
-#include "kit/dialogs.h"
+// value: a field left empty, or holding no number, keeps what is stored;
+// and a field that still shows the stored value as its format rounds it
+// keeps the stored value in full, since reading the rounded text back
+// would cut the digits the field does not show (a length converted to
+// English units, for one).
+#include <string>
 
-inline void KeepOrReadDouble(int field, double& stored) {
+#include "kit/dialogs.h"
+#include "kit/format.h"
+
+inline std::string TrimmedFieldText(std::string text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+inline void KeepOrReadDouble(int field, double& stored, const std::string& format) {
+  std::string shown;
+  kit::WDialogGetString(field, shown);
+  if (TrimmedFieldText(shown) == TrimmedFieldText(kit::FormatEditDescriptor(stored, format))) {
+    return;
+  }
   double value = 0.0;
   if (kit::WDialogGetDouble(field, value)) stored = value;
 }

@@ -92,7 +92,7 @@ Arr1<double, 4> TypedDimensions() {
   } else {
     for (int k = 1; k <= 4; ++k) typed[k] = p.SectionDim[k];
   }
-  for (int k = 1; k <= 4; ++k) KeepOrReadDouble(kDimFields[k - 1], typed[k]);
+  for (int k = 1; k <= 4; ++k) KeepOrReadDouble(kDimFields[k - 1], typed[k], "(F13.3)");
   return typed;
 }
 
@@ -160,16 +160,16 @@ void ReadPileSectionDialog() {
   const int type = SectionTypeOfEntry(p.PileType, entry);
   if (type != 0) p.SectionType = type;
   StoreDimensions(TypedDimensions());
-  KeepOrReadDouble(kLengthField, p.SettlementPileLength);
+  KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
   kit::WDialogGetMenu(kLoadingCombo, entry);
   gProject.Loads.LoadingType = LoadingTypeOfEntry(entry, gProject.Loads.LoadingType);
-  KeepOrReadDouble(kLoadField, gProject.Loads.AxialLoad);
+  KeepOrReadDouble(kLoadField, gProject.Loads.AxialLoad, "(F13.2)");
 }
 
 void ReadSectionDimensions() {
   PileData& p = gProject.Pile;
   kit::WDialogSelect(kPage);
-  KeepOrReadDouble(kLengthField, p.SettlementPileLength);
+  KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
   StoreDimensions(TypedDimensions());
   p.PileDiameter = p.SectionDim[1];
 }

@@ -102,7 +102,7 @@ void FillPileTopPositionDialog() {
 
 void ReadPileTopPositionDialog() {
   kit::WDialogSelect(kPileTopDialog);
-  KeepOrReadDouble(kPileTopField, gProject.Pile.DBGS);
+  KeepOrReadDouble(kPileTopField, gProject.Pile.DBGS, "(F10.2)");
 }
 
 void FillFlemingDialog() {
@@ -124,10 +124,11 @@ void ReadFlemingDialog() {
   AnalysisOptions& o = gProject.Options;
   kit::WDialogLoad(kFlemingDialog);
   kit::WDialogSelect(kFlemingDialog);
-  KeepOrReadDouble(kMsField, o.FlemingMs);
-  KeepOrReadDouble(kKeField, o.FlemingKe);
+  KeepOrReadDouble(kMsField, o.FlemingMs, "(F12.6)");
+  KeepOrReadDouble(kKeField, o.FlemingKe, "(F10.2)");
   double eb = o.FlemingEb;
-  if (kit::WDialogGetDouble(kEbField, eb)) {
+  KeepOrReadDouble(kEbField, eb, "(F13.2)");
+  if (eb != o.FlemingEb) {
     if (eb > 0.0) {
       o.FlemingEb = eb;
     } else {
@@ -209,7 +210,7 @@ void ReadDisplayOptionsDialog() {
     kit::WDialogGetCheckBox(c.field, on);
     gView.DisplayOptions.*c.flag = on == 1 ? 1 : 0;
   }
-  KeepOrReadDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
+  KeepOrReadDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel, "(F10.2)");
   for (const DisplayCheck& c : kDisplayChecks)
     kit::KitDebugInteger(c.traceLabel, gView.DisplayOptions.*c.flag);
   int entry = 0;

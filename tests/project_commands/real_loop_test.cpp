@@ -7,6 +7,7 @@
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "fixture.h"
+#include "input/input_dialogs.h"
 #include "project/compare.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(RealLoop, SaveAsThenOpenRestoresTheProject) {
   StartWithNewProject();
   gProject.Info.ProjectTitle = "Jetty extension";
   gProject.Options.SettlementMethod = kFlemingMethod;
+  FillOptionDialog();  // Save As reads the options dialog: it must show the method
   const std::string saved = Path("Jetty.WQN");
   kit::test::AnswerFileDialog(saved);
   Menu(cmd::SaveAs);
