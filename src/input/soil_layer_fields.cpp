@@ -1,7 +1,11 @@
 // What the soil layer dialog does at once when the user picks something in
 // one of its selection fields.
 #include "app/view_state.h"
+#include <string>
+#include <vector>
+
 #include "input/core/soil_layer_editing.h"
+#include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
 #include "input/soil_layer_internal.h"
 #include "input/soil_layer_ids.h"
@@ -96,8 +100,22 @@ void OnStrengthInputChanged() {
   for (int id : spt) kit::WDialogFieldState(id, isSpt ? kit::kEnabled : kit::kHidden);
   kit::WDialogFieldState(kStrength, isSpt ? kit::kHidden : kit::kEnabled);
   kit::WDialogFieldState(kStrengthUnit, isSpt ? kit::kHidden : kit::kEnabled);
+  // The same rule as when the layer is shown: no method page for SPT-N
+  // input, nor for a cohesionless layer with cone input.
+  const bool methodPage = !isSpt && !(type == kCohesionlessSoil && kind == kCpt);
   kit::WDialogSelect(kDialog);
-  kit::WDialogTabState(kTab, kMethodPage, isSpt ? 0 : 1);
+  kit::WDialogTabState(kTab, kMethodPage, methodPage ? 1 : 0);
+  // A layer that had no method page (SPT-N input) gets the first method of
+  // its soil type, so the page never holds another layer's method.
+  const int k = PickedSoilLayer();
+  const SoilClass soilClass = SoilClassOf(gProject.Pile.PileType, type);
+  if (methodPage && k != 0 && soilClass != kNoSoilClass &&
+      SoilClassOfModel(gProject.Soil.AnalysisModel[k]) != soilClass) {
+    const std::vector<std::string> methods = MethodList(soilClass);
+    kit::WDialogSelect(kMethodPage);
+    kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()), 1);
+    OnMethodChanged();
+  }
 }
 
 bool OnSoilLayerFieldChanged(int field) {

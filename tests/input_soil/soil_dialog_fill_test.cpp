@@ -248,6 +248,18 @@ TEST_F(SoilFillTest, FieldChangesOfTheDialog) {
   EXPECT_EQ(kit::test::FieldState(kBasic, 1445), 1);
   EXPECT_EQ(kit::test::FieldText(kBasic, 1258), "(Blow Counts)");
   EXPECT_FALSE(OnSoilLayerFieldChanged(1124));
+
+  // Back from SPT-N to cone input on an SPT layer: the page offers the
+  // first method of the soil type, not the page of the layer shown before.
+  gProject.Soil.StrengthInput[1] = kSptN;
+  gProject.Soil.AnalysisModel[1] = 220;
+  kit::WDialogSelect(kAdvanced);
+  kit::WDialogPutMenu(kMethodCombo, {"General Rock", "User Defined"}, 2, 2);
+  kit::WDialogSelect(kBasic);
+  kit::WDialogPutRadioButton(1290);
+  OnSoilLayerFieldChanged(1290);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, kMethodCombo), "FHWA Method");
+  EXPECT_EQ(kit::test::FieldText(kBasic, 1259), "(MPa/m)");
 }
 
 TEST_F(SoilFillTest, PileTypeChangeShowsTheCurrentLayerAgain) {
