@@ -1,0 +1,241 @@
+// The design-code, options and small input dialogs, each opened from its
+// command, edited and closed through the running program.
+#include <string>
+
+#include "input/input_dialogs.h"
+#include "input_fixture.h"
+#include "kit/grids.h"
+
+namespace {
+
+// Each code's dialog: its defaults on choosing the code, what OK and the
+// close box take back, and that choosing the code again keeps the loads
+// accepted before.
+TEST_F(InputLoop, EveryDesignCodeDialogOpensReadsAndCloses) {
+  struct Case {
+    int command, dialog, ok, code;
+    int defaultField;
+    const char* defaultText;
+  };
+  const Case cases[] = {
+      {cmd::Aashto, 169, 1304, kAashto, 1417, "0.50"},
+      {cmd::Ec7Uk, 164, 1413, kEc7UkAnnex, 1421, "1.60"},
+      {cmd::Ec7Others, 167, 1306, kEc7Others, 1422, "1.40"},
+      {cmd::As2159, 170, 1303, kAs2159, 1415, "0.50"},
+      {cmd::Ec7Singapore, 176, 1387, kEc7Singapore, 1414, "1.30"},
+      {cmd::Ec7Malaysia, 192, 1488, kEc7Malaysia, 1414, "1.43"},
+      {cmd::WorkingLoad, 168, 1305, kWorkingLoad, 1415, "3.00"},
+  };
+  gProject.Pile.PileType = kDrivenPile;
+  gProject.Design.ExplicitSLS = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    Menu(c.command);
+    ASSERT_TRUE(kit::test::DialogVisible(c.dialog));
+    EXPECT_EQ(gProject.Design.DesignCode, c.code);
+    EXPECT_EQ(kit::test::MenuState(c.command, 2), 1);
+    EXPECT_EQ(kit::test::FieldText(c.dialog, c.defaultField), c.defaultText);
+    EXPECT_EQ(kit::test::FieldText(c.dialog, 1423), "0.00");
+
+    ArmChangeCheck();
+    Type(c.dialog, 1423, "450");
+    Press(c.dialog, c.ok);
+    EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
+    EXPECT_DOUBLE_EQ(gProject.Design.FactoredLoad[2], 450.0);
+    EXPECT_TRUE(ChangeSeen());
+
+    Menu(c.command);  // the same code again keeps what was accepted
+    EXPECT_EQ(kit::test::FieldText(c.dialog, 1423), "450.00");
+    EXPECT_EQ(kit::test::FieldText(c.dialog, c.defaultField), c.defaultText);
+    Type(c.dialog, 1424, "120");
+    Press(c.dialog, 2);
+    EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
+    EXPECT_DOUBLE_EQ(gProject.Design.FactoredLoad[1], 120.0);
+  }
+}
+
+// A factor of zero would divide the capacity by nothing: it is refused with
+// a message and the factor kept.
+TEST_F(InputLoop, ZeroDesignFactorIsRefused) {
+  gProject.Design.DesignCode = kAashto;
+  Menu(cmd::WorkingLoad);
+  Type(168, 1414, "0");
+  Type(168, 1416, "2.2");
+  Press(168, 1305);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_NE(kit::test::MessageBoxes()[0].text.find("greater than zero"), std::string::npos);
+  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
+  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[4], 2.2);
+  EXPECT_EQ(kit::test::FieldText(168, 1414), "1.50");
+}
+
+// The SLS check box switches the annex set; a stale set gives the wrong
+// design resistance.
+TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
+  gProject.Pile.PileType = kDrivenPile;
+  gProject.Design.ExplicitSLS = 1;
+  Menu(cmd::Ec7Malaysia);
+  EXPECT_EQ(kit::test::FieldValue(192, 1489), 1);
+  const double shaft[] = {1.65, 1.43};
+  for (double expected : shaft) {
+    kit::test::ClickCheck(192, 1489);
+    Continue();
+    SetMalaysiaAnnexFactors();  // what the field-change handler runs
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], expected);
+  }
+  EXPECT_EQ(kit::test::FieldText(192, 1414), "1.43");
+  EXPECT_EQ(gProject.Design.ExplicitSLS, 1);
+  Shot(192, "design_code_malaysia");
+}
+
+// Options: the details toggle widens and narrows the dialog, Apply brings
+// it back to the narrow form, the increments stay inside the result
+// arrays, and OK's choice of Fleming's method opens its menu item.
+TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
+  Menu(cmd::AnalysisOption);
+  ASSERT_TRUE(kit::test::DialogVisible(104));
+  const int narrow = kit::test::DialogWidth(104);
+  Shot(104, "options_narrow");
+  Press(104, 1368);
+  const int wide = kit::test::DialogWidth(104);
+  EXPECT_GT(wide, narrow * 2);
+  EXPECT_EQ(kit::test::FieldText(104, 1368), "&Hide Details <<");
+  Shot(104, "options_wide");
+
+  ArmChangeCheck();
+  Type(104, 1174, "1000");
+  Type(104, 1029, "500");
+  Press(104, 1126);
+  EXPECT_EQ(gProject.Options.NumIncrements, 300);
+  EXPECT_EQ(gProject.Options.PileLNE, 200);
+  EXPECT_EQ(kit::test::DialogWidth(104), narrow);
+  EXPECT_EQ(kit::test::FieldText(104, 1368), "&Display Details >>");
+  EXPECT_TRUE(ChangeSeen());
+
+  kit::test::ChooseEntry(104, 1254, 2);
+  Continue();
+  Press(104, 1248);
+  EXPECT_FALSE(kit::test::DialogVisible(104));
+  EXPECT_EQ(gProject.Options.SettlementMethod, kFlemingMethod);
+  EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1);
+}
+
+// A solid section has no plug: whatever was stored, the read keeps no
+// internal-shaft reduction.
+TEST_F(InputLoop, SolidSectionsStoreThePluggedCondition) {
+  gProject.Pile.SectionType = kCircular;
+  gProject.Options.PlugCondition = kUnplugged;
+  gProject.Options.InternalShaftFactor = 0.7;
+  Menu(cmd::AnalysisOption);
+  EXPECT_EQ(kit::test::FieldState(104, 1311), 2);
+  EXPECT_EQ(kit::test::FieldState(104, 1314), 3);
+  Press(104, 2);
+  EXPECT_EQ(gProject.Options.PlugCondition, kPlugged);
+  EXPECT_DOUBLE_EQ(gProject.Options.InternalShaftFactor, 1.0);
+}
+
+// Fleming's parameters: a base stiffness of zero is refused, a good one
+// taken; the item is reachable once the method is chosen.
+TEST_F(InputLoop, FlemingDialogRefusesZeroStiffness) {
+  Menu(cmd::AnalysisOption);
+  kit::test::ChooseEntry(104, 1254, 2);
+  Continue();
+  Press(104, 1248);
+  Menu(cmd::Fleming);
+  ASSERT_TRUE(kit::test::DialogVisible(191));
+  const double eb = gProject.Options.FlemingEb;
+  Type(191, 1485, "0");
+  Type(191, 1484, "0.75");
+  Press(191, 1487);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, eb);
+  EXPECT_DOUBLE_EQ(gProject.Options.FlemingKe, 0.75);
+  Type(191, 1485, "8000");
+  Press(191, 1486);
+  EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, 8000.0);
+  EXPECT_FALSE(kit::test::DialogVisible(191));
+}
+
+// Project properties: a title longer than its stored field is limited in
+// the field itself, so what the user sees is what is kept.
+TEST_F(InputLoop, ProjectPropertiesKeepSixtyFourCharacters) {
+  Menu(cmd::ProjectProperties);
+  ASSERT_TRUE(kit::test::DialogVisible(101));
+  const std::string longTitle(100, 'T');
+  Type(101, 1153, longTitle);
+  EXPECT_EQ(kit::test::FieldText(101, 1153).size(), 64u);
+  Type(101, 1155, "Harbour board");
+  ArmChangeCheck();
+  Press(101, 1347);
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), std::string(64, 'T'));
+  EXPECT_EQ(gProject.Info.ClientName.str(), "Harbour board");
+  EXPECT_FALSE(kit::test::DialogVisible(101));
+  EXPECT_TRUE(ChangeSeen());
+}
+
+// Pile top: Apply and the close box both take the depth.
+TEST_F(InputLoop, PileTopPositionAppliesAndCloses) {
+  Menu(cmd::PileTopPosition);
+  ASSERT_TRUE(kit::test::DialogVisible(165));
+  Type(165, 1408, "2.5");
+  Press(165, 1189);
+  EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 2.5);
+  EXPECT_TRUE(kit::test::DialogVisible(165));
+  Type(165, 1408, "3");
+  Press(165, 2);
+  EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 3.0);
+  EXPECT_FALSE(kit::test::DialogVisible(165));
+}
+
+// Downdrag: a ticked layer carries its force and loses its resistance;
+// unticked again, its maxima come back as defaults.
+TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
+  gProject.Soil.MaxFs[1] = 150.0;
+  gProject.Soil.MaxFb[1] = 4000.0;
+  Menu(cmd::Downdrag);
+  ASSERT_TRUE(kit::test::DialogVisible(163));
+  EXPECT_EQ(kit::test::GridRowCount(163, 1404), gProject.Soil.LayerNo);
+  EXPECT_EQ(kit::test::GridCellText(163, 1404, 5, 1), "  No");
+  kit::test::UserToggleGridCheckBox(163, 1404, 1, 1);
+  Continue();
+  Press(163, 1407);
+  EXPECT_EQ(gProject.Soil.NSFFlag[1], 1);
+  EXPECT_DOUBLE_EQ(gProject.Soil.MaxFs[1], 0.0);
+  EXPECT_DOUBLE_EQ(gProject.Soil.MaxFb[1], 0.0);
+
+  Menu(cmd::Downdrag);
+  kit::test::UserTypeGridCell(163, 1404, 6, 1, "35");
+  Press(163, 1407);
+  EXPECT_DOUBLE_EQ(gProject.Soil.DowndragForce[1], 35.0);
+
+  Menu(cmd::Downdrag);
+  kit::test::UserToggleGridCheckBox(163, 1404, 1, 1);
+  Continue();
+  Press(163, 1407);
+  EXPECT_EQ(gProject.Soil.NSFFlag[1], 0);
+  EXPECT_DOUBLE_EQ(gProject.Soil.DowndragForce[1], 0.0);
+  EXPECT_DOUBLE_EQ(gProject.Soil.MaxFs[1], 3000.0);
+  EXPECT_DOUBLE_EQ(gProject.Soil.MaxFb[1], 900000.0);
+  EXPECT_EQ(gProject.Soil.DefaultMaxResistance[1], 1);
+}
+
+// Display options: the ten flags follow the boxes, and the results combo
+// lists the code's titles (twelve under the UK annex) even while hidden.
+TEST_F(InputLoop, DisplayOptionsFollowTheBoxesAndTheCode) {
+  gProject.Design.DesignCode = kEc7UkAnnex;
+  Menu(cmd::DisplaySettingsButton);
+  ASSERT_TRUE(kit::test::DialogVisible(161));
+  EXPECT_EQ(kit::test::FieldEntries(161, 1177).size(), 12u);
+  EXPECT_EQ(kit::test::FieldState(161, 1177), 3);
+  EXPECT_EQ(gView.PlotTitle[12].str(), "Design Tension Resistance for DA1-C2 - Rtd");
+  kit::test::ClickCheck(161, 1399);
+  Type(161, 1192, "4.25");
+  Press(161, 1390);
+  EXPECT_EQ(gView.DisplayOptions.SoilLayerInfo, 0);
+  EXPECT_EQ(gView.DisplayOptions.WaterTableInfo, 1);
+  EXPECT_DOUBLE_EQ(gProject.Pile.GroundSurfaceLevel, 4.25);
+  EXPECT_FALSE(kit::test::DialogVisible(161));
+}
+
+}  // namespace
