@@ -161,12 +161,14 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
                                : strengthInput == kCpt ? kCptRadio
                                                        : kDirectRadio);
     kit::WDialogPutString(kStrengthUnit, labels.strengthUnit);
+    // The increment and its flag go into their fields even while hidden:
+    // reading the page stores them, and must not take another layer's.
+    kit::WDialogRangeDouble(kIncrement, 0.0, en ? 3182.9401737407147 : 500.0);
+    kit::WDialogPutCheckBox(kDefaultIncrement, defaultStrength == 1 ? 1 : 0);
+    kit::WDialogPutDouble(kIncrement, defaultStrength == 1 ? 0.0 : increment);
     if (showIncrement) {
       kit::WDialogPutString(kIncrementUnit, labels.incrementUnit);
       kit::WDialogPutString(kIncrementCaption, labels.incrementCaption);
-      kit::WDialogRangeDouble(kIncrement, 0.0, en ? 3182.9401737407147 : 500.0);
-      kit::WDialogPutCheckBox(kDefaultIncrement, defaultStrength == 1 ? 1 : 0);
-      kit::WDialogPutDouble(kIncrement, defaultStrength == 1 ? 0.0 : increment);
       if (defaultStrength == 1) kit::WDialogFieldState(kIncrement, kit::kReadOnly);
     }
     if (spt) {

@@ -33,7 +33,7 @@ class SoilFillTest : public SoilDialogTest {
     s.MaxFb[1] = 56789.5;
     s.LayerParams(1, 1) = 18.5;
     s.LayerParams(2, 1) = layerType == kCohesionlessSoil && kind == 1 ? 33.5 : 12.0;
-    s.LayerParams(8, 1) = kind == kSptN || (layerType == kCohesionlessSoil && kind == 1) ? 0.0 : 1.5;
+    s.LayerParams(8, 1) = kind == kSptN ? 0.0 : 1.5;
   }
   void SetParams(double a, double b, double c, double d, double e) {
     const double v[] = {a, b, c, d, e};
@@ -63,6 +63,11 @@ TEST_F(SoilFillTest, EveryMethodPageReadsBackItsLayer) {
       {2, 4, 400, {500.5, 7500.5, 123456.5, 0.3, 0}},
   };
   for (const RoundTrip& c : cases) {
+    // A clay layer with an increment shown before must not lend it to the
+    // next layer, whose increment field is hidden.
+    MakeLayer(1, kCohesiveSoil, 121, kDirectStrength);
+    gProject.Soil.LayerParams(8, 1) = 7.5;
+    ShowSoilLayerDialog();
     MakeLayer(c.pile, c.type, c.model, kDirectStrength);
     SetParams(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4]);
     gProject.Soil.LayerParams(7, 1) = c.model == 241 ? 0.25 : 9.0;  // stale beyond the page
@@ -80,6 +85,7 @@ TEST_F(SoilFillTest, EveryMethodPageReadsBackItsLayer) {
     }
     EXPECT_NEAR(s.LayerParams(2, 1), before.LayerParams(2, 1), 1e-9) << c.model;
     EXPECT_NEAR(s.LayerParams(1, 1), 18.5, 1e-9);
+    EXPECT_NEAR(s.LayerParams(8, 1), 1.5, 1e-9) << c.model;
     EXPECT_NEAR(s.MaxFs[1], 1234.5, 1e-9) << c.model;
     EXPECT_NEAR(s.MaxFb[1], 56789.5, 1e-9) << c.model;
     EXPECT_EQ(s.TZCurveOption[1], 2) << c.model;
