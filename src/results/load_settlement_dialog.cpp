@@ -95,6 +95,28 @@ std::string PileTopSettlementText(double topSettlement, int unitSystem) {
   return Trim(text);
 }
 
+std::vector<std::string> LoadSettlementSummaryLines(int unitSystem) {
+  const SettlementResults& s = gResults.Settlement;
+  // In uplift the pile's weight resists with the shaft; the base does not.
+  const double capacity =
+      gProject.Loads.LoadingType == kCompression ? s.ShaftUltimate + s.BaseUltimate : s.ShaftUltimate + s.PileWeight;
+  auto value = [](double v) {
+    std::string t;
+    kit::IRealToString(static_cast<float>(v), t, "(F10.1)");
+    return t;
+  };
+  const std::string force = unitSystem == kUnitsSI ? "(kN)" : "(tons)";
+  return {
+      TrimRight("Ultimate Axial Pile Capacity " + force + "           = " + value(capacity)),
+      TrimRight("Pile Weight " + force + "                                     = " + value(s.PileWeight)),
+      TrimRight("Ultimate End Bearing Resistance " + force + "  = " + value(s.BaseUltimate)),
+      TrimRight("Ultimate Shaft Resistance " + force + "             = " + value(s.ShaftUltimate)),
+      gProject.Options.SettlementMethod == kLoadTransferMethod
+          ? "Settlement Analysis Method                    = Load transfer approach"
+          : "Settlement Analysis Method                    = Fleming's Method",
+  };
+}
+
 void PlotLoadSettlement(const double* loads, const double* settlements, int n, int unitSystem) {
   const bool si = unitSystem == kUnitsSI;
   n = std::max(n, 0);
@@ -197,33 +219,15 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphPlotPairs(x.data(), y.data(), n);
 
   // Capacity summary in the lower left corner of the plot area.
-  const SettlementResults& s = gResults.Settlement;
-  const double capacity =
-      gProject.Loads.LoadingType == kCompression ? s.ShaftUltimate + s.BaseUltimate : s.ShaftUltimate + s.PileWeight;
-  auto value = [](double v) {
-    std::string t;
-    kit::IRealToString(static_cast<float>(v), t, "(F10.1)");
-    return t;
-  };
-  const std::string force = si ? "(kN)" : "(tons)";
   kit::KitColourMode(8);
   kit::IGrColourN(kTextColour);
   kit::KitTextOption(3, 3);
   kit::KitTextAttributes(0, 0.0);
   Font(102, 0, 0.016, 0.0585);
-  DrawAt(0.05 * xMax, 0.86 * yMax,
-         TrimRight("Ultimate Axial Pile Capacity " + force + "           = " + value(capacity)));
-  DrawAt(0.05 * xMax, 0.89 * yMax,
-         TrimRight("Pile Weight " + force + "                                     = " + value(s.PileWeight)));
-  DrawAt(0.05 * xMax, 0.92 * yMax,
-         TrimRight("Ultimate End Bearing Resistance " + force + "  = " + value(s.BaseUltimate)));
-  DrawAt(0.05 * xMax, 0.95 * yMax,
-         TrimRight("Ultimate Shaft Resistance " + force + "             = " + value(s.ShaftUltimate)));
-  DrawAt(0.05 * xMax, 0.98 * yMax,
-         gProject.Options.SettlementMethod == kLoadTransferMethod
-             ? "Settlement Analysis Method                    = Load transfer approach"
-             : "Settlement Analysis Method                    = Fleming's Method");
+  const std::vector<std::string> lines = LoadSettlementSummaryLines(unitSystem);
+  for (std::size_t k = 0; k < lines.size(); ++k) DrawAt(0.05 * xMax, (0.86 + 0.03 * static_cast<double>(k)) * yMax, lines[k]);
 
+  const SettlementResults& s = gResults.Settlement;
   // The working point: the load the analysis applies at the pile head
   // (downdrag included) and the pile-top settlement under it, which the
   // graph measures downward like every other settlement.

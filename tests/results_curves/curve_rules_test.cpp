@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
 #include "results/load_distribution_dialog.h"
 #include "results/load_settlement_dialog.h"
@@ -83,6 +84,40 @@ TEST(CurveRules, TzCurveStylesRepeat) {
     EXPECT_EQ(TzCurveColour(s.k), s.colour) << s.k;
     EXPECT_EQ(TzCurveMarker(s.k), s.marker) << s.k;
   }
+}
+
+
+struct SummaryCase {
+  int loading;
+  int method;
+  int units;
+  const char* capacityLine;
+  const char* methodLine;
+};
+
+TEST(CurveRules, LoadSettlementSummaryFollowsLoadingMethodAndUnits) {
+  // In uplift the base cannot resist and the pile's weight does; the
+  // method line and the force unit must say what the run used.
+  gResults.Settlement.ShaftUltimate = 100.0;
+  gResults.Settlement.BaseUltimate = 50.0;
+  gResults.Settlement.PileWeight = 7.5;
+  for (const SummaryCase& c :
+       {SummaryCase{kCompression, kLoadTransferMethod, kUnitsSI,
+                    "Ultimate Axial Pile Capacity (kN)           =      150.0",
+                    "Settlement Analysis Method                    = Load transfer approach"},
+        SummaryCase{kUplift, kLoadTransferMethod, kUnitsSI, "Ultimate Axial Pile Capacity (kN)           =      107.5",
+                    "Settlement Analysis Method                    = Load transfer approach"},
+        SummaryCase{kCompression, kFlemingMethod, kUnitsEnglish,
+                    "Ultimate Axial Pile Capacity (tons)           =      150.0",
+                    "Settlement Analysis Method                    = Fleming's Method"}}) {
+    gProject.Loads.LoadingType = c.loading;
+    gProject.Options.SettlementMethod = c.method;
+    const auto lines = LoadSettlementSummaryLines(c.units);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], c.capacityLine);
+    EXPECT_EQ(lines[4], c.methodLine);
+  }
+  EXPECT_EQ(LoadSettlementSummaryLines(kUnitsSI)[1], "Pile Weight (kN)                                     =        7.5");
 }
 
 }  // namespace

@@ -392,4 +392,58 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   SaveShot(144, "load_settlement_english");
 }
 
+
+struct CopyCase {
+  int command;
+  int dialog;  // dialog or page that holds the Copy button
+  int button;
+  int curve;
+};
+
+TEST_F(CurvesTest, CopyPutsThePictureShownOnTheClipboard) {
+  // Copy must take the plot as drawn, also after the dialog was repainted
+  // or changed its width, not an empty or stale picture.
+  NewProjectAnalysed();
+  const CopyCase cases[] = {
+      {40036, 182, 1231, Rgb(195, 0, 0)},
+      {40062, 144, 1182, Rgb(0, 0, 199)},
+      {40030, 179, 1196, Rgb(0, 0, 131)},
+      {40046, 145, 1222, Rgb(0, 0, 255)},
+  };
+  for (const CopyCase& c : cases) {
+    Command(c.command);
+    if (c.dialog == 144) {
+      Press(144, 1186);
+      Press(144, 1186);
+    }
+    kit::test::ProcessPending();
+    Press(c.dialog, c.button);
+    const auto copied = kit::test::ClipboardPicture();
+    EXPECT_GT(copied.width, 100) << c.command;
+    EXPECT_GT(CountColour(copied, c.curve), 20) << c.command;
+  }
+}
+
+TEST_F(CurvesTest, WorkingLoadMarkerIncludesTheDowndrag) {
+  // The working point is the load the analysis applies at the pile head:
+  // the axial load plus every layer's downdrag.
+  NewProjectAnalysed();
+  for (double downdrag : {0.0, 600.0}) {
+    gProject.Soil.DowndragForce[1] = downdrag / 2;
+    gProject.Soil.DowndragForce[2] = downdrag / 2;
+    Command(40062);
+    const auto pic = FieldPicture(144, 1181);
+    const SettlementResults& s = gResults.Settlement;
+    double loadMax = 0, settleMax = 0;
+    for (int k = 1; k <= s.LoadSettleNo; ++k) {
+      loadMax = std::max(loadMax, s.HeadLoad[k]);
+      settleMax = std::max(settleMax, std::fabs(s.HeadSettlement[k]) * 1000);
+    }
+    const double x = pic.width * (0.1 + 0.85 * (gProject.Loads.AxialLoad + downdrag) / (1.05 * loadMax));
+    const double y = pic.height * (0.1 + 0.8 * 0.3 * s.TopSettlement * 1000 / (1.2 * settleMax));
+    EXPECT_TRUE(ColourNear(pic, x, y, {Rgb(251, 0, 251)}, 1)) << downdrag;
+    Press(144, kCloseButton);
+  }
+}
+
 }  // namespace
