@@ -446,4 +446,21 @@ TEST_F(CurvesTest, WorkingLoadMarkerIncludesTheDowndrag) {
   }
 }
 
+
+TEST_F(CurvesTest, SelectAllThenPlotUpdateChoosesEveryNode) {
+  // Select All must reach every node row, and the plot must take them all.
+  NewProjectAnalysed();
+  Command(40030);
+  Press(103, 1373);
+  Press(103, 1194);
+  const int nodes = gProject.Options.PileLNE + 1;
+  ASSERT_EQ(gResults.Settlement.TZNodeCount, nodes);
+  for (int k = 1; k <= nodes; ++k) EXPECT_EQ(gResults.Settlement.TZNodeList[k], k);
+  SaveShot(103, "tz_curves_all");
+  // The last curve's colour and the first's both show.
+  const auto pic = FieldPicture(179, 1200);
+  EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 20);
+  EXPECT_GT(CountColour(pic, Rgb(143, 0, 0)), 20);
+}
+
 }  // namespace
