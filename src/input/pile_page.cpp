@@ -57,8 +57,8 @@ void PutDimensionLabels(int sectionType) {
 void PutDimensions(int sectionType) {
   const PileData& p = gProject.Pile;
   if (sectionType == kUserDefinedSection) {
-    kit::WDialogPutDouble(kDimFields[0], p.SectionDim[2]);
-    kit::WDialogPutDouble(kDimFields[1], p.SectionDim[3]);
+    kit::WDialogPutDouble(kDimFields[0], p.PilePerimeter);
+    kit::WDialogPutDouble(kDimFields[1], p.ToeArea);
     return;
   }
   for (int k = 0; k < SectionDimensionFieldCount(sectionType); ++k)
@@ -141,8 +141,11 @@ void FillPileSectionDialog() {
 }
 
 void SetPileSectionLabels() {
-  const int type = gProject.Pile.SectionType;
-  if (type < 1 || type > 6) return;
+  const PileData& p = gProject.Pile;
+  if (p.SectionType < 1 || p.SectionType > 6) return;
+  // A bored pile offers no octagon, H section or pipe: such a stored section
+  // is shown as the user-defined section with its perimeter and toe area.
+  const int type = SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType));
   kit::WDialogSelect(kPage);
   SetFieldGroup(type);
   PutDimensionLabels(type);

@@ -100,8 +100,11 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
     SCOPED_TRACE(c.comboText);
     gProject.Pile.PileType = c.pileType;
     gProject.Pile.SectionType = c.section;
+    gProject.Pile.SectionDim[1] = 0.5;
+    gProject.Pile.SectionDim[2] = 0.6;
+    gProject.Pile.SectionDim[3] = 0.05;
+    gProject.Pile.SectionDim[4] = 0.05;
     FillPileSectionDialog();
-    if (c.pileType == kBoredPile) ReadPileSectionDialog();  // the combo says user-defined
     SetPileSectionLabels();
     EXPECT_EQ(kit::test::FieldText(kPage, 1308), c.comboText);
     EXPECT_EQ(kit::test::FieldEntries(kPage, 1308).size(), c.pileType == kBoredPile ? 3u : 6u);
@@ -109,8 +112,38 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
       EXPECT_EQ(kit::test::FieldState(kPage, dimFields[k]), k < c.fields ? 1 : 3) << k;
     EXPECT_EQ(kit::test::FieldText(kPage, 1355), c.label1);
     EXPECT_EQ(SketchAt(c.px, c.py), c.colour);
+    if (c.pileType == kBoredPile) {
+      EXPECT_EQ(kit::test::FieldText(kPage, 1061), "2.200");  // the H section's 2 (B + H)
+      EXPECT_EQ(gProject.Pile.SectionType, kHSection);         // until the page is read
+    }
     if (c.pileType == kDrivenPile) Shot(kPage, std::string("page_") + names[c.section]);
   }
+}
+
+// In English units the section is in inches and the pile length in feet;
+// applying a page the user did not touch must not round the converted
+// values to the digits the fields show.
+TEST_F(InputLoop, EnglishUnitsKeepTheConvertedSectionInFull) {
+  ShowDrivenPile();
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  EXPECT_EQ(kit::test::FieldText(kPage, 1380), "Pile Length, L (ft)");
+  EXPECT_EQ(kit::test::FieldText(kPage, 1366), "Axial Force, (tons)");
+  const double d = gProject.Pile.SectionDim[1];
+  const double length = gProject.Pile.SettlementPileLength;
+  EXPECT_EQ(kit::test::FieldText(kPage, 1355), "Diameter, D (in)");
+  Press(kPage, 1246);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], d);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SettlementPileLength, length);
+
+  kit::test::ChooseEntry(kPage, 1308, 4);  // H Section
+  Continue();
+  ChooseSection();
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[3], 1.9685039370078743);
+  EXPECT_EQ(kit::test::FieldText(kPage, 1386), "Flange Thickness, T (in)");
+  Press(kPage, 1246);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 19.68503937007874);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[3], 1.9685039370078743);
 }
 
 // A pile length that is not a number or an empty dimension field must not
