@@ -15,6 +15,7 @@
 #include "project/core/project_data.h"
 #include "project/project_file.h"
 #include "results/result_dialogs.h"
+#include "results/tz_curves_dialog.h"
 
 namespace {
 
@@ -461,6 +462,28 @@ TEST_F(CurvesTest, SelectAllThenPlotUpdateChoosesEveryNode) {
   const auto pic = FieldPicture(179, 1200);
   EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 20);
   EXPECT_GT(CountColour(pic, Rgb(143, 0, 0)), 20);
+}
+
+
+TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
+  // A node must show the curve family and colour of the layer it lies in;
+  // one below the last layer's bottom belongs to the last layer, not to
+  // none.
+  NewProjectAnalysed();
+  ASSERT_NE(gProject.Soil.LayerColour[1], gProject.Soil.LayerColour[2]);
+  gProject.Soil.LayerThk[2] = 5.0;  // layers now end at 20 m, the pile at 25 m
+  Command(40030);
+  const int n = gProject.Options.PileLNE;
+  const double length = gProject.Pile.SettlementPileLength;
+  for (int r : {1, 11, n / 2 + 1, n + 1}) {
+    const double depth = (r - 1) * length / n;
+    const int layer = depth < 15.0 ? 1 : 2;
+    EXPECT_EQ(kit::test::GridCellText(103, 1065, 6, r), TzCurveFamilyText(gProject.Soil.AnalysisModel[layer])) << r;
+    EXPECT_EQ(kit::test::GridCellBackground(103, 1065, 2, r), gProject.Soil.LayerColour[layer]) << r;
+    EXPECT_EQ(kit::test::GridCellText(103, 1065, 3, r), Fixed(depth, "(F7.2)")) << r;
+    EXPECT_EQ(kit::test::GridCellText(103, 1065, 2, r), std::to_string(r));
+  }
+  EXPECT_FALSE(TzCurveFamilyText(gProject.Soil.AnalysisModel[2]).empty());
 }
 
 }  // namespace
