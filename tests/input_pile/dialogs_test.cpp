@@ -36,6 +36,7 @@ TEST_F(InputLoop, EveryDesignCodeDialogOpensReadsAndCloses) {
     EXPECT_EQ(kit::test::MenuState(c.command, 2), 1);
     EXPECT_EQ(kit::test::FieldText(c.dialog, c.defaultField), c.defaultText);
     EXPECT_EQ(kit::test::FieldText(c.dialog, 1423), "0.00");
+    Shot(c.dialog, "design_code_" + std::to_string(c.dialog));
 
     ArmChangeCheck();
     Type(c.dialog, 1423, "450");
