@@ -1,5 +1,6 @@
-// The push buttons of every dialog, chosen by the button id alone: a button
-// id means the same thing whichever dialog sends it.
+// The push buttons of every dialog, chosen by the button id: a button id
+// means the same thing whichever dialog sends it, except where a row names
+// the one dialog whose button it is.
 #include <string>
 
 #include "analysis/core/result_data.h"
@@ -212,6 +213,10 @@ void ApplyPileLength() {
 struct ButtonRow {
   int button;
   void (*run)();
+  // 0: the button means the same whichever dialog sends it. Otherwise only
+  // this dialog's button runs the row: an id that another dialog reuses for
+  // something else (the dormant pile page's Run) is ignored there.
+  int dialog = 0;
 };
 
 constexpr ButtonRow kButtons[] = {
@@ -256,7 +261,7 @@ constexpr ButtonRow kButtons[] = {
     {kDeleteLayerButton, DeleteLayer},
     {1337, [] { ApplySoilLayer(); ChangeCheck(); }},
     // 124 pile input page
-    {1075, [] { RunAnalysis(); MainViewRedraw(); }},
+    {1075, [] { RunAnalysis(); MainViewRedraw(); }, kPileInputPage},
     {1246, ApplyPileSection},
     // 139 New Model Initialization
     {kStartNewButton, StartNewProject},
@@ -325,7 +330,7 @@ constexpr ButtonRow kButtons[] = {
 void OnPushButton(const kit::Event& e) {
   for (const ButtonRow& row : kButtons) {
     if (row.button == e.value1) {
-      row.run();
+      if (row.dialog == 0 || row.dialog == e.win) row.run();
       return;
     }
   }

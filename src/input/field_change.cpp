@@ -1,19 +1,272 @@
-// Changes the user makes in dialog fields, dispatched by the changed field.
+// Selection fields (combos, lists, check boxes, radio buttons, grid check
+// boxes) act the moment the user changes them: this one handler switches the
+// dependent fields on or off, relabels them, puts suggested values in, stores
+// the few choices that go straight into the project, and redraws what depends
+// on them. Edit fields wait until their dialog is read.
+//
+// Only the id of the changed field decides; every id below belongs to one
+// dialog, and each branch selects that dialog itself before it touches it.
+#include <string>
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "analysis/core/section_properties.h"
 #include "app/app_ids.h"
+#include "app/event_loop.h"
+#include "app/view_state.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "kit/dialogs.h"
 #include "kit/events.h"
+#include "kit/grids.h"
+#include "kit/windows.h"
+#include "lateral/lateral_services.h"
+#include "project/core/project_data.h"
 #include "results/result_dialogs.h"
+#include "tools/short_pile_lateral/short_pile_tool.h"
+#include "views/main_view.h"
 
 namespace {
+
+// Selection fields of the soil layer dialog (120) and its pages 121, 122.
+constexpr int kSoilTypeCombo = 1006;
+constexpr int kMethodCombo = 1102;
+constexpr int kStrengthDefaultCheck = 1008;
+constexpr int kStiffnessDefaultCheck = 1009;
+constexpr int kResistanceDefaultCheck = 1286;
+constexpr int kMaxResistanceDefaultCheck = 1287;
+constexpr int kDirectStrengthRadio = 1074;
+constexpr int kSptRadio = 1256;
+constexpr int kCptRadio = 1290;
+
+// Controls of the pile input page (124).
+constexpr int kPileTypeCombo = 1124;
+constexpr int kLoadingCombo = 1069;
+constexpr int kDiameterLabel = 1355;
+constexpr int kDiameterField = 1061;
+constexpr int kPileLengthLabel = 1380;
+constexpr int kPileLengthField = 1084;
+constexpr int kOtherDimensionFields[] = {1363, 1063, 1383, 1064, 1386, 1067};
+
+// Controls of the dormant bending-stiffness dialogs (134, 137).
+constexpr int kNonLinearStiffnessRadio = 1088;
+constexpr int kNonLinearStiffnessFields = 1034;
+constexpr int kLinearStiffnessFields = 1161;
+constexpr int kSegmentList = 1147;
+
+// Controls of the option dialog (104).
+constexpr int kPluggedRadio = 1311;
+constexpr int kUnpluggedRadio = 1312;
+constexpr int kReductionLabel = 1313;
+constexpr int kReductionField = 1314;
+
+// Controls of the short-pile tool (148), downdrag (163), the annex dialogs
+// (176, 192), the results (140) and display options (161).
+constexpr int kShortPileMethodCombo = 1043;
+constexpr int kShortPileStandardCombo = 1085;
+constexpr int kDowndragGrid = 1404;
+constexpr int kSingaporeSlsCheck = 1382;
+constexpr int kMalaysiaSlsCheck = 1489;
 constexpr int kResultQuantityCombo = 1170;
+constexpr int kResultPlotCombo = 1177;
+
+constexpr int kDowndragTickColumn = 1;
+constexpr int kDowndragShownColumn = 5;
+constexpr int kDowndragForceColumn = 6;
+constexpr int kResultPlotKinds = 12;
+
+bool English() { return gProject.Options.UnitSystem == kUnitsEnglish; }
+const char* ByUnits(const char* si, const char* english) { return English() ? english : si; }
+
+// Entry chosen in a combo or list of `dialog`; 0 when nothing is chosen.
+int ChosenEntry(int dialog, int field) {
+  kit::WDialogSelect(dialog);
+  int entry = 0;
+  kit::WDialogGetMenu(field, entry);
+  return entry;
+}
+
+// The profile shows the new choice at once; the comparison with the file
+// then decides whether the results still belong to the input, and the main
+// view ends as the results state says.
+void RedrawAndCheck() {
+  DrawProfile(0);
+  ChangeCheck();
+}
+
+// The soil layer dialog's own reactions (the layer list, the soil type, the
+// default check boxes) live with the dialog. Those that act on the layer
+// picked in the list wait for a pick that names a layer: with none, no
+// layer may be read, shown or changed.
+void SoilLayerChoice(int field) {
+  if (field == kLayerList || field == kSoilTypeCombo || field == kMaxResistanceDefaultCheck) {
+    const int k = ChosenEntry(kSoilLayerDialog, kLayerList);
+    if (k < 1 || k > gProject.Soil.LayerNo || k > kMaxLayers) return;
+  }
+  OnSoilLayerFieldChanged(field);
+}
+
+const std::vector<std::string> kDrivenSections = {"Circular",  "Rectangular",  "Octagonal",
+                                                  "H Section", "Pipe Section", "User Defined"};
+const std::vector<std::string> kBoredSections = {"Circular", "Rectangular", "User Defined"};
+
+void OnPileTypeChoice() {
+  const int p = ChosenEntry(kPileInputPage, kPileTypeCombo);
+  if (p != kDrivenPile && p != kBoredPile) return;
+  if (p == gProject.Pile.PileType) {
+    RedrawAndCheck();
+    return;
+  }
+  gProject.Pile.PileType = p;
+  gProject.Pile.SectionType = kCircular;
+  const std::vector<std::string>& names = p == kDrivenPile ? kDrivenSections : kBoredSections;
+  kit::WDialogSelect(kPileInputPage);
+  kit::WDialogPutMenu(kSectionCombo, names, static_cast<int>(names.size()), 1);
+  kit::WDialogFieldState(kDiameterLabel, kit::kEnabled);
+  kit::WDialogFieldState(kDiameterField, kit::kEnabled);
+  for (int field : kOtherDimensionFields) kit::WDialogFieldState(field, kit::kHidden);
+  kit::WDialogPutString(kDiameterLabel, ByUnits("Diameter, D (m)", "Diameter, D (in)"));
+  kit::WDialogPutString(kPileLengthLabel, ByUnits("Pile Length, L (m)", "Pile Length, L (ft)"));
+  kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
+  kit::WDialogPutDouble(kDiameterField, gProject.Pile.SectionDim[1]);
+  DrawSectionSketchCircular();
+  // The annex codes give driven and bored piles different factors.
+  ApplyAnnexFactors(gProject.Design, p);
+  ResetSoilLayerPages();
+  RedrawAndCheck();
+}
+
+void OnSectionChoice() {
+  OnSectionTypeChanged();
+  SetPileSectionLabels();
+  RedrawAndCheck();
+}
+
+void OnBendingStiffnessChoice() {
+  kit::WDialogSelect(kAdvancedStiffnessDialog);
+  int r = 0;
+  kit::WDialogGetRadioButton(kAdvancedStiffnessRadio, r);
+  if (r == 1) {
+    gProject.Pile.BendingStiffnessMode = 0;
+    kit::WDialogFieldState(kAdvancedStiffnessRadio, kit::kEnabled);
+    kit::WDialogFieldState(kNonLinearStiffnessRadio, kit::kEnabled);
+    kit::WDialogFieldState(kNonLinearStiffnessFields, kit::kHidden);
+    kit::WDialogFieldState(kLinearStiffnessFields, kit::kEnabled);
+    kit::WDialogPutRadioButton(kAdvancedStiffnessRadio);
+    PileData& pile = gProject.Pile;
+    const SectionProps props = SectionProperties(
+        pile.SectionType, pile.SectionDim[1], pile.SectionDim[2], pile.SectionDim[3],
+        pile.SectionDim[4], SectionProps{pile.PilePerimeter, pile.ToeArea, 0.0, pile.SecondMoment});
+    pile.PilePerimeter = props.perimeter;
+    pile.ToeArea = props.grossArea;
+    pile.SecondMoment = props.secondMoment;
+    for (int i = 1; i <= kMaxSegments; ++i) {
+      pile.SegmentEI[i] = gProject.Options.PileModulus * pile.SecondMoment;
+    }
+  } else if (r == 2) {
+    gProject.Pile.BendingStiffnessMode = 1;
+    kit::WDialogFieldState(kAdvancedStiffnessRadio, kit::kEnabled);
+    kit::WDialogFieldState(kNonLinearStiffnessRadio, kit::kEnabled);
+    kit::WDialogFieldState(kNonLinearStiffnessFields, kit::kEnabled);
+    kit::WDialogFieldState(kLinearStiffnessFields, kit::kHidden);
+    kit::WDialogPutRadioButton(kNonLinearStiffnessRadio);
+  }
+}
+
+void OnSegmentChoice() {
+  const int segment = ChosenEntry(kStiffnessInputDialog, kSegmentList);
+  if (segment >= 1) ShowBendingStiffnessFields(segment);
+}
+
+void OnPlugChoice() {
+  kit::WDialogSelect(kOptionDialog);
+  int position = 0;
+  kit::WDialogGetRadioButton(kPluggedRadio, position);
+  if (position == 0) return;
+  if (position == kPlugged) {
+    kit::WDialogFieldState(kReductionLabel, kit::kHidden);
+    kit::WDialogFieldState(kReductionField, kit::kHidden);
+  } else {
+    kit::WDialogFieldState(kReductionLabel, kit::kEnabled);
+    kit::WDialogFieldState(kReductionField, kit::kEnabled);
+    kit::WDialogPutDouble(kReductionField, 0.8);
+  }
+}
+
+// The pile page stores the loading type as its entry number (1 compression,
+// 2 uplift); a change here keeps the same numbers so that the page, the
+// file and every reader agree.
+void OnLoadingChoice() {
+  const int entry = ChosenEntry(kPileInputPage, kLoadingCombo);
+  if (entry < 1) return;
+  gProject.Loads.LoadingType = entry == 1 ? kCompression : kUplift;
+  RedrawAndCheck();
+}
+
+void OnDowndragTicks() {
+  kit::WDialogSelect(kDowndragDialog);
+  const int rows = gProject.Soil.LayerNo < kMaxLayers ? gProject.Soil.LayerNo : kMaxLayers;
+  for (int i = 1; i <= rows; ++i) {
+    int on = 0;
+    kit::WGridGetCellCheckBox(kDowndragGrid, kDowndragTickColumn, i, on);
+    gProject.Soil.NSFFlag[i] = on == 1 ? 1 : 0;
+    if (on == 1) {
+      kit::WGridPutCellString(kDowndragGrid, kDowndragShownColumn, i, "  Yes");
+      kit::WGridStateCell(kDowndragGrid, kDowndragForceColumn, i, kit::kEnabled);
+    } else {
+      kit::WGridPutCellString(kDowndragGrid, kDowndragShownColumn, i, "  No");
+      kit::WGridStateCell(kDowndragGrid, kDowndragForceColumn, i, kit::kReadOnly);
+      kit::WGridPutCellDouble(kDowndragGrid, kDowndragForceColumn, i, 0.0);
+    }
+  }
+}
+
+void OnResultPlotChoice() {
+  const int entry = ChosenEntry(kDisplayOptionsDialog, kResultPlotCombo);
+  if (entry < 1 || entry > kResultPlotKinds) return;
+  gView.SelectedResultPlot = entry;
+  kit::KitSelectWindow(kPicturePane);
+  DrawProfileWithResults(0);
+}
+
+struct FieldRow {
+  int fields[3];  // the changed field is any of these (0: unused)
+  void (*run)(int field);
+};
+
+// Tested in this order; the first row naming the field runs.
+const FieldRow kFieldRows[] = {
+    {{kMethodCombo}, [](int) { OnMethodChanged(); }},
+    {{kSoilTypeCombo, kLayerList}, SoilLayerChoice},
+    {{kResultQuantityCombo}, [](int) { ChooseResultQuantity(); }},
+    {{kStrengthDefaultCheck, kStiffnessDefaultCheck}, SoilLayerChoice},
+    {{kResistanceDefaultCheck}, [](int) { OnResistanceDefaultToggled(); }},
+    {{kMaxResistanceDefaultCheck}, SoilLayerChoice},
+    {{kDirectStrengthRadio, kSptRadio, kCptRadio}, [](int) { OnStrengthInputChanged(); }},
+    {{kPileTypeCombo}, [](int) { OnPileTypeChoice(); }},
+    {{kSectionCombo}, [](int) { OnSectionChoice(); }},
+    {{kAdvancedStiffnessRadio, kNonLinearStiffnessRadio}, [](int) { OnBendingStiffnessChoice(); }},
+    {{kSegmentList}, [](int) { OnSegmentChoice(); }},
+    {{kPluggedRadio, kUnpluggedRadio}, [](int) { OnPlugChoice(); }},
+    {{kLoadingCombo}, [](int) { OnLoadingChoice(); }},
+    {{kShortPileMethodCombo, kShortPileStandardCombo}, OnShortPileFieldChanged},
+    {{kDowndragGrid}, [](int) { OnDowndragTicks(); }},
+    {{kSingaporeSlsCheck}, [](int) { SetSingaporeAnnexFactors(); }},
+    {{kMalaysiaSlsCheck}, [](int) { SetMalaysiaAnnexFactors(); }},
+    {{kResultPlotCombo}, [](int) { OnResultPlotChoice(); }},
+};
+
 }  // namespace
 
 void OnDialogFieldChanged(const kit::Event& e) {
-  switch (e.value2) {
-    case kResultQuantityCombo:
-      if (e.win == kResultsPlotPage) ChooseResultQuantity();
-      break;
-    default:
-      break;
+  const int field = e.value2;
+  if (field <= 0) return;
+  for (const FieldRow& row : kFieldRows) {
+    for (int id : row.fields) {
+      if (id == field) {
+        row.run(field);
+        return;
+      }
+    }
   }
 }

@@ -1,0 +1,389 @@
+#include <string>
+#include <vector>
+
+#include "field_change_fixture.h"
+#include "input/core/design_factors.h"
+#include "kit/grids.h"
+
+namespace {
+
+constexpr int kPileTypeCombo = 1124;
+constexpr int kLoadingCombo = 1069;
+constexpr int kDiameterField = 1061;
+constexpr int kPileLengthField = 1084;
+constexpr int kWidthField = 1063;
+constexpr int kMaxDefaultCheck = 1287;
+constexpr int kMaxFsField = 1282;
+constexpr int kMaxFbField = 1283;
+constexpr int kStrengthValue = 1288;
+constexpr int kStrengthUnit = 1258;
+constexpr int kIncrementLabel = 1260;
+constexpr int kSptMaxEndBearing = 1446;
+constexpr int kDowndragGrid = 1404;
+constexpr int kResultPlotCombo = 1177;
+constexpr int kReductionField = 1314;
+
+TEST_F(FieldChangeTest, PileTypeChangeOffersThatTypesSectionsAndKeepsDimensions) {
+  // Wrong: a bored pile would keep the driven pile's six sections (or an H
+  // section's extra fields), the stored dimensions would be overwritten, or
+  // choosing the type already set would rebuild the page.
+  struct Case {
+    int code, fromType, fromSection, chosen;
+    int sections;         // entries of the section combo afterwards
+    int sectionType;      // SectionType afterwards
+    int widthFieldState;  // the H section's second dimension field
+  };
+  const Case cases[] = {
+      {kEc7UkAnnex, kDrivenPile, kHSection, kBoredPile, 3, kCircular, kit::kHidden},
+      {kEc7Malaysia, kBoredPile, kRectangular, kDrivenPile, 6, kCircular, kit::kHidden},
+      {kWorkingLoad, kDrivenPile, kHSection, kBoredPile, 3, kCircular, kit::kHidden},
+      {kEc7UkAnnex, kDrivenPile, kHSection, kDrivenPile, 1, kHSection, kit::kEnabled},  // unchanged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fromType << " -> " << c.chosen);
+    StartNewProject();
+    gProject.Pile.PileType = c.fromType;
+    gProject.Pile.SectionType = c.fromSection;
+    gProject.Pile.SectionDim[1] = 0.75;
+    gProject.Pile.SectionDim[2] = 0.42;
+    gProject.Options.PL = 31.5;
+    gProject.Design.DesignCode = c.code;
+    for (int i = 1; i <= 8; ++i) gProject.Design.ResistanceFactor[i] = 9.0;
+    // The annex codes take the new pile type's set; the others keep theirs.
+    DesignSettings expectedFactors = gProject.Design;
+    if (c.chosen != c.fromType) ApplyAnnexFactors(expectedFactors, c.chosen);
+    kit::WDialogSelect(kPileInputPage);
+    kit::WDialogPutMenu(kSectionCombo, {"Marker"}, 1, 1);
+    kit::WDialogFieldState(kWidthField, kit::kEnabled);
+    kit::test::ChooseEntry(kPileInputPage, kPileTypeCombo, c.chosen);
+    Run();
+    EXPECT_EQ(gProject.Pile.PileType, c.chosen);
+    EXPECT_EQ(gProject.Pile.SectionType, c.sectionType);
+    EXPECT_EQ(kit::test::FieldEntries(kPileInputPage, kSectionCombo).size(),
+              static_cast<size_t>(c.sections));
+    EXPECT_EQ(kit::test::FieldState(kPileInputPage, kWidthField), c.widthFieldState);
+    EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.75);
+    for (int i = 1; i <= 8; ++i) {
+      EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[i], expectedFactors.ResistanceFactor[i])
+          << "factor " << i;
+    }
+    EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[2], 0.42);
+    if (c.chosen != c.fromType) {
+      EXPECT_EQ(kit::test::FieldText(kPileInputPage, kSectionCombo), "Circular");
+      EXPECT_DOUBLE_EQ(FieldNumber(kPileInputPage, kDiameterField), 0.75);
+      EXPECT_DOUBLE_EQ(FieldNumber(kPileInputPage, kPileLengthField), 31.5);
+    }
+  }
+}
+
+TEST_F(FieldChangeTest, LoadingTypeIsStoredAsThePageReadsIt) {
+  // Wrong: uplift would be stored as a number that the page's own read, the
+  // file and the drawing do not know, or an empty choice would change it.
+  struct Case {
+    int entry;     // 0: the combo holds no choice
+    int expected;  // LoadingType afterwards
+  };
+  const Case cases[] = {{2, kUplift}, {1, kCompression}, {0, kCompression}};
+  StartNewProject();
+  gProject.Loads.LoadingType = kUplift;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    if (c.entry == 0) {
+      kit::WDialogSelect(kPileInputPage);
+      kit::WDialogPutOption(kLoadingCombo, 0);
+      PostFieldChange(kPileInputPage, kLoadingCombo);
+    } else {
+      kit::test::ChooseEntry(kPileInputPage, kLoadingCombo, c.entry);
+    }
+    Run();
+    EXPECT_EQ(gProject.Loads.LoadingType, c.expected);
+  }
+}
+
+TEST_F(FieldChangeTest, ChangedInputHidesResultsThatNoLongerBelongToIt) {
+  // Wrong: a new loading type would leave the old run's results on show as
+  // if they were for the changed project.
+  StartNewProject();
+  gResults.Capacity.ResultsShown = 1;
+  kit::test::ChooseEntry(kPileInputPage, kLoadingCombo, 2);
+  Run();
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+}
+
+TEST_F(FieldChangeTest, FieldWithoutAChoiceChangesNothing) {
+  // Wrong: an empty list or combo would be taken as entry 0 and store it,
+  // read a layer that does not exist, or write outside the layer table.
+  StartNewProject();
+  const int layers = gProject.Soil.LayerNo;
+  ASSERT_GE(layers, 2);
+  gView.CurrentLayer = 2;
+  gView.SelectedResultPlot = 5;
+  gProject.Soil.DefaultMaxResistance[1] = 0;
+  gProject.Soil.DefaultMaxResistance[2] = 0;
+  const int pileType = gProject.Pile.PileType;
+  ShowLayerList(0);
+  Show(kDisplayOptionsDialog);
+  kit::WDialogSelect(kDisplayOptionsDialog);
+  kit::WDialogPutOption(kResultPlotCombo, 0);
+  kit::WDialogSelect(kPileInputPage);
+  kit::WDialogPutOption(kPileTypeCombo, 0);
+  kit::WDialogSelect(kLayerMethodPage);
+  kit::WDialogPutCheckBox(kMaxDefaultCheck, 1);
+  const struct {
+    int dialog, field;
+  } changes[] = {{kSoilLayerDialog, kLayerList},
+                 {kSoilLayerDialog, 1006},
+                 {kLayerMethodPage, kMaxDefaultCheck},
+                 {kDisplayOptionsDialog, kResultPlotCombo},
+                 {kPileInputPage, kPileTypeCombo}};
+  Run();  // the dialogs settle on the screen first
+  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogPutOption(kLayerList, 0);
+  gView.CurrentLayer = 2;
+  for (const auto& c : changes) PostFieldChange(c.dialog, c.field);
+  Run();
+  EXPECT_EQ(gView.CurrentLayer, 2);
+  EXPECT_EQ(gView.SelectedResultPlot, 5);
+  EXPECT_EQ(gProject.Soil.DefaultMaxResistance[1], 0);
+  EXPECT_EQ(gProject.Soil.DefaultMaxResistance[2], 0);
+  EXPECT_EQ(gProject.Pile.PileType, pileType);
+  EXPECT_EQ(gProject.Soil.LayerNo, layers);
+}
+
+TEST_F(FieldChangeTest, LayerListShowsTheChosenLayer) {
+  // Wrong: the dialog would go on naming the layer shown before, so the
+  // next read would store the fields into the wrong layer.
+  StartNewProject();
+  gView.CurrentLayer = 1;
+  ShowLayerList(1);
+  kit::test::ChooseEntry(kSoilLayerDialog, kLayerList, 2);
+  Run();
+  EXPECT_EQ(gView.CurrentLayer, 2);
+}
+
+TEST_F(FieldChangeTest, MaximumResistanceDefaultShowsTheRightLimits) {
+  // Wrong: the limits shown would be those of the other unit system, a
+  // layer with downdrag would show the defaults instead of its own limits,
+  // or the fields would stay editable while the defaults apply.
+  struct Case {
+    int units, nsf, tick;  // tick: the check box ends checked
+    const char* fs;
+    const char* fb;
+    int state, flag;
+  };
+  const Case cases[] = {
+      {kUnitsSI, 0, 1, "3000.0", "900000.0", kit::kReadOnly, 1},
+      {kUnitsEnglish, 0, 1, "62656.3", "18796890.8", kit::kReadOnly, 1},
+      {kUnitsSI, 1, 1, "123.4", "5678.9", kit::kReadOnly, 1},
+      {kUnitsSI, 0, 0, "3000.0", "900000.0", kit::kEnabled, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "units " << c.units << " nsf " << c.nsf << " tick "
+                                    << c.tick);
+    StartNewProject();
+    gProject.Options.UnitSystem = c.units;
+    gProject.Soil.NSFFlag[2] = c.nsf;
+    gProject.Soil.MaxFs[2] = 123.4;
+    gProject.Soil.MaxFb[2] = 5678.9;
+    gProject.Soil.DefaultMaxResistance[1] = 0;
+    gProject.Soil.DefaultMaxResistance[2] = 1 - c.tick;
+    ShowLayerList(2);
+    kit::WDialogSetTab(kSoilLayerTab, kLayerMethodPage);
+    kit::WDialogSelect(kLayerMethodPage);
+    kit::WDialogPutCheckBox(kMaxDefaultCheck, 1 - c.tick);
+    kit::test::ClickCheck(kLayerMethodPage, kMaxDefaultCheck);
+    Run();
+    EXPECT_EQ(kit::test::FieldText(kLayerMethodPage, kMaxFsField), c.fs);
+    EXPECT_EQ(kit::test::FieldText(kLayerMethodPage, kMaxFbField), c.fb);
+    EXPECT_EQ(kit::test::FieldState(kLayerMethodPage, kMaxFsField), c.state);
+    EXPECT_EQ(kit::test::FieldState(kLayerMethodPage, kMaxFbField), c.state);
+    EXPECT_EQ(gProject.Soil.DefaultMaxResistance[2], c.flag);
+    EXPECT_EQ(gProject.Soil.DefaultMaxResistance[1], 0);
+  }
+}
+
+TEST_F(FieldChangeTest, StrengthInputSetsUnitsAndTheAdvancedPage) {
+  // Wrong: SPT-N would leave the advanced page open for parameters it does
+  // not use, or a strength would be labelled with another soil's unit.
+  struct Case {
+    int radio, soilType, units;
+    const char* unit;
+    int advancedTab, sptMax, value;
+    const char* incrementLabel;  // nullptr: not looked at
+  };
+  const Case cases[] = {
+      {1074, kCohesiveSoil, kUnitsSI, "(kPa)", kit::kEnabled, kit::kHidden, kit::kEnabled,
+       nullptr},
+      {1074, kCohesiveSoil, kUnitsEnglish, "(lbs/ft^2)", kit::kEnabled, kit::kHidden,
+       kit::kEnabled, nullptr},
+      {1074, kCohesionlessSoil, kUnitsSI, "(deg)", kit::kEnabled, kit::kHidden, kit::kEnabled,
+       nullptr},
+      {1074, kRock, kUnitsSI, "(MPa)", kit::kEnabled, kit::kHidden, kit::kEnabled,
+       "Strength increment with layer depth,UCS-inc"},
+      {1256, kCohesiveSoil, kUnitsSI, "(Blow Counts)", kit::kDisabled, kit::kEnabled,
+       kit::kHidden, nullptr},
+      {1290, kCohesiveSoil, kUnitsEnglish, "(lbs/in^2)", kit::kEnabled, kit::kHidden,
+       kit::kEnabled, "Qc increment with layer depth,Qc-inc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "radio " << c.radio << " type " << c.soilType);
+    StartNewProject();
+    gProject.Options.UnitSystem = c.units;
+    ShowLayerList(1);
+    kit::WDialogSelect(kSoilLayerDialog);
+    kit::WDialogPutOption(1006, c.soilType);
+    kit::WDialogTabState(kSoilLayerTab, kLayerMethodPage, c.advancedTab == kit::kEnabled
+                                                              ? kit::kDisabled
+                                                              : kit::kEnabled);
+    kit::WDialogSelect(kSoilLayerPage);
+    kit::WDialogPutRadioButton(c.radio == 1074 ? 1290 : 1074);
+    kit::test::ClickCheck(kSoilLayerPage, c.radio);
+    Run();
+    EXPECT_EQ(kit::test::FieldText(kSoilLayerPage, kStrengthUnit), c.unit);
+    if (c.advancedTab == kit::kDisabled) {
+      kit::test::SelectTab(kSoilLayerDialog, kSoilLayerTab, kLayerMethodPage);
+      EXPECT_NE(kit::WDialogGetTab(kSoilLayerTab), kLayerMethodPage);
+    }
+    EXPECT_EQ(kit::test::FieldState(kSoilLayerPage, kSptMaxEndBearing), c.sptMax);
+    EXPECT_EQ(kit::test::FieldState(kSoilLayerPage, kStrengthValue), c.value);
+    if (c.incrementLabel) {
+      EXPECT_EQ(kit::test::FieldText(kSoilLayerPage, kIncrementLabel), c.incrementLabel);
+    }
+  }
+}
+
+TEST_F(FieldChangeTest, DefaultCheckBoxesFreezeTheirIncrementAtZero) {
+  // Wrong: a default increment would stay editable, or keep a typed value
+  // that the read would then store although the default applies.
+  struct Case {
+    int page, check, increment;
+  };
+  const Case cases[] = {{kSoilLayerPage, 1008, 1289}, {kLayerMethodPage, 1009, 1281}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check);
+    StartNewProject();
+    ShowLayerList(1);
+    kit::WDialogSetTab(kSoilLayerTab, c.page);
+    kit::WDialogSelect(c.page);
+    kit::WDialogFieldState(c.check, kit::kEnabled);  // whatever the layer's method shows
+    kit::WDialogFieldState(c.increment, kit::kEnabled);
+    kit::WDialogPutCheckBox(c.check, 0);
+    kit::WDialogPutDouble(c.increment, 7.5);
+    kit::test::ClickCheck(c.page, c.check);
+    Run();
+    EXPECT_EQ(kit::test::FieldState(c.page, c.increment), kit::kReadOnly);
+    EXPECT_DOUBLE_EQ(FieldNumber(c.page, c.increment), 0.0);
+    kit::test::ClickCheck(c.page, c.check);
+    Run();
+    EXPECT_EQ(kit::test::FieldState(c.page, c.increment), kit::kEnabled);
+  }
+}
+
+TEST_F(FieldChangeTest, PlugConditionShowsTheReductionFactorOnlyWhenUnplugged) {
+  // Wrong: the plugged condition would leave a factor on show that it does
+  // not use, or unplugged would show a stale factor instead of 0.8.
+  StartNewProject();
+  gProject.Pile.SectionType = kPipeSection;
+  kit::test::QueueMenu(40005);
+  Run();
+  ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));
+  kit::WDialogSelect(kOptionDialog);
+  kit::WDialogPutDouble(kReductionField, 0.35);
+  kit::test::ClickCheck(kOptionDialog, 1312);
+  Run();
+  EXPECT_EQ(kit::test::FieldState(kOptionDialog, kReductionField), kit::kEnabled);
+  EXPECT_DOUBLE_EQ(FieldNumber(kOptionDialog, kReductionField), 0.8);
+  kit::test::ClickCheck(kOptionDialog, 1311);
+  Run();
+  EXPECT_EQ(kit::test::FieldState(kOptionDialog, kReductionField), kit::kHidden);
+}
+
+TEST_F(FieldChangeTest, DowndragTickShowsAndClearsTheLayersForce) {
+  // Wrong: an unticked layer would keep an editable downdrag force (read
+  // back later as downdrag), or the flag would not reach the project.
+  StartNewProject();
+  gProject.Soil.LayerNo = 3;
+  Show(kDowndragDialog);
+  for (int row = 1; row <= 3; ++row) {
+    kit::WGridPutCellCheckBox(kDowndragGrid, 1, row, 1);
+    kit::WGridPutCellDouble(kDowndragGrid, 6, row, 40.0);
+  }
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGrid, 1, 2);
+  Run();
+  EXPECT_EQ(gProject.Soil.NSFFlag[1], 1);
+  EXPECT_EQ(gProject.Soil.NSFFlag[2], 0);
+  EXPECT_EQ(kit::test::GridCellText(kDowndragDialog, kDowndragGrid, 5, 2), "  No");
+  EXPECT_EQ(kit::test::GridCellState(kDowndragDialog, kDowndragGrid, 6, 2), kit::kReadOnly);
+  double force = -1;
+  kit::WDialogSelect(kDowndragDialog);
+  kit::WGridGetCellDouble(kDowndragGrid, 6, 2, force);
+  EXPECT_DOUBLE_EQ(force, 0.0);
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGrid, 1, 2);
+  Run();
+  EXPECT_EQ(gProject.Soil.NSFFlag[2], 1);
+  EXPECT_EQ(kit::test::GridCellText(kDowndragDialog, kDowndragGrid, 5, 2), "  Yes");
+  EXPECT_EQ(kit::test::GridCellState(kDowndragDialog, kDowndragGrid, 6, 2), kit::kEnabled);
+}
+
+TEST_F(FieldChangeTest, ResultPlotChoiceIsKept) {
+  // Wrong: the results view would go on drawing the quantity chosen before.
+  StartNewProject();
+  gResults.Capacity.ResultsShown = 1;  // the choice is offered only beside results
+  kit::test::QueueMenu(40116);
+  Run();
+  ASSERT_TRUE(kit::test::DialogVisible(kDisplayOptionsDialog));
+  kit::test::ChooseEntry(kDisplayOptionsDialog, kResultPlotCombo, 4);
+  Run();
+  EXPECT_EQ(gView.SelectedResultPlot, 4);
+}
+
+TEST_F(FieldChangeTest, BendingStiffnessChoiceSetsModeAndSegmentStiffness) {
+  // Wrong: the linear choice would leave segment stiffnesses that do not
+  // belong to the pile's section and modulus.
+  StartNewProject();
+  gProject.Options.PileModulus = 2.0e7;
+  Show(kAdvancedStiffnessDialog);
+  kit::test::ClickCheck(kAdvancedStiffnessDialog, 1088);
+  Run();
+  EXPECT_EQ(gProject.Pile.BendingStiffnessMode, 1);
+  EXPECT_EQ(kit::test::FieldState(kAdvancedStiffnessDialog, 1161), kit::kHidden);
+  kit::test::ClickCheck(kAdvancedStiffnessDialog, 1077);
+  Run();
+  EXPECT_EQ(gProject.Pile.BendingStiffnessMode, 0);
+  EXPECT_GT(gProject.Pile.SecondMoment, 0.0);
+  for (int i = 1; i <= kMaxSegments; ++i) {
+    EXPECT_DOUBLE_EQ(gProject.Pile.SegmentEI[i], 2.0e7 * gProject.Pile.SecondMoment);
+  }
+}
+
+TEST_F(FieldChangeTest, ShortPileToolMethodReachesTheTool) {
+  // Wrong: the tool's method combo would not relabel its strength input, so
+  // the user would type an undrained strength under a friction-angle label.
+  StartNewProject();
+  kit::test::QueueMenu(40056);
+  Run();
+  ASSERT_TRUE(kit::test::DialogVisible(kShortPileToolDialog));
+  kit::test::ChooseEntry(kShortPileToolDialog, 1043, 2);
+  Run();
+  EXPECT_EQ(kit::test::FieldText(kShortPileToolDialog, 1204), "Undrained Shear Strength, Su");
+}
+
+TEST_F(FieldChangeTest, RunButtonStartsTheAnalysisOnlyFromThePileInputPage) {
+  // Wrong: the same button id on the dormant grid version of the pile page
+  // would start the live analysis.
+  struct Case {
+    int dialog;
+    bool runs;
+  };
+  const Case cases[] = {{154, false}, {kPileInputPage, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    StartNewProject();
+    gView.ActiveDialogState = 10;
+    kit::detail::PostEvent(kit::Event{kit::PushButtonEvent, c.dialog, 1075, 0, 0, 0});
+    Run();
+    EXPECT_EQ(gView.ActiveDialogState == 50, c.runs);  // the run's progress dialog
+  }
+}
+
+}  // namespace
