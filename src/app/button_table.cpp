@@ -137,7 +137,9 @@ void ChooseLayerColour() {
 
 void SetTzNodeChecks(int on) {
   kit::WDialogSelect(kTzCurvesDialog);
-  const int rows = gProject.Options.NumIncrements + 1;
+  // The grid lists the settlement nodes of the run, one per pile element
+  // boundary, whatever the number of capacity increments.
+  const int rows = gProject.Options.PileLNE + 1;
   for (int row = 1; row <= rows && row <= kMaxNodes; ++row) {
     kit::WGridPutCellCheckBox(kTzNodeGrid, 1, row, on);
   }

@@ -487,3 +487,27 @@ TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurvesTest, SelectAllTicksTheSettlementNodesNotTheCapacityNodes) {
+  // The node grid lists the settlement nodes; with fewer capacity
+  // increments than pile elements, Select All would leave the deeper nodes
+  // unticked.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+  gProject.Options.NumIncrements = 20;  // pile elements stay at 100
+  kit::test::QueueMenu(kCmdRunAnalysis);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  kit::test::PressButton(kAnalyzeDialog, 1032);
+  ASSERT_FALSE(Continue().exited);
+  Command(40030);
+  Press(103, 1373);
+  Press(103, 1194);
+  EXPECT_EQ(gResults.Settlement.TZNodeCount, 101);
+  EXPECT_EQ(gResults.Settlement.TZNodeList[101], 101);
+}
+
+}  // namespace
