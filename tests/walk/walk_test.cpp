@@ -1,0 +1,223 @@
+// A new user's whole session through the real program and its loop: a new
+// project, the pile, a clay layer, the design code, the options, a run, Save
+// As, Exit; then the program started again on the saved file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/core/result_data.h"
+#include "app/command_table.h"
+#include "app/event_loop.h"
+#include "app/main_program.h"
+#include "app/view_state.h"
+#include "kit/dialogs.h"
+#include "kit/test_seam.h"
+#include "project/core/project_data.h"
+#include "project/project_commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kPilePage = 124, kPileTypeCombo = 1124, kSectionCombo = 1308;
+constexpr int kOuterDiameter = 1061, kWallThickness = 1063, kPileApply = 1246;
+constexpr int kSoilDialog = 120, kMethodPage = 122, kLayerList = 1005, kSoilTypeCombo = 1006;
+constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = 1097, kMethodCombo = 1102;
+constexpr int kBasicPage = 121, kThickness = 1015, kStrength = 1288;
+constexpr int kUkDialog = 164, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
+constexpr int kOptionDialog = 104, kOptionOk = 1248, kIncrements = 1174;
+constexpr int kAnalyzeDialog = 105, kAnalyzeOk = 1032;
+constexpr int kSummaryDialog = 188, kSummaryText = 1224;
+
+class Walk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("morvane_walk_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    previousDir_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    kit::test::ResetToolkit();
+    fs::current_path(previousDir_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  // The program as the desktop starts it: nothing in memory from before.
+  kit::test::RunResult Start(const std::vector<std::string>& arguments) {
+    kit::test::ResetToolkit();
+    kit::test::SetScreenSize(1920, 1080);
+    kit::test::SetTraceFile((dir_ / "debug").string());
+    kit::test::SetSettingsDirectory((dir_ / "settings").string());
+    kit::test::SetCommandArguments(arguments);
+    gProject = ProjectDataSet{};
+    gResults = ResultDataSet{};
+    gView = ViewState{};
+    InputFileName.clear();
+    EchoFilePath.clear();
+    return kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); });
+  }
+  kit::test::RunResult Continue() {
+    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  }
+  void Menu(int command) {
+    kit::test::QueueMenu(command);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void Press(int dialog, int button) {
+    kit::test::PressButton(dialog, button);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void Choose(int dialog, int field, int entry) {
+    kit::test::ChooseEntry(dialog, field, entry);
+    ASSERT_FALSE(Continue().exited);
+  }
+  // Pictures for a person to look at, when MORVANE_SHOTS names a folder.
+  static void Shot(int dialog, const std::string& name) {
+    const char* dir = std::getenv("MORVANE_SHOTS");
+    if (dir == nullptr) return;
+    kit::test::ProcessPending();
+    if (dialog == 0) {
+      kit::test::GrabWindow(0, std::string(dir) + "/" + name + ".png");
+    } else {
+      kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
+    }
+  }
+  static int EntryNamed(int dialog, int field, const std::string& text) {
+    const std::vector<std::string> entries = kit::test::FieldEntries(dialog, field);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i] == text) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
+
+  fs::path dir_;
+  fs::path previousDir_;
+};
+
+TEST_F(Walk, NewUsersSessionComesBackWhole) {
+  // Wrong: some step a new user takes would be lost on the way to the file
+  // (pile, layer, method, design code, options, results), or the program
+  // would not come back from its own saved file as it was left.
+  ASSERT_FALSE(Start({}).exited);
+  ASSERT_TRUE(kit::test::DialogVisible(kStartDialog));
+  Press(kStartDialog, kStartNew);
+  ASSERT_TRUE(kit::test::DialogVisible(kPilePage));
+
+  // The pile: driven, pipe section.
+  Choose(kPilePage, kPileTypeCombo, kDrivenPile);
+  const int pipe = EntryNamed(kPilePage, kSectionCombo, "Pipe Section");
+  ASSERT_GT(pipe, 0);
+  Choose(kPilePage, kSectionCombo, pipe);
+  kit::test::TypeField(kPilePage, kOuterDiameter, "0.914");
+  kit::test::TypeField(kPilePage, kWallThickness, "0.025");
+  Press(kPilePage, kPileApply);
+  EXPECT_EQ(gProject.Pile.PileType, kDrivenPile);
+  EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.914);
+  Shot(0, "walk_1_pile");
+
+  // A clay layer below the others, analysed by the API method.
+  Menu(cmd::SoilLayers);
+  ASSERT_TRUE(kit::test::DialogVisible(kSoilDialog));
+  const int layersBefore = gProject.Soil.LayerNo;
+  Press(kSoilDialog, kAddLayer);
+  const int clay = gProject.Soil.LayerNo;
+  ASSERT_EQ(clay, layersBefore + 1);
+  kit::test::TypeField(kSoilDialog, kLayerName, "Stiff clay");
+  Choose(kSoilDialog, kSoilTypeCombo, kCohesiveSoil);
+  kit::test::TypeField(kBasicPage, kThickness, "12");
+  kit::test::TypeField(kBasicPage, kStrength, "85");
+  kit::test::SelectTab(kSoilDialog, 1001, kMethodPage);
+  ASSERT_FALSE(Continue().exited);
+  const int api = EntryNamed(kMethodPage, kMethodCombo, "API Method");
+  ASSERT_GT(api, 0);
+  Choose(kMethodPage, kMethodCombo, api);
+  Shot(kSoilDialog, "walk_2_clay_layer");
+  Press(kSoilDialog, kSoilOk);
+  EXPECT_FALSE(kit::test::DialogVisible(kSoilDialog));
+  EXPECT_EQ(gProject.Soil.LayerType[clay], kCohesiveSoil);
+  EXPECT_EQ(gProject.Soil.LayerName[clay].str(), "Stiff clay");
+  EXPECT_DOUBLE_EQ(gProject.Soil.LayerThk[clay], 12.0);
+
+  // The UK annex with its factored loads.
+  Menu(cmd::Ec7Uk);
+  ASSERT_TRUE(kit::test::DialogVisible(kUkDialog));
+  kit::test::TypeField(kUkDialog, kTensionLoad, "3000");
+  kit::test::TypeField(kUkDialog, kCompressionLoad, "450");
+  Shot(kUkDialog, "walk_3_uk_annex");
+  Press(kUkDialog, kUkOk);
+  EXPECT_EQ(gProject.Design.DesignCode, kEc7UkAnnex);
+
+  // The options: a finer division of the pile.
+  Menu(cmd::AnalysisOption);
+  ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));
+  kit::test::TypeField(kOptionDialog, kIncrements, "120");
+  Shot(kOptionDialog, "walk_4_options");
+  Press(kOptionDialog, kOptionOk);
+  EXPECT_EQ(gProject.Options.NumIncrements, 120);
+
+  // Run Analysis, then the summary strip.
+  Menu(cmd::RunAnalysis);
+  EXPECT_TRUE(kit::test::DialogVisible(kAnalyzeDialog));
+  Press(kAnalyzeDialog, kAnalyzeOk);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  const std::string summary = kit::test::FieldText(kSummaryDialog, kSummaryText);
+  EXPECT_FALSE(summary.empty());
+  Shot(0, "walk_5_results");
+
+  // Save As, then Exit.
+  const std::string saved = (dir_ / "walk.WQN").string();
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::SaveAs);
+  ASSERT_TRUE(fs::exists(saved));
+  const ProjectDataSet before = gProject;
+  const CapacityResults results = gResults.Capacity;
+  kit::test::QueueMenu(cmd::Exit);
+  const kit::test::RunResult exit = Continue();
+  EXPECT_TRUE(exit.exited);
+  EXPECT_EQ(exit.status, 0);
+
+  // Started again on the file: everything as it was left.
+  ASSERT_FALSE(Start({saved}).exited);
+  EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
+  EXPECT_EQ(gProject.Pile.PileType, kDrivenPile);
+  EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(gProject.Pile.SectionDim[i], before.Pile.SectionDim[i], 1e-6) << i;
+  }
+  ASSERT_EQ(gProject.Soil.LayerNo, before.Soil.LayerNo);
+  EXPECT_EQ(gProject.Soil.LayerType[clay], kCohesiveSoil);
+  EXPECT_EQ(gProject.Soil.AnalysisModel[clay], before.Soil.AnalysisModel[clay]);
+  EXPECT_EQ(gProject.Soil.LayerName[clay].str(), "Stiff clay");
+  EXPECT_EQ(gProject.Design.DesignCode, kEc7UkAnnex);
+  EXPECT_NEAR(gProject.Design.FactoredLoad[1], before.Design.FactoredLoad[1], 1e-6);
+  EXPECT_NEAR(gProject.Design.FactoredLoad[2], before.Design.FactoredLoad[2], 1e-6);
+  for (int i = 1; i <= 8; ++i) {
+    EXPECT_NEAR(gProject.Design.ResistanceFactor[i], before.Design.ResistanceFactor[i], 1e-6);
+  }
+  EXPECT_EQ(gProject.Options.NumIncrements, 120);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  const int nodes = gProject.Options.NumIncrements + 1;
+  for (int i = 1; i <= nodes; i += 20) {
+    EXPECT_NEAR(gResults.Capacity.ShaftCapacity[i], results.ShaftCapacity[i],
+                1e-6 * (1.0 + std::abs(results.ShaftCapacity[i])))
+        << "node " << i;
+    EXPECT_NEAR(gResults.Capacity.BaseCapacity[i], results.BaseCapacity[i],
+                1e-6 * (1.0 + std::abs(results.BaseCapacity[i])))
+        << "node " << i;
+  }
+  EXPECT_EQ(kit::test::FieldText(kSummaryDialog, kSummaryText), summary);
+  Shot(0, "walk_6_reopened");
+}
+
+}  // namespace
