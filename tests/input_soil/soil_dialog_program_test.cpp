@@ -139,3 +139,39 @@ TEST_F(SoilDialogTest, InsertPutsANewLayerBeforeThePickedOne) {
 
 }  // namespace
 }  // namespace soiltest
+
+namespace soiltest {
+namespace {
+
+TEST_F(SoilDialogTest, ChoicesInTheDialogActAtOnceThroughTheLoop) {
+  // Picking a layer, a soil type and a method must show that layer, give it
+  // the new type's defaults and fill the new method's page, so Apply stores
+  // what the engineer saw.
+  StartNewProject();
+  OpenFromMenu();
+  kit::test::ChooseEntry(kDialog, kList, 1);
+  Continue();
+  EXPECT_EQ(kit::test::FieldText(kDialog, kName), "FHWA Sand - Bored Pile");
+  kit::test::ChooseEntry(kDialog, kTypeCombo, 2);  // cohesive soil
+  Continue();
+  EXPECT_EQ(gProject.Soil.LayerType[1], kCohesiveSoil);
+  EXPECT_EQ(gProject.Soil.AnalysisModel[1], 221);
+  EXPECT_EQ(kit::test::FieldText(kBasic, 1258), "(kPa)");
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, kMethodCombo), "FHWA Method");
+  kit::test::ChooseEntry(kAdvanced, kMethodCombo, 2);  // user defined
+  Continue();
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1276), "50.0");
+  Press(kApply);
+  EXPECT_EQ(gProject.Soil.AnalysisModel[1], 250);
+  EXPECT_DOUBLE_EQ(gProject.Soil.LayerParams(3, 1), 50.0);
+  EXPECT_DOUBLE_EQ(gProject.Soil.LayerParams(4, 1), 1000.0);
+
+  kit::test::ChooseEntry(kDialog, kList, 2);
+  Continue();
+  EXPECT_EQ(gView.CurrentLayer, 2);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, kMethodCombo), "General Rock");
+  EXPECT_EQ(gProject.Soil.AnalysisModel[1], 250);  // layer 1 kept as applied
+}
+
+}  // namespace
+}  // namespace soiltest
