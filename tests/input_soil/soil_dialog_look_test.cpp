@@ -60,6 +60,18 @@ TEST_F(SoilDialogTest, PicturesOfSptAndEnglishLayers) {
   kit::test::ProcessPending();
   ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_advanced_user_rock_english.png")));
   EXPECT_EQ(kit::test::FieldText(kAdvanced, 1265), "(lbs/in^2)");
+
+  gProject.Soil.LayerType[2] = kCohesiveSoil;
+  gProject.Soil.AnalysisModel[2] = 221;
+  gProject.Soil.LayerParams(2, 2) = 522.1;
+  gProject.Soil.DefaultStrength[2] = 0;
+  gProject.Soil.LayerParams(8, 2) = 12.5;
+  ShowSoilLayerDialog();
+  kit::WDialogSelect(kDialog);
+  kit::WDialogSetTab(1001, kBasic);
+  kit::test::ProcessPending();
+  ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_basic_clay_english.png")));
+  EXPECT_EQ(kit::test::FieldText(kBasic, 1259), "(lbs/ft^2/ft)");
 }
 
 }  // namespace
