@@ -220,4 +220,33 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   Shot(0, "walk_6_reopened");
 }
 
+TEST_F(Walk, EveryDialogCommandOpensItsDialogAndItsCloseBoxShutsIt) {
+  // Wrong: a menu item or tool-bar button of the running program would do
+  // nothing a user can see, or its dialog could not be left again.
+  struct Case {
+    int command, dialog;
+  };
+  // The result dialogs first, while the run's results are shown; Fleming's
+  // dialog is offered only with Fleming's settlement method.
+  const Case cases[] = {
+      {40050, 177}, {40030, 103}, {40036, 143}, {40062, 144}, {40046, 145}, {40116, 161},
+      {40043, 101}, {40005, 104}, {40037, 190}, {40007, 120}, {40038, 108}, {40008, 163},
+      {40016, 165}, {40049, 168}, {40052, 169}, {40053, 164}, {40057, 176}, {40058, 192},
+      {40054, 167}, {40055, 170}, {40056, 148},
+  };
+  ASSERT_FALSE(Start({}).exited);
+  Press(kStartDialog, kStartNew);
+  Menu(cmd::RunAnalysis);
+  Press(kAnalyzeDialog, kAnalyzeOk);
+  ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Menu(c.command);
+    EXPECT_TRUE(kit::test::DialogVisible(c.dialog));
+    Shot(c.dialog, "dialog_" + std::to_string(c.dialog));
+    Press(c.dialog, 2);
+    EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
+  }
+}
+
 }  // namespace
