@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -123,6 +124,10 @@ QFont DialogFont(const QJsonObject& desc) {
   if (f.isObject()) {
     const int size = f.toObject().value(QStringLiteral("size")).toInt(0);
     if (size > 0) font.setPointSize(size);
+    // A face named by the resource is used where it is installed; the faces
+    // of the original window system are not, and keep the program's font.
+    const QString face = f.toObject().value(QStringLiteral("face")).toString();
+    if (!face.isEmpty() && QFontDatabase::hasFamily(face)) font.setFamily(face);
   }
   return font;
 }
