@@ -88,6 +88,19 @@ class InputLoop : public ::testing::Test {
     kit::test::UserToPixel(x, y, px, py);
     return pic.at(px, py);
   }
+  // Whether a 1-pixel line of `colour` passes within a pixel of (x, y): an
+  // outline's pixel may round either way with the field's size.
+  bool SketchHasNear(double x, double y, int colour) {
+    kit::WDialogSelect(124);
+    kit::IGrSelect(kit::TargetControl, 1453);
+    const kit::test::Picture pic = kit::test::CurrentPicture();
+    int px = 0, py = 0;
+    kit::test::UserToPixel(x, y, px, py);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pic.at(px + dx, py + dy) == colour) return true;
+    return false;
+  }
   // Pictures for a person to look at, when MORVANE_SHOTS names a folder.
   void Shot(int dialog, const std::string& name) {
     const char* dir = std::getenv("MORVANE_SHOTS");

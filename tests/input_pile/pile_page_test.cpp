@@ -111,7 +111,7 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(kit::test::FieldState(kPage, dimFields[k]), k < c.fields ? 1 : 3) << k;
     EXPECT_EQ(kit::test::FieldText(kPage, 1355), c.label1);
-    EXPECT_EQ(SketchAt(c.px, c.py), c.colour);
+    EXPECT_TRUE(SketchHasNear(c.px, c.py, c.colour));
     if (c.pileType == kBoredPile) {
       EXPECT_EQ(kit::test::FieldText(kPage, 1061), "2.200");  // the H section's 2 (B + H)
       EXPECT_EQ(gProject.Pile.SectionType, kHSection);         // until the page is read
