@@ -1,5 +1,7 @@
 #include "input/core/design_factors.h"
 
+#include "views/core/design_resistances.h"
+
 namespace {
 
 struct FactorSet {
@@ -125,72 +127,12 @@ double FactorValue(const DesignSettings& d, const FactorField& f) {
 }
 
 std::vector<std::string> ResultPlotTitles(int code) {
-  switch (code) {
-    case kWorkingLoad:
-      return {"Unit Side Resistance - fs",
-              "Ultimate Total Shaft Resistance - Qs",
-              "Ultimate Bearing Resistance - Qb",
-              "Ultimate Total Resistance - Qult",
-              "Combined Plot - Ultimate",
-              "Allowable Pile Capacity - Qa1=(Qs+Qb)/Fst",
-              "Allowable Pile Capacity - Qa2=Qs/Fs+Qb/Fb",
-              "Allowable Pile Capacity - Qa=min(Qa1,Qa2)",
-              "Combined Plot - Allowable",
-              "Ultimate Uplift Resistance - Qt-ult",
-              "Allowable Uplift Capacity - Qt-a"};
-    case kAashto:
-      return {"Unit Side Resistance - qs",
-              "Nominal Total Side Resistance - Rsn",
-              "Nominal Base Resistance - Rbn",
-              "Nominal Axial Resistance - Rn",
-              "Combined Plot - Nominal",
-              "Factored Total Side Resistance",
-              "Factored Base Resistance",
-              "Factored Axial Resistance - Rr",
-              "Combined Plot - Factored",
-              "Nominal Uplift Resistance - Rup",
-              "Factored Uplift Resistance - Rr"};
-    case kEc7UkAnnex:
-      return {"Unit Shaft Resistance - qsk",
-              "Total Characteristic Shaft Resistance - Rsk",
-              "Total Characteristic Base Resistance - Rbk",
-              "Total Characteristic Resistance - Rk",
-              "Combined Plot - Characteristic Resistance for DA1",
-              "Total Design Resistance for DA1-C1 - Rd",
-              "Total Design Resistance for DA1-C2 - Rd",
-              "Total Design Resistance for DA1 - Rd",
-              "Combined Plot of Total Design Resistance for DA1",
-              "Total Characteristic Tension Resistance - Rtk",
-              "Design Tension Resistance for DA1-C1 - Rtd",
-              "Design Tension Resistance for DA1-C2 - Rtd"};
-    case kEc7Others:
-    case kEc7Singapore:
-    case kEc7Malaysia:
-      return {"Unit Shaft Resistance - qsk",
-              "Total Characteristic Shaft Resistance - Rsk",
-              "Total Characteristic Base Resistance - Rbk",
-              "Total Characteristic Resistance - Rk",
-              "Combined Plot - Characteristic Resistance for DA1",
-              "Total Design Shaft Resistance for DA1 - Rsd",
-              "Design Base Resistance for DA1 - Rbd",
-              "Total Design Resistance for DA1 - Rd",
-              "Combined Plot - Design Resistance for DA1",
-              "Total Characteristic Tension Resistance for DA1 - Rtk",
-              "Design Tension Resistance for DA1 - Rtd"};
-    case kAs2159:
-      return {"Ultimate Unit Shaft Resistance - fs",
-              "Ultimate Total Shaft Resistance - Qs",
-              "Ultimate Bearing Resistance - Qb",
-              "The Design Ultimate Geotechnical Strength - Rd,ug",
-              "Combined Plot - Ultimate",
-              "Factored Total Shaft Resistance",
-              "Factored End Bearing Resistance",
-              "The Design Geotechnical Strength - Rd,g",
-              "Combined Plot - Design Strength",
-              "The Design Ultimate Geotechnical Strength in Uplift - Rd,ug",
-              "The Design Geotechnical Strength in Uplift - Rd,g"};
-    default: return {};
-  }
+  // The titles belong with the design quantities they name.
+  std::vector<std::string> titles;
+  if (code < kWorkingLoad || code > kEc7Malaysia) return titles;
+  const int n = DesignQuantityCount(code);
+  for (int k = 1; k <= n; ++k) titles.push_back(DesignQuantityTitle(code, k));
+  return titles;
 }
 
 std::string ResultPlotEntry(int k, const std::string& title) {
