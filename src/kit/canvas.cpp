@@ -40,6 +40,7 @@ QImage& Canvas::Image() {
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
+  ++paints_;
   QPainter p(this);
   p.drawImage(0, 0, Image());
 }
@@ -205,6 +206,11 @@ int MakeTestSurface(int width, int height) {
   c->resize(width, height);
   TestSurfaces()[n] = std::move(c);
   return n;
+}
+
+int TestSurfacePaintCount(int windowNumber) {
+  Canvas* c = TestSurface(windowNumber);
+  return c ? c->paintCount() : -1;
 }
 
 void ShowTestSurface(int windowNumber) {

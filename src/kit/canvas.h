@@ -34,6 +34,8 @@ int MakeTestSurface(int width, int height);
 // Show, resize or click a test surface as a user would (posts the events
 // a real pane posts). button 1 left, 2 right.
 void ShowTestSurface(int windowNumber);
+// How often a test surface has been painted on the screen.
+int TestSurfacePaintCount(int windowNumber);
 void ResizeTestSurface(int windowNumber, int width, int height);
 void ClickTestSurface(int windowNumber, int px, int py, int button = 1, bool doubleClick = false);
 // Frees every memory bitmap and restores the drawing defaults, as a new

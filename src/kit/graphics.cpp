@@ -107,7 +107,12 @@ QImage* TargetImage() {
   GraphicsState& g = G();
   switch (g.kind) {
     case 1:
-      return g.canvas ? &g.canvas->Image() : nullptr;
+      if (!g.canvas) return nullptr;
+      // Whoever asks for the picture may draw on it: the screen is brought
+      // up to date at the next pass of the event loop (repeated requests
+      // make one repaint).
+      g.canvas->update();
+      return &g.canvas->Image();
     case 2: {
       BitmapSlot* b = Bitmap(g.bitmap);
       return b ? &b->image : nullptr;

@@ -29,6 +29,7 @@ class Canvas : public QWidget {
   QImage& Image();
   Units units;
   int windowNumber() const { return windowNumber_; }
+  int paintCount() const { return paints_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -44,6 +45,7 @@ class Canvas : public QWidget {
   int dialogId_;
   int controlId_;
   QImage image_;
+  int paints_ = 0;
 };
 void PostMouse(Canvas* c, QPointF pixel, int button, bool doubleClick);
 // Off-screen surfaces made by tests (window numbers above 1000).

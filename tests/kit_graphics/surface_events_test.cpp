@@ -8,6 +8,7 @@
 #include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"
+#include "kit/test_seam.h"
 
 using namespace kit;
 using kitgfx_test::DrainEvents;
@@ -145,6 +146,24 @@ TEST(GraphicsReset, FreesBitmapsAndRestoresDefaults) {
   EXPECT_EQ(KitBitmapInfo(h, 1), 0);
   EXPECT_EQ(KitPaletteColour(16), KitRgb(195, 0, 0));
   EXPECT_EQ(KitGraphicsInfo(4), 0);  // no target
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Surface, DrawingShowsOnTheScreenWithoutAResize) {
+  // The picture would change only in memory, and the screen keep showing the
+  // old one until the window was resized, if drawing did not ask for a
+  // repaint.
+  test::ShowTestSurface(window);
+  test::ProcessPending();
+  DrainEvents();
+  const int before = test::TestSurfacePaintCount(window);
+  IGrColourN(kRed);
+  IGrRectangle(10, 10, 50, 50);
+  test::ProcessPending();
+  EXPECT_GT(test::TestSurfacePaintCount(window), before);
 }
 
 }  // namespace
