@@ -5,6 +5,8 @@
 #include "input/input_dialogs.h"
 #include "input_fixture.h"
 #include "kit/grids.h"
+#include "project/compare.h"
+#include "project/project_commands.h"
 
 namespace {
 
@@ -237,6 +239,24 @@ TEST_F(InputLoop, DisplayOptionsFollowTheBoxesAndTheCode) {
   EXPECT_EQ(gView.DisplayOptions.WaterTableInfo, 1);
   EXPECT_DOUBLE_EQ(gProject.Pile.GroundSurfaceLevel, 4.25);
   EXPECT_FALSE(kit::test::DialogVisible(161));
+}
+
+}  // namespace
+
+namespace {
+
+// Opening the options of a new project and closing them untouched must not
+// make the project differ from its file: that would hide the results of a
+// run as if the input had changed.
+TEST_F(InputLoop, UntouchedOptionsLeaveTheProjectAsSaved) {
+  ASSERT_EQ(gProject.Options.PlugCondition, kPlugged);
+  const double factor = gProject.Options.InternalShaftFactor;
+  Menu(cmd::AnalysisOption);
+  Press(104, 2);
+  EXPECT_DOUBLE_EQ(gProject.Options.InternalShaftFactor, factor);
+  int code = -1;
+  CompareProjectFile(InputFileName, code);
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition,
     o.PlugCondition = kUnplugged;
     o.InternalShaftFactor = typedFactor;
   } else {
+    // No inside shaft to reduce. A pile that was plugged already keeps its
+    // stored factor, which plays no part, so that reading an untouched
+    // dialog never makes the project differ from its file.
+    if (o.PlugCondition != kPlugged) o.InternalShaftFactor = 1.0;
     o.PlugCondition = kPlugged;
-    o.InternalShaftFactor = 1.0;
   }
 }
 

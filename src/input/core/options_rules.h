@@ -14,7 +14,8 @@ int LimitedPileElements(int n);
 // The plug setting matters only for open steel sections (H and pipe).
 bool PlugApplies(int sectionType);
 // Plug condition and internal shaft factor as stored: plugged (or a
-// section without plug) keeps no reduction.
+// section without plug) takes no reduction; a factor left from an unplugged
+// pile becomes 1.0, a plugged pile's stored factor is kept.
 void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition,
                       double typedFactor);
 
