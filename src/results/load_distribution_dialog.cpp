@@ -14,6 +14,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "results/empty_plot.h"
 #include "results/result_dialogs.h"
 
 namespace {
@@ -50,16 +51,7 @@ bool HeadScale(double& scale) {
 void Font(double width, double height) { kit::WGrTextFont(100, 0, width, height, "Arial"); }
 
 void DrawEmptyPlot() {
-  kit::IGrArea(0, 0, 1, 1);
-  kit::IGrUnits(0, 0, 1, 1);
-  kit::KitColourMode(8);
-  kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
-  kit::KitClearArea();
-  kit::IGrColourN(kFrameColour);
-  kit::KitLineType(0);
-  kit::KitLineThickness(1);
-  kit::KitFillStyle(0);
-  kit::IGrRectangle(0.002, 0.002, 0.998, 0.998);
+  ClearPlotToFrame(kFrameColour, true, false);
   kit::KitTextAttributes(1, 0.0);
   Font(0.013294, 0.025435744);
   kit::KitDrawText(0.5, 0.5, "No axial load distribution to plot.");

@@ -16,6 +16,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "results/empty_plot.h"
 #include "results/result_dialogs.h"
 
 namespace {
@@ -61,16 +62,7 @@ void DrawAt(double gx, double gy, const std::string& text) {
 // No curve to scale the graph by (no run yet, or a run without points):
 // the frame and a line that says why.
 void DrawEmptyGraph() {
-  kit::IGrArea(0, 0, 1, 1);
-  kit::IGrUnits(0, 0, 1, 1);
-  kit::KitColourMode(8);
-  kit::KitClearArea();
-  kit::IGrColourN(kFrameColour);
-  kit::KitLineType(0);
-  kit::KitLineThickness(1);
-  kit::KitFillStyle(0);
-  kit::IGrRectangle(0.002, 0.002, 0.998, 0.998);
-  kit::IGrRectangle(0.1, 0.1, 0.95, 0.9);
+  ClearPlotToFrame(kFrameColour, false, true);
   kit::KitTextAttributes(1, 0.0);
   Font(102, 1, 0.018, 0.0666);
   kit::IGrColourN(223);

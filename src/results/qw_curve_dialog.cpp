@@ -14,6 +14,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "results/empty_plot.h"
 #include "results/result_dialogs.h"
 
 namespace {
@@ -65,16 +66,7 @@ bool SelectPlotBitmap() {
 
 // Nothing to scale a plot by: the frame and a line that says why.
 void DrawEmptyPlot() {
-  kit::IGrArea(0, 0, 1, 1);
-  kit::IGrUnits(0, 0, 1, 1);
-  kit::KitColourMode(8);
-  kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
-  kit::KitClearArea();
-  kit::IGrColourN(kAxisColour);
-  kit::KitLineType(0);
-  kit::KitLineThickness(1);
-  kit::KitFillStyle(0);
-  kit::IGrRectangle(0.002, 0.002, 0.998, 0.998);
+  ClearPlotToFrame(kAxisColour, true, false);
   Font(0.017204, 0.03117125, 1);
   kit::IGrColourN(kTitleColour);
   kit::KitTextAttributes(1, 0.0);

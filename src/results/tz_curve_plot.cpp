@@ -14,6 +14,7 @@
 #include "kit/graph.h"
 #include "kit/graphics.h"
 #include "project/core/project_data.h"
+#include "results/empty_plot.h"
 
 namespace {
 
@@ -28,16 +29,7 @@ constexpr std::array<int, 25> kColours = {160, 45,  170, 75,  95,  185, 100, 195
 constexpr std::array<int, 13> kMarkers = {3, 4, 5, 13, 14, 15, 16, 17, 18, 21, 31, 32, 33};
 
 void DrawEmptyPlot() {
-  kit::IGrArea(0, 0, 1, 1);
-  kit::IGrUnits(0, 0, 1, 1);
-  kit::KitColourMode(8);
-  kit::KitClearArea();
-  kit::IGrColourN(kFrameColour);
-  kit::KitLineType(0);
-  kit::KitLineThickness(1);
-  kit::KitFillStyle(0);
-  kit::IGrRectangle(0.002, 0.002, 0.998, 0.998);
-  kit::IGrRectangle(0.1, 0.1, 0.95, 0.9);
+  ClearPlotToFrame(kFrameColour, false, true);
   kit::KitTextAttributes(1, 0.0);
   kit::WGrTextFont(102, 1, 0.010395, 0.0384615);
   kit::IGrColourN(223);
