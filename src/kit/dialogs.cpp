@@ -1232,18 +1232,7 @@ int KitFieldInfo(int field, int code) {
   Control* c = dlg::Field(field, "KitFieldInfo");
   if (!c) return 0;
   const QRect g = c->widget->geometry();
-  switch (code) {
-    case 1:
-      return g.x();
-    case 2:
-      return g.y();
-    case 3:
-      return g.width();
-    case 4:
-      return g.height();
-    default:
-      return 0;
-  }
+  return detail::GeometryInfo(g, code);
 }
 
 int KitDialogInfo(int code) {

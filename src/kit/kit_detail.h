@@ -4,6 +4,7 @@
 // (canvas.cpp, graphics.cpp) owns the drawing surfaces and what is drawn on
 // them; grids.cpp owns the grid controls.
 #include <QJsonObject>
+#include <QRect>
 #include <functional>
 
 #include "kit/events.h"
@@ -11,6 +12,18 @@
 #include <QWidget>
 
 namespace kit::detail {
+
+// A widget's place and size by the info codes the window and field queries
+// share: 1 x, 2 y, 3 width, 4 height (0 for any other code).
+inline int GeometryInfo(const QRect& g, int code) {
+  switch (code) {
+    case 1: return g.x();
+    case 2: return g.y();
+    case 3: return g.width();
+    case 4: return g.height();
+    default: return 0;
+  }
+}
 
 // --- owned by windows.cpp / dialogs.cpp -----------------------------------
 // Id of the current dialog (or tab page), 0 when none.

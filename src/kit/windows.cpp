@@ -567,18 +567,7 @@ int KitWindowInfo(int code) {
   }
   if (!target) return 0;
   const QRect g = target->geometry();
-  switch (code) {
-    case 1:
-      return g.x();
-    case 2:
-      return g.y();
-    case 3:
-      return g.width();
-    case 4:
-      return g.height();
-    default:
-      return 0;
-  }
+  return detail::GeometryInfo(g, code);
 }
 
 // --- status bar -----------------------------------------------------------------

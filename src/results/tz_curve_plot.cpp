@@ -90,15 +90,7 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   kit::KitClearArea();
   kit::KitGraphArea(0.1, 0.1, 0.95, 0.9);
 
-  // Border along the edges of the field.
-  const double x0 = -10.0 / 85 * xMax, x1 = 90.0 / 85 * xMax;
-  const double y0 = -10.0 / 80 * yMax, y1 = 90.0 / 80 * yMax;
-  kit::IGrColourN(kFrameColour);
-  kit::KitLineType(0);
-  kit::KitLineThickness(1);
-  const double bx[4] = {x0, x0, x1, x1}, by[4] = {y0, y1, y1, y0};
-  kit::KitGraphPolyline(bx, by, 4);
-  kit::KitGraphLine(x1, y0, x0, y0);
+  DrawGraphFieldBorder(xMax, yMax, kFrameColour);
 
   kit::KitTextAttributes(0, 0.0);
   kit::WGrTextFont(102, 1, 0.010395, 0.0384615);
