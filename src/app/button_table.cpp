@@ -1,12 +1,13 @@
 // The push buttons of every dialog, chosen by the button id: a button id
 // means the same thing whichever dialog sends it, except where a row names
 // the one dialog whose button it is.
+#include "app/button_table.h"
+
 #include <string>
 
 #include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
 #include "app/app_ids.h"
-#include "app/button_table.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "app/print_copy.h"
@@ -198,7 +199,7 @@ void ApplyPileHeadLoads() {
   kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
   for (int field : kLateralOnlyLoadFields) kit::WDialogFieldState(field, kit::kHidden);
   kit::WDialogPutRadioButton(gProject.Loads.LoadingType == kCompression ? kLoadingTypeRadio
-                                                                          : kUpliftRadio);
+                                                                        : kUpliftRadio);
   PictureWithoutResults();
   CompareAndInvalidate();
 }
@@ -223,8 +224,18 @@ struct ButtonRow {
 
 constexpr ButtonRow kButtons[] = {
     // 101 Project Properties
-    {1347, [] { ReadProjectPropertiesDialog(); Hide(kProjectPropertiesDialog); ChangeCheck(); }},
-    {1348, [] { ReadProjectPropertiesDialog(); FillProjectPropertiesDialog(); ChangeCheck(); }},
+    {1347,
+     [] {
+       ReadProjectPropertiesDialog();
+       Hide(kProjectPropertiesDialog);
+       ChangeCheck();
+     }},
+    {1348,
+     [] {
+       ReadProjectPropertiesDialog();
+       FillProjectPropertiesDialog();
+       ChangeCheck();
+     }},
     // 103 T-Z Curves Output and its page 179
     {1194, ApplyTzNodeSelection},
     {1199, [] { Hide(kTzCurvesDialog); }},
@@ -249,7 +260,11 @@ constexpr ButtonRow kButtons[] = {
      }},
     {kOptionDetailsButton, ToggleOptionDetails},
     // 105 Analyze
-    {1032, [] { Hide(kAnalyzeDialog); MainViewRedraw(); }},
+    {1032,
+     [] {
+       Hide(kAnalyzeDialog);
+       MainViewRedraw();
+     }},
     // 120 Soil Layer
     {1007, ChooseLayerColour},
     {1097,
@@ -261,9 +276,18 @@ constexpr ButtonRow kButtons[] = {
     {kAddLayerButton, AddLayer},
     {kInsertLayerButton, InsertLayer},
     {kDeleteLayerButton, DeleteLayer},
-    {1337, [] { ApplySoilLayer(); ChangeCheck(); }},
+    {1337,
+     [] {
+       ApplySoilLayer();
+       ChangeCheck();
+     }},
     // 124 pile input page
-    {1075, [] { RunAnalysis(); MainViewRedraw(); }, kPileInputPage},
+    {1075,
+     [] {
+       RunAnalysis();
+       MainViewRedraw();
+     },
+     kPileInputPage},
     {1246, ApplyPileSection},
     // 139 New Model Initialization
     {kStartNewButton, StartNewProject},
@@ -277,35 +301,103 @@ constexpr ButtonRow kButtons[] = {
     {1229, [] { PrintPicture(182, kQwPlotControl, "Q-W Curve Plot"); }},
     // 144 Load Settlement Curve at Pile Head
     {1182, [] { CopyPicture(kLoadSettlementDialog, kLoadSettlementPlot); }},
-    {1183, [] { PrintPicture(kLoadSettlementDialog, kLoadSettlementPlot, "Pile Settlement Curve Plot"); }},
+    {1183,
+     [] {
+       PrintPicture(kLoadSettlementDialog, kLoadSettlementPlot, "Pile Settlement Curve Plot");
+     }},
     {kSettlementDetailsButton, ToggleSettlementDetails},
     // 145 Axial Load Transfer Plot
     {1222, [] { CopyPicture(kLoadTransferPlotPage, kLoadTransferPlot); }},
-    {1301, [] { PrintPicture(kLoadTransferPlotPage, kLoadTransferPlot, "Axial Load Transfer Plot"); }},
+    {1301,
+     [] { PrintPicture(kLoadTransferPlotPage, kLoadTransferPlot, "Axial Load Transfer Plot"); }},
     {1227, [] { Hide(kLoadTransferDialog); }},
     // 148 the short-pile tool
     {1346, [] { CopyPicture(kShortPileToolDialog, kShortPileSketch); }},
     {1351, RunLateralShortPile},
     {1352, ApplyLateralShortPile},
     // 161 Display Options
-    {1390, [] { Hide(kDisplayOptionsDialog); ReadDisplayOptionsDialog(); MainViewRedraw(); }},
+    {1390,
+     [] {
+       Hide(kDisplayOptionsDialog);
+       ReadDisplayOptionsDialog();
+       MainViewRedraw();
+     }},
     {1402, [] { SetDisplayOptionChecks(1); }},
     {1403, [] { SetDisplayOptionChecks(0); }},
     // 163 Downdrag, 165 Pile Top Position
-    {1407, [] { Hide(kDowndragDialog); ReadDowndragDialog(); ChangeCheck(); }},
-    {1409, [] { Hide(kPileTopDialog); ReadPileTopPositionDialog(); ChangeCheck(); }},
-    {1189, [] { ReadPileTopPositionDialog(); FillPileTopPositionDialog(); ChangeCheck(); }},
+    {1407,
+     [] {
+       Hide(kDowndragDialog);
+       ReadDowndragDialog();
+       ChangeCheck();
+     }},
+    {1409,
+     [] {
+       Hide(kPileTopDialog);
+       ReadPileTopPositionDialog();
+       ChangeCheck();
+     }},
+    {1189,
+     [] {
+       ReadPileTopPositionDialog();
+       FillPileTopPositionDialog();
+       ChangeCheck();
+     }},
     // OK of the seven design-code dialogs
-    {1305, [] { Hide(kWorkingLoadDialog); ReadDesignCodeDialog(); ChangeCheck(); }},
-    {1304, [] { Hide(kAashtoDialog); ReadDesignCodeDialog(); ChangeCheck(); }},
-    {1413, [] { Hide(kEc7UkDialog); ReadDesignCodeDialog(); ChangeCheck(); }},
-    {1306, [] { Hide(kEc7OthersDialog); ReadDesignCodeDialog(); ChangeCheck(); }},
-    {1303, [] { Hide(kAs2159Dialog); ReadDesignCodeDialog(); ChangeCheck(); }},
-    {1387, [] { Hide(kEc7SingaporeDialog); ReadDesignCodeDialog(); ChangeCheck(); }},
-    {1488, [] { Hide(kEc7MalaysiaDialog); ReadDesignCodeDialog(); ChangeCheck(); }},
+    {1305,
+     [] {
+       Hide(kWorkingLoadDialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
+    {1304,
+     [] {
+       Hide(kAashtoDialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
+    {1413,
+     [] {
+       Hide(kEc7UkDialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
+    {1306,
+     [] {
+       Hide(kEc7OthersDialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
+    {1303,
+     [] {
+       Hide(kAs2159Dialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
+    {1387,
+     [] {
+       Hide(kEc7SingaporeDialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
+    {1488,
+     [] {
+       Hide(kEc7MalaysiaDialog);
+       ReadDesignCodeDialog();
+       ChangeCheck();
+     }},
     // 191 Fleming's method
-    {1486, [] { ReadFlemingDialog(); Hide(kFlemingDialog); ChangeCheck(); }},
-    {1487, [] { ReadFlemingDialog(); ChangeCheck(); }},
+    {1486,
+     [] {
+       ReadFlemingDialog();
+       Hide(kFlemingDialog);
+       ChangeCheck();
+     }},
+    {1487,
+     [] {
+       ReadFlemingDialog();
+       ChangeCheck();
+     }},
     // Dialogs that only the older input routines show.
     {1244,
      [] {

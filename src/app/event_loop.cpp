@@ -67,13 +67,26 @@ void DrawPileSectionSketch() {
     gView.SketchSectionType = kUserDefinedSection;
   }
   switch (gView.SketchSectionType) {
-    case kCircular: DrawSectionSketchCircular(); break;
-    case kRectangular: DrawSectionSketchRectangular(); break;
-    case kOctagonal: DrawSectionSketchOctagonal(); break;
-    case kHSection: DrawSectionSketchHSection(); break;
-    case kPipeSection: DrawSectionSketchPipe(); break;
-    case kUserDefinedSection: DrawSectionSketchUserDefined(); break;
-    default: break;
+    case kCircular:
+      DrawSectionSketchCircular();
+      break;
+    case kRectangular:
+      DrawSectionSketchRectangular();
+      break;
+    case kOctagonal:
+      DrawSectionSketchOctagonal();
+      break;
+    case kHSection:
+      DrawSectionSketchHSection();
+      break;
+    case kPipeSection:
+      DrawSectionSketchPipe();
+      break;
+    case kUserDefinedSection:
+      DrawSectionSketchUserDefined();
+      break;
+    default:
+      break;
   }
 }
 
@@ -83,15 +96,32 @@ void OnRedrawControl(const kit::Event& e) {
       RenewProfileBitmap();
       MainViewRedraw();
       return;
-    case kPileLengthSketch: DrawPileLengthSketch(); return;
-    case kPileHeadLoadSketch: DrawPileHeadLoadSketch(); return;
-    case kDistributedLoadPlot: PlotDistributedLoads(); return;
-    case kResultsPlotControl: RedrawAnalysisResultsPage(); return;
-    case kTzPlotControl: ApplyTzNodeSelection(); return;
-    case kQwPlotControl: ShowQwCurveDialog(); return;
-    case kLoadTransferPlot: PlotAxialLoadTransfer(); return;
-    case kShortPileSketch: DrawLateralShortPileSketch(); return;
-    default: break;
+    case kPileLengthSketch:
+      DrawPileLengthSketch();
+      return;
+    case kPileHeadLoadSketch:
+      DrawPileHeadLoadSketch();
+      return;
+    case kDistributedLoadPlot:
+      PlotDistributedLoads();
+      return;
+    case kResultsPlotControl:
+      RedrawAnalysisResultsPage();
+      return;
+    case kTzPlotControl:
+      ApplyTzNodeSelection();
+      return;
+    case kQwPlotControl:
+      ShowQwCurveDialog();
+      return;
+    case kLoadTransferPlot:
+      PlotAxialLoadTransfer();
+      return;
+    case kShortPileSketch:
+      DrawLateralShortPileSketch();
+      return;
+    default:
+      break;
   }
   if (e.win == kProfileView) {
     kit::KitSelectWindow(kProfileView);
@@ -133,15 +163,24 @@ void ReadSelectedLayerOrComplain() {
 
 void OnTabChanged(const kit::Event& e) {
   switch (e.value2) {
-    case kSoilLayerPage: ReadSelectedLayerOrComplain(); break;
+    case kSoilLayerPage:
+      ReadSelectedLayerOrComplain();
+      break;
     case kLayerMethodPage:
       ShowLayerMethodPage();
       ReadSelectedLayerOrComplain();
       break;
-    case kPileHeadLoadDialog: DrawPileHeadLoadSketch(); break;
-    case kTzCurvesGridPage: FillTzCurvesGrid(); break;
-    case kLoadTransferPlotPage: PlotAxialLoadTransfer(); break;
-    default: break;
+    case kPileHeadLoadDialog:
+      DrawPileHeadLoadSketch();
+      break;
+    case kTzCurvesGridPage:
+      FillTzCurvesGrid();
+      break;
+    case kLoadTransferPlotPage:
+      PlotAxialLoadTransfer();
+      break;
+    default:
+      break;
   }
 }
 
@@ -252,7 +291,11 @@ void HideDesignCodeAndRead(int dialogId) {
 // another state take the check of the state they move to.
 constexpr CloseRow kCloseChain[] = {
     {10, false, [] { Hide(kStartDialog); }},
-    {11, true, [] { ReadProjectPropertiesDialog(); Hide(kProjectPropertiesDialog); }},
+    {11, true,
+     [] {
+       ReadProjectPropertiesDialog();
+       Hide(kProjectPropertiesDialog);
+     }},
     {12, true,
      [] {
        ReadOptionDialog();
@@ -260,15 +303,30 @@ constexpr CloseRow kCloseChain[] = {
        PictureWithoutResults();
        gView.DetailsExpanded = 0;
      }},
-    {21, true, [] { Hide(kPileInputPage); ReadPileSectionDialog(); PictureWithoutResults(); }},
-    {22, true, [] { Hide(kPileLengthDialog); ReadPileLengthDialog(); PictureWithoutResults(); }},
+    {21, true,
+     [] {
+       Hide(kPileInputPage);
+       ReadPileSectionDialog();
+       PictureWithoutResults();
+     }},
+    {22, true,
+     [] {
+       Hide(kPileLengthDialog);
+       ReadPileLengthDialog();
+       PictureWithoutResults();
+     }},
     {23, true,
      [] {
        Hide(kAdvancedStiffnessDialog);
        ReadAdvancedStiffnessChoice();
        PictureWithoutResults();
      }},
-    {24, true, [] { Hide(kTopConnectionDialog); ReadTopConnectionDialog(); PictureWithoutResults(); }},
+    {24, true,
+     [] {
+       Hide(kTopConnectionDialog);
+       ReadTopConnectionDialog();
+       PictureWithoutResults();
+     }},
     {26, true,
      [] {
        gView.ActiveDialogState = 23;
@@ -279,10 +337,28 @@ constexpr CloseRow kCloseChain[] = {
     {31, true, CloseSoilLayerDialog},
     {32, false, [] { Hide(kTzCurvesDialog); }},
     {33, false, [] { Hide(kSoilSummaryDialog); }},
-    {41, true, [] { ReadPileHeadLoads(); Hide(kPileHeadLoadDialog); PictureWithoutResults(); }},
-    {42, true, [] { ReadCyclicLoadDialog(); Hide(kCyclicLoadDialog); PictureWithoutResults(); }},
-    {43, true, [] { ReadDistributedLoadDialog(); Hide(kDistributedLoadOptionDialog); }},
-    {44, true, [] { Hide(kGroupEffectOptionDialog); ReadGroupEffectDialog(); }},
+    {41, true,
+     [] {
+       ReadPileHeadLoads();
+       Hide(kPileHeadLoadDialog);
+       PictureWithoutResults();
+     }},
+    {42, true,
+     [] {
+       ReadCyclicLoadDialog();
+       Hide(kCyclicLoadDialog);
+       PictureWithoutResults();
+     }},
+    {43, true,
+     [] {
+       ReadDistributedLoadDialog();
+       Hide(kDistributedLoadOptionDialog);
+     }},
+    {44, true,
+     [] {
+       Hide(kGroupEffectOptionDialog);
+       ReadGroupEffectDialog();
+     }},
     {45, true,
      [] {
        gView.ActiveDialogState = 43;
@@ -307,14 +383,35 @@ constexpr CloseRow kCloseChain[] = {
        gView.ResultsPlotBitmap = -1;
      }},
     {53, false, [] { Hide(kTzCurvesDialog); }},
-    {54, false, [] { Hide(kQwCurveDialog); gView.DetailsExpanded = 0; }},
-    {55, false, [] { Hide(kLoadSettlementDialog); gView.DetailsExpanded = 0; }},
+    {54, false,
+     [] {
+       Hide(kQwCurveDialog);
+       gView.DetailsExpanded = 0;
+     }},
+    {55, false,
+     [] {
+       Hide(kLoadSettlementDialog);
+       gView.DetailsExpanded = 0;
+     }},
     {56, false, [] { Hide(kLoadTransferDialog); }},
     {57, false, [] { Hide(kSoilSummaryDialog); }},
     {58, false, [] { Hide(kPileSummaryDialog); }},
-    {71, false, [] { Hide(kDisplayOptionsDialog); ReadDisplayOptionsDialog(); MainViewRedraw(); }},
-    {121, true, [] { Hide(kDowndragDialog); ReadDowndragDialog(); }},
-    {122, true, [] { Hide(kPileTopDialog); ReadPileTopPositionDialog(); }},
+    {71, false,
+     [] {
+       Hide(kDisplayOptionsDialog);
+       ReadDisplayOptionsDialog();
+       MainViewRedraw();
+     }},
+    {121, true,
+     [] {
+       Hide(kDowndragDialog);
+       ReadDowndragDialog();
+     }},
+    {122, true,
+     [] {
+       Hide(kPileTopDialog);
+       ReadPileTopPositionDialog();
+     }},
     {123, true, [] { HideDesignCodeAndRead(kWorkingLoadDialog); }},
     {124, true, [] { HideDesignCodeAndRead(kAashtoDialog); }},
     {125, true, [] { HideDesignCodeAndRead(kEc7UkDialog); }},
@@ -371,16 +468,35 @@ void DispatchEvent(const kit::Event& e) {
     case kit::MenuCommandEvent:
       if (e.value1 >= kFirstCommand && e.value1 <= kLastCommand) OnMenuCommand(e.value1);
       break;
-    case kit::PushButtonEvent: OnPushButtonEvent(e); break;
-    case kit::MouseDownEvent: OnMouseDown(e); break;
-    case kit::WindowResizedEvent: ScaleProfileView(); break;
-    case kit::RedrawControlEvent: OnRedrawControl(e); break;
-    case kit::ControlResizedEvent: OnControlResized(e); break;
-    case kit::CloseRequestEvent: OnCloseRequest(e); break;
-    case kit::FieldChangedEvent: OnDialogFieldChanged(e); break;
-    case kit::TabChangedEvent: OnTabChanged(e); break;
-    case kit::DoubleClickEvent: OnDoubleClick(e); break;
-    default: break;
+    case kit::PushButtonEvent:
+      OnPushButtonEvent(e);
+      break;
+    case kit::MouseDownEvent:
+      OnMouseDown(e);
+      break;
+    case kit::WindowResizedEvent:
+      ScaleProfileView();
+      break;
+    case kit::RedrawControlEvent:
+      OnRedrawControl(e);
+      break;
+    case kit::ControlResizedEvent:
+      OnControlResized(e);
+      break;
+    case kit::CloseRequestEvent:
+      OnCloseRequest(e);
+      break;
+    case kit::FieldChangedEvent:
+      OnDialogFieldChanged(e);
+      break;
+    case kit::TabChangedEvent:
+      OnTabChanged(e);
+      break;
+    case kit::DoubleClickEvent:
+      OnDoubleClick(e);
+      break;
+    default:
+      break;
   }
 }
 

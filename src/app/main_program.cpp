@@ -49,7 +49,8 @@ void EnableSaveCommands(int on) {
 void ShowStartDialog() {
   kit::WDialogLoad(kStartDialog);
   kit::WDialogSelect(kStartDialog);
-  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, kStartNewButton, kit::kSemiModeless);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, kStartNewButton,
+                   kit::kSemiModeless);
 }
 
 void HideStartDialog() {

@@ -107,13 +107,26 @@ void StoreDimensions(const Arr1<double, 4>& typed) {
 
 void DrawSketchOf(int sectionType) {
   switch (sectionType) {
-    case kCircular: DrawSectionSketchCircular(); break;
-    case kRectangular: DrawSectionSketchRectangular(); break;
-    case kOctagonal: DrawSectionSketchOctagonal(); break;
-    case kHSection: DrawSectionSketchHSection(); break;
-    case kPipeSection: DrawSectionSketchPipe(); break;
-    case kUserDefinedSection: DrawSectionSketchUserDefined(); break;
-    default: break;
+    case kCircular:
+      DrawSectionSketchCircular();
+      break;
+    case kRectangular:
+      DrawSectionSketchRectangular();
+      break;
+    case kOctagonal:
+      DrawSectionSketchOctagonal();
+      break;
+    case kHSection:
+      DrawSectionSketchHSection();
+      break;
+    case kPipeSection:
+      DrawSectionSketchPipe();
+      break;
+    case kUserDefinedSection:
+      DrawSectionSketchUserDefined();
+      break;
+    default:
+      break;
   }
 }
 
@@ -125,7 +138,8 @@ void FillPileSectionDialog() {
   kit::WDialogPutMenu(kPileTypeCombo, kPileTypes, 2, p.PileType == kBoredPile ? 2 : 1);
   const bool bored = p.PileType == kBoredPile;
   kit::WDialogPutMenu(kSectionCombo, bored ? kBoredSections : kDrivenSections,
-                      SectionComboEntries(p.PileType), SectionComboEntry(p.PileType, p.SectionType));
+                      SectionComboEntries(p.PileType),
+                      SectionComboEntry(p.PileType, p.SectionType));
   SetFieldGroup(SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType)));
   ComputeSectionProperties();
   for (int k = 0; k < 4; ++k) kit::WDialogPutDouble(kDimFields[k], p.SectionDim[k + 1]);

@@ -15,9 +15,9 @@ constexpr int kPage = 124;
 constexpr int kSketchField = 1453;
 
 constexpr int kBlack = 0;
-constexpr int kBlue = 0xFF0000;        // (0, 0, 255)
-constexpr int kFaint = 0xF0F0F0;       // (240, 240, 240)
-constexpr int kPipeWall = 0xFFCACA;    // (202, 202, 255)
+constexpr int kBlue = 0xFF0000;      // (0, 0, 255)
+constexpr int kFaint = 0xF0F0F0;     // (240, 240, 240)
+constexpr int kPipeWall = 0xFFCACA;  // (202, 202, 255)
 constexpr double kDotRadius = 0.2;
 
 struct Shape {
@@ -45,11 +45,12 @@ struct Sketch {
   std::vector<Label> labels;
 };
 
-const std::vector<double> kOctagon = {-18, 7.145184,  -7.4558444, 17.25,  7.4558444,  17.25,
-                                      18,  7.145184,  18,         -7.145184, 7.4558444, -17.25,
-                                      -7.4558444, -17.25, -18,    -7.145184};
-const std::vector<double> kHShape = {-3, 12.5, -11, 12.5, -11, 16,  11,  16,  11,  12.5, 3,  12.5,
-                                     3,  -12.5, 11, -12.5, 11, -16, -11, -16, -11, -12.5, -3, -12.5};
+const std::vector<double> kOctagon = {
+    -18, 7.145184,  -7.4558444, 17.25,  7.4558444,  17.25,  18,  7.145184,
+    18,  -7.145184, 7.4558444,  -17.25, -7.4558444, -17.25, -18, -7.145184};
+const std::vector<double> kHShape = {-3, 12.5, -11, 12.5, -11, 16,    11, 16,
+                                     11, 12.5, 3,   12.5, 3,   -12.5, 11, -12.5,
+                                     11, -16,  -11, -16,  -11, -12.5, -3, -12.5};
 
 // One entry per section type 1..6.
 const Sketch& SketchOf(int sectionType) {
@@ -98,8 +99,12 @@ const Sketch& SketchOf(int sectionType) {
 void DrawShape(const Shape& s) {
   const auto draw = [&s] {
     switch (s.kind) {
-      case Shape::Circle: kit::IGrCircle(s.v[0], s.v[1], s.v[2]); break;
-      case Shape::Rectangle: kit::IGrRectangle(s.v[0], s.v[1], s.v[2], s.v[3]); break;
+      case Shape::Circle:
+        kit::IGrCircle(s.v[0], s.v[1], s.v[2]);
+        break;
+      case Shape::Rectangle:
+        kit::IGrRectangle(s.v[0], s.v[1], s.v[2], s.v[3]);
+        break;
       case Shape::Polygon: {
         std::vector<double> x, y;
         for (std::size_t i = 0; i + 1 < s.v.size(); i += 2) {

@@ -187,7 +187,8 @@ void FillDisplayOptionsDialog() {
     kit::WDialogPutCheckBox(c.field, gView.DisplayOptions.*c.flag == 1 ? 1 : 0);
   const std::vector<std::string> titles = ResultPlotTitles(gProject.Design.DesignCode);
   std::vector<std::string> entries;
-  for (std::size_t k = 0; k < titles.size() && k < static_cast<std::size_t>(kResultPlotCount); ++k) {
+  for (std::size_t k = 0; k < titles.size() && k < static_cast<std::size_t>(kResultPlotCount);
+       ++k) {
     gView.PlotTitle[static_cast<int>(k) + 1] = titles[k];
     entries.push_back(ResultPlotEntry(static_cast<int>(k) + 1, titles[k]));
   }

@@ -9,8 +9,8 @@
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
-#include "input/soil_layer_internal.h"
 #include "input/soil_layer_ids.h"
+#include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
 
@@ -43,9 +43,12 @@ void GetInt(int field, int& target) {
 
 const char* DirectCaption(int soilType) {
   switch (soilType) {
-    case kCohesiveSoil: return "Undrained Shear Strength";
-    case kCohesionlessSoil: return "Effective Friction Angle";
-    default: return "Unconfined Compressive Strength";
+    case kCohesiveSoil:
+      return "Undrained Shear Strength";
+    case kCohesionlessSoil:
+      return "Effective Friction Angle";
+    default:
+      return "Unconfined Compressive Strength";
   }
 }
 
@@ -53,14 +56,13 @@ const char* DirectCaption(int soilType) {
 void ShowLayerValues(int k) {
   const SoilLayerTable& s = gProject.Soil;
   const bool spt = s.StrengthInput[k] == kSptN;
-  SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
-                          s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
-                          s.LayerParams(1, k), s.LayerParams(2, k),
-                          spt ? 0.0 : s.LayerParams(8, k), gProject.Options.UnitSystem,
-                          spt ? static_cast<int>(s.LayerParams(2, k)) : 0,
-                          spt ? s.LayerParams(3, k) : 0.0, spt ? s.LayerParams(4, k) : 0.0,
-                          spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,
-                          spt ? s.MaxFb[k] : 0.0);
+  SetSoilLayerFieldStates(
+      gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k], s.DefaultStrength[k],
+      s.LayerWaterState[k], s.LayerThk[k], s.LayerParams(1, k), s.LayerParams(2, k),
+      spt ? 0.0 : s.LayerParams(8, k), gProject.Options.UnitSystem,
+      spt ? static_cast<int>(s.LayerParams(2, k)) : 0, spt ? s.LayerParams(3, k) : 0.0,
+      spt ? s.LayerParams(4, k) : 0.0, spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,
+      spt ? s.MaxFb[k] : 0.0);
 }
 
 void ShowNameAndColour(int k) {
@@ -115,10 +117,9 @@ void ShowSoilLayer(int layer) {
 }
 
 void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
-                             int waterState, double thickness, double unitWeight,
-                             double strength, double increment, int unitSystem, int sptN,
-                             double sptAlpha, double sptBeta, double sptKb, double sptMaxFs,
-                             double sptMaxFb) {
+                             int waterState, double thickness, double unitWeight, double strength,
+                             double increment, int unitSystem, int sptN, double sptAlpha,
+                             double sptBeta, double sptKb, double sptMaxFs, double sptMaxFb) {
   const bool en = English(unitSystem);
   kit::WDialogSelect(kBasicPage);
   kit::WDialogRangeDouble(kThickness, 0.1, en ? 328.0839895013123 : 100.0);
@@ -157,7 +158,7 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
     kit::WDialogPutString(kUnitWeightUnit, en ? "(lbs/ft^3)" : "(kN/m^3)");
     kit::WDialogPutDouble(kStrength, strength);
     kit::WDialogPutString(kDirectRadio, DirectCaption(soilType));
-    kit::WDialogPutRadioButton(strengthInput == kSptN ? kSptRadio
+    kit::WDialogPutRadioButton(strengthInput == kSptN  ? kSptRadio
                                : strengthInput == kCpt ? kCptRadio
                                                        : kDirectRadio);
     kit::WDialogPutString(kStrengthUnit, labels.strengthUnit);
@@ -265,8 +266,10 @@ void ReadSoilLayerDialog(int layer) {
   kit::WDialogGetCheckBox(kDefaultParams, s.DefaultPYPara[k]);
   const int count = MethodParameterCount(model);
   for (int i = 1; i <= 5; ++i) {
-    if (i <= count) Get(kRowEdits[i - 1], slot(i + 2));
-    else slot(i + 2) = 0.0;
+    if (i <= count)
+      Get(kRowEdits[i - 1], slot(i + 2));
+    else
+      slot(i + 2) = 0.0;
   }
   kit::WDialogGetCheckBox(kDefaultStiffness, s.DefaultStiffness[k]);
   kit::WDialogGetCheckBox(kDefaultMax, s.DefaultMaxResistance[k]);

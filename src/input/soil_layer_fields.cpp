@@ -1,14 +1,14 @@
 // What the soil layer dialog does at once when the user picks something in
 // one of its selection fields.
-#include "app/view_state.h"
 #include <string>
 #include <vector>
 
+#include "app/view_state.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
-#include "input/soil_layer_internal.h"
 #include "input/soil_layer_ids.h"
+#include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
 
@@ -120,18 +120,33 @@ void OnStrengthInputChanged() {
 
 bool OnSoilLayerFieldChanged(int field) {
   switch (field) {
-    case kMethodCombo: OnMethodChanged(); return true;
-    case kSoilTypeCombo: OnSoilTypePicked(); return true;
-    case kLayerList: ShowPickedLayer(); return true;
-    case kDefaultIncrement: ToggleDefaultZero(kBasicPage, kDefaultIncrement, kIncrement); return true;
+    case kMethodCombo:
+      OnMethodChanged();
+      return true;
+    case kSoilTypeCombo:
+      OnSoilTypePicked();
+      return true;
+    case kLayerList:
+      ShowPickedLayer();
+      return true;
+    case kDefaultIncrement:
+      ToggleDefaultZero(kBasicPage, kDefaultIncrement, kIncrement);
+      return true;
     case kDefaultStiffness:
       ToggleDefaultZero(kMethodPage, kDefaultStiffness, kStiffnessIncrement);
       return true;
-    case kDefaultParams: OnResistanceDefaultToggled(); return true;
-    case kDefaultMax: OnMaximumDefaultToggled(); return true;
+    case kDefaultParams:
+      OnResistanceDefaultToggled();
+      return true;
+    case kDefaultMax:
+      OnMaximumDefaultToggled();
+      return true;
     case kDirectRadio:
     case kSptRadio:
-    case kCptRadio: OnStrengthInputChanged(); return true;
-    default: return false;
+    case kCptRadio:
+      OnStrengthInputChanged();
+      return true;
+    default:
+      return false;
   }
 }

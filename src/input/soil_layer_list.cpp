@@ -7,8 +7,8 @@
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
-#include "input/soil_layer_internal.h"
 #include "input/soil_layer_ids.h"
+#include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
 

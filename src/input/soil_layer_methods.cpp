@@ -10,8 +10,8 @@
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
-#include "input/soil_layer_internal.h"
 #include "input/soil_layer_ids.h"
+#include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
@@ -114,8 +114,7 @@ bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodPa
       continue;
     }
     kit::WDialogFieldState(kRowLabels[i], kit::kEnabled);
-    kit::WDialogFieldState(kRowEdits[i],
-                           proposal && row.tied ? kit::kReadOnly : kit::kEnabled);
+    kit::WDialogFieldState(kRowEdits[i], proposal && row.tied ? kit::kReadOnly : kit::kEnabled);
     if (row.unitSI != nullptr) {
       kit::WDialogPutString(kRowUnits[i], en ? row.unitEnglish : row.unitSI);
       kit::WDialogFieldState(kRowUnits[i], kit::kEnabled);
@@ -245,9 +244,8 @@ void OnSoilTypeChanged() {
   kit::KitDebugDouble("MaxfbDF=", maxFb);
   kit::KitDebugText(std::string(29, '-'));
   if (!SetSoilTypeDefaults(s, k, type, pileType, units)) return;
-  SetSoilLayerFieldStates(pileType, type, kDirectStrength, 1, 1, s.LayerThk[k],
-                          s.LayerParams(1, k), s.LayerParams(2, k), 0.0, units, 0, 0.0, 0.0,
-                          0.0, 0.0, 0.0);
+  SetSoilLayerFieldStates(pileType, type, kDirectStrength, 1, 1, s.LayerThk[k], s.LayerParams(1, k),
+                          s.LayerParams(2, k), 0.0, units, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
   ShowLayerMethodPageFor(k);
   ReadSoilLayerDialog(k);
 }

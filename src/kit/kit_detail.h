@@ -5,11 +5,11 @@
 // them; grids.cpp owns the grid controls.
 #include <QJsonObject>
 #include <QRect>
+#include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "kit/events.h"
-#include <QString>
-#include <QWidget>
 
 namespace kit::detail {
 
@@ -17,11 +17,16 @@ namespace kit::detail {
 // share: 1 x, 2 y, 3 width, 4 height (0 for any other code).
 inline int GeometryInfo(const QRect& g, int code) {
   switch (code) {
-    case 1: return g.x();
-    case 2: return g.y();
-    case 3: return g.width();
-    case 4: return g.height();
-    default: return 0;
+    case 1:
+      return g.x();
+    case 2:
+      return g.y();
+    case 3:
+      return g.width();
+    case 4:
+      return g.height();
+    default:
+      return 0;
   }
 }
 

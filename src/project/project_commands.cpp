@@ -6,8 +6,8 @@
 
 #include "analysis/core/result_data.h"
 #include "app/command_table.h"
-#include "app/print_copy.h"
 #include "app/event_loop.h"
+#include "app/print_copy.h"
 #include "app/view_state.h"
 #include "input/input_dialogs.h"
 #include "kit/bitmaps.h"
@@ -69,14 +69,12 @@ constexpr ResultCommand kAnalysisResultsCmd{cmd::AnalysisResults, cmd::AnalysisR
 constexpr ResultCommand kTzCurvesCmd{cmd::TzCurvePlot, cmd::TzCurvesButton};
 constexpr ResultCommand kQwCurveCmd{cmd::QwCurvePlot, cmd::QwCurveButton};
 constexpr ResultCommand kLoadSettlementCmd{cmd::LoadSettlement, cmd::LoadSettlementButton};
-constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution,
-                                             cmd::LoadDistributionButton};
+constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution, cmd::LoadDistributionButton};
 constexpr std::array<ResultCommand, 5> kResultCommands = {
     kAnalysisResultsCmd, kTzCurvesCmd, kQwCurveCmd, kLoadSettlementCmd, kLoadDistributionCmd};
 
-constexpr std::array<int, 7> kDesignCodeItems = {cmd::WorkingLoad, cmd::Aashto,
-                                                 cmd::Ec7Uk,       cmd::Ec7Others,
-                                                 cmd::As2159,      cmd::Ec7Singapore,
+constexpr std::array<int, 7> kDesignCodeItems = {cmd::WorkingLoad, cmd::Aashto, cmd::Ec7Uk,
+                                                 cmd::Ec7Others,   cmd::As2159, cmd::Ec7Singapore,
                                                  cmd::Ec7Malaysia};
 
 std::string Trimmed(const std::string& s) {
@@ -211,8 +209,8 @@ void BuildProjectWindow() {
   gView.CurrentLayer = 1;
   ClosePanes();
   kit::PaneSpec input{"Project Input", 1088, kPileInputPage, {}};
-  kit::PaneSpec picture{"Ground profile with input soil parameters and analysis results", 1024,
-                        0, {30102, 30103}};
+  kit::PaneSpec picture{
+      "Ground profile with input soil parameters and analysis results", 1024, 0, {30102, 30103}};
   kit::WindowSplit(kMainWindow, kSideBySide, kInputPaneWidth, input, picture);
   kit::PaneSpec profile{"", 1024, 0, {}};
   kit::PaneSpec summary{"", 1088, kSummaryStripDialog, {}};
@@ -321,8 +319,8 @@ void SetNewProjectDefaults() {
 
 bool AcceptProjectFileName(const std::string& path) {
   if (HasProjectExtension(path)) return true;
-  kit::WMessageBox(kit::kOkOnly, kit::kInformationIcon, 1,
-                   "Only WQN file can be opened by Morvane", "Opening File");
+  kit::WMessageBox(kit::kOkOnly, kit::kInformationIcon, 1, "Only WQN file can be opened by Morvane",
+                   "Opening File");
   return false;
 }
 

@@ -22,10 +22,10 @@ int OpenProject(int newProject, std::string& path);
 bool AcceptProjectFileName(const std::string& path);
 
 // File menu commands.
-void NewProjectCommand();             // 40041 (40122)
-void OpenProjectCommand();            // 40039 (40115)
-void SaveProjectCommand();            // 40040 (40117)
-void SaveProjectAsCommand();          // 40045 (40110)
+void NewProjectCommand();               // 40041 (40122)
+void OpenProjectCommand();              // 40039 (40115)
+void SaveProjectCommand();              // 40040 (40117)
+void SaveProjectAsCommand();            // 40045 (40110)
 void OpenRecentFileCommand(int entry);  // 40010..40013: entry 1 to 4
 
 // Enables the Display commands (and their tool-bar twins) by whether the

@@ -82,14 +82,22 @@ std::vector<std::string> ResultQuantityEntries(int designCode) {
 
 std::string AnalysisResultsCaption(int designCode) {
   switch (designCode) {
-    case kWorkingLoad: return "Analysis Results - Working Load Design Method";
-    case kAashto: return "Analysis Results - Limit State Design - ASSHTO";
-    case kEc7UkAnnex: return "Analysis Results - Limit State Design- Eurocode 7 (DA1)";
-    case kEc7Others: return "Analysis Results - Limit State Design- Eurocode 7 (Others)";
-    case kAs2159: return "Analysis Results - Limit State Design - AS 2159";
-    case kEc7Singapore: return "Analysis Results - Eurocode 7 Singapore Annex";
-    case kEc7Malaysia: return "Analysis Results - Eurocode 7 Malaysia Annex";
-    default: return "Analysis Results";
+    case kWorkingLoad:
+      return "Analysis Results - Working Load Design Method";
+    case kAashto:
+      return "Analysis Results - Limit State Design - ASSHTO";
+    case kEc7UkAnnex:
+      return "Analysis Results - Limit State Design- Eurocode 7 (DA1)";
+    case kEc7Others:
+      return "Analysis Results - Limit State Design- Eurocode 7 (Others)";
+    case kAs2159:
+      return "Analysis Results - Limit State Design - AS 2159";
+    case kEc7Singapore:
+      return "Analysis Results - Eurocode 7 Singapore Annex";
+    case kEc7Malaysia:
+      return "Analysis Results - Eurocode 7 Malaysia Annex";
+    default:
+      return "Analysis Results";
   }
 }
 
@@ -103,7 +111,8 @@ void ShowAnalysisResultsDialog() {
   const std::vector<std::string> entries = ResultQuantityEntries(code);
   kit::WDialogLoad(kAnalysisResultsDialog);
   kit::WDialogSelect(kResultsPlotPage);
-  kit::WDialogPutMenu(kQuantityCombo, entries, static_cast<int>(entries.size()), entries.empty() ? 0 : 1);
+  kit::WDialogPutMenu(kQuantityCombo, entries, static_cast<int>(entries.size()),
+                      entries.empty() ? 0 : 1);
   PlotIntoPage(1, true);
 }
 

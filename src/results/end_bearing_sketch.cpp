@@ -66,7 +66,8 @@ void DrawEndBearingSketch() {
   // Without the options dialog and its field (a resize of the input pane
   // before any project is open) the sketch has nowhere to go; drawing on
   // would clear and paint over whatever picture was the target before.
-  if (kit::WDialogCurrent() != kOptionDialog || kit::KitFieldInfo(kEndBearingSketch, 3) <= 0) return;
+  if (kit::WDialogCurrent() != kOptionDialog || kit::KitFieldInfo(kEndBearingSketch, 3) <= 0)
+    return;
   kit::IGrSelect(kit::TargetControl, kEndBearingSketch);
   kit::IGrArea(0, 0, 1, 1);
   kit::KitClearArea();

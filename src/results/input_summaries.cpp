@@ -65,9 +65,9 @@ constexpr std::array<PileRowLabel, kPileSummaryRows> kPileRowLabels = {{
     {"Pile Material Stiffness (kPa)", "Pile Material Stiffness (lbs/in^2)"},
 }};
 
-constexpr std::array<const char*, 6> kSectionNames = {
-    "Circular Section", "Rectangular Section", "Octangonal Section",
-    "H Section",        "Pipe Section",        "User Defined Section"};
+constexpr std::array<const char*, 6> kSectionNames = {"Circular Section",   "Rectangular Section",
+                                                      "Octangonal Section", "H Section",
+                                                      "Pipe Section",       "User Defined Section"};
 
 // --- soil summary --------------------------------------------------------------
 
@@ -90,7 +90,8 @@ constexpr std::array<SoilRowLabel, kSoilSummaryRows> kSoilRowLabels = {{
     {"Unconfined Compressive Strength (MPa)", "Unconfined Compressive Strength (lbs/in^2)"},
     {"SPT-N (Blow Counts)", nullptr},
     {"Cone Tip Resistance (MPa)", "Cone Tip Resistance (lbs/in^2)"},
-    {"Strength Increment with Depth (kPa/m or MPa/m)", "Strength Increment with Depth (lbs/ft^2/ft)"},
+    {"Strength Increment with Depth (kPa/m or MPa/m)",
+     "Strength Increment with Depth (lbs/ft^2/ft)"},
     {"Alpha or K0", nullptr},
     {"Beta or K/K0", nullptr},
     {"Bearing Resistance Factor, Nq", nullptr},
@@ -142,7 +143,7 @@ struct ModelRows {
   std::array<ParamRow, 5> params;  // row 0 ends the list
   bool limits;                     // rows 28 and 29
   Curve tz, qw;
-  const char* incrementFormat;     // row 15; nullptr: none
+  const char* incrementFormat;  // row 15; nullptr: none
 };
 
 constexpr const char* kF73 = "(F7.3)";
@@ -155,45 +156,151 @@ constexpr const char* kF72 = "(F7.2)";
 constexpr ModelRows kModels[] = {
     {100, "Null Material - Air", SoilClass::None, {}, false, kNoCurve, kNoCurve, nullptr},
     {150, "Null Material - Water", SoilClass::None, {}, false, kNoCurve, kNoCurve, nullptr},
-    {121, "API Soft Clay - Driven Pile", SoilClass::Clay, {{{16, 3, kF73}}}, true, kApiOrCoyle,
-     kApiOrVijayvergiya, kF72},
-    {123, "USACE Clay - Driven Pile", SoilClass::Clay, {{{16, 3, kF73}}}, true, kCoyle,
-     kVijayvergiya, kF72},
-    {124, "ICP Clay - Driven Pile", SoilClass::Clay,
-     {{{19, 3, kF73}, {20, 4, kF73}, {21, 5, kF73}}}, true, kCoyle, kVijayvergiya, kF72},
-    {200, "User-Defined Clay - Driven Pile", SoilClass::Clay, {{{26, 3, kF81}, {27, 4, kF121}}},
-     false, kCoyle, kVijayvergiya, kF72},
-    {131, "API Sand - Driven Pile", SoilClass::Sand, {{{17, 3, kF83}, {18, 4, kF83}}}, true,
-     kApiOrCoyle, kApiOrVijayvergiya, kF72},
-    {133, "USACE Sand - Driven Pile", SoilClass::Sand, {{{17, 3, kF83}, {18, 4, kF83}}}, true,
-     kCoyle, kVijayvergiya, kF72},
-    {134, "ICP Sand - Driven Pile", SoilClass::Sand, {{{22, 3, kF83}}}, true, kCoyle,
-     kVijayvergiya, kF72},
+    {121,
+     "API Soft Clay - Driven Pile",
+     SoilClass::Clay,
+     {{{16, 3, kF73}}},
+     true,
+     kApiOrCoyle,
+     kApiOrVijayvergiya,
+     kF72},
+    {123,
+     "USACE Clay - Driven Pile",
+     SoilClass::Clay,
+     {{{16, 3, kF73}}},
+     true,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
+    {124,
+     "ICP Clay - Driven Pile",
+     SoilClass::Clay,
+     {{{19, 3, kF73}, {20, 4, kF73}, {21, 5, kF73}}},
+     true,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
+    {200,
+     "User-Defined Clay - Driven Pile",
+     SoilClass::Clay,
+     {{{26, 3, kF81}, {27, 4, kF121}}},
+     false,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
+    {131,
+     "API Sand - Driven Pile",
+     SoilClass::Sand,
+     {{{17, 3, kF83}, {18, 4, kF83}}},
+     true,
+     kApiOrCoyle,
+     kApiOrVijayvergiya,
+     kF72},
+    {133,
+     "USACE Sand - Driven Pile",
+     SoilClass::Sand,
+     {{{17, 3, kF83}, {18, 4, kF83}}},
+     true,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
+    {134,
+     "ICP Sand - Driven Pile",
+     SoilClass::Sand,
+     {{{22, 3, kF83}}},
+     true,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
     {135, "Fugro Method - Driven Pile", SoilClass::Sand, {}, true, kCoyle, kVijayvergiya, kF72},
-    {136, "UWA Method - Driven Pile", SoilClass::Sand, {{{22, 3, kF83}}}, true, kCoyle,
-     kVijayvergiya, kF72},
-    {300, "User-Defined Sand - Driven Pile", SoilClass::Sand, {{{26, 3, kF81}, {27, 4, kF121}}},
-     false, kCoyle, kVijayvergiya, kF72},
-    {221, "FHWA Clay - Bored Pile", SoilClass::Clay, {{{16, 3, kF73}}}, true, kONeillReese,
-     kONeillReese, kF72},
-    {250, "User-Defined Clay - Bored Pile", SoilClass::Clay, {{{26, 3, kF81}, {27, 4, kF121}}},
-     false, kONeillReese, kONeillReese, kF72},
-    {231, "FHWA Sand - Bored Pile", SoilClass::Sand, {{{17, 3, kF73}}}, true, kONeillReese,
-     kONeillReese, kF72},
-    {232, "Rollins Gravelly Sand - Bored Pile", SoilClass::Sand, {{{17, 3, kF73}}}, true,
-     kONeillReese, kONeillReese, kF72},
-    {233, "Rollins Gravels - Bored Pile", SoilClass::Sand, {{{17, 3, kF73}}}, true, kONeillReese,
-     kONeillReese, kF72},
-    {234, "Rational Beta Method - Bored Pile", SoilClass::Sand, {{{16, 3, kF73}, {17, 4, kF73}}},
-     true, kONeillReese, kONeillReese, kF72},
-    {350, "User-Defined Sand - Bored Pile", SoilClass::Sand, {{{26, 3, kF81}, {27, 4, kF81}}},
-     false, kONeillReese, kONeillReese, kF72},
-    {241, "General Rocks - Bored Pile", SoilClass::Rock,
-     {{{16, 3, kF73}, {17, 4, kF73}, {23, 5, kF73}, {25, 7, kF73}, {24, 6, kF131}}}, true,
-     kONeillHassan, kElasticPlastic, "(F13.2)"},
-    {400, "User-Defined Rocks - Bored Pile", SoilClass::Rock,
-     {{{26, 3, kF81}, {27, 4, kF81}, {24, 5, kF131}, {25, 6, kF73}}}, false, kONeillHassan,
-     kElasticPlastic, "(F14.2)"},
+    {136,
+     "UWA Method - Driven Pile",
+     SoilClass::Sand,
+     {{{22, 3, kF83}}},
+     true,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
+    {300,
+     "User-Defined Sand - Driven Pile",
+     SoilClass::Sand,
+     {{{26, 3, kF81}, {27, 4, kF121}}},
+     false,
+     kCoyle,
+     kVijayvergiya,
+     kF72},
+    {221,
+     "FHWA Clay - Bored Pile",
+     SoilClass::Clay,
+     {{{16, 3, kF73}}},
+     true,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {250,
+     "User-Defined Clay - Bored Pile",
+     SoilClass::Clay,
+     {{{26, 3, kF81}, {27, 4, kF121}}},
+     false,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {231,
+     "FHWA Sand - Bored Pile",
+     SoilClass::Sand,
+     {{{17, 3, kF73}}},
+     true,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {232,
+     "Rollins Gravelly Sand - Bored Pile",
+     SoilClass::Sand,
+     {{{17, 3, kF73}}},
+     true,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {233,
+     "Rollins Gravels - Bored Pile",
+     SoilClass::Sand,
+     {{{17, 3, kF73}}},
+     true,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {234,
+     "Rational Beta Method - Bored Pile",
+     SoilClass::Sand,
+     {{{16, 3, kF73}, {17, 4, kF73}}},
+     true,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {350,
+     "User-Defined Sand - Bored Pile",
+     SoilClass::Sand,
+     {{{26, 3, kF81}, {27, 4, kF81}}},
+     false,
+     kONeillReese,
+     kONeillReese,
+     kF72},
+    {241,
+     "General Rocks - Bored Pile",
+     SoilClass::Rock,
+     {{{16, 3, kF73}, {17, 4, kF73}, {23, 5, kF73}, {25, 7, kF73}, {24, 6, kF131}}},
+     true,
+     kONeillHassan,
+     kElasticPlastic,
+     "(F13.2)"},
+    {400,
+     "User-Defined Rocks - Bored Pile",
+     SoilClass::Rock,
+     {{{26, 3, kF81}, {27, 4, kF81}, {24, 5, kF131}, {25, 6, kF73}}},
+     false,
+     kONeillHassan,
+     kElasticPlastic,
+     "(F14.2)"},
 };
 
 const ModelRows* FindModel(int code) {
@@ -204,24 +311,36 @@ const ModelRows* FindModel(int code) {
 
 std::string CurveText(Curve c, int option) {
   switch (c) {
-    case kApiOrCoyle: return option == 1 ? "API (2002)" : "Coyle and Reese (1966)";
-    case kApiOrVijayvergiya: return option == 1 ? "API (2002)" : "Vijayvergiya and Mosher (1984)";
-    case kCoyle: return "Coyle and Reese (1966)";
-    case kVijayvergiya: return "Vijayvergiya and Mosher (1984)";
-    case kONeillReese: return "O'Neill and Reese (1999)";
-    case kONeillHassan: return "O'Neill and Hassan (1994)";
-    case kElasticPlastic: return "Elastic-Plastic Method";
-    case kNoCurve: break;
+    case kApiOrCoyle:
+      return option == 1 ? "API (2002)" : "Coyle and Reese (1966)";
+    case kApiOrVijayvergiya:
+      return option == 1 ? "API (2002)" : "Vijayvergiya and Mosher (1984)";
+    case kCoyle:
+      return "Coyle and Reese (1966)";
+    case kVijayvergiya:
+      return "Vijayvergiya and Mosher (1984)";
+    case kONeillReese:
+      return "O'Neill and Reese (1999)";
+    case kONeillHassan:
+      return "O'Neill and Hassan (1994)";
+    case kElasticPlastic:
+      return "Elastic-Plastic Method";
+    case kNoCurve:
+      break;
   }
   return "-";
 }
 
 std::string LayerTypeName(int type) {
   switch (type) {
-    case kNullMaterial: return "Null Material";
-    case kCohesiveSoil: return "Cohesive Soil";
-    case kCohesionlessSoil: return "Cohesionless Soil";
-    default: return "Rock";
+    case kNullMaterial:
+      return "Null Material";
+    case kCohesiveSoil:
+      return "Cohesive Soil";
+    case kCohesionlessSoil:
+      return "Cohesionless Soil";
+    default:
+      return "Rock";
   }
 }
 
@@ -263,18 +382,29 @@ void PileSummaryValues(PileData& pile, const AnalysisOptions& options, PileSumma
   if (section >= kCircular && section <= kUserDefinedSection)
     values[2] = kSectionNames[static_cast<std::size_t>(section - 1)];
   switch (section) {
-    case kCircular: values[3] = dim(1); break;
-    case kRectangular: values[4] = dim(1), values[5] = dim(2); break;
-    case kOctagonal: values[4] = dim(1); break;
-    case kHSection: values[4] = dim(1), values[5] = dim(2), values[6] = dim(3), values[7] = dim(4); break;
-    case kPipeSection: values[8] = dim(1), values[9] = dim(2); break;
+    case kCircular:
+      values[3] = dim(1);
+      break;
+    case kRectangular:
+      values[4] = dim(1), values[5] = dim(2);
+      break;
+    case kOctagonal:
+      values[4] = dim(1);
+      break;
+    case kHSection:
+      values[4] = dim(1), values[5] = dim(2), values[6] = dim(3), values[7] = dim(4);
+      break;
+    case kPipeSection:
+      values[8] = dim(1), values[9] = dim(2);
+      break;
     case kUserDefinedSection:
       // What was entered for a user-defined section is its perimeter and
       // area; they are the pile's derived values too.
       pile.PilePerimeter = pile.SectionDim[2];
       pile.ToeArea = pile.SectionDim[3];
       break;
-    default: break;
+    default:
+      break;
   }
   values[10] = Real(options.PL, "(F8.3)");
   values[11] = Real(pile.ToeArea, "(F8.3)");

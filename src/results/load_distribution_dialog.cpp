@@ -33,8 +33,8 @@ constexpr int kFrameColour = 208;
 constexpr int kMostTicks = 2000;
 
 constexpr std::array<double, 36> kForceSteps = {
-    0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01, 0.05, 0.1,  0.5,   1,     2.5,   5,
-    10,      25,     50,     75,    100,   200,  300,  400,  500,   600,   700,   800,
+    0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01,  0.05,  0.1,   0.5,   1,     2.5,   5,
+    10,      25,     50,     75,    100,   200,   300,   400,   500,   600,   700,   800,
     900,     1000,   2500,   5000,  10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000};
 
 int Elements() { return std::clamp(gProject.Options.PileLNE, 1, kMaxNodes - 1); }
@@ -144,8 +144,8 @@ void PlotAxialLoadTransfer() {
     return;
   }
 
-  const double k7 = xr / 7;            // a quarter of half the picture's width
-  const double x0 = 0;                 // the zero-force line
+  const double k7 = xr / 7;  // a quarter of half the picture's width
+  const double x0 = 0;       // the zero-force line
   const double x1 = xr - 0.1 * 4 * k7;
   const double topMargin = 0.06 * lp / 0.9;
   const double bottomMargin = 0.04 * lp / 0.9;
@@ -189,7 +189,8 @@ void PlotAxialLoadTransfer() {
   Font(0.013872, 0.025435744);
   kit::KitTextAttributes(1, 90.0);
   const bool si = gProject.Options.UnitSystem == kUnitsSI;
-  kit::KitDrawText(-k7 + 0.2 * k7, -lp / 2, si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)");
+  kit::KitDrawText(-k7 + 0.2 * k7, -lp / 2,
+                   si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)");
 
   // Force ticks along the top edge (the pile head).
   const double s = ForceTickStep(x1 - x0);
@@ -215,8 +216,9 @@ void PlotAxialLoadTransfer() {
   kit::KitLineType(0);
   Font(0.013294, 0.025435744);
   kit::KitTextAttributes(1, 0.0);
-  kit::KitDrawText((x0 + x1) / 2, -lp - bottomMargin / 2,
-                   si ? "Axial Force along the Pile Shaft (kN)" : "Axial Force along the Pile Shaft (tons)");
+  kit::KitDrawText(
+      (x0 + x1) / 2, -lp - bottomMargin / 2,
+      si ? "Axial Force along the Pile Shaft (kN)" : "Axial Force along the Pile Shaft (tons)");
   kit::KitTextAttributes(0, 0.0);
 
   // Border of the picture, kept inside its outermost pixels.
@@ -259,9 +261,11 @@ void ShowAxialLoadTransferDialog() {
     kit::WGridColourRow(kGrid, r, -1, shade);
     kit::WGridPutCellDouble(kGrid, 1, r, (r - 1) * lp / n, "(F13.2)");
     const double stored = gResults.Settlement.LoadDistribution(kTopLevel, r);
-    kit::WGridPutCellDouble(kGrid, 2, r, scaled ? gProject.Loads.AxialLoad * stored / head : stored, "(F13.1)");
+    kit::WGridPutCellDouble(kGrid, 2, r, scaled ? gProject.Loads.AxialLoad * stored / head : stored,
+                            "(F13.1)");
   }
   const bool si = gProject.Options.UnitSystem == kUnitsSI;
-  kit::WGridLabelColumn(kGrid, 1, si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)");
+  kit::WGridLabelColumn(kGrid, 1,
+                        si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)");
   kit::WGridLabelColumn(kGrid, 2, si ? "Axial Load (kN)" : "Axial Load (tons)");
 }

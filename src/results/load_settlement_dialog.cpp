@@ -90,8 +90,9 @@ std::string PileTopSettlementText(double topSettlement, int unitSystem) {
 std::vector<std::string> LoadSettlementSummaryLines(int unitSystem) {
   const SettlementResults& s = gResults.Settlement;
   // In uplift the pile's weight resists with the shaft; the base does not.
-  const double capacity =
-      gProject.Loads.LoadingType == kCompression ? s.ShaftUltimate + s.BaseUltimate : s.ShaftUltimate + s.PileWeight;
+  const double capacity = gProject.Loads.LoadingType == kCompression
+                              ? s.ShaftUltimate + s.BaseUltimate
+                              : s.ShaftUltimate + s.PileWeight;
   auto value = [](double v) {
     std::string t;
     kit::IRealToString(static_cast<float>(v), t, "(F10.1)");
@@ -100,7 +101,8 @@ std::vector<std::string> LoadSettlementSummaryLines(int unitSystem) {
   const std::string force = unitSystem == kUnitsSI ? "(kN)" : "(tons)";
   return {
       TrimRight("Ultimate Axial Pile Capacity " + force + "           = " + value(capacity)),
-      TrimRight("Pile Weight " + force + "                                     = " + value(s.PileWeight)),
+      TrimRight("Pile Weight " + force + "                                     = " +
+                value(s.PileWeight)),
       TrimRight("Ultimate End Bearing Resistance " + force + "  = " + value(s.BaseUltimate)),
       TrimRight("Ultimate Shaft Resistance " + force + "             = " + value(s.ShaftUltimate)),
       gProject.Options.SettlementMethod == kLoadTransferMethod
@@ -129,7 +131,8 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::WDialogLoad(kDialog);
   kit::WDialogSelect(kDialog);
   kit::IGrSelect(kit::TargetControl, kPlotField);
-  if (n < 1 || !finite || !(xMax > 0) || !(yMax > 0) || !std::isfinite(xMax) || !std::isfinite(yMax)) {
+  if (n < 1 || !finite || !(xMax > 0) || !(yMax > 0) || !std::isfinite(xMax) ||
+      !std::isfinite(yMax)) {
     DrawEmptyGraph();
     return;
   }
@@ -155,20 +158,23 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   std::string loadText;
   kit::IDoubleToString(gProject.Loads.AxialLoad, loadText, "(F8.1)");
   loadText = Trim(loadText);
-  const std::string settlementText = PileTopSettlementText(gResults.Settlement.TopSettlement, unitSystem);
+  const std::string settlementText =
+      PileTopSettlementText(gResults.Settlement.TopSettlement, unitSystem);
 
   kit::KitGraphXFraction(0.45);
   kit::KitGraphXTitle("Pile Axial Load vs Settlement - Pile Head", "C");
 
   Font(102, 0, 0.0144, 0.05328);
   kit::KitGraphXFraction(0.7);
-  kit::KitGraphXTitle(si ? "Axial Load (kN) = " + loadText + "     Settlement (mm) = " + settlementText
-                         : "Axial Load (tons) = " + loadText + "     Settlement (inch) = " + settlementText,
-                      "C");
+  kit::KitGraphXTitle(
+      si ? "Axial Load (kN) = " + loadText + "     Settlement (mm) = " + settlementText
+         : "Axial Load (tons) = " + loadText + "     Settlement (inch) = " + settlementText,
+      "C");
 
   Font(102, 1, 0.016, 0.0585);
   kit::KitGraphXFraction(0.65);
-  kit::KitGraphXTitleAlt(si ? "Axial Load at Pile Head (kN)" : "Axial Load at Pile Head (tons)", "C");
+  kit::KitGraphXTitleAlt(si ? "Axial Load at Pile Head (kN)" : "Axial Load at Pile Head (tons)",
+                         "C");
 
   kit::KitGraphYFraction(0.8);
   kit::KitTextAttributes(0, 90.0);
@@ -209,7 +215,8 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitTextAttributes(0, 0.0);
   Font(102, 0, 0.016, 0.0585);
   const std::vector<std::string> lines = LoadSettlementSummaryLines(unitSystem);
-  for (std::size_t k = 0; k < lines.size(); ++k) DrawAt(0.05 * xMax, (0.86 + 0.03 * static_cast<double>(k)) * yMax, lines[k]);
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    DrawAt(0.05 * xMax, (0.86 + 0.03 * static_cast<double>(k)) * yMax, lines[k]);
 
   const SettlementResults& s = gResults.Settlement;
   // The working point: the load the analysis applies at the pile head

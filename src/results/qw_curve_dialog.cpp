@@ -171,7 +171,8 @@ void PlotXyCurve(const double* yValues, const double* xValues, int n, int kind) 
 
   // Ticks along the displacement axis.
   const double sx = QwTickStepX(xSpan);
-  const int n1 = TickCount(xSpan, sx), n5 = TickCount(xSpan, 5 * sx), n10 = TickCount(xSpan, 10 * sx);
+  const int n1 = TickCount(xSpan, sx), n5 = TickCount(xSpan, 5 * sx),
+            n10 = TickCount(xSpan, 10 * sx);
   kit::IGrColourN(kAxisColour);
   kit::KitLineType(0);
   kit::KitLineThickness(1);

@@ -29,11 +29,11 @@ constexpr std::array<int, 12> kQuantityOfColumn = {0, 0, 1, 2, 3, 4, 6, 7, 8, 10
 
 using Labels = std::array<const char*, 12>;  // entries 2 .. 11 used
 
-const Labels kWorkingLoadLabels = {nullptr, nullptr, "fs",  "Qs",  "Qb",     "Qult",
-                                   "Qa1",   "Qa2",   "Qa",  "Qt-ult", "Qt-a", nullptr};
+const Labels kWorkingLoadLabels = {nullptr, nullptr, "fs", "Qs",     "Qb",   "Qult",
+                                   "Qa1",   "Qa2",   "Qa", "Qt-ult", "Qt-a", nullptr};
 const Labels kAashtoLabels = {nullptr,        nullptr,        "qs", "Rsn", "Rbn", "Rn",
                               "Factored Rsn", "Factored Rbn", "Rr", "Rup", "Rrt", nullptr};
-const Labels kAs2159Labels = {nullptr,       nullptr,       "fs",   "Qs",      "Qb",    "Rd,ug",
+const Labels kAs2159Labels = {nullptr,       nullptr,       "fs",   "Qs",     "Qb",    "Rd,ug",
                               "Factored Qs", "Factored Qb", "Rd,g", "Rdt,ug", "Rdt,g", nullptr};
 const Labels kEc7UkLabels = {nullptr,     nullptr,     "qsk",    "Rsk", "Rbk",    "Rk",
                              "DA1-C1 Rd", "DA1-C2 Rd", "DA1 Rd", "Rtk", "Rtd-C1", "Rtd-C2"};
@@ -42,14 +42,20 @@ const Labels kEc7Labels = {nullptr, nullptr, "qsk",    "Rsk", "Rbk", "Rk",
 
 const Labels* LabelsOf(int designCode) {
   switch (designCode) {
-    case kWorkingLoad: return &kWorkingLoadLabels;
-    case kAashto: return &kAashtoLabels;
-    case kEc7UkAnnex: return &kEc7UkLabels;
+    case kWorkingLoad:
+      return &kWorkingLoadLabels;
+    case kAashto:
+      return &kAashtoLabels;
+    case kEc7UkAnnex:
+      return &kEc7UkLabels;
     case kEc7Others:
     case kEc7Singapore:
-    case kEc7Malaysia: return &kEc7Labels;
-    case kAs2159: return &kAs2159Labels;
-    default: return nullptr;
+    case kEc7Malaysia:
+      return &kEc7Labels;
+    case kAs2159:
+      return &kAs2159Labels;
+    default:
+      return nullptr;
   }
 }
 
@@ -100,7 +106,8 @@ void FillResultsTable() {
     std::string label;
     kit::IntegerToString(i, label, "(I4)");
     kit::WGridLabelRow(kResultsGrid, i, label);
-    const double length = n > 0 ? static_cast<double>(i - 1) * p.Options.PL / static_cast<double>(n) : 0.0;
+    const double length =
+        n > 0 ? static_cast<double>(i - 1) * p.Options.PL / static_cast<double>(n) : 0.0;
     kit::WGridPutCellDouble(kResultsGrid, 1, i, length, "(F13.3)");
     for (int c = 2; c <= columns; ++c) {
       const double v = ResultsTableValue(p.Design, c, length, r.UnitShaftResult[i],

@@ -47,8 +47,8 @@ int TzCurveMarker(int k) {
   return k <= 104 ? kMarkers[static_cast<std::size_t>((k - 1) % 13)] : kMarkers[0];
 }
 
-void PlotTzCurves(const double* displacements, const double* resistances, int count, const int* nodes,
-                  int unitSystem) {
+void PlotTzCurves(const double* displacements, const double* resistances, int count,
+                  const int* nodes, int unitSystem) {
   const bool si = unitSystem == kUnitsSI;
   const int c = std::max(count, 0);
   const std::size_t total = static_cast<std::size_t>(c) * kPoints;
@@ -73,7 +73,8 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
 
   kit::WDialogSelect(kPlotPage);
   kit::IGrSelect(kit::TargetControl, kPlotField);
-  if (c < 1 || !finite || !(xMax > 0) || !(yMax > 0) || !std::isfinite(xMax) || !std::isfinite(yMax)) {
+  if (c < 1 || !finite || !(xMax > 0) || !(yMax > 0) || !std::isfinite(xMax) ||
+      !std::isfinite(yMax)) {
     DrawEmptyPlot();
     return;
   }
@@ -100,7 +101,8 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   kit::KitGraphXFraction(0.7);
   kit::KitGraphXTitle(si ? "Displacement (mm)" : "Displacement (inch)", "C");
   kit::KitGraphYFraction(0.8);
-  kit::KitGraphYTitle(si ? "Ultimate Shaft Resistance (kPa)" : "Ultimate Shaft Resistance (lbf/ft^2)", "C9");
+  kit::KitGraphYTitle(
+      si ? "Ultimate Shaft Resistance (kPa)" : "Ultimate Shaft Resistance (lbf/ft^2)", "C9");
 
   kit::IGrColourN(kFrameColour);
   kit::KitGraphFrame();

@@ -4,8 +4,8 @@
 
 // displacements and resistances hold 51 values per curve, curve after
 // curve, as stored (m or inches; kPa or lbs/ft^2); nodes names each curve.
-void PlotTzCurves(const double* displacements, const double* resistances, int count, const int* nodes,
-                  int unitSystem);
+void PlotTzCurves(const double* displacements, const double* resistances, int count,
+                  const int* nodes, int unitSystem);
 
 // Palette colour and marker symbol of curve k (1-based).
 int TzCurveColour(int k);

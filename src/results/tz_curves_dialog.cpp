@@ -86,41 +86,51 @@ void PlotStoredSelection() {
       resistances.push_back(s.TZResistance(p, node));
     }
   }
-  PlotTzCurves(displacements.data(), resistances.data(), static_cast<int>(nodes.size()), nodes.data(),
-               gProject.Options.UnitSystem);
+  PlotTzCurves(displacements.data(), resistances.data(), static_cast<int>(nodes.size()),
+               nodes.data(), gProject.Options.UnitSystem);
 }
 
 }  // namespace
 
 std::string TzCurveFamilyText(int analysisModel) {
   switch (analysisModel) {
-    case 100: return "Null Material above Water";
-    case 150: return "Null Material under Water";
+    case 100:
+      return "Null Material above Water";
+    case 150:
+      return "Null Material under Water";
     case 120:
-    case 121: return "API Clay - Driven Pile";
+    case 121:
+      return "API Clay - Driven Pile";
     case 130:
-    case 131: return "API Sand - Driven Pile";
+    case 131:
+      return "API Sand - Driven Pile";
     case 123:
     case 124:
-    case 200: return "Coyle and Reese (1966) Clay - Driven Pile";
+    case 200:
+      return "Coyle and Reese (1966) Clay - Driven Pile";
     case 133:
     case 134:
     case 135:
     case 136:
-    case 300: return "Mosher (1984) Sand - Driven Pile";
+    case 300:
+      return "Mosher (1984) Sand - Driven Pile";
     case 220:
     case 221:
-    case 250: return "O'Neill and Reese (1999) Clay - Bored Pile";
+    case 250:
+      return "O'Neill and Reese (1999) Clay - Bored Pile";
     case 230:
     case 231:
     case 232:
     case 233:
     case 234:
-    case 350: return "O'Neill and Reese (1999) Sand - Bored Pile";
+    case 350:
+      return "O'Neill and Reese (1999) Sand - Bored Pile";
     case 240:
     case 241:
-    case 400: return "O'Neill and Hassan (1994) Rock - Bored Pile";
-    default: return "";
+    case 400:
+      return "O'Neill and Hassan (1994) Rock - Bored Pile";
+    default:
+      return "";
   }
 }
 
@@ -195,13 +205,16 @@ void FillTzCurvesGrid() {
   kit::WGridColourLines(kTableGrid, kit::KitRgb(128, 128, 128));
   std::vector<int> templates(static_cast<std::size_t>(2 * c), 2);
   templates[0] = 1;
-  kit::WGridColumns(kTableGrid, 2 * c, templates, std::vector<int>(static_cast<std::size_t>(2 * c), kTableColumnWidth));
+  kit::WGridColumns(kTableGrid, 2 * c, templates,
+                    std::vector<int>(static_cast<std::size_t>(2 * c), kTableColumnWidth));
   for (int k = 1; k <= c; ++k) {
     const int node = s.TZNodeList[k];
     std::string label;
     kit::IntegerToString(node, label, "(I3)");
-    kit::WGridLabelColumn(kTableGrid, 2 * k - 1, (si ? "z (mm) for Node " : "z (in) for Node ") + label);
-    kit::WGridLabelColumn(kTableGrid, 2 * k, (si ? "fs (kPa) for Node " : "fs (lbs/ft^2) for Node ") + label);
+    kit::WGridLabelColumn(kTableGrid, 2 * k - 1,
+                          (si ? "z (mm) for Node " : "z (in) for Node ") + label);
+    kit::WGridLabelColumn(kTableGrid, 2 * k,
+                          (si ? "fs (kPa) for Node " : "fs (lbs/ft^2) for Node ") + label);
     kit::WGridColourColumn(kTableGrid, 2 * k - 1, -1, kit::KitRgb(236, 232, 156));
     kit::WGridColourColumn(kTableGrid, 2 * k, -1, kit::KitRgb(97, 245, 139));
     for (int p = 1; p <= kPoints; ++p) {

@@ -138,8 +138,10 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   bool finite = true;
   auto scan = [&](const float* v) {
     for (int i = 0; i < nodes; ++i) {
-      if (!std::isfinite(v[i])) finite = false;
-      else largest = std::max(largest, static_cast<double>(std::abs(v[i])));
+      if (!std::isfinite(v[i]))
+        finite = false;
+      else
+        largest = std::max(largest, static_cast<double>(std::abs(v[i])));
     }
   };
   scan(x);

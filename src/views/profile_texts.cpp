@@ -51,8 +51,10 @@ std::string StrengthText(const ProjectDataSet& p, int layer) {
       kit::IntegerToString(static_cast<int>(value), n, "(I5)");
       return "SPT-N = " + Trim(n) + " (Blow Counts)";
     }
-    case kCpt: return "Qc = " + v + (si ? " (MPa)" : " (lbs/in^2)");
-    default: return {};
+    case kCpt:
+      return "Qc = " + v + (si ? " (MPa)" : " (lbs/in^2)");
+    default:
+      return {};
   }
 }
 
@@ -87,14 +89,22 @@ std::string AxialForceText(const ProjectDataSet& p) {
 
 std::string DesignCodeName(int designCode) {
   switch (designCode) {
-    case kWorkingLoad: return "Working Load Design Method";
-    case kAashto: return "Limit State Design - ASSHTO";
-    case kEc7UkAnnex: return "Limit State Design - Eurocode 7 (DA1)";
-    case kEc7Others: return "Limit State Design - Eurocode 7 (Others)";
-    case kAs2159: return "Limit State Design - AS 2159";
-    case kEc7Singapore: return "Limit State Design - Eurocode 7 Singapore Annex";
-    case kEc7Malaysia: return "Limit State Design - Eurocode 7 Malaysia Annex";
-    default: return {};
+    case kWorkingLoad:
+      return "Working Load Design Method";
+    case kAashto:
+      return "Limit State Design - ASSHTO";
+    case kEc7UkAnnex:
+      return "Limit State Design - Eurocode 7 (DA1)";
+    case kEc7Others:
+      return "Limit State Design - Eurocode 7 (Others)";
+    case kAs2159:
+      return "Limit State Design - AS 2159";
+    case kEc7Singapore:
+      return "Limit State Design - Eurocode 7 Singapore Annex";
+    case kEc7Malaysia:
+      return "Limit State Design - Eurocode 7 Malaysia Annex";
+    default:
+      return {};
   }
 }
 
@@ -144,7 +154,8 @@ void PileSectionBlock(const ProjectDataSet& p, std::string& labels, std::string&
       dim("Perimeter:", 2);
       dim("Toe Area:", 3, true);
       break;
-    default: break;
+    default:
+      break;
   }
   labels += "\rSection:\rDesign Code:";
   values += '\r' + section + '\r' + DesignCodeName(p.Design.DesignCode);
@@ -158,14 +169,22 @@ std::string QuantityUnitText(int k, int unitSystem) {
 
 std::string DesignCodeSuffix(int designCode) {
   switch (designCode) {
-    case kWorkingLoad: return " - (Working Load Approach) ";
-    case kAashto: return " - (ASSHTO) ";
-    case kEc7UkAnnex: return " - (Eurocode 7 - UK Annex) ";
-    case kEc7Others: return " - (Eurocode 7 - Others) ";
-    case kAs2159: return " - (AUS - 2159) ";
-    case kEc7Singapore: return " - (Eurocode 7 - Singapore Annex) ";
-    case kEc7Malaysia: return " - (Eurocode 7 - Malaysia Annex) ";
-    default: return {};
+    case kWorkingLoad:
+      return " - (Working Load Approach) ";
+    case kAashto:
+      return " - (ASSHTO) ";
+    case kEc7UkAnnex:
+      return " - (Eurocode 7 - UK Annex) ";
+    case kEc7Others:
+      return " - (Eurocode 7 - Others) ";
+    case kAs2159:
+      return " - (AUS - 2159) ";
+    case kEc7Singapore:
+      return " - (Eurocode 7 - Singapore Annex) ";
+    case kEc7Malaysia:
+      return " - (Eurocode 7 - Malaysia Annex) ";
+    default:
+      return {};
   }
 }
 

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kDarkGrey = 208;  // palette (60, 60, 60): lines and texts
-constexpr int kNavy = 160;      // palette (0, 0, 131): pile outline
-constexpr int kWaterBlue = 155; // palette (0, 0, 239): water table
+constexpr int kDarkGrey = 208;   // palette (60, 60, 60): lines and texts
+constexpr int kNavy = 160;       // palette (0, 0, 131): pile outline
+constexpr int kWaterBlue = 155;  // palette (0, 0, 239): water table
 constexpr int kDashes = 2;
 constexpr int kPileDashes = 4;
 
@@ -151,8 +151,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     }
     kit::KitLine(-44, T, -44, B);
     kit::KitDrawText(-45.5, T + 1.2 * medium, "Elevation");
-    kit::KitDrawText(-45.5, T + 0.6 * medium,
-                     p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+    kit::KitDrawText(-45.5, T + 0.6 * medium, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
   }
 
   // Pile.
@@ -214,8 +213,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
         Tick(31.75, e.bottom);
       } else if (e.bottom < Z && Z <= e.top) {
         // The pile toe inside the layer: the part of the layer above it.
-        VerticalText(31.75, (Z + e.top) / 2,
-                     FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"));
+        VerticalText(31.75, (Z + e.top) / 2, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"));
         Tick(31.75, e.top);
       }
       if (i == 1) Tick(31.75, e.top);
@@ -402,7 +400,8 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitTextAttributes(0, 0.0);
     const std::string title = gView.PlotTitle[members.legend[c]].str();
     frame.textX = 0.35f * frame.W, frame.textY = yL;
-    kit::KitDrawText(frame.textX, yL, title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+    kit::KitDrawText(frame.textX, yL,
+                     title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
   }
 }
 

@@ -2,7 +2,6 @@
 // A fresh toolkit and program state for every test that runs the program's
 // start-up or its event loop under the test seam.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,7 +42,7 @@ class AppTest : public ::testing::Test {
     kit::test::SetTraceFile((dir_ / "debug").string());
     kit::test::SetSettingsDirectory((dir_ / "settings").string());
     kit::test::AddDialogResourceDirectory(
-        (fs::path(__FILE__).parent_path() / "dialogs").string());
+        ((fs::path(MORVANE_TESTS_DIR) / "app") / "dialogs").string());
   }
   void TearDown() override {
     kit::test::ResetToolkit();

@@ -31,15 +31,14 @@ TEST_F(AppTest, LayerButtonsNeverGoBeyondFiftyLayersOrActWithoutASelection) {
     int layers, selected, button, layersAfter, addState;
   };
   const Case cases[] = {
-      {49, 49, kAdd, 50, 0},    // the fiftieth layer greys Add and Insert
-      {50, 50, kAdd, 50, 1},    // a full table takes no more
-      {50, 3, kInsert, 50, 1},
-      {3, 0, kAdd, 3, 1},       // no selection: nothing happens
+      {49, 49, kAdd, 50, 0},                        // the fiftieth layer greys Add and Insert
+      {50, 50, kAdd, 50, 1},                        // a full table takes no more
+      {50, 3, kInsert, 50, 1}, {3, 0, kAdd, 3, 1},  // no selection: nothing happens
       {3, 2, kAdd, 4, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.layers << " layers, entry " << c.selected << ", button "
-                                    << c.button);
+    SCOPED_TRACE(testing::Message()
+                 << c.layers << " layers, entry " << c.selected << ", button " << c.button);
     FreshToolkit();
     ASSERT_FALSE(Start().exited);
     ShowLayerList(c.layers, c.selected);

@@ -27,15 +27,13 @@ TEST_F(AppTest, CloseBoxActsOnTheStateOfTheDialogOpenedLast) {
   struct Case {
     int state;
     int dialog;
-    bool hidden;      // the dialog is gone after the close
+    bool hidden;  // the dialog is gone after the close
     int stateAfter;
   };
   const Case cases[] = {
-      {10, kStartDialog, true, 10},
-      {12, kOptionDialog, true, 12},
+      {10, kStartDialog, true, 10},   {12, kOptionDialog, true, 12},
       {26, kOptionDialog, false, 23},  // closes 137 and falls back to 134's state
-      {52, kOptionDialog, false, 51},
-      {99, kOptionDialog, false, 99},  // unlisted: nothing happens
+      {52, kOptionDialog, false, 51}, {99, kOptionDialog, false, 99},  // unlisted: nothing happens
       {0, kOptionDialog, false, 0},
   };
   for (const Case& c : cases) {
@@ -81,7 +79,7 @@ TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
     int state;
     bool check;
   };
-  const Case cases[] = {{12, true}, {31, true}, {121, true}, {1281, true},
+  const Case cases[] = {{12, true},  {31, true},   {121, true}, {1281, true},
                         {71, false}, {129, false}, {47, false}, {10, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);

@@ -40,8 +40,8 @@ TEST_F(AppTest, DoubleClickOpensWhatWasHit) {
   const Case cases[] = {
       {14.0, -22.0, 0, 31, 2},  // the second layer of the new project
       {14.0, -5.0, 0, 31, 1},
-      {0.0, -10.0, 0, 58, 1},   // the pile, no valid results: pile input summary
-      {0.0, -10.0, 1, 51, 1},   // the pile, valid results: results by pile length
+      {0.0, -10.0, 0, 58, 1},  // the pile, no valid results: pile input summary
+      {0.0, -10.0, 1, 51, 1},  // the pile, valid results: results by pile length
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " valid " << c.resultsValid);

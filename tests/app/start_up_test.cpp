@@ -1,10 +1,11 @@
-#include <cmath>
 #include <xmmintrin.h>
+
+#include <cmath>
 
 #include "app/app_ids.h"
 #include "app_fixture.h"
-#include "kit/events.h"
 #include "kit/canvas.h"
+#include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/windows.h"
 

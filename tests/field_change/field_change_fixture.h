@@ -2,7 +2,6 @@
 // The real program started on a new project, with small stand-in dialogs
 // that hold just the fields the field-change handler reads and writes.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,7 +46,7 @@ class FieldChangeTest : public ::testing::Test {
     kit::test::SetTraceFile((dir_ / "debug").string());
     kit::test::SetSettingsDirectory((dir_ / "settings").string());
     kit::test::AddDialogResourceDirectory(
-        (fs::path(__FILE__).parent_path() / "dialogs").string());
+        ((fs::path(MORVANE_TESTS_DIR) / "field_change") / "dialogs").string());
     gProject = ProjectDataSet{};
     gResults.Capacity.ResultsShown = 0;
     gResults.Capacity.ResultsValid = 0;
@@ -75,7 +74,8 @@ class FieldChangeTest : public ::testing::Test {
   // `selected` picked (0: none).
   static void ShowLayerList(int selected) {
     std::vector<std::string> entries;
-    for (int i = 1; i <= gProject.Soil.LayerNo; ++i) entries.push_back("Layer " + std::to_string(i));
+    for (int i = 1; i <= gProject.Soil.LayerNo; ++i)
+      entries.push_back("Layer " + std::to_string(i));
     Show(kSoilLayerDialog);
     kit::WDialogSelect(kSoilLayerDialog);
     kit::WDialogPutMenu(kLayerList, entries, gProject.Soil.LayerNo, selected);

@@ -178,8 +178,8 @@ TEST_F(FieldChangeTest, MaximumResistanceDefaultShowsTheRightLimits) {
       {kUnitsSI, 0, 0, "3000.0", "900000.0", kit::kEnabled, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "units " << c.units << " nsf " << c.nsf << " tick "
-                                    << c.tick);
+    SCOPED_TRACE(testing::Message()
+                 << "units " << c.units << " nsf " << c.nsf << " tick " << c.tick);
     StartNewProject();
     gProject.Options.UnitSystem = c.units;
     gProject.Soil.NSFFlag[2] = c.nsf;
@@ -212,18 +212,17 @@ TEST_F(FieldChangeTest, StrengthInputSetsUnitsAndTheAdvancedPage) {
     const char* incrementLabel;  // nullptr: not looked at
   };
   const Case cases[] = {
-      {1074, kCohesiveSoil, kUnitsSI, "(kPa)", kit::kEnabled, kit::kHidden, kit::kEnabled,
+      {1074, kCohesiveSoil, kUnitsSI, "(kPa)", kit::kEnabled, kit::kHidden, kit::kEnabled, nullptr},
+      {1074, kCohesiveSoil, kUnitsEnglish, "(lbs/ft^2)", kit::kEnabled, kit::kHidden, kit::kEnabled,
        nullptr},
-      {1074, kCohesiveSoil, kUnitsEnglish, "(lbs/ft^2)", kit::kEnabled, kit::kHidden,
-       kit::kEnabled, nullptr},
       {1074, kCohesionlessSoil, kUnitsSI, "(deg)", kit::kEnabled, kit::kHidden, kit::kEnabled,
        nullptr},
       {1074, kRock, kUnitsSI, "(MPa)", kit::kEnabled, kit::kHidden, kit::kEnabled,
        "Strength increment with layer depth,UCS-inc"},
-      {1256, kCohesiveSoil, kUnitsSI, "(Blow Counts)", kit::kDisabled, kit::kEnabled,
-       kit::kHidden, nullptr},
-      {1290, kCohesiveSoil, kUnitsEnglish, "(lbs/in^2)", kit::kEnabled, kit::kHidden,
-       kit::kEnabled, "Qc increment with layer depth,Qc-inc"},
+      {1256, kCohesiveSoil, kUnitsSI, "(Blow Counts)", kit::kDisabled, kit::kEnabled, kit::kHidden,
+       nullptr},
+      {1290, kCohesiveSoil, kUnitsEnglish, "(lbs/in^2)", kit::kEnabled, kit::kHidden, kit::kEnabled,
+       "Qc increment with layer depth,Qc-inc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "radio " << c.radio << " type " << c.soilType);
@@ -232,9 +231,8 @@ TEST_F(FieldChangeTest, StrengthInputSetsUnitsAndTheAdvancedPage) {
     ShowLayerList(1);
     kit::WDialogSelect(kSoilLayerDialog);
     kit::WDialogPutOption(1006, c.soilType);
-    kit::WDialogTabState(kSoilLayerTab, kLayerMethodPage, c.advancedTab == kit::kEnabled
-                                                              ? kit::kDisabled
-                                                              : kit::kEnabled);
+    kit::WDialogTabState(kSoilLayerTab, kLayerMethodPage,
+                         c.advancedTab == kit::kEnabled ? kit::kDisabled : kit::kEnabled);
     kit::WDialogSelect(kSoilLayerPage);
     kit::WDialogPutRadioButton(c.radio == 1074 ? 1290 : 1074);
     kit::test::ClickCheck(kSoilLayerPage, c.radio);

@@ -91,7 +91,8 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
       {kDrivenPile, kOctagonal, "Octagonal", 1, "Diameter, D (m)", 18, 0, kBlack},
       {kDrivenPile, kHSection, "H Section", 4, "Width, B (m)", 0, -14, kFaint},
       {kDrivenPile, kPipeSection, "Pipe Section", 2, "Outside Diameter, D1 (m)", -17, 0, kPipeWall},
-      {kDrivenPile, kUserDefinedSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0, kBlack},
+      {kDrivenPile, kUserDefinedSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0,
+       kBlack},
       {kBoredPile, kHSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0, kBlack},
   };
   const int dimFields[] = {1061, 1063, 1064, 1067};
@@ -114,7 +115,7 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
     EXPECT_TRUE(SketchHasNear(c.px, c.py, c.colour));
     if (c.pileType == kBoredPile) {
       EXPECT_EQ(kit::test::FieldText(kPage, 1061), "2.200");  // the H section's 2 (B + H)
-      EXPECT_EQ(gProject.Pile.SectionType, kHSection);         // until the page is read
+      EXPECT_EQ(gProject.Pile.SectionType, kHSection);        // until the page is read
     }
     if (c.pileType == kDrivenPile) Shot(kPage, std::string("page_") + names[c.section]);
   }

@@ -1,7 +1,8 @@
 // Design factors of the seven codes and the result-plot titles.
+#include "input/core/design_factors.h"
+
 #include <gtest/gtest.h>
 
-#include "input/core/design_factors.h"
 #include "input/core/options_rules.h"
 
 namespace {
@@ -40,8 +41,8 @@ TEST(DesignCodeDefaults, EveryCodeSetsItsOwnSlotsAndKeepsTheOthers) {
       {kEc7Malaysia, 2, 0, {1.76, 2.2, 2.2, 2.2, 9, 9, 9, 9}, 1.4, {0, 0, 99, 99}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "code " << c.code << " pile " << c.pileType << " sls "
-                                    << c.sls);
+    SCOPED_TRACE(testing::Message()
+                 << "code " << c.code << " pile " << c.pileType << " sls " << c.sls);
     DesignSettings d = Marked();
     d.ExplicitSLS = c.sls;
     SetDesignCodeDefaults(d, c.code, c.pileType);
@@ -61,12 +62,18 @@ TEST(DesignCodeForms, FieldsCarryTheirSlots) {
     int index;
   };
   const Case cases[] = {
-      {kAs2159, 1415, FactorSlot::Resistance, 2},   {kWorkingLoad, 1415, FactorSlot::Resistance, 3},
-      {kEc7UkAnnex, 1418, FactorSlot::Resistance, 5}, {kEc7UkAnnex, 1419, FactorSlot::Resistance, 7},
-      {kEc7UkAnnex, 1420, FactorSlot::Resistance, 8}, {kEc7UkAnnex, 1421, FactorSlot::Resistance, 6},
-      {kEc7UkAnnex, 1425, FactorSlot::Load, 4},       {kEc7UkAnnex, 1426, FactorSlot::Load, 3},
-      {kAashto, 1417, FactorSlot::Resistance, 2},     {kEc7Malaysia, 1422, FactorSlot::Model, 0},
-      {kEc7Others, 1423, FactorSlot::Load, 2},        {kEc7Others, 1424, FactorSlot::Load, 1},
+      {kAs2159, 1415, FactorSlot::Resistance, 2},
+      {kWorkingLoad, 1415, FactorSlot::Resistance, 3},
+      {kEc7UkAnnex, 1418, FactorSlot::Resistance, 5},
+      {kEc7UkAnnex, 1419, FactorSlot::Resistance, 7},
+      {kEc7UkAnnex, 1420, FactorSlot::Resistance, 8},
+      {kEc7UkAnnex, 1421, FactorSlot::Resistance, 6},
+      {kEc7UkAnnex, 1425, FactorSlot::Load, 4},
+      {kEc7UkAnnex, 1426, FactorSlot::Load, 3},
+      {kAashto, 1417, FactorSlot::Resistance, 2},
+      {kEc7Malaysia, 1422, FactorSlot::Model, 0},
+      {kEc7Others, 1423, FactorSlot::Load, 2},
+      {kEc7Others, 1424, FactorSlot::Load, 1},
   };
   for (const Case& c : cases) {
     const DesignCodeForm* form = DesignCodeFormOf(c.code);
@@ -125,7 +132,7 @@ TEST(DowndragRead, ClearsAndRestoresTheLayerMaxima) {
       {1, kUnitsSI, 120, 5000, 35, 0, 0, 35, 0},
       {0, kUnitsSI, 0, 0, 35, 3000, 900000, 0, 1},
       {0, kUnitsEnglish, 0, 0, 35, 62656.30263269123, 18796890.789807368, 0, 1},
-      {0, kUnitsSI, 120, 5000, 35, 120, 5000, 0, 7},   // never cleared: kept
+      {0, kUnitsSI, 120, 5000, 35, 120, 5000, 0, 7},  // never cleared: kept
       {0, kUnitsSI, 120, 0, 35, 120, 900000, 0, 1},
   };
   for (const Case& c : cases) {
@@ -158,8 +165,10 @@ TEST(PlugSetting, OnlyOpenSteelSectionsKeepTheUnpluggedFactor) {
     int expPlug;
     double expFactor;
   };
-  const Case cases[] = {{kPipeSection, 2, 0.8, 2, 0.8}, {kHSection, 2, 0.6, 2, 0.6},
-                        {kPipeSection, 1, 0.8, 1, 1.0}, {kCircular, 2, 0.8, 1, 1.0},
+  const Case cases[] = {{kPipeSection, 2, 0.8, 2, 0.8},
+                        {kHSection, 2, 0.6, 2, 0.6},
+                        {kPipeSection, 1, 0.8, 1, 1.0},
+                        {kCircular, 2, 0.8, 1, 1.0},
                         {kUserDefinedSection, 2, 0.5, 1, 1.0}};
   for (const Case& c : cases) {
     AnalysisOptions o;

@@ -1,7 +1,7 @@
 // Rules of the pile input page, checked without a dialog.
-#include <gtest/gtest.h>
-
 #include "input/core/section_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,12 +12,18 @@ TEST(SectionCombo, EntriesMapBothWaysForDrivenAndBoredPiles) {
     int pileType, sectionType, entry, readBack;
   };
   const Case cases[] = {
-      {kDrivenPile, kCircular, 1, kCircular},        {kDrivenPile, kRectangular, 2, kRectangular},
-      {kDrivenPile, kOctagonal, 3, kOctagonal},      {kDrivenPile, kHSection, 4, kHSection},
-      {kDrivenPile, kPipeSection, 5, kPipeSection},  {kDrivenPile, kUserDefinedSection, 6, 6},
-      {kBoredPile, kCircular, 1, kCircular},         {kBoredPile, kRectangular, 2, kRectangular},
-      {kBoredPile, kOctagonal, 3, kUserDefinedSection}, {kBoredPile, kHSection, 3, 6},
-      {kBoredPile, kPipeSection, 3, 6},              {kBoredPile, kUserDefinedSection, 3, 6},
+      {kDrivenPile, kCircular, 1, kCircular},
+      {kDrivenPile, kRectangular, 2, kRectangular},
+      {kDrivenPile, kOctagonal, 3, kOctagonal},
+      {kDrivenPile, kHSection, 4, kHSection},
+      {kDrivenPile, kPipeSection, 5, kPipeSection},
+      {kDrivenPile, kUserDefinedSection, 6, 6},
+      {kBoredPile, kCircular, 1, kCircular},
+      {kBoredPile, kRectangular, 2, kRectangular},
+      {kBoredPile, kOctagonal, 3, kUserDefinedSection},
+      {kBoredPile, kHSection, 3, 6},
+      {kBoredPile, kPipeSection, 3, 6},
+      {kBoredPile, kUserDefinedSection, 3, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pile " << c.pileType << " section " << c.sectionType);
@@ -37,9 +43,10 @@ TEST(SectionDefaults, PerSectionTypeInSIAndEnglish) {
     int type;
     double d[4];
   };
-  const Case si[] = {{1, {0.6, 0, 0, 0}},       {2, {0.5, 0.6, 0, 0}},
-                     {3, {0.6, 0, 0, 0}},       {4, {0.5, 0.6, 0.05, 0.05}},
-                     {5, {0.6, 0.52, 0, 0}},    {6, {0.6, 1.8849555921538759, 0.28274333882308139, 0}}};
+  const Case si[] = {
+      {1, {0.6, 0, 0, 0}},    {2, {0.5, 0.6, 0, 0}},
+      {3, {0.6, 0, 0, 0}},    {4, {0.5, 0.6, 0.05, 0.05}},
+      {5, {0.6, 0.52, 0, 0}}, {6, {0.6, 1.8849555921538759, 0.28274333882308139, 0}}};
   const Case english[] = {
       {1, {23.62204724409449, 0, 0, 0}},
       {2, {19.68503937007874, 23.62204724409449, 0, 0}},
@@ -70,8 +77,8 @@ TEST(SectionRead, TypedDimensionsAreStoredByTheSectionRules) {
       {kRectangular, {0.4, 0.7, 2, 3}, {0.4, 0.7, 0, 0}},
       {kOctagonal, {0.9, 1, 2, 3}, {0.9, 0, 0, 0}},
       {kHSection, {0.3, 0.4, 0.02, 0.03}, {0.3, 0.4, 0.02, 0.03}},
-      {kPipeSection, {0.6, 0.6, 1, 1}, {0.6, 0.57, 0, 0}},   // D2 = D1
-      {kPipeSection, {0.6, 0.7, 0, 0}, {0.6, 0.57, 0, 0}},   // D2 > D1
+      {kPipeSection, {0.6, 0.6, 1, 1}, {0.6, 0.57, 0, 0}},  // D2 = D1
+      {kPipeSection, {0.6, 0.7, 0, 0}, {0.6, 0.57, 0, 0}},  // D2 > D1
       {kPipeSection, {0.6, 0.5, 0, 0}, {0.6, 0.5, 0, 0}},
       {kUserDefinedSection, {2.0, 0.3, 7, 7}, {2.0 / 3.1415926, 2.0, 0.3, 0}},
   };

@@ -12,6 +12,7 @@
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "app/view_state.h"
+#include "input/input_dialogs.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
@@ -19,7 +20,6 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"
-#include "input/input_dialogs.h"
 #include "views/core/profile_geometry.h"
 
 namespace soiltest {
@@ -62,8 +62,7 @@ class SoilDialogTest : public ::testing::Test {
   // A new project from the start dialog: two layers, a bored pile.
   void StartNewProject() {
     kit::test::SetCommandArguments({});
-    ASSERT_FALSE(
-        kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
     kit::test::PressButton(139, 1148);
     Continue();
     ASSERT_EQ(gProject.Soil.LayerNo, 2);

@@ -1,6 +1,7 @@
+#include "input/core/soil_layer_editing.h"
+
 #include <gtest/gtest.h>
 
-#include "input/core/soil_layer_editing.h"
 #include "input/core/soil_model_choice.h"
 #include "project/core/units.h"
 
@@ -160,8 +161,10 @@ TEST(SoilLayerEditing, StrengthUnitLabels) {
   for (const LabelCase& c : cases) {
     const StrengthLabels l = StrengthLabelsFor(c.type, c.kind, c.units);
     EXPECT_STREQ(l.strengthUnit, c.strength);
-    if (c.increment == nullptr) EXPECT_EQ(l.incrementUnit, nullptr);
-    else EXPECT_STREQ(l.incrementUnit, c.increment);
+    if (c.increment == nullptr)
+      EXPECT_EQ(l.incrementUnit, nullptr);
+    else
+      EXPECT_STREQ(l.incrementUnit, c.increment);
   }
 }
 

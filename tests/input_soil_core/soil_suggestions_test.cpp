@@ -1,9 +1,10 @@
+#include "input/core/soil_suggestions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "input/core/soil_model_choice.h"
-#include "input/core/soil_suggestions.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ struct Pair {
 
 TEST(SoilSuggestions, FrictionAngleFromSptBands) {
   // A wrong band edge proposes a friction angle degrees away from the chart.
-  const Pair cases[] = {{0, 28}, {4, 28}, {7, 29}, {10, 30}, {30, 36},
+  const Pair cases[] = {{0, 28},  {4, 28},  {7, 29},  {10, 30}, {30, 36},
                         {50, 41}, {55, 42}, {60, 43}, {61, 43}, {200, 43}};
   for (const Pair& c : cases) EXPECT_NEAR(FrictionAngleFromSpt(c.in), c.out, 1e-9) << c.in;
 }
@@ -76,9 +77,9 @@ TEST(SoilSuggestions, LayerTopDepthSkipsNullLayersAndConvertsFeet) {
   EXPECT_DOUBLE_EQ(LayerTopDepth(soil, 3, kUnitsSI), 10.0);
   EXPECT_NEAR(LayerTopDepth(soil, 3, kUnitsEnglish), 3.048, 1e-12);
   MethodParams stored;
-  EXPECT_NEAR(SuggestionsOnDisplay(231, 30, 1, kUnitsSI, LayerTopDepth(soil, 2, kUnitsSI),
-                                   stored)[1],
-              1.2, 1e-12);
+  EXPECT_NEAR(
+      SuggestionsOnDisplay(231, 30, 1, kUnitsSI, LayerTopDepth(soil, 2, kUnitsSI), stored)[1], 1.2,
+      1e-12);
 }
 
 TEST(SoilSuggestions, RationalBetaAndRock) {
@@ -107,7 +108,11 @@ struct PageCase {
 TEST(SoilSuggestions, WhatEachPageProposesWhenShown) {
   // The values a ticked "Resistance Parameters (Default)" shows per method.
   MethodParams stored;
-  stored[1] = 9; stored[2] = 0.9; stored[3] = 0.4; stored[4] = 0.7; stored[5] = 0.3;
+  stored[1] = 9;
+  stored[2] = 0.9;
+  stored[3] = 0.4;
+  stored[4] = 0.7;
+  stored[5] = 0.3;
   const PageCase cases[] = {
       {121, 50, 1, 0.5, 0.9, 0.4, 0.7, 0.3},
       {124, 50, 1, 2.0, 5.0, 25.0, 0.7, 0.3},

@@ -21,7 +21,7 @@ class KitTest : public testing::Test {
 
   // The test dialogs beside this file.
   static std::string DataDir() {
-    return (std::filesystem::path(__FILE__).parent_path() / "data").string();
+    return ((std::filesystem::path(MORVANE_TESTS_DIR) / "kit") / "data").string();
   }
 
   // Every event queued now, oldest first, but the drawing surfaces' own

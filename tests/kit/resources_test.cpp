@@ -18,8 +18,7 @@ TEST_F(ResourceTest, EveryDialogResourceLoadsCleanly) {
   // the loader does not know, repeats a control id or names a missing page:
   // the dialog would open with controls missing. Each one is also saved as
   // a picture (dialog_<id>.png) for looking at it.
-  const fs::path dir =
-      fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "dialogs";
+  const fs::path dir = fs::path(MORVANE_TESTS_DIR).parent_path() / "resources" / "dialogs";
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".json") continue;

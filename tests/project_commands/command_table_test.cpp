@@ -1,4 +1,5 @@
 #include "app/command_table.h"
+
 #include "fixture.h"
 
 namespace {
@@ -13,21 +14,36 @@ TEST_F(CommandTable, EachDialogCommandSetsItsDialogState) {
     int state;
   };
   const Case cases[] = {
-      {cmd::AnalysisOption, 12},     {cmd::OptionButton, 12},
-      {cmd::SoilLayers, 31},         {cmd::SoilLayerInputButton, 31},
-      {cmd::Downdrag, 121},          {cmd::PileTopPosition, 122},
-      {cmd::TzCurvePlot, 53},        {cmd::TzCurvesButton, 53},
-      {cmd::QwCurvePlot, 54},        {cmd::QwCurveButton, 54},
-      {cmd::PileInputSummary, 58},   {cmd::PileInputSummaryButton, 58},
-      {cmd::SoilLayerSummary, 57},   {cmd::SoilLayerSummaryButton, 57},
-      {cmd::ProjectProperties, 11},  {cmd::LoadDistribution, 56},
-      {cmd::LoadDistributionButton, 56}, {cmd::AnalysisResults, 51},
-      {cmd::AnalysisResultsButton, 51},  {cmd::Brennock, 47},
-      {cmd::Fleming, 129},           {cmd::LoadSettlement, 55},
-      {cmd::LoadSettlementButton, 55},   {cmd::DisplaySettingsButton, 71},
-      {cmd::WorkingLoad, 123},       {cmd::Aashto, 124},
-      {cmd::Ec7Uk, 125},             {cmd::Ec7Others, 126},
-      {cmd::As2159, 127},            {cmd::Ec7Singapore, 128},
+      {cmd::AnalysisOption, 12},
+      {cmd::OptionButton, 12},
+      {cmd::SoilLayers, 31},
+      {cmd::SoilLayerInputButton, 31},
+      {cmd::Downdrag, 121},
+      {cmd::PileTopPosition, 122},
+      {cmd::TzCurvePlot, 53},
+      {cmd::TzCurvesButton, 53},
+      {cmd::QwCurvePlot, 54},
+      {cmd::QwCurveButton, 54},
+      {cmd::PileInputSummary, 58},
+      {cmd::PileInputSummaryButton, 58},
+      {cmd::SoilLayerSummary, 57},
+      {cmd::SoilLayerSummaryButton, 57},
+      {cmd::ProjectProperties, 11},
+      {cmd::LoadDistribution, 56},
+      {cmd::LoadDistributionButton, 56},
+      {cmd::AnalysisResults, 51},
+      {cmd::AnalysisResultsButton, 51},
+      {cmd::Brennock, 47},
+      {cmd::Fleming, 129},
+      {cmd::LoadSettlement, 55},
+      {cmd::LoadSettlementButton, 55},
+      {cmd::DisplaySettingsButton, 71},
+      {cmd::WorkingLoad, 123},
+      {cmd::Aashto, 124},
+      {cmd::Ec7Uk, 125},
+      {cmd::Ec7Others, 126},
+      {cmd::As2159, 127},
+      {cmd::Ec7Singapore, 128},
       {cmd::Ec7Malaysia, 1281},
   };
   NewProject();

@@ -136,8 +136,8 @@ TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
       {1, 2, 1, 0, 0, 1, 0},
   };
   for (const ResultCommandCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "valid " << c.resultsValid << " method "
-                                    << c.settlementMethod);
+    SCOPED_TRACE(testing::Message()
+                 << "valid " << c.resultsValid << " method " << c.settlementMethod);
     InputFileName.clear();
     NewProject();
     const std::string stored = Path("Stored.WQN");
@@ -226,7 +226,7 @@ TEST_F(ProjectCommands, OpenThatDoesNotOpenKeepsTheProjectShown) {
 // differs from its file, and each answer must do what it says.
 struct QuestionCase {
   bool changed;
-  int answer;            // 1 Yes, 2 No, 0 Cancel
+  int answer;  // 1 Yes, 2 No, 0 Cancel
   bool asked;
   bool fileHoldsChange;  // the old file was written with the change
   bool goesOn;           // the file dialog was shown

@@ -1,10 +1,11 @@
+#include "project/recent_files.h"
+
 #include <string>
 #include <vector>
 
 #include "app/command_table.h"
 #include "fixture.h"
 #include "kit/settings.h"
-#include "project/recent_files.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "project/unit_switch.h"
+
 #include <cmath>
 
 #include "app/command_table.h"
 #include "fixture.h"
 #include "project/core/units.h"
 #include "project/project_file.h"
-#include "project/unit_switch.h"
 
 namespace {
 

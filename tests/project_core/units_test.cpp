@@ -1,10 +1,11 @@
+#include "project/core/units.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "project/core/project_data.h"
-#include "project/core/units.h"
 
 namespace {
 
@@ -86,16 +87,15 @@ TEST(ConvertInputToEnglish, ConvertsEachSlotWithItsUnit) {
   for (int i = 1; i <= p.Soil.LayerNo; ++i) {
     const LayerCase& lc = kLayerCases[static_cast<std::size_t>(i - 1)];
     for (int k = 1; k <= kLayerParamSlots; ++k) {
-      SCOPED_TRACE(testing::Message() << "model " << lc.model << " s " << lc.strengthInput
-                                      << " slot " << k);
+      SCOPED_TRACE(testing::Message()
+                   << "model " << lc.model << " s " << lc.strengthInput << " slot " << k);
       ExpectRel(p.Soil.LayerParams(k, i), before.Soil.LayerParams(k, i) * lc.slotFactor[k - 1],
                 "slot");
     }
     ExpectRel(p.Soil.LayerThk[i], before.Soil.LayerThk[i] * kLengthToEnglish, "thickness");
     ExpectRel(p.Soil.MaxFs[i], before.Soil.MaxFs[i] * kStressToEnglish, "fs max");
     ExpectRel(p.Soil.MaxFb[i], before.Soil.MaxFb[i] * kStressToEnglish, "fb max");
-    ExpectRel(p.Soil.DowndragForce[i], before.Soil.DowndragForce[i] * kForceToEnglish,
-              "downdrag");
+    ExpectRel(p.Soil.DowndragForce[i], before.Soil.DowndragForce[i] * kForceToEnglish, "downdrag");
   }
   ExpectRel(p.Pile.SectionDim[3], before.Pile.SectionDim[3] * kSectionLengthToEnglish, "dim 3");
   ExpectRel(p.Pile.ToeArea, before.Pile.ToeArea * kSectionAreaToEnglish, "toe area");

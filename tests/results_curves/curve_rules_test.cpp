@@ -24,15 +24,16 @@ TEST(CurveRules, QwTickSteps) {
   for (const Step& c : {Step{25, 0.75}, Step{0.001, 0.00005}, Step{0.02, 0.00025}, Step{99, 1},
                         Step{149.9, 2}, Step{1000, 5}, Step{0.3, 0.0075}})
     EXPECT_DOUBLE_EQ(QwTickStepX(c.span), c.step) << c.span;
-  for (const Step& c : {Step{9900, 150}, Step{100, 2.5}, Step{300, 7.5}, Step{35000, 750}, Step{49999, 900},
-                        Step{50000, 1000}, Step{125000, 2500}})
+  for (const Step& c : {Step{9900, 150}, Step{100, 2.5}, Step{300, 7.5}, Step{35000, 750},
+                        Step{49999, 900}, Step{50000, 1000}, Step{125000, 2500}})
     EXPECT_DOUBLE_EQ(QwTickStepY(c.span), c.step) << c.span;
 }
 
 TEST(CurveRules, LoadDistributionTickSteps) {
   // Depth ticks too dense to read, or a force step far from one seventieth
   // of the frame, make the axes useless.
-  for (const Step& c : {Step{25, 0.2}, Step{10, 0.1}, Step{50, 0.5}, Step{150, 1}, Step{300, 2}, Step{800, 5}})
+  for (const Step& c :
+       {Step{25, 0.2}, Step{10, 0.1}, Step{50, 0.5}, Step{150, 1}, Step{300, 2}, Step{800, 5}})
     EXPECT_DOUBLE_EQ(DepthTickStep(c.span), c.step) << c.span;
   for (const Step& c : {Step{2357.14, 25}, Step{70, 1}, Step{70 * 1.75, 1}, Step{70 * 1.76, 2.5},
                         Step{70 * 1e6, 45000}, Step{0, 0.00005}})
@@ -48,10 +49,10 @@ struct SettlementCase {
 TEST(CurveRules, PileTopSettlementText) {
   // Settlements from one to ten metres must not turn into asterisks, and
   // larger ones take the exponent form.
-  for (const SettlementCase& c : {SettlementCase{0.0125, kUnitsSI, "12.5"}, SettlementCase{2.5, kUnitsSI, "2500.0"},
-                                  SettlementCase{10.0, kUnitsSI, "1.000E+04"},
-                                  SettlementCase{0.5, kUnitsEnglish, "0.50"},
-                                  SettlementCase{12.0, kUnitsEnglish, "1.200E+01"}})
+  for (const SettlementCase& c :
+       {SettlementCase{0.0125, kUnitsSI, "12.5"}, SettlementCase{2.5, kUnitsSI, "2500.0"},
+        SettlementCase{10.0, kUnitsSI, "1.000E+04"}, SettlementCase{0.5, kUnitsEnglish, "0.50"},
+        SettlementCase{12.0, kUnitsEnglish, "1.200E+01"}})
     EXPECT_EQ(PileTopSettlementText(c.stored, c.units), c.text) << c.stored;
 }
 
@@ -62,14 +63,15 @@ TEST(CurveRules, TzCurveFamilies) {
     int model;
     const char* text;
   };
-  for (const Family& f : {Family{100, "Null Material above Water"}, Family{150, "Null Material under Water"},
-                          Family{120, "API Clay - Driven Pile"}, Family{131, "API Sand - Driven Pile"},
-                          Family{200, "Coyle and Reese (1966) Clay - Driven Pile"},
-                          Family{135, "Mosher (1984) Sand - Driven Pile"},
-                          Family{136, "Mosher (1984) Sand - Driven Pile"},
-                          Family{220, "O'Neill and Reese (1999) Clay - Bored Pile"},
-                          Family{234, "O'Neill and Reese (1999) Sand - Bored Pile"},
-                          Family{240, "O'Neill and Hassan (1994) Rock - Bored Pile"}, Family{999, ""}})
+  for (const Family& f :
+       {Family{100, "Null Material above Water"}, Family{150, "Null Material under Water"},
+        Family{120, "API Clay - Driven Pile"}, Family{131, "API Sand - Driven Pile"},
+        Family{200, "Coyle and Reese (1966) Clay - Driven Pile"},
+        Family{135, "Mosher (1984) Sand - Driven Pile"},
+        Family{136, "Mosher (1984) Sand - Driven Pile"},
+        Family{220, "O'Neill and Reese (1999) Clay - Bored Pile"},
+        Family{234, "O'Neill and Reese (1999) Sand - Bored Pile"},
+        Family{240, "O'Neill and Hassan (1994) Rock - Bored Pile"}, Family{999, ""}})
     EXPECT_EQ(TzCurveFamilyText(f.model), f.text) << f.model;
 }
 
@@ -79,13 +81,13 @@ TEST(CurveRules, TzCurveStylesRepeat) {
   struct Style {
     int k, colour, marker;
   };
-  for (const Style& s : {Style{1, 160, 3}, Style{2, 45, 4}, Style{14, 150, 3}, Style{25, 35, 32},
-                         Style{26, 160, 33}, Style{104, 75, 33}, Style{105, 95, 3}, Style{301, 160, 3}}) {
+  for (const Style& s :
+       {Style{1, 160, 3}, Style{2, 45, 4}, Style{14, 150, 3}, Style{25, 35, 32}, Style{26, 160, 33},
+        Style{104, 75, 33}, Style{105, 95, 3}, Style{301, 160, 3}}) {
     EXPECT_EQ(TzCurveColour(s.k), s.colour) << s.k;
     EXPECT_EQ(TzCurveMarker(s.k), s.marker) << s.k;
   }
 }
-
 
 struct SummaryCase {
   int loading;
@@ -105,7 +107,8 @@ TEST(CurveRules, LoadSettlementSummaryFollowsLoadingMethodAndUnits) {
        {SummaryCase{kCompression, kLoadTransferMethod, kUnitsSI,
                     "Ultimate Axial Pile Capacity (kN)           =      150.0",
                     "Settlement Analysis Method                    = Load transfer approach"},
-        SummaryCase{kUplift, kLoadTransferMethod, kUnitsSI, "Ultimate Axial Pile Capacity (kN)           =      107.5",
+        SummaryCase{kUplift, kLoadTransferMethod, kUnitsSI,
+                    "Ultimate Axial Pile Capacity (kN)           =      107.5",
                     "Settlement Analysis Method                    = Load transfer approach"},
         SummaryCase{kCompression, kFlemingMethod, kUnitsEnglish,
                     "Ultimate Axial Pile Capacity (tons)           =      150.0",
@@ -117,7 +120,8 @@ TEST(CurveRules, LoadSettlementSummaryFollowsLoadingMethodAndUnits) {
     EXPECT_EQ(lines[0], c.capacityLine);
     EXPECT_EQ(lines[4], c.methodLine);
   }
-  EXPECT_EQ(LoadSettlementSummaryLines(kUnitsSI)[1], "Pile Weight (kN)                                     =        7.5");
+  EXPECT_EQ(LoadSettlementSummaryLines(kUnitsSI)[1],
+            "Pile Weight (kN)                                     =        7.5");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
-#include "kit/grids.h"
 #include "kit/graphics.h"
+#include "kit/grids.h"
 #include "kit/test_seam.h"
 
 class CurvesTest : public AppTest {
@@ -45,8 +45,8 @@ class CurvesTest : public AppTest {
   }
   // Whether a pixel of one of the colours lies within `radius` pixels of
   // (x, y).
-  static bool ColourNear(const kit::test::Picture& p, double x, double y, std::initializer_list<int> colours,
-                         int radius = 3) {
+  static bool ColourNear(const kit::test::Picture& p, double x, double y,
+                         std::initializer_list<int> colours, int radius = 3) {
     const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
     for (int dy = -radius; dy <= radius; ++dy)
       for (int dx = -radius; dx <= radius; ++dx)

@@ -30,10 +30,14 @@ TEST_F(CurvesTest, EachDisplayCommandAndItsToolBarTwinOpenTheirDialog) {
   // leaves the engineer looking at nothing or at the wrong curve.
   NewProjectAnalysed();
   const Opening cases[] = {
-      {40036, 143, "Load Deflection Curve for Pile Base"}, {40114, 143, "Load Deflection Curve for Pile Base"},
-      {40062, 144, "Load Settlement Curve at Pile Head"},  {40105, 144, "Load Settlement Curve at Pile Head"},
-      {40030, 103, "T-Z Curves Output"},                   {40102, 103, "T-Z Curves Output"},
-      {40046, 145, "Axial Load Transfer Plot"},            {40109, 145, "Axial Load Transfer Plot"},
+      {40036, 143, "Load Deflection Curve for Pile Base"},
+      {40114, 143, "Load Deflection Curve for Pile Base"},
+      {40062, 144, "Load Settlement Curve at Pile Head"},
+      {40105, 144, "Load Settlement Curve at Pile Head"},
+      {40030, 103, "T-Z Curves Output"},
+      {40102, 103, "T-Z Curves Output"},
+      {40046, 145, "Axial Load Transfer Plot"},
+      {40109, 145, "Axial Load Transfer Plot"},
   };
   for (const Opening& c : cases) {
     Command(c.command);
@@ -43,8 +47,6 @@ TEST_F(CurvesTest, EachDisplayCommandAndItsToolBarTwinOpenTheirDialog) {
     EXPECT_FALSE(kit::test::DialogVisible(c.dialog)) << c.command;
   }
 }
-
-
 
 TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
   // A q-w plot with its axes swapped or mis-scaled misstates the end
@@ -64,12 +66,14 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
     yBig = std::max(yBig, y);
   }
   const double yTop = 1.1 * yBig;
-  const double left = xMin - 0.075 * (xMax - xMin) / 0.875, right = xMax + 0.05 * (xMax - xMin) / 0.875;
-  const double bottom = yMin - 0.075 * (yTop - yMin) / 0.825, top = yTop + 0.1 * (yTop - yMin) / 0.825;
+  const double left = xMin - 0.075 * (xMax - xMin) / 0.875,
+               right = xMax + 0.05 * (xMax - xMin) / 0.875;
+  const double bottom = yMin - 0.075 * (yTop - yMin) / 0.825,
+               top = yTop + 0.1 * (yTop - yMin) / 0.825;
   for (int i : {5, 26, 51}) {
     const double x = std::fabs(s.QWDisplacement[i]) * 1000, y = s.QWResistance[i];
-    EXPECT_TRUE(ColourNear(pic, (x - left) / (right - left) * pic.width, (top - y) / (top - bottom) * pic.height,
-                           {Rgb(195, 0, 0)}))
+    EXPECT_TRUE(ColourNear(pic, (x - left) / (right - left) * pic.width,
+                           (top - y) / (top - bottom) * pic.height, {Rgb(195, 0, 0)}))
         << "point " << i;
   }
   // The table lists the same points, millimetres in SI.
@@ -77,13 +81,14 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
   ASSERT_FALSE(Continue().exited);
   SaveShot(143, "qw_table");
   for (int i : {1, 26, 51}) {
-    EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, i), Fixed(s.QWDisplacement[i] * 1000, "(F13.2)")) << i;
+    EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, i),
+              Fixed(s.QWDisplacement[i] * 1000, "(F13.2)"))
+        << i;
     EXPECT_EQ(kit::test::GridCellText(183, 1371, 2, i), Fixed(s.QWResistance[i], "(F13.1)")) << i;
   }
   EXPECT_EQ(kit::test::GridHeading(183, 1371, 1), "Toe Displacement (mm)");
   EXPECT_EQ(kit::test::GridCellBackground(183, 1371, 2, 2), Rgb(243, 243, 243));
 }
-
 
 TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   // The force at the pile head must read as the project's axial load, and
@@ -97,7 +102,8 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   const int n = gProject.Options.PileLNE;
   const double lp = gProject.Pile.SettlementPileLength, q = gProject.Loads.AxialLoad;
   double fm = 0;
-  for (int j = 1; j <= n + 1; ++j) fm = std::max(fm, std::fabs(q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1)));
+  for (int j = 1; j <= n + 1; ++j)
+    fm = std::max(fm, std::fabs(q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1)));
   const double xr = 1.25 * fm, k = xr / 7, mt = 0.06 * lp / 0.9, mb = 0.04 * lp / 0.9;
   auto px = [&](double f) { return (f + k) / (xr + k) * pic.width; };
   auto py = [&](double d) { return (mt + d) / (mt + lp + mb) * pic.height; };
@@ -128,7 +134,6 @@ TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
   EXPECT_EQ(gProject.Soil.LayerColour[1], Rgb(255, 255, 255));
   EXPECT_EQ(CountColour(FieldPicture(184, 1187), Rgb(200, 40, 40)), 0);
 }
-
 
 struct EmptyPlot {
   const char* name;
@@ -175,10 +180,12 @@ TEST_F(CurvesTest, PlotsWithoutARangeDrawTheirFrameAndNoCurve) {
       p.show();
       const auto pic = FieldPicture(p.page, p.field);
       ASSERT_GT(pic.width, 10) << p.name;
-      EXPECT_TRUE(ColourNear(pic, pic.width / 2.0, 1, {Rgb(60, 60, 60)}, 2)) << p.name << " " << variant;
+      EXPECT_TRUE(ColourNear(pic, pic.width / 2.0, 1, {Rgb(60, 60, 60)}, 2))
+          << p.name << " " << variant;
       EXPECT_EQ(CountColour(pic, p.curveColour), 0) << p.name << " " << variant;
       if (const char* dir = std::getenv("MORVANE_SHOTS"))
-        kit::test::SavePicture(std::string(dir) + "/empty_" + std::to_string(variant) + "_" + std::to_string(p.page) + ".png");
+        kit::test::SavePicture(std::string(dir) + "/empty_" + std::to_string(variant) + "_" +
+                               std::to_string(p.page) + ".png");
     }
   }
 }
@@ -284,11 +291,13 @@ TEST_F(CurvesTest, StoredNodeSelectionIsKeptToTheNodesOfThisRun) {
   for (const StoredSelection& c : cases) {
     SettlementResults& s = gResults.Settlement;
     s.TZNodeList.fill(0);
-    for (std::size_t k = 0; k < c.nodes.size(); ++k) s.TZNodeList[static_cast<int>(k) + 1] = c.nodes[k];
+    for (std::size_t k = 0; k < c.nodes.size(); ++k)
+      s.TZNodeList[static_cast<int>(k) + 1] = c.nodes[k];
     s.TZNodeCount = c.count;
     Command(40030);
     ASSERT_EQ(s.TZNodeCount, static_cast<int>(c.kept.size())) << c.count;
-    for (std::size_t k = 0; k < c.kept.size(); ++k) EXPECT_EQ(s.TZNodeList[static_cast<int>(k) + 1], c.kept[k]);
+    for (std::size_t k = 0; k < c.kept.size(); ++k)
+      EXPECT_EQ(s.TZNodeList[static_cast<int>(k) + 1], c.kept[k]);
     EXPECT_EQ(s.TZNodeList[static_cast<int>(c.kept.size()) + 1], 0);
     // The head node carries no shaft resistance, so only the others draw.
     if (c.kept[0] != 1) {
@@ -303,7 +312,7 @@ TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
   // and the project file must keep the choice for the next session.
   NewProjectAnalysed();
   Command(40030);
-  kit::test::UserToggleGridCheckBox(103, 1065, 1, 2);   // off: node 2 was stored
+  kit::test::UserToggleGridCheckBox(103, 1065, 1, 2);  // off: node 2 was stored
   kit::test::UserToggleGridCheckBox(103, 1065, 1, 11);
   kit::test::UserToggleGridCheckBox(103, 1065, 1, 51);
   Press(103, 1194);
@@ -313,9 +322,9 @@ TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
   EXPECT_EQ(s.TZNodeList[2], 51);
   EXPECT_EQ(s.TZNodeList[3], 0);
   const auto pic = FieldPicture(179, 1200);
-  EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 50);   // first curve
-  EXPECT_GT(CountColour(pic, Rgb(183, 0, 0)), 50);   // second curve
-  EXPECT_EQ(CountColour(pic, Rgb(0, 0, 171)), 0);    // no third
+  EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 50);  // first curve
+  EXPECT_GT(CountColour(pic, Rgb(183, 0, 0)), 50);  // second curve
+  EXPECT_EQ(CountColour(pic, Rgb(0, 0, 171)), 0);   // no third
   SaveShot(103, "tz_curves_two_nodes");
   // The numbers page: two columns per chosen node.
   kit::test::SelectTab(103, 1451, 180);
@@ -351,7 +360,6 @@ TEST_F(CurvesTest, PlotUpdateWithNoBoxTickedPlotsNodeOne) {
   EXPECT_EQ(on, 1);
 }
 
-
 struct Heading {
   int command;
   int page;
@@ -372,10 +380,14 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
   Press(kAnalyzeDialog, 1032);
   const Heading cases[] = {
-      {40062, 144, 1369, 1, "Pile Head Settlement (in)"}, {40062, 144, 1369, 2, "Pile Head Load (tons)"},
-      {40030, 103, 1065, 3, "Depth (ft)"},                 {40030, 103, 1065, 4, "Level (ft)"},
-      {40030, 103, 1065, 5, "ULS fs (lbs/ft^2)"},          {40036, 183, 1371, 1, "Toe Displacement (in)"},
-      {40036, 183, 1371, 2, "End Bearing (lbs/ft^2)"},     {40046, 185, 1228, 1, "Depth below the pile head (ft)"},
+      {40062, 144, 1369, 1, "Pile Head Settlement (in)"},
+      {40062, 144, 1369, 2, "Pile Head Load (tons)"},
+      {40030, 103, 1065, 3, "Depth (ft)"},
+      {40030, 103, 1065, 4, "Level (ft)"},
+      {40030, 103, 1065, 5, "ULS fs (lbs/ft^2)"},
+      {40036, 183, 1371, 1, "Toe Displacement (in)"},
+      {40036, 183, 1371, 2, "End Bearing (lbs/ft^2)"},
+      {40046, 185, 1228, 1, "Depth below the pile head (ft)"},
       {40046, 185, 1228, 2, "Axial Load (tons)"},
   };
   for (const Heading& h : cases) {
@@ -392,7 +404,6 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   EXPECT_EQ(kit::test::GridHeading(180, 1195, 2), "fs (lbs/ft^2) for Node   2");
   SaveShot(144, "load_settlement_english");
 }
-
 
 struct CopyCase {
   int command;
@@ -440,13 +451,13 @@ TEST_F(CurvesTest, WorkingLoadMarkerIncludesTheDowndrag) {
       loadMax = std::max(loadMax, s.HeadLoad[k]);
       settleMax = std::max(settleMax, std::fabs(s.HeadSettlement[k]) * 1000);
     }
-    const double x = pic.width * (0.1 + 0.85 * (gProject.Loads.AxialLoad + downdrag) / (1.05 * loadMax));
+    const double x =
+        pic.width * (0.1 + 0.85 * (gProject.Loads.AxialLoad + downdrag) / (1.05 * loadMax));
     const double y = pic.height * (0.1 + 0.8 * 0.3 * s.TopSettlement * 1000 / (1.2 * settleMax));
     EXPECT_TRUE(ColourNear(pic, x, y, {Rgb(251, 0, 251)}, 1)) << downdrag;
     Press(144, kCloseButton);
   }
 }
-
 
 TEST_F(CurvesTest, SelectAllThenPlotUpdateChoosesEveryNode) {
   // Select All must reach every node row, and the plot must take them all.
@@ -464,7 +475,6 @@ TEST_F(CurvesTest, SelectAllThenPlotUpdateChoosesEveryNode) {
   EXPECT_GT(CountColour(pic, Rgb(143, 0, 0)), 20);
 }
 
-
 TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
   // A node must show the curve family and colour of the layer it lies in;
   // one below the last layer's bottom belongs to the last layer, not to
@@ -478,8 +488,11 @@ TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
   for (int r : {1, 11, n / 2 + 1, n + 1}) {
     const double depth = (r - 1) * length / n;
     const int layer = depth < 15.0 ? 1 : 2;
-    EXPECT_EQ(kit::test::GridCellText(103, 1065, 6, r), TzCurveFamilyText(gProject.Soil.AnalysisModel[layer])) << r;
-    EXPECT_EQ(kit::test::GridCellBackground(103, 1065, 2, r), gProject.Soil.LayerColour[layer]) << r;
+    EXPECT_EQ(kit::test::GridCellText(103, 1065, 6, r),
+              TzCurveFamilyText(gProject.Soil.AnalysisModel[layer]))
+        << r;
+    EXPECT_EQ(kit::test::GridCellBackground(103, 1065, 2, r), gProject.Soil.LayerColour[layer])
+        << r;
     EXPECT_EQ(kit::test::GridCellText(103, 1065, 3, r), Fixed(depth, "(F7.2)")) << r;
     EXPECT_EQ(kit::test::GridCellText(103, 1065, 2, r), std::to_string(r));
   }

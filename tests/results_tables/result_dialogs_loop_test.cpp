@@ -42,7 +42,9 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-std::string Shown(double v, const char* format) { return Trim(kit::FormatEditDescriptor(v, format)); }
+std::string Shown(double v, const char* format) {
+  return Trim(kit::FormatEditDescriptor(v, format));
+}
 
 int CountColour(const Picture& p, int rgb) {
   return static_cast<int>(std::count(p.rgb.begin(), p.rgb.end(), rgb));
@@ -60,7 +62,8 @@ class ResultDialogsLoop : public AppTest {
     AppTest::SetUp();
     // This folder's stand-in for the options dialog (with its sketch field)
     // is searched before the shell's own test dialogs.
-    kit::test::AddDialogResourceDirectory((fs::path(__FILE__).parent_path() / "dialogs").string());
+    kit::test::AddDialogResourceDirectory(
+        ((fs::path(MORVANE_TESTS_DIR) / "results_tables") / "dialogs").string());
   }
 
   // A new project with its defaults, analysed.
@@ -172,10 +175,9 @@ TEST_F(ResultDialogsLoop, ResultsTableHasOneRowPerPileLengthWithTheCodesColumns)
   const int n = p.Options.NumIncrements;
   ASSERT_EQ(kit::test::GridRowCount(kResultsTablePage, kResultsGrid), n + 1);
   ASSERT_EQ(kit::test::GridColumnCount(kResultsTablePage, kResultsGrid), 10);
-  const char* headings[] = {"Pile Length (m)", "fs (kPa)",          "Qs (kN)",
-                            "Qb (kN)",         "Rd,ug (kN)",        "Factored Qs (kN)",
-                            "Factored Qb (kN)", "Rd,g (kN)",        "Rdt,ug (kN)",
-                            "Rdt,g (kN)"};
+  const char* headings[] = {"Pile Length (m)", "fs (kPa)",         "Qs (kN)",          "Qb (kN)",
+                            "Rd,ug (kN)",      "Factored Qs (kN)", "Factored Qb (kN)", "Rd,g (kN)",
+                            "Rdt,ug (kN)",     "Rdt,g (kN)"};
   for (int c = 1; c <= 10; ++c)
     EXPECT_EQ(kit::test::GridHeading(kResultsTablePage, kResultsGrid, c), headings[c - 1]);
   EXPECT_EQ(kit::test::GridHeading(kResultsTablePage, kResultsGrid, 0), "No");
@@ -249,7 +251,8 @@ TEST_F(ResultDialogsLoop, InputSummariesShowThePileAndEveryLayer) {
   EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, 2, 30), "T-Z Curve Option");
   for (int k : {1, 2, 20}) {
     SCOPED_TRACE("layer " + std::to_string(k));
-    EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, k + 2, 4), s.LayerName[k].str());
+    EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, k + 2, 4),
+              s.LayerName[k].str());
     EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, k + 2, 7),
               std::to_string(s.AnalysisModel[k]));
     EXPECT_EQ(kit::test::GridCellBackground(kSoilSummaryDialog, kSummaryGrid, k + 2, 12),

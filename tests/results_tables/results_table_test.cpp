@@ -1,5 +1,7 @@
 // The results table by pile length: its columns and headings under every
 // design code and unit system, as derived from the stored capacities.
+#include "results/results_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "kit/format.h"
 #include "project/core/project_data.h"
-#include "results/results_table.h"
 
 namespace {
 
@@ -37,22 +38,50 @@ TEST(ResultsTable, ColumnsOfEveryDesignCodeShowTheirDesignQuantities) {
   // Factor 8 is set apart so that a tension column using it shows.
   const std::vector<double> ec7 = {1.0, 2.0, 1.25, 9.0, 2.0, 2.5, 2.5, 99.0};
   const TableCase cases[] = {
-      {"working load", Factors(kWorkingLoad, {2, 3, 3, 2.5, 9, 9, 9, 9}, 1.0), 1000, 500,
-       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "666.67", "600.00", "1000.00", "333.33"}},
-      {"working load, Qa2 smaller", Factors(kWorkingLoad, {4, 3, 4, 2, 9, 9, 9, 9}, 1.0), 1000, 500,
-       {"50.00", "1000.00", "500.00", "1500.00", "750.00", "375.00", "375.00", "1000.00", "333.33"}},
-      {"AASHTO", Factors(kAashto, {0.45, 0.35, 0.5, 9, 9, 9, 9, 9}, 1.0), 1000, 500,
-       {"50.00", "1000.00", "500.00", "1500.00", "450.00", "250.00", "700.00", "1000.00", "350.00"}},
-      {"AS 2159", Factors(kAs2159, {0.6, 0.5, 0.4, 9, 9, 9, 9, 9}, 1.0), 1000, 500,
-       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "200.00", "800.00", "1000.00", "500.00"}},
-      {"EC7 UK annex", Factors(kEc7UkAnnex, ec7, 2.0), 1000, 500,
+      {"working load",
+       Factors(kWorkingLoad, {2, 3, 3, 2.5, 9, 9, 9, 9}, 1.0),
+       1000,
+       500,
+       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "666.67", "600.00", "1000.00",
+        "333.33"}},
+      {"working load, Qa2 smaller",
+       Factors(kWorkingLoad, {4, 3, 4, 2, 9, 9, 9, 9}, 1.0),
+       1000,
+       500,
+       {"50.00", "1000.00", "500.00", "1500.00", "750.00", "375.00", "375.00", "1000.00",
+        "333.33"}},
+      {"AASHTO",
+       Factors(kAashto, {0.45, 0.35, 0.5, 9, 9, 9, 9, 9}, 1.0),
+       1000,
+       500,
+       {"50.00", "1000.00", "500.00", "1500.00", "450.00", "250.00", "700.00", "1000.00",
+        "350.00"}},
+      {"AS 2159",
+       Factors(kAs2159, {0.6, 0.5, 0.4, 9, 9, 9, 9, 9}, 1.0),
+       1000,
+       500,
+       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "200.00", "800.00", "1000.00",
+        "500.00"}},
+      {"EC7 UK annex",
+       Factors(kEc7UkAnnex, ec7, 2.0),
+       1000,
+       500,
        {"50.00", "500.00", "250.00", "750.00", "700.00", "350.00", "350.00", "500.00", "250.00",
         "200.00"}},
-      {"EC7 others", Factors(kEc7Others, ec7, 2.0), 1000, 500,
+      {"EC7 others",
+       Factors(kEc7Others, ec7, 2.0),
+       1000,
+       500,
        {"50.00", "500.00", "250.00", "750.00", "500.00", "200.00", "700.00", "500.00", "250.00"}},
-      {"EC7 Singapore", Factors(kEc7Singapore, ec7, 2.0), 1000, 500,
+      {"EC7 Singapore",
+       Factors(kEc7Singapore, ec7, 2.0),
+       1000,
+       500,
        {"50.00", "500.00", "250.00", "750.00", "500.00", "200.00", "700.00", "500.00", "250.00"}},
-      {"EC7 Malaysia", Factors(kEc7Malaysia, ec7, 2.0), 1000, 500,
+      {"EC7 Malaysia",
+       Factors(kEc7Malaysia, ec7, 2.0),
+       1000,
+       500,
        {"50.00", "500.00", "250.00", "750.00", "500.00", "200.00", "700.00", "500.00", "250.00"}},
   };
   for (const TableCase& c : cases) {

@@ -1,3 +1,5 @@
+#include "views/print_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "kit/bitmaps.h"
 #include "kit/print.h"
 #include "view_fixture.h"
-#include "views/print_copy.h"
 
 namespace viewtest {
 namespace {

@@ -66,19 +66,20 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
     const double top = (l.layer == 1 ? 0.0 : -15.0) - 0.005 * H;
     const std::string values = l.values;
     int pixels = 0;
-    EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                        {ProfileText(24, kBlue, 0, 0),
-                         [&] { kit::KitTextBetween(-27.5, top - 0.01 * H, -7.5, top, values); },
-                         l.band},
-                        &pixels),
-              kSame);
+    EXPECT_GT(
+        TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                  {ProfileText(24, kBlue, 0, 0),
+                   [&] { kit::KitTextBetween(-27.5, top - 0.01 * H, -7.5, top, values); }, l.band},
+                  &pixels),
+        kSame);
     EXPECT_GT(pixels, 200);
     EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                         {ProfileText(24, kBlue, 0, 0),
                          [&] {
                            kit::KitTextBetween(-37.5, top - 0.01 * H, -27.5, top,
-                                               l.layer == 1 ? "\rStrength: \rAnalysis Model: "
-                                                            : "Name: \rStrength: \rAnalysis Model: ");
+                                               l.layer == 1
+                                                   ? "\rStrength: \rAnalysis Model: "
+                                                   : "Name: \rStrength: \rAnalysis Model: ");
                          },
                          l.band}),
               kSame);
@@ -101,8 +102,7 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
     SCOPED_TRACE(level);
     EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                         {ProfileText(8, 208, 1, 0),
-                         [&] { kit::KitDrawReal(-47.375, level, level, "(F8.1)"); },
-                         kWhite}),
+                         [&] { kit::KitDrawReal(-47.375, level, level, "(F8.1)"); }, kWhite}),
               kSame);
   }
 
@@ -111,11 +111,11 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
                       {ProfileText(24, kBlack, 1, 90),
                        [&] { kit::KitDrawText(28.25, -12.5, "Pile Length = 25.0 (m)"); }, kWhite}),
             kSame);
-  EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                      {ProfileText(24, kBlack, 0, 0),
-                       [&] { kit::KitDrawText(-7.5, 0.135 * H, "Axial Force = 2500.00 (kN)"); },
-                       kWhite}),
-            kSame);
+  EXPECT_GT(
+      TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                {ProfileText(24, kBlack, 0, 0),
+                 [&] { kit::KitDrawText(-7.5, 0.135 * H, "Axial Force = 2500.00 (kN)"); }, kWhite}),
+      kSame);
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                       {ProfileText(24, kBlack, 0, 0),
                        [&] {

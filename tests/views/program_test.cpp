@@ -59,8 +59,7 @@ class MainPictureInProgram : public ::testing::Test {
     kit::IGrSelect(kit::TargetWindow);
     return kit::test::CurrentPicture();
   }
-  int Count(const kit::test::Picture& pic, double x1, double y1, double x2, double y2,
-            int colour) {
+  int Count(const kit::test::Picture& pic, double x1, double y1, double x2, double y2, int colour) {
     int ax = 0, ay = 0, bx = 0, by = 0;
     kit::test::UserToPixel(x1, y1, ax, ay);
     kit::test::UserToPixel(x2, y2, bx, by);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -60,10 +60,10 @@ TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
     SCOPED_TRACE(legends[c]);
     const double yL = f.T + levels[c] * f.H;
     const std::string text = legends[c];
-    EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                        {ProfileText(24, 0, 0, 0), [&] { kit::KitDrawText(17.5, yL, text); },
-                         kWhite}),
-              kSame);
+    EXPECT_GT(
+        TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                  {ProfileText(24, 0, 0, 0), [&] { kit::KitDrawText(17.5, yL, text); }, kWhite}),
+        kSame);
   }
   const double Pb = -25.0, M = f.M;
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
@@ -160,9 +160,10 @@ TEST_F(CapacityPlotTest, DesignStrengthAgainstLengthWithBandsTitleAndActions) {
   int k = 9;
   double largest = 0;
   for (int i = 1; i <= 101; ++i)
-    largest = std::max({largest, std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 6, i)),
-                        std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 7, i)),
-                        std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 8, i))});
+    largest =
+        std::max({largest, std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 6, i)),
+                  std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 7, i)),
+                  std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 8, i))});
   const CapacityPlotFrame f = ComputeCapacityPlotFrame(1.25 * largest, 25.0);
   EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -10.0), Rgb(224, 244, 246));
   EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -20.0), kRock);

@@ -62,7 +62,7 @@ class ViewTest : public ::testing::Test {
     kit::test::ResetToolkit();
     kit::test::SetTraceFile((dir_ / "debug").string());
     kit::test::AddDialogResourceDirectory(
-        (fs::path(__FILE__).parent_path() / "dialogs").string());
+        ((fs::path(MORVANE_TESTS_DIR) / "views") / "dialogs").string());
     OpenProjectWindow();
     gResults = ResultDataSet{};
     gProject = ProjectDataSet{};
@@ -93,8 +93,7 @@ class ViewTest : public ::testing::Test {
     return pic.at(px, py);
   }
   // Number of pixels of `colour` in the user rectangle (x1, y1)-(x2, y2).
-  int Count(const kit::test::Picture& pic, double x1, double y1, double x2, double y2,
-            int colour) {
+  int Count(const kit::test::Picture& pic, double x1, double y1, double x2, double y2, int colour) {
     int ax = 0, ay = 0, bx = 0, by = 0;
     kit::test::UserToPixel(x1, y1, ax, ay);
     kit::test::UserToPixel(x2, y2, bx, by);

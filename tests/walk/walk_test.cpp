@@ -2,7 +2,6 @@
 // project, the pile, a clay layer, the design code, the options, a run, Save
 // As, Exit; then the program started again on the saved file.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>

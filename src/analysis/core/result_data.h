@@ -5,15 +5,15 @@
 #include "project/core/project_data.h"
 
 constexpr int kLoadSettlePoints = 50;
-constexpr int kLoadLevels = 500;      // room; a run fills 5
-constexpr int kCurvePoints = 100;     // room; a run fills 51
+constexpr int kLoadLevels = 500;            // room; a run fills 5
+constexpr int kCurvePoints = 100;           // room; a run fills 51
 constexpr int kTzNodeCapacity = kMaxNodes;  // every settlement node can be ticked
 
 enum AnalysisStatus { kStatusCompleted = 100, kStatusNotCompleted = 101 };
 
 struct CapacityResults {
-  Arr1<double, kMaxNodes> UnitShaftResult;   // at settlement nodes
-  Arr1<double, kMaxNodes> ShaftCapacity;     // at capacity nodes
+  Arr1<double, kMaxNodes> UnitShaftResult;  // at settlement nodes
+  Arr1<double, kMaxNodes> ShaftCapacity;    // at capacity nodes
   Arr1<double, kMaxNodes> BaseCapacity;
   Arr1<double, kMaxNodes> PileWeightResult;
   Arr1<double, kMaxNodes> SegmentShaftForce;

@@ -10,5 +10,5 @@ struct SectionProps {
 };
 
 // For a section type outside 1..6 the outputs keep the values `in` carries.
-SectionProps SectionProperties(int sectionType, double dim1, double dim2, double dim3,
-                               double dim4, SectionProps in = {});
+SectionProps SectionProperties(int sectionType, double dim1, double dim2, double dim3, double dim4,
+                               SectionProps in = {});

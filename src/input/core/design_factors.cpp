@@ -17,9 +17,8 @@ void PutSet(DesignSettings& d, const FactorSet& s) {
 }
 
 // [pile type 1 driven, 2 bored][ExplicitSLS 1, 0]
-constexpr FactorSet kSingapore[2][2] = {
-    {{1.3, 1.7, 1.5, 1.5, 1.4}, {1.5, 2.0, 1.7, 1.7, 1.4}},
-    {{1.4, 1.7, 1.7, 1.7, 1.4}, {1.6, 2.0, 2.0, 2.0, 1.4}}};
+constexpr FactorSet kSingapore[2][2] = {{{1.3, 1.7, 1.5, 1.5, 1.4}, {1.5, 2.0, 1.7, 1.7, 1.4}},
+                                        {{1.4, 1.7, 1.7, 1.7, 1.4}, {1.6, 2.0, 2.0, 2.0, 1.4}}};
 constexpr FactorSet kMalaysia[2][2] = {
     {{1.43, 1.87, 1.65, 1.65, 1.4}, {1.65, 2.2, 1.87, 1.87, 1.4}},
     {{1.54, 1.87, 1.87, 1.87, 1.4}, {1.76, 2.2, 2.2, 2.2, 1.4}}};
@@ -41,14 +40,32 @@ const std::vector<FactorField> kAnnexFields = {R(1414, 1), R(1417, 2), R(1415, 3
 
 const DesignCodeForm kForms[7] = {
     {168, 1305, 123, 0, false, "Working Load", false, kFourFactorsAndLoads},
-    {169, 1304, 124, 0, false, "Factored Load", false,
+    {169,
+     1304,
+     124,
+     0,
+     false,
+     "Factored Load",
+     false,
      {R(1414, 1), R(1417, 2), R(1415, 3), L(1424, 1), L(1423, 2)}},
-    {164, 1413, 125, 0, true, "Factored Load", true,
+    {164,
+     1413,
+     125,
+     0,
+     true,
+     "Factored Load",
+     true,
      {R(1414, 1), R(1417, 2), R(1415, 3), R(1416, 4), R(1418, 5), R(1421, 6), R(1419, 7),
       R(1420, 8), L(1424, 1), L(1423, 2), L(1426, 3), L(1425, 4), M()}},
     {167, 1306, 126, 0, false, "Factored Load", true, kAnnexFields},
     // AS 2159: the second field holds the tension factor.
-    {170, 1303, 127, 0, false, "Factored Load", false,
+    {170,
+     1303,
+     127,
+     0,
+     false,
+     "Factored Load",
+     false,
      {R(1414, 1), R(1415, 2), L(1424, 1), L(1423, 2)}},
     {176, 1387, 128, 1382, true, "Factored Load", true, kAnnexFields},
     {192, 1488, 1281, 1489, true, "Factored Load", true, kAnnexFields},
@@ -70,7 +87,8 @@ void ApplyAnnexFactors(DesignSettings& d, int pileType) {
     case kEc7Malaysia:
       PutSet(d, kMalaysia[PileIndex(pileType)][SlsIndex(d.ExplicitSLS)]);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -87,7 +105,9 @@ void SetDesignCodeDefaults(DesignSettings& d, int code, int pileType) {
     case kAs2159:
       for (int k = 1; k <= 4; ++k) d.ResistanceFactor[k] = 0.5;
       break;
-    case kEc7Others: PutSet(d, {1.3, 1.6, 1.3, 1.3, 1.4}); break;
+    case kEc7Others:
+      PutSet(d, {1.3, 1.6, 1.3, 1.3, 1.4});
+      break;
     default: {
       const int kept = d.DesignCode;
       d.DesignCode = code;
@@ -111,17 +131,26 @@ const DesignCodeForm* DesignCodeFormOf(int code) {
 
 void StoreFactor(DesignSettings& d, const FactorField& f, double value) {
   switch (f.slot) {
-    case FactorSlot::Resistance: d.ResistanceFactor[f.index] = value; break;
-    case FactorSlot::Load: d.FactoredLoad[f.index] = value; break;
-    case FactorSlot::Model: d.ModelFactor = value; break;
+    case FactorSlot::Resistance:
+      d.ResistanceFactor[f.index] = value;
+      break;
+    case FactorSlot::Load:
+      d.FactoredLoad[f.index] = value;
+      break;
+    case FactorSlot::Model:
+      d.ModelFactor = value;
+      break;
   }
 }
 
 double FactorValue(const DesignSettings& d, const FactorField& f) {
   switch (f.slot) {
-    case FactorSlot::Resistance: return d.ResistanceFactor[f.index];
-    case FactorSlot::Load: return d.FactoredLoad[f.index];
-    case FactorSlot::Model: return d.ModelFactor;
+    case FactorSlot::Resistance:
+      return d.ResistanceFactor[f.index];
+    case FactorSlot::Load:
+      return d.FactoredLoad[f.index];
+    case FactorSlot::Model:
+      return d.ModelFactor;
   }
   return 0.0;
 }

@@ -20,17 +20,17 @@ enum class FactorSlot { Resistance, Load, Model };
 struct FactorField {
   int field;
   FactorSlot slot;
-  int index;  // 1-based index of ResistanceFactor / FactoredLoad; 0 for the model factor
+  int index;    // 1-based index of ResistanceFactor / FactoredLoad; 0 for the model factor
   bool factor;  // a factor (must be above 0), not a load
 };
 struct DesignCodeForm {
   int dialog;
   int okButton;
   int dialogState;
-  int slsCheckBox;  // 0: none
+  int slsCheckBox;       // 0: none
   bool factorsReadOnly;  // the annex dialogs show their factors only
-  const char* loadWord;   // "Working Load" or "Factored Load"
-  bool unitLabels;        // (kN)/(tons) labels beside the loads
+  const char* loadWord;  // "Working Load" or "Factored Load"
+  bool unitLabels;       // (kN)/(tons) labels beside the loads
   std::vector<FactorField> fields;
 };
 // The form of a code; nullptr outside 1..7.

@@ -14,8 +14,7 @@ bool PlugApplies(int sectionType) {
   return sectionType == kHSection || sectionType == kPipeSection;
 }
 
-void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition,
-                      double typedFactor) {
+void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition, double typedFactor) {
   if (PlugApplies(sectionType) && radioPosition == kUnplugged) {
     o.PlugCondition = kUnplugged;
     o.InternalShaftFactor = typedFactor;

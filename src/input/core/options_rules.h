@@ -16,8 +16,7 @@ bool PlugApplies(int sectionType);
 // Plug condition and internal shaft factor as stored: plugged (or a
 // section without plug) takes no reduction; a factor left from an unplugged
 // pile becomes 1.0, a plugged pile's stored factor is kept.
-void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition,
-                      double typedFactor);
+void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition, double typedFactor);
 
 // Defaults of the maximum unit shaft and base resistance of a layer.
 double DefaultMaxFs(int unitSystem);

@@ -28,12 +28,16 @@ int SectionTypeOfEntry(int pileType, int entry) {
 int SectionDimensionFieldCount(int sectionType) {
   switch (sectionType) {
     case kCircular:
-    case kOctagonal: return 1;
+    case kOctagonal:
+      return 1;
     case kRectangular:
     case kPipeSection:
-    case kUserDefinedSection: return 2;
-    case kHSection: return 4;
-    default: return 0;
+    case kUserDefinedSection:
+      return 2;
+    case kHSection:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -43,14 +47,19 @@ std::array<std::string, 4> SectionDimensionLabels(int sectionType, int unitSyste
   const std::string area = si ? " (m^2)" : " (in^2)";
   switch (sectionType) {
     case kCircular:
-    case kOctagonal: return {"Diameter, D" + len, "", "", ""};
-    case kRectangular: return {"Width, B" + len, "Height, H" + len, "", ""};
+    case kOctagonal:
+      return {"Diameter, D" + len, "", "", ""};
+    case kRectangular:
+      return {"Width, B" + len, "Height, H" + len, "", ""};
     case kHSection:
       return {"Width, B" + len, "Height, H" + len, "Web Thickness, t" + len,
               "Flange Thickness, T" + len};
-    case kPipeSection: return {"Outside Diameter, D1" + len, "Inside Diameter, D2" + len, "", ""};
-    case kUserDefinedSection: return {"Pile Perimeter, Ls" + len, "Toe Area, Ab" + area, "", ""};
-    default: return {"", "", "", ""};
+    case kPipeSection:
+      return {"Outside Diameter, D1" + len, "Inside Diameter, D2" + len, "", ""};
+    case kUserDefinedSection:
+      return {"Pile Perimeter, Ls" + len, "Toe Area, Ab" + area, "", ""};
+    default:
+      return {"", "", "", ""};
   }
 }
 
@@ -62,7 +71,9 @@ Arr1<double, 4> DefaultSectionDimensions(int sectionType, int unitSystem) {
   for (int k = 1; k <= 4; ++k) d[k] = 0.0;
   switch (sectionType) {
     case kCircular:
-    case kOctagonal: d[1] = len(0.6); break;
+    case kOctagonal:
+      d[1] = len(0.6);
+      break;
     case kRectangular:
       d[1] = len(0.5);
       d[2] = len(0.6);
@@ -84,7 +95,8 @@ Arr1<double, 4> DefaultSectionDimensions(int sectionType, int unitSystem) {
       d[3] = circle.grossArea;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return d;
 }
@@ -94,12 +106,16 @@ Arr1<double, 4> StoredSectionDimensions(int sectionType, const Arr1<double, 4>& 
   for (int k = 1; k <= 4; ++k) d[k] = 0.0;
   switch (sectionType) {
     case kCircular:
-    case kOctagonal: d[1] = typed[1]; break;
+    case kOctagonal:
+      d[1] = typed[1];
+      break;
     case kRectangular:
       d[1] = typed[1];
       d[2] = typed[2];
       break;
-    case kHSection: d = typed; break;
+    case kHSection:
+      d = typed;
+      break;
     case kPipeSection:
       d[1] = typed[1];
       d[2] = typed[2] < typed[1] ? typed[2] : 0.95 * typed[1];
@@ -109,7 +125,9 @@ Arr1<double, 4> StoredSectionDimensions(int sectionType, const Arr1<double, 4>& 
       d[3] = typed[2];
       d[1] = d[2] / kPiAsStored;
       break;
-    default: d = typed; break;
+    default:
+      d = typed;
+      break;
   }
   return d;
 }

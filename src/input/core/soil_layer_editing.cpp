@@ -10,10 +10,9 @@ namespace {
 
 bool English(int unitSystem) { return unitSystem == kUnitsEnglish; }
 
-constexpr int kPalette[10][3] = {{224, 244, 246}, {236, 232, 156}, {97, 245, 139},
-                                 {30, 228, 246},  {242, 187, 100}, {170, 170, 255},
-                                 {244, 112, 72},  {203, 203, 152}, {141, 90, 237},
-                                 {252, 90, 241}};
+constexpr int kPalette[10][3] = {{224, 244, 246}, {236, 232, 156}, {97, 245, 139}, {30, 228, 246},
+                                 {242, 187, 100}, {170, 170, 255}, {244, 112, 72}, {203, 203, 152},
+                                 {141, 90, 237},  {252, 90, 241}};
 
 // Every per-layer field moves with its layer.
 void CopyLayer(SoilLayerTable& s, int from, int to) {
@@ -136,8 +135,7 @@ StrengthLabels StrengthLabelsFor(int layerType, int inputKind, int unitSystem) {
           "Strength increment with layer depth,UCS-inc"};
 }
 
-bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileType,
-                         int unitSystem) {
+bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileType, int unitSystem) {
   if (k < 1 || k > kMaxLayers) return false;
   const bool bored = pileType == kBoredPile;
   if (layerType == kRock && !bored) return false;
@@ -149,7 +147,9 @@ bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileTyp
   slot(1) = en ? 127.31760694962858 : 20.0;
   soil.LayerType[k] = layerType;
   switch (layerType) {
-    case kNullMaterial: soil.AnalysisModel[k] = kNullAboveWater; break;
+    case kNullMaterial:
+      soil.AnalysisModel[k] = kNullAboveWater;
+      break;
     case kCohesiveSoil:
       soil.AnalysisModel[k] = bored ? kFhwaClay : kApiClay;
       slot(2) = en ? 522.135855272427 : 25.0;

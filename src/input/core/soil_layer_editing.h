@@ -41,8 +41,7 @@ StrengthLabels StrengthLabelsFor(int layerType, int inputKind, int unitSystem);
 // Values a layer takes when its soil type is changed to `layerType`. False
 // for a combination the soil type list does not offer (rock under a driven
 // pile); the layer is then left as it is.
-bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileType,
-                         int unitSystem);
+bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileType, int unitSystem);
 // The method of layer k after a change of the pile type: the default method
 // of its soil type for the new pile type, with parameters from its strength
 // taken by its input kind. SPT-based layers move to the SPT model of the new

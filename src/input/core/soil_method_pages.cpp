@@ -4,13 +4,27 @@
 
 namespace {
 
-constexpr double kEnglishStress = 20.885434210897078;  // kPa -> lbs/ft^2
+constexpr double kEnglishStress = 20.885434210897078;    // kPa -> lbs/ft^2
 constexpr double kEnglishModulus = 0.14503773757567412;  // kPa -> lbs/in^2
 
-constexpr MethodRow kFs{"Ultimate Shaft Resistance, fs", "(F13.1)", 0, 3000.0,
-                        3000.0 * kEnglishStress, "(kPa)", "(lbs/ft^2)", false, false};
-constexpr MethodRow kFb{"Ultimate End Bearing Resistance, fb", "(F13.1)", 0, 900000.0,
-                        900000.0 * kEnglishStress, "(kPa)", "(lbs/ft^2)", false, false};
+constexpr MethodRow kFs{"Ultimate Shaft Resistance, fs",
+                        "(F13.1)",
+                        0,
+                        3000.0,
+                        3000.0 * kEnglishStress,
+                        "(kPa)",
+                        "(lbs/ft^2)",
+                        false,
+                        false};
+constexpr MethodRow kFb{"Ultimate End Bearing Resistance, fb",
+                        "(F13.1)",
+                        0,
+                        900000.0,
+                        900000.0 * kEnglishStress,
+                        "(kPa)",
+                        "(lbs/ft^2)",
+                        false,
+                        false};
 
 constexpr MethodRow Tied(const char* label, const char* format, double min, double max,
                          const char* unit = nullptr) {
@@ -29,7 +43,11 @@ constexpr const char* kBored = "O'Neill and Reese (1999)";
 
 const MethodPage kPages[] = {
     {kApiClay, false, false, {Tied(kClayAlpha, "(F5.3)", 0.001, 5.0)}, "API (2002)", "API (2002)"},
-    {kUsaceClay, false, false, {Tied(kClayAlpha, "(F5.3)", 0.001, 1.0)}, kDrivenClayTz,
+    {kUsaceClay,
+     false,
+     false,
+     {Tied(kClayAlpha, "(F5.3)", 0.001, 1.0)},
+     kDrivenClayTz,
      kDrivenClayQw},
     {kIcpClay,
      false,
@@ -52,11 +70,23 @@ const MethodPage kPages[] = {
      {Tied(kSandBeta, "(F5.3)", 0.001, 2.0), Tied(kNq, "(F6.1)", 0.001, 1000.0)},
      kDrivenSandTz,
      kDrivenSandQw},
-    {kIcpSand, false, false, {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")}, kDrivenSandTz,
+    {kIcpSand,
+     false,
+     false,
+     {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")},
+     kDrivenSandTz,
      kDrivenSandQw},
-    {kFugroSand, false, true, {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")}, kDrivenSandTz,
+    {kFugroSand,
+     false,
+     true,
+     {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")},
+     kDrivenSandTz,
      kDrivenSandQw},
-    {kUwaSand, false, false, {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")}, kDrivenSandTz,
+    {kUwaSand,
+     false,
+     false,
+     {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")},
+     kDrivenSandTz,
      kDrivenSandQw},
     {kUserDrivenSand, true, false, {kFs, kFb}, kDrivenSandTz, kDrivenSandQw},
     {kFhwaClay, false, false, {Tied(kClayAlpha, "(F5.3)", 0.001, 1.0)}, kBored, kBored},

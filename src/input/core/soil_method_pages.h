@@ -6,17 +6,17 @@
 struct MethodRow {
   const char* label = nullptr;  // nullptr: the row is not used
   const char* format = nullptr;
-  double min = 0, max = 0;          // SI range
-  double maxEnglish = 0;            // English upper bound; 0: as SI
-  const char* unitSI = nullptr;     // nullptr: the unit label stays hidden
+  double min = 0, max = 0;       // SI range
+  double maxEnglish = 0;         // English upper bound; 0: as SI
+  const char* unitSI = nullptr;  // nullptr: the unit label stays hidden
   const char* unitEnglish = nullptr;
-  bool tied = false;  // follows "Resistance Parameters (Default)"
+  bool tied = false;        // follows "Resistance Parameters (Default)"
   bool valueByBox = false;  // shows the proposal while ticked, yet stays editable
 };
 
 struct MethodPage {
   int model = 0;
-  bool userDefined = false;  // rows always editable, no default box, no limits block
+  bool userDefined = false;     // rows always editable, no default box, no limits block
   bool hideParameters = false;  // the page shows no parameter (its value still travels)
   MethodRow rows[5];
   const char* tzCurve = "";

@@ -79,7 +79,8 @@ int ModelOfMethodEntry(SoilClass c, int entry) {
 
 std::vector<std::string> MethodList(SoilClass c, int model) {
   switch (c) {
-    case kDrivenClay: return {"API Method", "USACE Method", "ICP Method", "User Defined"};
+    case kDrivenClay:
+      return {"API Method", "USACE Method", "ICP Method", "User Defined"};
     case kDrivenSand:
       return {"API Method",
               "USACE Method",
@@ -87,12 +88,15 @@ std::vector<std::string> MethodList(SoilClass c, int model) {
               "Fugro Method",
               model == kUserDrivenSand ? "UWA Methos" : "UWA Method",
               "User Defined"};
-    case kBoredClay: return {"FHWA Method", "User Defined"};
+    case kBoredClay:
+      return {"FHWA Method", "User Defined"};
     case kBoredSand:
       return {"FHWA Method - Sand", "FHWA Method - Gravelly Sand", "FHWA Method - Gravel",
               "FHWA Method - Rational Beta", "User Defined"};
-    case kBoredRock: return {"General Rock", "User Defined"};
-    case kNoSoilClass: break;
+    case kBoredRock:
+      return {"General Rock", "User Defined"};
+    case kNoSoilClass:
+      break;
   }
   return {};
 }

@@ -46,8 +46,7 @@ SoilClass SoilClassOf(int pileType, int layerType);
 // SPT-based model whatever the method entry. Null layers take 100 above and
 // 150 below the water table. 0 when the combination has no model (a rock
 // layer under a driven pile, a method entry beyond the list).
-int ChooseAnalysisModel(int pileType, int layerType, int method, int strengthInput,
-                        int waterState);
+int ChooseAnalysisModel(int pileType, int layerType, int method, int strengthInput, int waterState);
 
 // The SPT-based model of a soil class (0 for none).
 int SptModelOf(SoilClass c);

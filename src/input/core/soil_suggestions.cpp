@@ -158,25 +158,43 @@ MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSy
   MethodParams s = stored;  // pages without a proposal show the stored values
   switch (model) {
     case kApiClay:
-    case kUsaceClay: s[1] = 0.5; break;
-    case kIcpClay: s[1] = 2.0; s[2] = 5.0; s[3] = 25.0; break;
+    case kUsaceClay:
+      s[1] = 0.5;
+      break;
+    case kIcpClay:
+      s[1] = 2.0;
+      s[2] = 5.0;
+      s[3] = 25.0;
+      break;
     case kApiSand:
     case kUsaceSand: {
       const double phi = StrengthAsFrictionAngle(f, inputKind, unitSystem);
       s[1] = SandBeta(phi);
-      if (model == kApiSand) s[2] = ApiSandNq(phi);
-      else BearingFactorNq(phi, s[2]);
+      if (model == kApiSand)
+        s[2] = ApiSandNq(phi);
+      else
+        BearingFactorNq(phi, s[2]);
       break;
     }
     case kIcpSand:
-    case kUwaSand: s[1] = 29.0; break;
-    case kFugroSand: s[1] = 29.0; break;
+    case kUwaSand:
+      s[1] = 29.0;
+      break;
+    case kFugroSand:
+      s[1] = 29.0;
+      break;
     case kFhwaClay:
       s[1] = FhwaClayAlpha(StrengthAsShearStrengthKPa(f, inputKind, unitSystem));
       break;
-    case kFhwaSand: s[1] = FhwaSandBeta(z); break;
-    case kFhwaGravellySand: s[1] = FhwaGravellySandBeta(z); break;
-    case kFhwaGravel: s[1] = FhwaGravelBeta(z); break;
+    case kFhwaSand:
+      s[1] = FhwaSandBeta(z);
+      break;
+    case kFhwaGravellySand:
+      s[1] = FhwaGravellySandBeta(z);
+      break;
+    case kFhwaGravel:
+      s[1] = FhwaGravelBeta(z);
+      break;
     case kRationalBeta: {
       double phi = 0, n = 0;
       RationalBetaInputs(f, inputKind, unitSystem, phi, n);
@@ -190,7 +208,8 @@ MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSy
       s[4] = RockMassModulus(StrengthAsRockStrengthMPa(f, inputKind, unitSystem), unitSystem);
       s[5] = 0.25;
       break;
-    default: break;
+    default:
+      break;
   }
   return s;
 }
@@ -201,29 +220,51 @@ MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, doubl
   MethodParams s;
   switch (model) {
     case kApiClay:
-    case kUsaceClay: s[1] = 0.5; break;
-    case kIcpClay: s[1] = 2.0; s[2] = 5.0; s[3] = 25.0; break;
+    case kUsaceClay:
+      s[1] = 0.5;
+      break;
+    case kIcpClay:
+      s[1] = 2.0;
+      s[2] = 5.0;
+      s[3] = 25.0;
+      break;
     case kUserDrivenClay:
     case kUserDrivenSand:
-    case kUserBoredSand: s[1] = maxFs; s[2] = maxFb; break;
+    case kUserBoredSand:
+      s[1] = maxFs;
+      s[2] = maxFb;
+      break;
     case kApiSand:
     case kUsaceSand: {
       const double phi = StrengthAsFrictionAngle(f, inputKind, unitSystem);
       s[1] = SandBeta(phi);
-      if (model == kApiSand) s[2] = ApiSandNq(phi);
-      else BearingFactorNq(phi, s[2]);
+      if (model == kApiSand)
+        s[2] = ApiSandNq(phi);
+      else
+        BearingFactorNq(phi, s[2]);
       break;
     }
     case kIcpSand:
     case kFugroSand:
-    case kUwaSand: s[1] = 29.0; break;
+    case kUwaSand:
+      s[1] = 29.0;
+      break;
     case kFhwaClay:
       s[1] = FhwaClayAlpha(StrengthAsShearStrengthKPa(storedStrength, storedInputKind, unitSystem));
       break;
-    case kUserBoredClay: s[1] = 50.0; s[2] = 1000.0; break;
-    case kFhwaSand: s[1] = 1.2; break;
-    case kFhwaGravellySand: s[1] = 1.8; break;
-    case kFhwaGravel: s[1] = 3.0; break;
+    case kUserBoredClay:
+      s[1] = 50.0;
+      s[2] = 1000.0;
+      break;
+    case kFhwaSand:
+      s[1] = 1.2;
+      break;
+    case kFhwaGravellySand:
+      s[1] = 1.8;
+      break;
+    case kFhwaGravel:
+      s[1] = 3.0;
+      break;
     case kRationalBeta: {
       double phi = 0, n = 0;
       RationalBetaInputs(f, inputKind, unitSystem, phi, n);
@@ -248,14 +289,13 @@ MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, doubl
                              unitSystem);
       s[4] = 0.25;
       break;
-    default: break;
+    default:
+      break;
   }
   return s;
 }
 
-double DefaultMaxShaft(int unitSystem) {
-  return English(unitSystem) ? 62656.30263269123 : 3000.0;
-}
+double DefaultMaxShaft(int unitSystem) { return English(unitSystem) ? 62656.30263269123 : 3000.0; }
 double DefaultMaxBase(int unitSystem) {
   return English(unitSystem) ? 18796890.789807368 : 900000.0;
 }

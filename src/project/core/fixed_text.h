@@ -10,7 +10,7 @@ template <int N>
 class FixedText {
  public:
   FixedText() { chars_.fill(' '); }
-  FixedText(std::string_view s) { assign(s); }  // NOLINT: implicit by design
+  FixedText(std::string_view s) { assign(s); }    // NOLINT: implicit by design
   FixedText(const std::string& s) { assign(s); }  // NOLINT
   FixedText(const char* s) { assign(s); }         // NOLINT
   void assign(std::string_view s) {

@@ -85,8 +85,8 @@ struct PileData {
   double PileDiameter = 0;
   double SettlementPileLength = 0;
   double GroundSurfaceLevel = 0;
-  double DBGS = 0;   // depth of the pile top below the existing ground
-  double PileLC = 0; // pile length of the result plots, copied from PL
+  double DBGS = 0;    // depth of the pile top below the existing ground
+  double PileLC = 0;  // pile length of the result plots, copied from PL
   // Bending-stiffness input of the lateral-pile routines (not stored).
   int BendingStiffnessMode = 0;
   int SegmentNo = 0;

@@ -27,16 +27,43 @@ enum class ModelFamily { None, Null, Clay, Sand, UserClay, UserSand, Rock, UserR
 
 ModelFamily FamilyOf(int model) {
   switch (model) {
-    case 100: case 150: return ModelFamily::Null;
-    case 121: case 123: case 124: case 221: return ModelFamily::Clay;
-    case 131: case 133: case 134: case 135: case 136:
-    case 231: case 232: case 233: case 234: return ModelFamily::Sand;
-    case 125: case 200: case 250: return ModelFamily::UserClay;
-    case 300: case 350: return ModelFamily::UserSand;
-    case 241: return ModelFamily::Rock;
-    case 400: return ModelFamily::UserRock;
-    case 120: case 130: case 220: case 230: case 240: return ModelFamily::Spt;
-    default: return ModelFamily::None;
+    case 100:
+    case 150:
+      return ModelFamily::Null;
+    case 121:
+    case 123:
+    case 124:
+    case 221:
+      return ModelFamily::Clay;
+    case 131:
+    case 133:
+    case 134:
+    case 135:
+    case 136:
+    case 231:
+    case 232:
+    case 233:
+    case 234:
+      return ModelFamily::Sand;
+    case 125:
+    case 200:
+    case 250:
+      return ModelFamily::UserClay;
+    case 300:
+    case 350:
+      return ModelFamily::UserSand;
+    case 241:
+      return ModelFamily::Rock;
+    case 400:
+      return ModelFamily::UserRock;
+    case 120:
+    case 130:
+    case 220:
+    case 230:
+    case 240:
+      return ModelFamily::Spt;
+    default:
+      return ModelFamily::None;
   }
 }
 
@@ -52,8 +79,10 @@ class Converter {
 // Slot 2 of a clay model: direct Su is a stress, SPT-N a count, anything
 // else a cone resistance.
 void ClayStrength(const Converter& c, double& v, int s) {
-  if (s == kDirectStrength) c(v, kStress);
-  else if (s != kSptN) c(v, kConeResistance);
+  if (s == kDirectStrength)
+    c(v, kStress);
+  else if (s != kSptN)
+    c(v, kConeResistance);
 }
 
 // Slot 2 of a sand model: a friction angle or a blow count stays.
@@ -118,8 +147,7 @@ void Convert(bool toEnglish, Arr1<double, 4>& sectionDim, double& toeArea, doubl
              double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
              LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
              LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad, int layerNo,
-             const LayerInts& analysisModel, const LayerInts& strengthInput,
-             int sectionType) {
+             const LayerInts& analysisModel, const LayerInts& strengthInput, int sectionType) {
   const Converter c(toEnglish);
   c(sectionDim[1], kSectionLength);
   c(sectionDim[2], kSectionLength);
@@ -149,23 +177,21 @@ void Convert(bool toEnglish, Arr1<double, 4>& sectionDim, double& toeArea, doubl
 }
 
 void ConvertDataSet(bool toEnglish, ProjectDataSet& p) {
-  Convert(toEnglish, p.Pile.SectionDim, p.Pile.ToeArea, p.Pile.PilePerimeter,
-          p.Pile.SecondMoment, p.Options.PileModulus, p.Options.FlemingEb, p.Options.PL,
-          p.Pile.SettlementPileLength, p.Pile.GroundSurfaceLevel, p.Pile.DBGS,
-          p.Soil.LayerThk, p.Soil.LayerParams, p.Soil.MaxFs, p.Soil.MaxFb,
-          p.Soil.DowndragForce, p.Loads.AxialLoad, p.Soil.LayerNo, p.Soil.AnalysisModel,
-          p.Soil.StrengthInput, p.Pile.SectionType);
+  Convert(toEnglish, p.Pile.SectionDim, p.Pile.ToeArea, p.Pile.PilePerimeter, p.Pile.SecondMoment,
+          p.Options.PileModulus, p.Options.FlemingEb, p.Options.PL, p.Pile.SettlementPileLength,
+          p.Pile.GroundSurfaceLevel, p.Pile.DBGS, p.Soil.LayerThk, p.Soil.LayerParams, p.Soil.MaxFs,
+          p.Soil.MaxFb, p.Soil.DowndragForce, p.Loads.AxialLoad, p.Soil.LayerNo,
+          p.Soil.AnalysisModel, p.Soil.StrengthInput, p.Pile.SectionType);
 }
 
 }  // namespace
 
 void ConvertInputToEnglish(Arr1<double, 4>& sectionDim, double& toeArea, double& pilePerimeter,
-                           double& secondMoment, double& pileModulus, double& flemingEb,
-                           double& pl, double& settlementPileLength,
-                           double& groundSurfaceLevel, double& dbgs, LayerReals& layerThk,
-                           LayerParamArray& layerParams, LayerReals& maxFs, LayerReals& maxFb,
-                           LayerReals& downdragForce, double& axialLoad, int layerNo,
-                           int /*unitSystem*/, const LayerInts& analysisModel,
+                           double& secondMoment, double& pileModulus, double& flemingEb, double& pl,
+                           double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
+                           LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
+                           LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad,
+                           int layerNo, int /*unitSystem*/, const LayerInts& analysisModel,
                            const LayerInts& strengthInput, int sectionType) {
   Convert(true, sectionDim, toeArea, pilePerimeter, secondMoment, pileModulus, flemingEb, pl,
           settlementPileLength, groundSurfaceLevel, dbgs, layerThk, layerParams, maxFs, maxFb,
@@ -176,8 +202,8 @@ void ConvertInputToSI(Arr1<double, 4>& sectionDim, double& toeArea, double& pile
                       double& secondMoment, double& pileModulus, double& flemingEb, double& pl,
                       double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
                       LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
-                      LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad,
-                      int layerNo, int /*unitSystem*/, const LayerInts& analysisModel,
+                      LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad, int layerNo,
+                      int /*unitSystem*/, const LayerInts& analysisModel,
                       const LayerInts& strengthInput, int sectionType) {
   Convert(false, sectionDim, toeArea, pilePerimeter, secondMoment, pileModulus, flemingEb, pl,
           settlementPileLength, groundSurfaceLevel, dbgs, layerThk, layerParams, maxFs, maxFb,

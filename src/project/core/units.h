@@ -9,17 +9,17 @@
 #include "project/core/project_data.h"
 
 // SI to English.
-inline constexpr double kSectionLengthToEnglish = 39.37007874015748;     // m -> in
-inline constexpr double kSectionAreaToEnglish = 1550.0031000062002;      // m^2 -> in^2
-inline constexpr double kSecondMomentToEnglish = 2402509.6100288304;     // m^4 -> in^4
-inline constexpr double kModulusToEnglish = 0.14503773757567412;         // kPa -> lbs/in^2
-inline constexpr double kLengthToEnglish = 3.280839895013123;            // m -> ft
-inline constexpr double kForceToEnglish = 0.112404472;                   // kN -> tons
-inline constexpr double kUnitWeightToEnglish = 6.365880347481429;        // kN/m^3 -> lbs/ft^3
-inline constexpr double kStressToEnglish = 20.885434210897078;           // kPa -> lbs/ft^2
-inline constexpr double kConeResistanceToEnglish = 20885.434210897074;   // MPa -> lbs/ft^2
-inline constexpr double kRockStrengthToEnglish = 145.0377375756741;      // MPa -> lbs/in^2
-inline constexpr double kRockIncrementToEnglish = 6365.880347481429;     // MPa/m -> lbs/ft^2 per ft
+inline constexpr double kSectionLengthToEnglish = 39.37007874015748;    // m -> in
+inline constexpr double kSectionAreaToEnglish = 1550.0031000062002;     // m^2 -> in^2
+inline constexpr double kSecondMomentToEnglish = 2402509.6100288304;    // m^4 -> in^4
+inline constexpr double kModulusToEnglish = 0.14503773757567412;        // kPa -> lbs/in^2
+inline constexpr double kLengthToEnglish = 3.280839895013123;           // m -> ft
+inline constexpr double kForceToEnglish = 0.112404472;                  // kN -> tons
+inline constexpr double kUnitWeightToEnglish = 6.365880347481429;       // kN/m^3 -> lbs/ft^3
+inline constexpr double kStressToEnglish = 20.885434210897078;          // kPa -> lbs/ft^2
+inline constexpr double kConeResistanceToEnglish = 20885.434210897074;  // MPa -> lbs/ft^2
+inline constexpr double kRockStrengthToEnglish = 145.0377375756741;     // MPa -> lbs/in^2
+inline constexpr double kRockIncrementToEnglish = 6365.880347481429;    // MPa/m -> lbs/ft^2 per ft
 
 // English to SI.
 inline constexpr double kSectionLengthToSI = 0.0254;
@@ -56,19 +56,18 @@ using LayerParamArray = Arr2<double, kLayerParamSlots, kMaxLayers>;
 // 220, 230, 240) convert their SPT-N constants a, b and Kb (slots 3 to 5) as
 // stresses and keep the blow count.
 void ConvertInputToEnglish(Arr1<double, 4>& sectionDim, double& toeArea, double& pilePerimeter,
-                           double& secondMoment, double& pileModulus, double& flemingEb,
-                           double& pl, double& settlementPileLength,
-                           double& groundSurfaceLevel, double& dbgs, LayerReals& layerThk,
-                           LayerParamArray& layerParams, LayerReals& maxFs, LayerReals& maxFb,
-                           LayerReals& downdragForce, double& axialLoad, int layerNo,
-                           int unitSystem, const LayerInts& analysisModel,
+                           double& secondMoment, double& pileModulus, double& flemingEb, double& pl,
+                           double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
+                           LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
+                           LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad,
+                           int layerNo, int unitSystem, const LayerInts& analysisModel,
                            const LayerInts& strengthInput, int sectionType);
 void ConvertInputToSI(Arr1<double, 4>& sectionDim, double& toeArea, double& pilePerimeter,
                       double& secondMoment, double& pileModulus, double& flemingEb, double& pl,
                       double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
                       LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
-                      LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad,
-                      int layerNo, int unitSystem, const LayerInts& analysisModel,
+                      LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad, int layerNo,
+                      int unitSystem, const LayerInts& analysisModel,
                       const LayerInts& strengthInput, int sectionType);
 
 // The same on a whole data set (the project itself or a working copy), with

@@ -5,9 +5,7 @@
 
 #include "views/core/design_resistances.h"
 
-int ProfileLayerCount(const ProjectDataSet& p) {
-  return std::clamp(p.Soil.LayerNo, 0, kMaxLayers);
-}
+int ProfileLayerCount(const ProjectDataSet& p) { return std::clamp(p.Soil.LayerNo, 0, kMaxLayers); }
 
 ProfileFrame ComputeProfileFrame(const ProjectDataSet& p) {
   ProfileFrame f;
@@ -71,8 +69,8 @@ void PilePolygon(const PileOutline& o, float xs[4], float ys[4]) {
 int HitTestProfileAt(const ProjectDataSet& p, double x, double y, HitTestTrace* trace) {
   const ProfileFrame f = ComputeProfileFrame(p);
   const PileOutline o = ComputePileOutline(p);
-  const bool insidePile = std::abs(x) <= kPileHalfWidth && y <= std::max(o.top, o.toe) &&
-                          y >= std::min(o.top, o.toe);
+  const bool insidePile =
+      std::abs(x) <= kPileHalfWidth && y <= std::max(o.top, o.toe) && y >= std::min(o.top, o.toe);
   if (trace) trace->insidePile = insidePile;
   const int n = ProfileLayerCount(p);
   int hit = 0;
@@ -162,11 +160,13 @@ double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int 
   auto rf = [&](int slot) { return d.ResistanceFactor[slot]; };
   const bool multiplying = code == kAashto || code == kAs2159;
   switch (k) {
-    case 1: return 1.25 * m.unitShaft;
+    case 1:
+      return 1.25 * m.unitShaft;
     case 2:
     case 3:
     case 4:
-    case 5: return m.total;
+    case 5:
+      return m.total;
     case 6:
     case 7:
     case 8:
@@ -176,13 +176,16 @@ double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int 
       if (code == kEc7UkAnnex)
         return std::max(S / (rf(1) * g) + B / (rf(3) * g), S / (rf(5) * g) + B / (rf(7) * g));
       return S / (rf(1) * g) + B / (rf(3) * g);
-    case 10: return S;
+    case 10:
+      return S;
     case 11:
       if (code == kWorkingLoad) return S / rf(2);
       if (multiplying) return rf(2) * S;
       return S / (rf(2) * g);
-    case 12: return S / (rf(6) * g);
-    default: return 0;
+    case 12:
+      return S / (rf(6) * g);
+    default:
+      return 0;
   }
 }
 
@@ -225,8 +228,8 @@ float PlotQuantityAtNode(const DesignSettings& d, const CapacityResults& r, int 
 
 double NearestCapacityTickSpacing(double target) {
   static constexpr double kSpacings[36] = {
-      0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5,  1.0,   2.5,   5.0,
-      10,      25,     50,     75,    100,   200,  300,  400, 500,  600,   700,   800,
+      0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01,  0.05,  0.1,   0.5,   1.0,   2.5,   5.0,
+      10,      25,     50,     75,    100,   200,   300,   400,   500,   600,   700,   800,
       900,     1000,   2500,   5000,  10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000};
   double best = kSpacings[0];
   double bestDistance = std::abs(static_cast<double>(static_cast<float>(kSpacings[0])) - target);
