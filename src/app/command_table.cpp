@@ -13,6 +13,7 @@
 #include "project/project_commands.h"
 #include "project/recent_files.h"
 #include "project/unit_switch.h"
+#include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 
@@ -231,10 +232,7 @@ void OnMenuCommand(int commandId) {
       FillResultsTable();
       kit::WDialogLoad(177);
       kit::WDialogSelect(177);
-      kit::WDialogPutImage(1190, 2035, 2);
-      kit::WDialogTooltip(1190, "Copy the results");
-      kit::WDialogPutImage(1184, 2036, 2);
-      kit::WDialogTooltip(1184, "Print the results");
+      PutCopyPrintButtons(1190, 1184);
       kit::WDialogSetTab(1397, 140);
       kit::WDialogShow();
       break;

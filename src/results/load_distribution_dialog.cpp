@@ -1,8 +1,6 @@
 // Dialog 145 "Axial Load Transfer Plot": the axial force in the pile
 // against depth below the pile head, scaled so the head carries the
 // project's axial load, drawn over the soil layers it passes through.
-#include "results/load_distribution_dialog.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +12,8 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
-#include "results/empty_plot.h"
+#include "results/core/plot_scales.h"
+#include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 
 namespace {
@@ -26,16 +25,6 @@ constexpr int kTablePage = 185;
 constexpr int kPlotField = 1187;
 constexpr int kGrid = 1228;
 constexpr int kTopLevel = 5;
-constexpr int kFrameColour = 208;
-
-// A range far beyond any pile (a run that blew up) must not keep the
-// drawing loop busy for ever.
-constexpr int kMostTicks = 2000;
-
-constexpr std::array<double, 36> kForceSteps = {
-    0.00005, 0.0001, 0.0005, 0.001, 0.005, 0.01,  0.05,  0.1,   0.5,   1,     2.5,   5,
-    10,      25,     50,     75,    100,   200,   300,   400,   500,   600,   700,   800,
-    900,     1000,   2500,   5000,  10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000};
 
 int Elements() { return std::clamp(gProject.Options.PileLNE, 1, kMaxNodes - 1); }
 
@@ -48,15 +37,7 @@ bool HeadScale(double& scale) {
   return std::isfinite(scale);
 }
 
-void Font(double width, double height) { kit::WGrTextFont(100, 0, width, height, "Arial"); }
-
-void DrawEmptyPlot() {
-  ClearPlotToFrame(kFrameColour, true, false);
-  kit::KitTextAttributes(1, 0.0);
-  Font(0.013294, 0.025435744);
-  kit::KitDrawText(0.5, 0.5, "No axial load distribution to plot.");
-  kit::KitTextAttributes(0, 0.0);
-}
+PlotFont Arial(double width, double height) { return {100, 0, width, height, "Arial"}; }
 
 // The soil layers between the pile top and the pile bottom, each in its
 // own colour, cut at the pile toe.
@@ -99,25 +80,6 @@ void DrawSoilBand(double x0, double x1, double toe) {
 
 }  // namespace
 
-double DepthTickStep(double length) {
-  const double u = length / 100;
-  if (u < 0.2) return 0.1;
-  if (u < 0.5) return 0.2;
-  if (u < 1) return 0.5;
-  if (u < 2) return 1;
-  if (u < 5) return 2;
-  return 5;
-}
-
-double ForceTickStep(double span) {
-  const double target = span / 70;
-  double best = kForceSteps[0];
-  for (double step : kForceSteps) {
-    if (std::fabs(step - target) < std::fabs(best - target)) best = step;
-  }
-  return best;
-}
-
 void PlotAxialLoadTransfer() {
   const int n = Elements();
   const double lp = gProject.Pile.SettlementPileLength;
@@ -140,7 +102,10 @@ void PlotAxialLoadTransfer() {
   kit::WDialogSelect(kPlotPage);
   kit::IGrSelect(kit::TargetControl, kPlotField);
   if (!scaled || !finite || !(xr > 0) || !std::isfinite(xr) || !(lp > 0) || !std::isfinite(lp)) {
-    DrawEmptyPlot();
+    DrawEmptyPlot({true,
+                   false,
+                   {{"No axial load distribution to plot.", 0.5, 0.5, Arial(0.013294, 0.025435744),
+                     kPlotFrameColour}}});
     return;
   }
 
@@ -150,43 +115,33 @@ void PlotAxialLoadTransfer() {
   const double topMargin = 0.06 * lp / 0.9;
   const double bottomMargin = 0.04 * lp / 0.9;
 
-  kit::IGrArea(0, 0, 1, 1);
-  kit::KitColourMode(8);
-  kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
-  kit::KitClearArea();
-  kit::IGrUnits(-k7, -lp - bottomMargin, xr, topMargin);
-
+  ClearPlotArea(-k7, -lp - bottomMargin, xr, topMargin);
   DrawSoilBand(x0, x1, lp);
 
   kit::KitColourMode(8);
-  kit::IGrColourN(kFrameColour);
+  kit::IGrColourN(kPlotFrameColour);
   kit::KitLineType(0);
   kit::KitLineThickness(1);
   kit::KitFillStyle(0);
   kit::IGrRectangle(x0, 0, x1, -lp);
 
-  // Depth ticks along the left edge.
+  // Depth ticks along the left edge, numbered by depth.
   const double h = DepthTickStep(lp);
-  kit::KitTextOption(3, 3);
+  const TickAxis depthAxis{false, x0, x1, [&](double at) {
+                             UsePlotFont(Arial(0.01156, 0.0192695));
+                             kit::KitTextAttributes(1, 0.0, 0, 1);
+                             kit::KitDrawReal(-k7 + 0.55 * k7, at, -at, "(F6.1)");
+                           }};
   const struct {
     double step, length;
     bool labelled;
   } depthPasses[] = {{h, 0.1, false}, {5 * h, 0.15, false}, {10 * h, 0.2, true}};
   for (const auto& pass : depthPasses) {
-    for (int k = 0; k <= kMostTicks && k * pass.step <= lp; ++k) {
-      const double d = k * pass.step;
-      kit::KitLineType(0);
-      kit::KitLine(x0, -d, x0 - pass.length * k7, -d);
-      if (!pass.labelled) continue;
-      Font(0.01156, 0.0192695);
-      kit::KitTextAttributes(1, 0.0, 0, 1);
-      kit::KitDrawReal(-k7 + 0.55 * k7, -d, d, "(F6.1)");
-      kit::KitLineType(1);
-      kit::KitLine(x0, -d, x1, -d);
-    }
+    std::vector<double> at = TicksUpTo(lp, pass.step);
+    for (double& d : at) d = -d;
+    DrawTickPass(depthAxis, {at, -(pass.length * k7), pass.labelled});
   }
-  kit::KitLineType(0);
-  Font(0.013872, 0.025435744);
+  UsePlotFont(Arial(0.013872, 0.025435744));
   kit::KitTextAttributes(1, 90.0);
   const bool si = gProject.Options.UnitSystem == kUnitsSI;
   kit::KitDrawText(-k7 + 0.2 * k7, -lp / 2,
@@ -194,27 +149,19 @@ void PlotAxialLoadTransfer() {
 
   // Force ticks along the top edge (the pile head).
   const double s = ForceTickStep(x1 - x0);
+  const TickAxis forceAxis{true, 0, -lp, [&](double at) {
+                             UsePlotFont(Arial(0.01156, 0.0192695));
+                             kit::KitTextAttributes(1, 0.0, 0, 1);
+                             kit::KitDrawReal(at, 0.45 * topMargin, at, "(F11.1)");
+                           }};
   const struct {
     double step, length;
     bool labelled;
   } forcePasses[] = {{s, 0.1, false}, {5 * s, 0.175, false}, {10 * s, 0.25, true}};
-  for (const auto& pass : forcePasses) {
-    const double from = std::floor(x0 / pass.step), to = std::ceil(x1 / pass.step);
-    for (int i = 0; i <= kMostTicks && from + i <= to; ++i) {
-      const double x = (from + i) * pass.step;
-      if (x < x0 || x > x1) continue;
-      kit::KitLineType(0);
-      kit::KitLine(x, 0, x, pass.length * topMargin);
-      if (!pass.labelled) continue;
-      Font(0.01156, 0.0192695);
-      kit::KitTextAttributes(1, 0.0, 0, 1);
-      kit::KitDrawReal(x, 0.45 * topMargin, x, "(F11.1)");
-      kit::KitLineType(1);
-      kit::KitLine(x, 0, x, -lp);
-    }
-  }
-  kit::KitLineType(0);
-  Font(0.013294, 0.025435744);
+  for (const auto& pass : forcePasses)
+    DrawTickPass(forceAxis,
+                 {MultiplesWithin(x0, x1, pass.step), pass.length * topMargin, pass.labelled});
+  UsePlotFont(Arial(0.013294, 0.025435744));
   kit::KitTextAttributes(1, 0.0);
   kit::KitDrawText(
       (x0 + x1) / 2, -lp - bottomMargin / 2,

@@ -16,7 +16,8 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
-#include "results/empty_plot.h"
+#include "results/core/plot_scales.h"
+#include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int kTableButton = 1186;
 constexpr int kGrid = 1369;
 constexpr int kCollapsedWidth = 279;
 
-constexpr int kFrameColour = 208;
+constexpr int kTitleColour = 223;
 constexpr int kTextColour = 150;
 
 std::string Trim(const std::string& s) {
@@ -59,17 +60,8 @@ void DrawAt(double gx, double gy, const std::string& text) {
   kit::KitDrawText(ux, uy, text);
 }
 
-// No curve to scale the graph by (no run yet, or a run without points):
-// the frame and a line that says why.
-void DrawEmptyGraph() {
-  ClearPlotToFrame(kFrameColour, false, true);
-  kit::KitTextAttributes(1, 0.0);
-  Font(102, 1, 0.018, 0.0666);
-  kit::IGrColourN(223);
-  kit::KitDrawText(0.525, 0.05, "Pile Axial Load vs Settlement - Pile Head");
-  Font(102, 0, 0.0144, 0.05328);
-  kit::KitDrawText(0.525, 0.55, "No load-settlement points to plot.");
-  kit::KitTextAttributes(0, 0.0);
+PlotFont Scaled(int style, double width, double height) {
+  return {102, style, kTextScale * width, kTextScale * height, ""};
 }
 
 }  // namespace
@@ -115,43 +107,36 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   const bool si = unitSystem == kUnitsSI;
   n = std::max(n, 0);
   std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
-  double xBig = 0, yBig = 0;
-  bool finite = true;
   for (int k = 0; k < n; ++k) {
     const std::size_t i = static_cast<std::size_t>(k);
     x[i] = static_cast<float>(loads[k]);
     y[i] = static_cast<float>(std::fabs(settlements[k]) * (si ? 1000.0 : 1.0));
-    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) finite = false;
-    xBig = k == 0 ? x[i] : std::max(xBig, x[i]);
-    yBig = k == 0 ? y[i] : std::max(yBig, y[i]);
   }
-  const double xMax = static_cast<float>(1.05 * xBig);
-  const double yMax = static_cast<float>(1.2 * yBig);
+  const GraphExtent extent = GraphExtentOf(x.data(), y.data(), n);
+  const double xMax = extent.xMax, yMax = extent.yMax;
 
   kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kDialog);
-  kit::IGrSelect(kit::TargetControl, kPlotField);
-  if (n < 1 || !finite || !(xMax > 0) || !(yMax > 0) || !std::isfinite(xMax) ||
-      !std::isfinite(yMax)) {
-    DrawEmptyGraph();
+  SelectPlotField(kDialog, kPlotField);
+  if (!extent.usable) {
+    // No curve to scale the graph by (no run yet, or a run without
+    // points): the frame and a line that says why.
+    DrawEmptyPlot({false,
+                   true,
+                   {{"Pile Axial Load vs Settlement - Pile Head", 0.525, 0.05,
+                     Scaled(1, 0.018, 0.0666), kTitleColour},
+                    {"No load-settlement points to plot.", 0.525, 0.55, Scaled(0, 0.0144, 0.05328),
+                     kTitleColour}}});
     return;
   }
 
-  kit::KitGraphNew(6, 1, n);
-  kit::KitGraphOptionString("G");
-  kit::KitColourMode(8);
+  StartGraph(1, n);
   kit::KitGraphSetStyle(1, 0, 3, 0, 145, 31, 2);
   kit::KitGraphSetMarker(1, 14);
-  kit::KitGraphLayoutCounts(1, 1);
   // Settlement grows downward from the top edge.
-  kit::IPgUnits(0, yMax, xMax, 0);
-  kit::KitClearArea();
-  kit::KitGraphArea(0.1, 0.1, 0.95, 0.9);
-
-  DrawGraphFieldBorder(xMax, yMax, kFrameColour);
+  GraphField(xMax, yMax, true);
 
   Font(102, 1, 0.018, 0.0666);
-  kit::IGrColourN(223);
+  kit::IGrColourN(kTitleColour);
   kit::KitGraphSizeFraction(0.7);
   kit::KitTextAttributes(0, 0.0);
 
@@ -181,29 +166,14 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphYTitle(si ? "Settlement (mm)" : "Settlement (inch)", "C9");
   kit::KitTextAttributes(0, 0.0);
 
-  kit::IGrColourN(kFrameColour);
+  kit::IGrColourN(kPlotFrameColour);
   kit::KitGraphFrame();
 
-  // Load axis along the top edge, settlement axis along the left edge.
-  kit::KitGraphAxisOptionA(2, 0);
-  kit::KitGraphXValue(1.0);
-  kit::KitGraphDecimals(-1);
-  // Axis numbers a size above the rest, so they read at the field's scale.
+  // Load axis along the top edge, settlement axis along the left edge;
+  // their numbers a size above the rest, so they read at the field's scale.
   Font(102, 0, 0.02, 0.055);
-  kit::KitGraphXTicks();
-  kit::KitGraphXAngle(0, 0);
-  kit::KitGraphXTickLength(0.25);
-  kit::KitGraphXNumbers("NI");
-  kit::KitGraphXAxis(3);
-
-  kit::KitGraphAxisOptionB(1, 0);
-  kit::KitGraphYValue(1.0);
-  kit::KitGraphDecimals(si ? 1 : 2);
-  kit::KitGraphYTicks();
-  kit::KitGraphYAngle(0, 0);
-  kit::KitGraphYTickLength(1.0);
-  kit::KitGraphYNumbers("NI");
-  kit::KitGraphYAxis(3);
+  GraphXAxis(2, false);
+  GraphYAxis(si ? 1 : 2);
 
   Font(102, 0, 0.0133, 0.0333);
   kit::KitGraphPlotPairs(x.data(), y.data(), n);
@@ -282,8 +252,5 @@ void ShowLoadSettlementDialog() {
   kit::WGridLabelColumn(kGrid, 1, si ? "Pile Head Settlement (mm)" : "Pile Head Settlement (in)");
   kit::WGridLabelColumn(kGrid, 2, si ? "Pile Head Load (kN)" : "Pile Head Load (tons)");
 
-  kit::WDialogPutImage(kCopyButton, 2035, 2);
-  kit::WDialogTooltip(kCopyButton, "Copy the results");
-  kit::WDialogPutImage(kPrintButton, 2036, 2);
-  kit::WDialogTooltip(kPrintButton, "Print the results");
+  PutCopyPrintButtons(kCopyButton, kPrintButton);
 }

@@ -6,8 +6,3 @@
 // puts the bitmap onto graphics field 1221 of page 182. Kind 1 is the q-w
 // plot (its titles and units).
 void PlotXyCurve(const double* yValues, const double* xValues, int n, int kind);
-
-// Tick steps of the plot for an axis span: the x step in displacement
-// units, the y step in pressure units.
-double QwTickStepX(double span);
-double QwTickStepY(double span);

@@ -6,7 +6,3 @@
 // curve, as stored (m or inches; kPa or lbs/ft^2); nodes names each curve.
 void PlotTzCurves(const double* displacements, const double* resistances, int count,
                   const int* nodes, int unitSystem);
-
-// Palette colour and marker symbol of curve k (1-based).
-int TzCurveColour(int k);
-int TzCurveMarker(int k);

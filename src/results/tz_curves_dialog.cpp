@@ -12,6 +12,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "results/tz_curve_plot.h"
 
@@ -187,10 +188,7 @@ void ShowTzCurvesDialog() {
   PlotStoredSelection();
 
   kit::WDialogSelect(kPlotPage);
-  kit::WDialogPutImage(kCopyButton, 2035, 2);
-  kit::WDialogTooltip(kCopyButton, "Copy the results");
-  kit::WDialogPutImage(kPrintButton, 2036, 2);
-  kit::WDialogTooltip(kPrintButton, "Print the results");
+  PutCopyPrintButtons(kCopyButton, kPrintButton);
 }
 
 void FillTzCurvesGrid() {

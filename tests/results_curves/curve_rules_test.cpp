@@ -1,44 +1,15 @@
-// Rules of the curve plots that do not need a picture to check: tick
-// steps, texts and the curve styles.
+// Rules of the curve plots that do not need a picture to check: their
+// texts.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
-#include "results/load_distribution_dialog.h"
 #include "results/load_settlement_dialog.h"
-#include "results/qw_curve_dialog.h"
-#include "results/tz_curve_plot.h"
 #include "results/tz_curves_dialog.h"
 
 namespace {
-
-struct Step {
-  double span;
-  double step;
-};
-
-TEST(CurveRules, QwTickSteps) {
-  // A wrong step gives unreadable ticks or numbers that hide each other.
-  for (const Step& c : {Step{25, 0.75}, Step{0.001, 0.00005}, Step{0.02, 0.00025}, Step{99, 1},
-                        Step{149.9, 2}, Step{1000, 5}, Step{0.3, 0.0075}})
-    EXPECT_DOUBLE_EQ(QwTickStepX(c.span), c.step) << c.span;
-  for (const Step& c : {Step{9900, 150}, Step{100, 2.5}, Step{300, 7.5}, Step{35000, 750},
-                        Step{49999, 900}, Step{50000, 1000}, Step{125000, 2500}})
-    EXPECT_DOUBLE_EQ(QwTickStepY(c.span), c.step) << c.span;
-}
-
-TEST(CurveRules, LoadDistributionTickSteps) {
-  // Depth ticks too dense to read, or a force step far from one seventieth
-  // of the frame, make the axes useless.
-  for (const Step& c :
-       {Step{25, 0.2}, Step{10, 0.1}, Step{50, 0.5}, Step{150, 1}, Step{300, 2}, Step{800, 5}})
-    EXPECT_DOUBLE_EQ(DepthTickStep(c.span), c.step) << c.span;
-  for (const Step& c : {Step{2357.14, 25}, Step{70, 1}, Step{70 * 1.75, 1}, Step{70 * 1.76, 2.5},
-                        Step{70 * 1e6, 45000}, Step{0, 0.00005}})
-    EXPECT_DOUBLE_EQ(ForceTickStep(c.span), c.step) << c.span;
-}
 
 struct SettlementCase {
   double stored;
@@ -73,20 +44,6 @@ TEST(CurveRules, TzCurveFamilies) {
         Family{234, "O'Neill and Reese (1999) Sand - Bored Pile"},
         Family{240, "O'Neill and Hassan (1994) Rock - Bored Pile"}, Family{999, ""}})
     EXPECT_EQ(TzCurveFamilyText(f.model), f.text) << f.model;
-}
-
-TEST(CurveRules, TzCurveStylesRepeat) {
-  // Colours repeat every 25 curves and markers every 13 up to curve 104;
-  // beyond, every curve carries the first marker.
-  struct Style {
-    int k, colour, marker;
-  };
-  for (const Style& s :
-       {Style{1, 160, 3}, Style{2, 45, 4}, Style{14, 150, 3}, Style{25, 35, 32}, Style{26, 160, 33},
-        Style{104, 75, 33}, Style{105, 95, 3}, Style{301, 160, 3}}) {
-    EXPECT_EQ(TzCurveColour(s.k), s.colour) << s.k;
-    EXPECT_EQ(TzCurveMarker(s.k), s.marker) << s.k;
-  }
 }
 
 struct SummaryCase {
