@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -60,6 +61,9 @@ QColor FromRgb(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 1
 void Render(Editor& e) {
   QTextEdit* v = e.view;
   if (!v) return;
+  // The reader stays where they were while the program adds to the text; a
+  // new text shows from its top.
+  const int scrolled = v->verticalScrollBar()->value();
   v->clear();
   QTextCursor cur(v->document());
   std::size_t i = 0;
@@ -85,6 +89,10 @@ void Render(Editor& e) {
     cur.insertText(run, f);
     i = j;
   }
+  // The widget's own cursor went along with the inserted text; back to the
+  // top so that the view does not follow it to the end.
+  v->setTextCursor(QTextCursor(v->document()));
+  v->verticalScrollBar()->setValue(scrolled);
 }
 }  // namespace
 
@@ -105,12 +113,13 @@ void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height
                            background);
 }
 
-void WEditFile(const std::string& fileName, int, int, int, int fontCode, int pointSize) {
+void WEditFile(const std::string& fileName, int, int, int options, int fontCode, int pointSize) {
   const int window = CurrentWindow();
   auto* view = new QTextEdit();
   view->setReadOnly(true);
   view->setUndoRedoEnabled(false);
-  view->setLineWrapMode(QTextEdit::NoWrap);
+  // Option bit 1: long lines wrap at the window edge.
+  view->setLineWrapMode((options & 1) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   QFont font(fontCode == 1 || fontCode == 4 ? QStringLiteral("Liberation Mono")
              : fontCode == 2                ? QStringLiteral("Liberation Serif")
                                             : QStringLiteral("Liberation Sans"));

@@ -19,7 +19,8 @@ void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height
                      std::string_view title, int background = -1);
 
 // Turns the current child window into a read-only rich-text editor, empty
-// when the file name is blank, else showing the file's text. fontCode 1
+// when the file name is blank, else showing the file's text. options bit 1:
+// long lines wrap (else they scroll sideways). fontCode 1
 // Courier New, 2 Times New Roman, 3 Arial, 4 Courier New; size in points.
 void WEditFile(const std::string& fileName, int mode = 3, int menuId = 0, int options = 0,
                int fontCode = 3, int pointSize = 8);

@@ -1,12 +1,8 @@
 #pragma once
 // Numbers as text by Fortran edit descriptors: "(I3)", "(F13.1)", "(E12.5)",
-// "(ES11.3)". Plain C++, no Qt: the project core may use it as well.
+// "(ES11.3)".
 //
-// FormatEditDescriptor follows the language's formatted output exactly:
-// the field is the descriptor's width, right-justified and blank-padded;
-// a value that does not fit fills the whole width with asterisks; reals are
-// rounded from their exact binary value, ties to even; an exponent beyond
-// +-99 is written as its sign and three digits without the E.
+// FormatEditDescriptor (base/core/edit_descriptor.h) is the pure rule.
 //
 // The three *ToString operations are the toolkit's: the same field, but a
 // value that does not fit gives ten asterisks, whatever the width, so that
@@ -15,21 +11,13 @@
 // toolkit.
 #include <string>
 
+#include "base/core/edit_descriptor.h"
+
 namespace kit {
 
-// One value by one descriptor. Accepted descriptors (parentheses and case
-// optional): Iw, Iw.m, Fw.d, Ew.d, Ew.dEe, ESw.d, ESw.dEe. An integer given
-// to an F, E or ES descriptor is formatted as a real; a real given to an I
-// descriptor is truncated toward zero first. A descriptor that cannot be
-// read gives an empty text.
-std::string FormatEditDescriptor(double value, const std::string& format);
-std::string FormatEditDescriptor(int value, const std::string& format);
-
-// Several values by one descriptor with a repeat count, all on one line:
-// "(8ES24.14)" with eight values. A descriptor without a repeat count is
-// applied to every value in turn.
-std::string FormatEditDescriptorRepeat(const double* values, int count, const std::string& format);
-std::string FormatEditDescriptorRepeat(const int* values, int count, const std::string& format);
+// The pure formatter, under the toolkit's name.
+using ::FormatEditDescriptor;
+using ::FormatEditDescriptorRepeat;
 
 // The toolkit's operations: `text` receives the field of the descriptor's
 // width, or ten asterisks when the value does not fit.

@@ -87,6 +87,10 @@ struct PileData {
   double GroundSurfaceLevel = 0;
   double DBGS = 0;    // depth of the pile top below the existing ground
   double PileLC = 0;  // pile length of the result plots, copied from PL
+  // Ground-surface slope and pile batter of the lateral input (degrees);
+  // no input page sets them yet, so they stay 0 (not stored).
+  double SurfaceAngle = 0;
+  double PileBatter = 0;
   // Bending-stiffness input of the lateral-pile routines (not stored).
   int BendingStiffnessMode = 0;
   int SegmentNo = 0;

@@ -1,0 +1,44 @@
+#pragma once
+// The running program around the lateral output routines: nothing in the
+// program calls them, so the tests call them as the program's own code
+// would, with the event loop running around them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../app/app_fixture.h"
+#include "kit/test_seam.h"
+#include "lateral/core/lateral_input.h"
+
+inline int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+class LateralOutputTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ResetLateralInput();
+    ASSERT_FALSE(Start().exited);
+  }
+  void TearDown() override {
+    ResetLateralInput();
+    AppTest::TearDown();
+  }
+  void Shot(const std::string& name, int window, int dialog) {
+    const char* dir = std::getenv("MORVANE_SHOTS");
+    if (dir == nullptr) return;
+    const std::string path = std::string(dir) + "/" + name + ".png";
+    if (dialog > 0)
+      kit::test::GrabDialog(dialog, path);
+    else
+      kit::test::GrabWindow(window, path);
+  }
+  std::string Trace() const {
+    std::ifstream in(dir_ / "debug");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
