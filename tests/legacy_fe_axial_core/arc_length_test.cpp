@@ -221,6 +221,18 @@ TEST(RunArcLengthLoadTransfer, StopsAtTheLastAcceptedStateWhenNothingHoldsThePil
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(std::isfinite(r.u[i]));
 }
 
+TEST(RunArcLengthLoadTransfer, NoHeadLoadIsNeverReportedAsReached) {
+  // With no load the arc length and every tolerance are undefined: no step
+  // may pass for converged, and the pile must stay where it was.
+  ArcLengthInput in = LinearChainRun();
+  in.Q = 0.0;
+  in.maxSteps = 3;
+  const ArcLengthResult r = RunWithRows(LinearChain(), in).result;
+  EXPECT_EQ(r.status, kArcStepLimit);
+  EXPECT_EQ(Outcomes(r), (std::vector<int>{203, 203, 203}));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(r.u[i], 0.0);
+}
+
 TEST(RunArcLengthLoadTransfer, RefusesAnElementCountTheArraysCannotHold) {
   // 301 elements would index past the per-node arrays.
   for (int N : {0, kMaxIncrements + 1}) {

@@ -113,6 +113,12 @@ struct Run {
           }
         }
       }
+      if (!std::isfinite(dLambda)) {
+        // No load (or no arc) leaves the increment undefined: nothing can
+        // converge, and an undefined state must not reach the springs.
+        Reject();
+        return kArcNotConverged;
+      }
       lambda += dLambda;
       for (int j = 1; j <= n; ++j) {
         delta[j] = dLambda * dut[j] + dur[j];
