@@ -44,6 +44,7 @@ void GatherLateralInput(const ProjectDataSet& si, const LateralInput& lat, Later
   in.LayerThk = si.Soil.LayerThk;
   in.LayerParams = si.Soil.LayerParams;
   in.PMultiplier = si.Soil.PMultiplier;
+  in.GroupEffectOption = lat.GroupEffectOption;
   in.LoadType = lat.LoadTypeOption;
   in.CycleCount = lat.CyclicLoadCount;
   in.H = si.Loads.ShearForce;

@@ -8,6 +8,7 @@
 
 #include "lateral/core/beam/beam_solver.h"
 #include "lateral/core/beam/quadratic_roots.h"
+#include "lateral/core/pycurves/py_nodes.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ namespace {
 constexpr double kIterationTolerance = 1e-6;
 // Above this load factor an accepted step aims the next one at the full load.
 constexpr double kAimAtFullLoad = 0.85;
-constexpr int kPlainCode = 52;  // linear springs, p = E_m * |y|
 
 double Norm(const BeamVector& v, int N) {
   double s = 0;
@@ -30,37 +30,30 @@ double Dot(const BeamVector& a, const BeamVector& b, int N) {
   return s;
 }
 
-// The soil springs of a pass: node set-up once, stiffness at any state.
+// The p-y springs of a pass: node set-up once, stiffness at any state.
 struct SoilSprings {
-  LateralNodeArray modulus;
+  PYNodeParams nodeParams;
 
-  void Setup(const LateralBeamInput& in, LateralBeamOutput& out) {
-    const double h = in.L / in.n;
-    for (int v = 1; v <= in.n + 1; ++v) {
-      const double z = (v - 1) * h;
-      double top = 0;
-      int layer = in.LayerNo;
-      for (int i = 1; i <= in.LayerNo; ++i) {
-        if (z >= top && z < top + in.LayerThk[i]) {
-          layer = i;
-          break;
-        }
-        top += in.LayerThk[i];
-      }
-      modulus[v] = 0;
-      if (layer >= 1 && static_cast<int>(in.LayerParams(6, layer)) == kPlainCode) {
-        modulus[v] = in.LayerParams(4, layer);
-      }
-      out.Ultimate[v] = 0;
-      out.SecondResistance[v] = 0;
-      out.ReferenceDeflection[v] = 0;
-      out.EquivalentDepth[v] = z;
-      out.VerticalStress[v] = 0;
+  void Setup(const LateralBeamInput& in, LateralBeamOutput& out, const LateralTrace& trace) {
+    const PYSetupReport report = SetupPYNodes(
+        in.n, in.b, in.L, in.BatterAngle, in.SlopeAngle, in.LoadType, in.LayerNo, in.LayerType,
+        in.LayerWaterState, in.LayerThk, in.LayerParams, in.H, in.PMultiplier, in.GroupEffectOption,
+        out.EquivalentDepth, nodeParams, out.Ultimate, out.SecondResistance,
+        out.ReferenceDeflection, out.VerticalStress);
+    if (!trace.text) return;
+    if (!report.valid) trace.text("Lateral p-y set-up: no usable soil profile, no springs");
+    if (report.guardedNodes > 0) {
+      trace.text(std::string("Lateral p-y set-up: ") + std::to_string(report.guardedNodes) +
+                 " nodes without resistance, first: " + report.firstGuard);
     }
   }
 
-  void Stiffness(int n, const BeamVector&, LateralNodeArray& tangent, LateralNodeArray& secant) {
-    for (int v = 1; v <= n + 1; ++v) tangent[v] = secant[v] = modulus[v];
+  void Stiffness(const LateralBeamInput& in, const LateralBeamOutput& out,
+                 const LateralNodeArray& EI, const BeamVector& relative, LateralNodeArray& tangent,
+                 LateralNodeArray& secant) {
+    PYSpringStiffness(in.n, in.LoadType, in.CycleCount, out.EquivalentDepth, nodeParams,
+                      out.Ultimate, out.SecondResistance, out.ReferenceDeflection, in.b, EI,
+                      relative, tangent, secant);
   }
 };
 
@@ -93,7 +86,7 @@ struct Run {
   // Springs, bending stiffness and both matrices at the current u.
   void UpdateState(bool withSecant) {
     for (int i = 1; i <= N; ++i) relative[i] = u[i] - usoil[i];
-    springs.Stiffness(n, relative, tangent, out.SecantStiffness);
+    springs.Stiffness(in, out, EIelastic, relative, tangent, out.SecantStiffness);
     NodeBendingStiffness(n, in.L, in.E, in.I, in.BendingStiffnessMode, in.SegmentNo,
                          in.SegmentLength, in.SegmentEI, u, out.BendingStiffness);
     AssembleBeamStiffness(out.BendingStiffness, tangent, in.L, n, Kt, in.HeadCondition,
@@ -155,11 +148,11 @@ struct Run {
     out.Status = kLateralRunning;
     double lambda = 0, lambdaPrev = 0;
     ClearPass();
-    springs.Setup(in, out);
+    springs.Setup(in, out, trace);
     BuildAppliedLoads();
     if (pass == 1) {
       LateralNodeArray unused;
-      springs.Stiffness(n, usoil, unused, averaged);
+      springs.Stiffness(in, out, EIelastic, usoil, unused, averaged);
     }
     SoilMovementLoads(n, in.L, averaged, out.Ultimate, X, lastPassU, Fs, in.DistributedLoadCount,
                       in.DistributedLoadNode);

@@ -57,7 +57,8 @@ struct LateralBeamInput {
   Arr1<double, kMaxLayers> LayerThk;
   Arr2<double, kLayerParamSlots, kMaxLayers> LayerParams;
   Arr1<double, kMaxLayers> PMultiplier;
-  int LoadType = 1;  // 1 static, otherwise cyclic
+  int GroupEffectOption = kOptionDefault;  // 0: the p-multipliers count
+  int LoadType = 1;                        // 1 static, otherwise cyclic
   int CycleCount = 0;
   double H = 0;  // head force, kN
   double M = 0;  // head moment, kN.m
