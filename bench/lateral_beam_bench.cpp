@@ -1,5 +1,6 @@
 // Time of one whole lateral analysis of a 300-element pile (the largest the
-// arrays hold), and of one band solve of its stiffness matrix.
+// arrays hold), on nonlinear and on linear springs, and of one band solve of
+// its stiffness matrix.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,7 +12,20 @@
 
 namespace {
 
-void BM_LateralRun300(benchmark::State& state) {
+// Soft clay under 600 kN: nonlinear p-y springs, Newton iterations per step.
+void BM_LateralRunClay300(benchmark::State& state) {
+  const LateralBeamInput in = beam_fixtures::ClayPile(300, 600);
+  auto out = std::make_unique<LateralBeamOutput>();
+  for (auto _ : state) {
+    LateralBeamAnalysis(in, *out);
+    benchmark::DoNotOptimize(out->Status);
+  }
+  if (out->Status != kLateralComplete) state.SkipWithError("run did not complete");
+}
+BENCHMARK(BM_LateralRunClay300)->Unit(benchmark::kMillisecond);
+
+// Linear springs: one iteration per step.
+void BM_LateralRunLinear300(benchmark::State& state) {
   const LateralBeamInput in = beam_fixtures::LinearPile(300);
   auto out = std::make_unique<LateralBeamOutput>();
   for (auto _ : state) {
@@ -20,7 +34,7 @@ void BM_LateralRun300(benchmark::State& state) {
   }
   if (out->Status != kLateralComplete) state.SkipWithError("run did not complete");
 }
-BENCHMARK(BM_LateralRun300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateralRunLinear300)->Unit(benchmark::kMillisecond);
 
 void BM_BandSolve300(benchmark::State& state) {
   const int n = 300;

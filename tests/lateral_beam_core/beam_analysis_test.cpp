@@ -222,3 +222,85 @@ TEST(LateralBeamAnalysis, ShaftLoadsEnterAndEveryPassTracesItsNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+using beam_fixtures::ClayPile;
+using beam_fixtures::LinearPile;
+
+// Soft clay under a large head force: the springs soften, steps need Newton
+// iterations and the run must still end in equilibrium at the full load.
+TEST(LateralBeamAnalysis, NonlinearClayReachesEquilibriumAtTheFullLoad) {
+  const int n = 60;
+  LateralBeamOutput small, large;
+  LateralBeamAnalysis(ClayPile(n, 100), small);
+  LateralBeamAnalysis(ClayPile(n, 600), large);
+  ASSERT_EQ(small.Status, kLateralComplete);
+  ASSERT_EQ(large.Status, kLateralComplete);
+  // Softer than six times the small load's response.
+  EXPECT_GT(large.Nodes.deflection[1], 6 * small.Nodes.deflection[1] * 1.2);
+  // The second step needed more than one iteration (a linear pile grows by
+  // exactly sqrt(8)).
+  EXPECT_LT(large.StepLoadFactor[2], 0.38284);
+  const double lambda = large.StepLoadFactor[large.StepCount];
+  EXPECT_NEAR(lambda, 1, 1e-4);
+  double soil = 0;
+  const double h = 0.5;
+  for (int i = 1; i <= n + 1; ++i) {
+    soil += large.Nodes.soilReaction[i] * (i == 1 || i == n + 1 ? h / 2 : h);
+  }
+  EXPECT_NEAR(soil, -600 * lambda, 0.01);
+}
+
+// Iterations used up cut the step: the load factor stays where the last
+// accepted step left it and the run ends on its load-step budget.
+TEST(LateralBeamAnalysis, ExhaustedIterationsCutTheStep) {
+  LateralBeamInput in = ClayPile(60, 600);
+  in.Options.MaxIterationsPerStep = 1;
+  LateralBeamOutput out;
+  LateralBeamAnalysis(in, out);
+  EXPECT_EQ(out.Status, kLateralStepsOut);
+  EXPECT_EQ(out.StepCount, 50);
+  EXPECT_EQ(out.StepLoadFactor[2], out.StepLoadFactor[1]);
+  EXPECT_LT(out.StepLoadFactor[50], 0.5);
+  EXPECT_TRUE(AllFinite(out, 60));
+}
+
+// Soil moving at a node loads the pile through the springs; the passes repeat
+// until those loads settle (107), or end on the pass budget (104).
+TEST(LateralBeamAnalysis, SoilMovementPassesSettleOrRunOut) {
+  struct Case {
+    const char* what;
+    LateralBeamInput in;
+    double movement_mm, tolerance, initialStep;
+    int maxSteps, status, passes;
+  } cases[] = {
+      {"soft clay settles", ClayPile(60, 100), 50, 1e-3, 0.1, 50, kLateralComplete, 7},
+      // Linear springs reach the full load in one step of 1; a large
+      // movement is capped by the ultimate resistance, which follows the
+      // pile's own deflection from pass to pass.
+      {"capped movement, few passes", LinearPile(60), 1000, 1e-9, 1, 3, kLateralFullLoad, 3},
+      {"capped movement settles", LinearPile(60), 1000, 1e-9, 1, 50, kLateralComplete, 8},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.in.DistributedLoadCount = 2;
+    c.in.DistributedLoadNode[2] = 11;
+    c.in.DistributedDisplacement[2] = c.movement_mm;
+    c.in.Options.ConvergenceTolerance = c.tolerance;
+    c.in.Options.MaxLoadSteps = c.maxSteps;
+    c.in.Options.InitialLoadStep = c.initialStep;
+    int passes = 0;
+    LateralTrace trace;
+    trace.value = [&](std::string_view label, double v) { passes += label == "i = " && v == 1; };
+    LateralBeamOutput out;
+    LateralBeamAnalysis(c.in, out, trace);
+    EXPECT_EQ(out.Status, c.status);
+    EXPECT_EQ(passes, c.passes);
+    // The moving soil pushes node 11 along with it.
+    EXPECT_GT(out.Nodes.soilReaction[11], 0);
+    EXPECT_TRUE(AllFinite(out, 60));
+  }
+}
+
+}  // namespace

@@ -33,4 +33,16 @@ inline LateralBeamInput LinearPile(int n, int headCondition = kFreeHead, double 
   return in;
 }
 
+// The same pile in soft clay (undrained strength 30 kPa, eps50 0.01, J 0.5)
+// with its nonlinear static p-y curves, under a head force H.
+inline LateralBeamInput ClayPile(int n, double H) {
+  LateralBeamInput in = LinearPile(n);
+  in.LayerParams(2, 1) = 30;    // c
+  in.LayerParams(3, 1) = 0.01;  // eps50
+  in.LayerParams(4, 1) = 0.5;   // J
+  in.LayerParams(6, 1) = 21;    // soft clay
+  in.H = H;
+  return in;
+}
+
 }  // namespace beam_fixtures
