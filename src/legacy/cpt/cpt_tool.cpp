@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/core/edit_descriptor.h"
 #include "kit/dialogs.h"
 #include "kit/files.h"
-#include "kit/format.h"
 #include "kit/grids.h"
 #include "kit/messages.h"
 #include "legacy/cpt/cpt_ids.h"
@@ -20,7 +20,8 @@ CptProfile gCptProfile;
 namespace {
 
 constexpr int kColumns = 16;
-constexpr int kCellWidth = 40;  // dialog units
+// Dialog units: room for "Depth (m)" and five-digit values to three decimals.
+constexpr int kCellWidth = 48;
 constexpr int kGridLines = 128 + 256 * 128 + 65536 * 128;
 constexpr int kReadingBackground = 219 + 256 * 219 + 65536 * 255;
 constexpr int kDerivedBackground = 255 + 256 * 255 + 65536 * 255;
@@ -59,7 +60,7 @@ void FillGrid(const CptProfile& p) {
   const int n = p.RowCount;
   std::vector<std::string> labels;
   labels.reserve(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) labels.push_back(kit::FormatEditDescriptor(i, kRowLabelFormat));
+  for (int i = 1; i <= n; ++i) labels.push_back(FormatEditDescriptor(i, kRowLabelFormat));
   kit::KitGridSetRows(kDataGrid, labels);
 
   const Arr1<double, kMaxCptRows>* reals[kColumns] = {
@@ -119,8 +120,8 @@ void ImportCptFile() {
   if (read.truncated) {
     const std::string limit = std::to_string(kMaxCptRows);
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     "The file holds more than " + limit + " readings.\r\nOnly the first " +
-                         limit + " were read; the rest of the file was not.",
+                     "The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
+                         " were read; the rest of the file was not.",
                      kTitle);
   }
 }
