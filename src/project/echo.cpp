@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/core/text.h"
 #include "kit/binary_file.h"
 #include "kit/format.h"
 #include "kit/messages.h"
@@ -27,12 +28,6 @@ class EchoWriter {
  private:
   std::string out_;
 };
-
-std::string TrimmedRight(const std::string& s) {
-  std::size_t e = s.size();
-  while (e > 0 && s[e - 1] == ' ') --e;
-  return s.substr(0, e);
-}
 
 }  // namespace
 
@@ -128,7 +123,7 @@ std::string ProjectEchoText(const ProjectDataSet& p, const ResultDataSet& r) {
 }
 
 std::string EchoPathForProject(const std::string& projectPath) {
-  std::string p = TrimmedRight(projectPath);
+  std::string p = TrimRight(projectPath);
   std::string ending = p.size() >= 4 ? p.substr(p.size() - 4) : std::string();
   std::transform(ending.begin(), ending.end(), ending.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -138,7 +133,7 @@ std::string EchoPathForProject(const std::string& projectPath) {
 }
 
 bool WriteProjectEcho(const std::string& path) {
-  const std::string target = TrimmedRight(path);
+  const std::string target = TrimRight(path);
   if (kit::KitReplaceFile(target, ProjectEchoText(gProject, gResults))) return true;
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                    "The text echo of the project could not be written:\r\n" + target +
