@@ -1,12 +1,12 @@
 #include "analysis/analysis_report.h"
 
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "base/core/text.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/view_state.h"
@@ -16,6 +15,7 @@
 #include "kit/kit.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/recent_files.h"
 #include "views/main_view.h"

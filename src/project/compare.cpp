@@ -1,12 +1,12 @@
 #include "project/compare.h"
 
-#include "analysis/core/result_data.h"
 #include "base/core/text.h"
 #include "kit/binary_file.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/core/result_data.h"
 #include "views/main_view.h"
 
 namespace {

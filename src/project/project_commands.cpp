@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "analysis/core/result_data.h"
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "app/print_copy.h"
@@ -22,6 +21,7 @@
 #include "kit/windows.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_file.h"
 #include "project/recent_files.h"
 

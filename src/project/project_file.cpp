@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "base/core/text.h"
 #include "kit/binary_file.h"
@@ -13,6 +12,7 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/core/result_data.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "base/core/text.h"
 #include "kit/dialogs.h"
@@ -17,6 +16,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "results/core/curve_rules.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/view_state.h"
 #include "base/core/text.h"
@@ -16,6 +15,7 @@
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"

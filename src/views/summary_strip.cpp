@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "base/core/text.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 
 namespace {

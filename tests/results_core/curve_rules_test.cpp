@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 

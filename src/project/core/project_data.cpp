@@ -1,6 +1,6 @@
 #include "project/core/project_data.h"
 
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 ProjectDataSet gProject;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
+#include "project/core/result_data.h"
 
 // Palette colour and marker symbol of t-z curve k (1-based): the colours
 // repeat after 25 curves, the markers after 13, and curves past the 104th
