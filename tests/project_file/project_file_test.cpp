@@ -16,9 +16,9 @@
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
+#include "project/core/echo_text.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/echo.h"
 #include "project_file_core/layout_builder.h"
 
 namespace {
