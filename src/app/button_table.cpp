@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
 #include "app/app_ids.h"
 #include "app/event_loop.h"
@@ -22,6 +21,7 @@
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"

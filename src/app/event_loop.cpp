@@ -1,6 +1,5 @@
 #include "app/event_loop.h"
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/button_table.h"
 #include "app/command_table.h"
@@ -18,6 +17,7 @@
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"

@@ -1,6 +1,6 @@
 #include "analysis/core/input_check.h"
 
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "project/core/result_data.h"
+
+ResultDataSet gResults;
