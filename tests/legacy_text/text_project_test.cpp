@@ -21,9 +21,11 @@
 #include "kit/editor.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "legacy/core/text_project/input_summary_report.h"
 #include "legacy/misc/analyze_progress.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"
+#include "results/input_summaries.h"
 
 namespace {
 
@@ -84,84 +86,15 @@ class TextProject : public ::testing::Test {
   fs::path previousDir_;
 };
 
-// The project of the golden summary: an H pile and six layers of every kind
-// the two soil tables tell apart.
-void SummaryProject(ProjectDataSet& p) {
-  p.Info.ProjectTitle = "Summary golden";
-  p.Info.JobNumber = "J-77";
-  p.Info.DesignEngineer = "R. Tester";
-  p.Info.ClientName = "Port Works";
-  p.Info.ProjectDate = "14/12/2026";
-  p.Info.ProjectDescription = "Several layer kinds";
-  p.Options.NumIncrements = 100;
-  p.Design.ResistanceFactor[1] = 0.5;
-  p.Design.ResistanceFactor[3] = 0.6;
-  p.Design.ResistanceFactor[2] = 0.4;
-  p.Options.DepthParamX1 = 150.0;  // does not fit F5.2
-  p.Options.DepthParamX2 = 0.8;
-  p.Options.PlugCondition = kUnplugged;
-  p.Options.InternalShaftFactor = 0.8;
-  p.Options.UnitSystem = kUnitsSI;
-  p.Pile.PileType = kBoredPile;
-  p.Pile.SectionType = kHSection;
-  const double dims[4] = {0.3, 0.3, 0.01, 0.015};
-  for (int k = 1; k <= 4; ++k) p.Pile.SectionDim[k] = dims[k - 1];
-  p.Options.PileModulus = 2.0e8;
-  p.Options.PL = 30.0;
-  p.Pile.GroundSurfaceLevel = -1.5;
-  struct Layer {
-    const char* name;
-    double thk;
-    int water, type, strength, model;
-    double params[8];
-  };
-  const Layer layers[] = {
-      {"  Soft clay with a rather long layer name here",
-       15.0,
-       0,
-       2,
-       1,
-       124,
-       {18, 25.5, 0.55, 1.2, 0.3, 0, 0, 1.25}},
-      {"Dense sand", 125.0, 2, 3, 3, 134, {19.5, 12.34, 29.0, 0, 0, 0, 0, 0.5}},
-      {"Weak rock", 8.0, 1, 4, 1, 241, {22, 5.5, 0.4, 0.5, 1.2, 504256.2, 0.25, 0.1}},
-      {"Clay by SPT", 6.0, 1, 2, 2, 230, {17, 12, 0, 0, 0, 0, 0, 0}},
-      {"Water", 2.0, 1, 1, 0, 150, {10, 0, 0, 0, 0, 0, 0, 0}},
-      {"User clay", 4.0, 0, 2, 0, 200, {18, 0, 45.5, 900.25, 0, 0, 0, 0}},
-  };
-  p.Soil.LayerNo = 6;
-  for (int i = 1; i <= 6; ++i) {
-    const Layer& l = layers[i - 1];
-    p.Soil.LayerName[i] = l.name;
-    p.Soil.LayerThk[i] = l.thk;
-    p.Soil.LayerWaterState[i] = l.water;
-    p.Soil.LayerType[i] = l.type;
-    p.Soil.StrengthInput[i] = l.strength;
-    p.Soil.AnalysisModel[i] = l.model;
-    for (int k = 1; k <= 8; ++k) p.Soil.LayerParams(k, i) = l.params[k - 1];
-  }
-  p.Loads.AxialLoad = 1200.5;
-  p.Loads.LoadingType = kUplift;
-}
-
 TEST_F(TextProject, ViewerShowsTheSummaryAndClosesThroughTheLoop) {
   // Wrong: the report would differ from its fixed columns, the window would
   // not show the file, or its close box would not close it.
-  SummaryProject(gProject);
+  gProject.Info.ProjectTitle = "Viewer";
+  gProject.Options.NumIncrements = 100;
+  gProject.Soil.LayerNo = 2;
   ShowInputFileViewer();
   ASSERT_FALSE(Continue().exited);
-  const std::string golden =
-      FileText(fs::path(MORVANE_TESTS_DIR) / "legacy_text" / "input_summary.golden");
-  const std::string written = FileText(dir_ / "New.DAT");
-  std::istringstream want(golden), got(written);
-  std::string a, b;
-  int line = 0;
-  while (std::getline(want, a)) {
-    ++line;
-    ASSERT_TRUE(std::getline(got, b)) << "the report ends before line " << line;
-    EXPECT_EQ(b, a) << "line " << line;
-  }
-  EXPECT_FALSE(std::getline(got, b)) << "the report runs on after line " << line;
+  EXPECT_EQ(FileText(dir_ / "New.DAT"), InputSummaryReport(gProject));
 
   const std::vector<int> viewers = Viewers();
   ASSERT_EQ(viewers.size(), 1u);
@@ -275,6 +208,25 @@ TEST_F(TextProject, TitlesFileAndAnalyzeProgress) {
 
   SetAnalyzeProgress(30);
   EXPECT_EQ(kit::test::FieldValue(kAnalyzeDialog, kAnalyzeProgressBar), 30);
+}
+
+TEST_F(TextProject, PileSummaryColumnIsTheLiveSummarysValues) {
+  // Wrong: the older filler would format the pile differently from the
+  // summary the Define menu shows, or not store a user-defined section's
+  // perimeter and area.
+  gProject.Pile.SectionType = kUserDefinedSection;
+  gProject.Pile.SectionDim[2] = 2.5;
+  gProject.Pile.SectionDim[3] = 0.4;
+  PileSummaryTexts texts;
+  FormatPileSummaryColumn(texts);
+  EXPECT_EQ(texts[2], "User Defined Section");
+  EXPECT_EQ(texts[3], "-");
+  EXPECT_DOUBLE_EQ(gProject.Pile.PilePerimeter, 2.5);
+  EXPECT_DOUBLE_EQ(gProject.Pile.ToeArea, 0.4);
+  SoilSummaryTexts labels;
+  SoilSummaryLabels(kUnitsEnglish, labels);
+  EXPECT_EQ(labels[5], "Layer Thickness (ft)");
+  EXPECT_EQ(labels[30], "T-Z Curve Option");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "lateral/core/lateral_input.h"
+#include "legacy/core/text_project/input_summary_report.h"
 #include "legacy/core/text_project/small_project_routines.h"
 #include "legacy/core/text_project/text_project_file.h"
-#include "legacy/text_project/input_summary_report.h"
 #include "project/core/project_data.h"
 
 namespace {

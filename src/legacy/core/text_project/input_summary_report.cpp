@@ -1,10 +1,10 @@
-#include "legacy/text_project/input_summary_report.h"
+#include "legacy/core/text_project/input_summary_report.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "kit/format.h"
+#include "base/core/edit_descriptor.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ class Report {
     Line(Label(label, end) + "  " + std::string(field));
   }
   void Value(std::string_view label, double v, const char* format, int end = kLabelEnd) {
-    Value(label, kit::FormatEditDescriptor(v, format), end);
+    Value(label, FormatEditDescriptor(v, format), end);
   }
   void TextValue(std::string_view label, std::string_view text, std::size_t padTo = 0) {
     std::string s = Label(label) + "   " + std::string(text);
@@ -147,9 +147,8 @@ constexpr Cell P(int slot, const char* format, int column) { return {column, slo
 
 void PutCells(Row& row, const std::vector<Cell>& cells, const SoilLayerTable& soil, int layer) {
   for (const Cell& c : cells) {
-    row.At(c.column, c.slot == 0
-                         ? std::string("-    ")
-                         : kit::FormatEditDescriptor(soil.LayerParams(c.slot, layer), c.format));
+    row.At(c.column, c.slot == 0 ? std::string("-    ")
+                                 : FormatEditDescriptor(soil.LayerParams(c.slot, layer), c.format));
   }
 }
 
@@ -277,13 +276,13 @@ void WriteSoilSection(Report& out, const SoilLayerTable& soil) {
     const BasicRow* r = FindBasicRow(soil.LayerType[i], soil.StrengthInput[i]);
     if (r == nullptr) continue;
     Row row;
-    row.At(3, kit::FormatEditDescriptor(i, "(I2)"));
+    row.At(3, FormatEditDescriptor(i, "(I2)"));
     std::string name = WithoutLeadingBlanks(std::string(soil.LayerName[i].raw()));
     name.resize(37, ' ');
     row.At(11, name);
-    row.At(49, kit::FormatEditDescriptor(soil.LayerThk[i], "(F4.1)"));
+    row.At(49, FormatEditDescriptor(soil.LayerThk[i], "(F4.1)"));
     row.At(63, soil.LayerWaterState[i] != 0 ? "Yes  " : "No   ");
-    row.At(74, kit::FormatEditDescriptor(soil.LayerParams(1, i), "(F4.1)"));
+    row.At(74, FormatEditDescriptor(soil.LayerParams(1, i), "(F4.1)"));
     PutCells(row, r->cells, soil, i);
     out.Line(row.str());
   }
@@ -297,7 +296,7 @@ void WriteSoilSection(Report& out, const SoilLayerTable& soil) {
     const ModelRow* r = FindModelRow(soil.AnalysisModel[i]);
     if (r == nullptr) continue;
     Row row;
-    row.At(3, kit::FormatEditDescriptor(i, "(I2)"));
+    row.At(3, FormatEditDescriptor(i, "(I2)"));
     std::string name = r->name;
     name.resize(50, ' ');
     row.At(10, name);
@@ -399,7 +398,7 @@ std::string InputSummaryReport(const ProjectDataSet& p) {
   const DesignSettings& d = p.Design;
   out.Rule(48, "Program Option", 43);
   out.Line();
-  out.Value("Number of Pile Elements", kit::FormatEditDescriptor(o.NumIncrements, "(I5)"));
+  out.Value("Number of Pile Elements", FormatEditDescriptor(o.NumIncrements, "(I5)"));
   out.Value("Resistance factor for shaft resistance in compression", d.ResistanceFactor[1],
             "(F5.2)");
   out.Value("Resistance factor for end bearing resistance", d.ResistanceFactor[3], "(F5.2)");
