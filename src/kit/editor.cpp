@@ -141,8 +141,6 @@ void WEditFile(const std::string& fileName, int, int, int options, int fontCode,
   Editors()[window] = e;
   SetWindowContent(window, view);
   Render(Editors()[window]);
-  // A file is read from its first line.
-  view->moveCursor(QTextCursor::Start);
 }
 
 void WEditPutText(const std::string& text) {

@@ -412,10 +412,6 @@ void PileSummaryValues(PileData& pile, const AnalysisOptions& options, PileSumma
   values[13] = Real(options.PileModulus, "(F13.1)");
 }
 
-void FormatPileSummaryColumn(PileSummaryTexts& texts) {
-  PileSummaryValues(gProject.Pile, gProject.Options, texts);
-}
-
 void ShowPileInputSummary() {
   PileSummaryTexts labels, values;
   PileSummaryLabels(gProject.Options.UnitSystem, labels);

@@ -18,8 +18,6 @@ using SoilSummaryTexts = Arr1<std::string, kSoilSummaryRows>;
 // derived perimeter and area first.
 void PileSummaryLabels(int unitSystem, PileSummaryTexts& labels);
 void PileSummaryValues(PileData& pile, const AnalysisOptions& options, PileSummaryTexts& values);
-// The value texts of the project's pile, row for row with the labels.
-void FormatPileSummaryColumn(PileSummaryTexts& texts);
 
 // Row labels of the soil summary in the unit system.
 void SoilSummaryLabels(int unitSystem, SoilSummaryTexts& labels);

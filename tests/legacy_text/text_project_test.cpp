@@ -17,15 +17,19 @@
 #include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
+// The view state moves below the shell; either place will do.
+#if __has_include("base/view_state.h")
+#include "base/view_state.h"
+#else
 #include "app/view_state.h"
+#endif
+#include "analysis/analysis_report.h"
 #include "kit/editor.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "legacy/core/text_project/input_summary_report.h"
-#include "legacy/misc/analyze_progress.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"
-#include "results/input_summaries.h"
 
 namespace {
 
@@ -208,25 +212,6 @@ TEST_F(TextProject, TitlesFileAndAnalyzeProgress) {
 
   SetAnalyzeProgress(30);
   EXPECT_EQ(kit::test::FieldValue(kAnalyzeDialog, kAnalyzeProgressBar), 30);
-}
-
-TEST_F(TextProject, PileSummaryColumnIsTheLiveSummarysValues) {
-  // Wrong: the older filler would format the pile differently from the
-  // summary the Define menu shows, or not store a user-defined section's
-  // perimeter and area.
-  gProject.Pile.SectionType = kUserDefinedSection;
-  gProject.Pile.SectionDim[2] = 2.5;
-  gProject.Pile.SectionDim[3] = 0.4;
-  PileSummaryTexts texts;
-  FormatPileSummaryColumn(texts);
-  EXPECT_EQ(texts[2], "User Defined Section");
-  EXPECT_EQ(texts[3], "-");
-  EXPECT_DOUBLE_EQ(gProject.Pile.PilePerimeter, 2.5);
-  EXPECT_DOUBLE_EQ(gProject.Pile.ToeArea, 0.4);
-  SoilSummaryTexts labels;
-  SoilSummaryLabels(kUnitsEnglish, labels);
-  EXPECT_EQ(labels[5], "Layer Thickness (ft)");
-  EXPECT_EQ(labels[30], "T-Z Curve Option");
 }
 
 }  // namespace
