@@ -17,6 +17,8 @@
 #include "kit/grids.h"
 #include "kit/messages.h"
 #include "lateral/lateral_services.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
@@ -416,7 +418,7 @@ constexpr ButtonRow kButtons[] = {
      }},
     {1338, ApplyPileLength},
     {1062, StartBeamAnalysis},
-    {1448, [] { Hide(kCptToolDialog); }},
+    {cpt_ids::kCloseButton, CloseCptTool},
 };
 
 }  // namespace

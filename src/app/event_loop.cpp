@@ -13,6 +13,8 @@
 #include "kit/messages.h"
 #include "kit/windows.h"
 #include "lateral/lateral_services.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
@@ -372,7 +374,7 @@ constexpr CloseRow kCloseChain[] = {
        ReadGroupEffectDialog();
      }},
     {47, false, [] { Hide(kShortPileToolDialog); }},
-    {471, false, [] { Hide(kCptToolDialog); }},
+    {cpt_ids::kCptToolState, false, CloseCptTool},
     {50, false, [] { Hide(kAnalyzeDialog); }},
     {51, false, [] { Hide(kAnalysisResultsDialog); }},
     {52, false,

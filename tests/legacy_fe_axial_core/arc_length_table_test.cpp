@@ -1,6 +1,6 @@
 // The iteration table of the arc-length analysis against the lines gfortran
 // writes for the same values with (I4, I8, D11.1, F10.5, F12.4, F14.3, F14.7).
-#include "legacy/fe_axial/arc_length_table.h"
+#include "legacy/core/fe_axial/arc_length_table.h"
 
 #include <gtest/gtest.h>
 
