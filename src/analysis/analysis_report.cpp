@@ -72,3 +72,8 @@ void ShowAnalysisOutcome(int checkCode, int status) {
   gView.MessageText[2] = r.line2;
   kit::WDialogPutString(kReportText, TrimRight(r.line1) + "\r\n" + TrimRight(r.line2));
 }
+
+void SetAnalyzeProgress(int value) {
+  kit::WDialogSelect(kAnalyzeDialog);
+  kit::WDialogPutProgressBar(kProgressBar, value);
+}

@@ -19,3 +19,6 @@ struct AnalysisReportLines {
   bool failed = false;
 };
 AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status);
+
+// Sets the dialog's progress bar (0 to 50) to `value`.
+void SetAnalyzeProgress(int value);
