@@ -39,6 +39,9 @@ void FillPileSectionDialog();
 void SetPileSectionLabels();
 void ReadPileSectionDialog();
 void ReadSectionDimensions();
+// Everything the pile page holds, as Apply takes it: what is typed but not
+// yet applied counts as well.
+void ReadPileInputPage();
 // A new choice in the section combo: default dimensions of the new section.
 void OnSectionTypeChanged();
 void DrawSectionSketchCircular();

@@ -191,6 +191,11 @@ void ReadSectionDimensions() {
   p.PileDiameter = p.SectionDim[1];
 }
 
+void ReadPileInputPage() {
+  ReadPileSectionDialog();
+  ReadSectionDimensions();
+}
+
 void OnSectionTypeChanged() {
   PileData& p = gProject.Pile;
   kit::WDialogSelect(kPage);
