@@ -333,6 +333,8 @@ int OpenProject(int newProject, std::string& path) {
     int status = 0;
     ReadProjectFile(path, status);
     if (status <= 0) return 0;  // the reader has told the user why
+    // Before the page is filled, which recomputes the section from them.
+    RestoreUserDefinedSection();
   }
 
   BuildProjectWindow();

@@ -4,7 +4,6 @@
 
 #include "analysis/core/result_data.h"
 #include "app/view_state.h"
-#include "input/core/section_rules.h"
 #include "kit/binary_file.h"
 #include "kit/dialogs.h"
 #include "kit/kit.h"
@@ -112,20 +111,6 @@ void ReadProjectFile(const std::string& path, int& status) {
                          outcome.problem + "\r\n\r\nThe current project is unchanged.",
                      kTitle);
     return;
-  }
-  // A user-defined section is stored as its perimeter and toe area; the
-  // dimensions the pile page and the analysis work from are made from them
-  // as the pile page makes them from what the user typed, or the section
-  // would be recomputed from dimensions the file does not hold.
-  PileData& pile = project->Pile;
-  if (pile.SectionType == kUserDefinedSection) {
-    Arr1<double, 4> typed;
-    typed[1] = pile.PilePerimeter;
-    typed[2] = pile.ToeArea;
-    typed[3] = 0.0;
-    typed[4] = 0.0;
-    pile.SectionDim = StoredSectionDimensions(kUserDefinedSection, typed);
-    pile.PileDiameter = pile.SectionDim[1];
   }
   gProject = *project;
   gView.SelectedResultPlot = selectedResultPlot;
