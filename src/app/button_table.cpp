@@ -181,8 +181,7 @@ void ToggleSettlementDetails() {
 }
 
 void ApplyPileSection() {
-  ReadPileSectionDialog();
-  ReadSectionDimensions();
+  ReadPileInputPage();
   PictureWithoutResults();
   FillPileSectionDialog();
   SetPileSectionLabels();
@@ -286,6 +285,7 @@ constexpr ButtonRow kButtons[] = {
     // 124 pile input page
     {1075,
      [] {
+       ReadPileInputPage();
        RunAnalysis();
        MainViewRedraw();
      },

@@ -231,7 +231,10 @@ void OnDoubleClick(const kit::Event& e) {
 }
 
 void OnCloseRequest(const kit::Event& e) {
-  if (e.win <= kMainWindow) ExitProgram();
+  if (e.win <= kMainWindow) {
+    ExitOnRequest();
+    return;  // the user chose to stay
+  }
   kit::WindowCloseChild(e.win);
 }
 

@@ -132,6 +132,11 @@ int MainProgram(int argc, char** argv) {
   RunEventLoop();
 }
 
+void ExitOnRequest() {
+  if (!SaveChangesBeforeLeaving()) return;
+  ExitProgram();
+}
+
 void ExitProgram() {
   kit::WBitmapDestroy(gView.ProfileBitmap);
   kit::WBitmapDestroy(gView.TZPlotBitmap);

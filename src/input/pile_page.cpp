@@ -191,6 +191,23 @@ void ReadSectionDimensions() {
   p.PileDiameter = p.SectionDim[1];
 }
 
+void ReadPileInputPage() {
+  ReadPileSectionDialog();
+  ReadSectionDimensions();
+}
+
+void RestoreUserDefinedSection() {
+  PileData& p = gProject.Pile;
+  if (p.SectionType != kUserDefinedSection) return;
+  Arr1<double, 4> typed;
+  typed[1] = p.PilePerimeter;
+  typed[2] = p.ToeArea;
+  typed[3] = 0.0;
+  typed[4] = 0.0;
+  StoreDimensions(typed);
+  p.PileDiameter = p.SectionDim[1];
+}
+
 void OnSectionTypeChanged() {
   PileData& p = gProject.Pile;
   kit::WDialogSelect(kPage);

@@ -160,9 +160,9 @@ bool SaveBeforeLeaving() {
   return true;
 }
 
-// Before another project replaces this one: asks when the project differs
-// from its file. False when the user cancelled.
-bool SaveChangesBeforeOpening() {
+}  // namespace
+
+bool SaveChangesBeforeLeaving() {
   if (Blank(InputFileName)) return true;  // no project open
   int code = 0;
   CompareProjectFile(InputFileName, code);
@@ -172,6 +172,8 @@ bool SaveChangesBeforeOpening() {
   if (answer == 1) return SaveBeforeLeaving();
   return true;
 }
+
+namespace {
 
 // Opens `path` and, when it was accepted, makes it the project's file.
 void OpenChosenFile(std::string path) {
@@ -324,6 +326,8 @@ int OpenProject(int newProject, std::string& path) {
     int status = 0;
     ReadProjectFile(path, status);
     if (status <= 0) return 0;  // the reader has told the user why
+    // Before the page is filled, which recomputes the section from them.
+    RestoreUserDefinedSection();
   }
 
   BuildProjectWindow();
@@ -369,7 +373,7 @@ void NewProjectCommand() {
 }
 
 void OpenProjectCommand() {
-  if (!SaveChangesBeforeOpening()) return;
+  if (!SaveChangesBeforeLeaving()) return;
   // The project stays shown until the chosen file has been read.
   std::string path = InputFileName;
   if (kit::KitSelectFile(kProjectFilter, kOpenFlags, path, kOpenTitle) != 1) return;
@@ -380,7 +384,7 @@ void OpenRecentFileCommand(int entry) {
   if (entry < 1 || entry > kRecentFiles) return;
   const std::string path = gView.RecentFileList[entry];
   if (Blank(path)) return;
-  if (!SaveChangesBeforeOpening()) return;
+  if (!SaveChangesBeforeLeaving()) return;
   OpenChosenFile(path);
 }
 
