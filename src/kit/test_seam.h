@@ -136,6 +136,19 @@ std::string DialogTitle(int dialogId);
 // Width and height in pixels of a dialog's widget.
 int DialogWidth(int dialogId);
 int DialogHeight(int dialogId);
+// Where a dialog's window lies on the screen, frame included.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+ScreenRect DialogFrameOnScreen(int dialogId);
+// A dialog's push buttons that are not hidden: where each lies on the
+// screen, and whether it lies wholly inside its window and its holder.
+struct ButtonOnScreen {
+  int id = 0;
+  ScreenRect rect;
+  bool insideWindow = false;
+};
+std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Text shown by a control (edit text, label, button caption, selected
 // combo/list entry).
 std::string FieldText(int dialogId, int field);
