@@ -12,6 +12,7 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/echo.h"
 
 namespace {
 
@@ -123,13 +124,32 @@ void ReadProjectFile(const std::string& path, int& status) {
   kit::KitSelectWindow(kMainWindow);
 }
 
+namespace {
+void SayNotSaved(const std::string& path, const std::string& why) {
+  kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
+                   "The project file could not be saved:\r\n" + Trimmed(path) + "\r\n\r\n" +
+                       (why.empty() ? std::string() : why + "\r\n") +
+                       "The file on disk is unchanged.",
+                   kTitle);
+}
+}  // namespace
+
 bool WriteProjectFile(const std::string& path) {
   const std::string name = TrimmedRight(path);
   const std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
-  if (kit::KitReplaceFile(name, bytes)) return true;
-  kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                   "The project file could not be saved:\r\n" + Trimmed(path) +
-                       "\r\n\r\nThe file on disk is unchanged.",
-                   kTitle);
+  std::string why;
+  if (kit::KitReplaceFile(name, bytes, &why)) return true;
+  SayNotSaved(path, why);
+  return false;
+}
+
+bool WriteProjectAndEcho(const std::string& projectPath, const std::string& echoPath) {
+  std::string why;
+  if (kit::KitReplaceFiles({{TrimmedRight(projectPath),
+                             SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults)},
+                            {TrimmedRight(echoPath), ProjectEchoText(gProject, gResults)}},
+                           &why))
+    return true;
+  SayNotSaved(projectPath, why);
   return false;
 }
