@@ -1,6 +1,5 @@
 #include "app/event_loop.h"
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/button_table.h"
 #include "app/command_table.h"
@@ -13,9 +12,12 @@
 #include "kit/messages.h"
 #include "kit/windows.h"
 #include "lateral/lateral_services.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
@@ -372,7 +374,7 @@ constexpr CloseRow kCloseChain[] = {
        ReadGroupEffectDialog();
      }},
     {47, false, [] { Hide(kShortPileToolDialog); }},
-    {471, false, [] { Hide(kCptToolDialog); }},
+    {cpt_ids::kCptToolState, false, CloseCptTool},
     {50, false, [] { Hide(kAnalyzeDialog); }},
     {51, false, [] { Hide(kAnalysisResultsDialog); }},
     {52, false,

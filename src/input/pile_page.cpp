@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/section_properties.h"
 #include "input/core/section_rules.h"
 #include "input/input_dialogs.h"
 #include "input/pile_fields.h"
 #include "kit/dialogs.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/section_properties.h"
 
 namespace {
 

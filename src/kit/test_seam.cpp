@@ -167,6 +167,16 @@ void SelectTab(int dialogId, int tabControl, int page) {
   }
 }
 
+std::string TreeItemText(int dialogId, int field, int item) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  auto* t = c ? qobject_cast<QTreeWidget*>(c->widget.data()) : nullptr;
+  if (!t) return {};
+  for (QTreeWidgetItemIterator it(t); *it; ++it) {
+    if ((*it)->data(0, Qt::UserRole).toInt() == item) return (*it)->text(0).toStdString();
+  }
+  return {};
+}
+
 void ChooseTreeItem(int dialogId, int field, int item) {
   dlg::Control* c = ControlOf(dialogId, field);
   if (!Reachable(c)) return;

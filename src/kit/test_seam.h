@@ -141,6 +141,8 @@ int DialogHeight(int dialogId);
 std::string FieldText(int dialogId, int field);
 // Entries of a combo or list.
 std::vector<std::string> FieldEntries(int dialogId, int field);
+// Text of a tree view's item ("" when there is no such item).
+std::string TreeItemText(int dialogId, int field, int item);
 // 0 disabled, 1 enabled, 2 read-only, 3 hidden (-1: no such control).
 int FieldState(int dialogId, int field);
 // Check box / radio button checked (1/0), progress bar value.

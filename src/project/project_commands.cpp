@@ -4,11 +4,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "analysis/core/result_data.h"
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "app/print_copy.h"
 #include "app/view_state.h"
+#include "base/core/text.h"
 #include "input/input_dialogs.h"
 #include "kit/bitmaps.h"
 #include "kit/dates.h"
@@ -21,6 +21,7 @@
 #include "kit/windows.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_file.h"
 #include "project/recent_files.h"
 
@@ -77,27 +78,19 @@ constexpr std::array<int, 7> kDesignCodeItems = {cmd::WorkingLoad, cmd::Aashto, 
                                                  cmd::Ec7Others,   cmd::As2159, cmd::Ec7Singapore,
                                                  cmd::Ec7Malaysia};
 
-std::string Trimmed(const std::string& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
-
-bool Blank(const std::string& s) { return Trimmed(s).empty(); }
+bool Blank(const std::string& s) { return Trim(s).empty(); }
 
 // The echo lies beside the project file: same name, ".DAT" for ".WQN".
 std::string EchoPathFor(const std::string& projectPath) { return EchoPathForProject(projectPath); }
 
 std::string AbsolutePath(const std::string& path) {
   std::string full;
-  kit::IOsFullPathname(Trimmed(path), full);
-  return full.empty() ? Trimmed(path) : full;
+  kit::IOsFullPathname(Trim(path), full);
+  return full.empty() ? Trim(path) : full;
 }
 
 bool HasProjectExtension(const std::string& path) {
-  const std::string p = Trimmed(path);
+  const std::string p = Trim(path);
   if (p.size() < 5) return false;
   const std::string ext = p.substr(p.size() - 4);
   return ext[0] == '.' && std::toupper(static_cast<unsigned char>(ext[1])) == 'W' &&
@@ -118,7 +111,7 @@ void EnableRunAnalysis() {
 // Title and status bar name the project's file.
 void ShowProjectPath(const std::string& path) {
   kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trimmed(path) + "]");
+  kit::WindowTitle("Morvane  -  [" + Trim(path) + "]");
   kit::WindowOutStatusBar(3, path);
 }
 
@@ -262,7 +255,7 @@ void TickDesignCode(int code) {
 void NewProjectFileNames(std::string& project, std::string& echo) {
   std::string dir;
   kit::IOsDirName(dir);
-  const std::filesystem::path folder(Trimmed(dir));
+  const std::filesystem::path folder(Trim(dir));
   for (int n = 1;; ++n) {
     const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
     project = (folder / (base + ".WQN")).string();
@@ -292,7 +285,7 @@ void SetUpNewProject(std::string& path) {
 void SetUpOpenedProject(const std::string& path) {
   gProject.Info.ProjectFilePath = path;
   kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trimmed(path) + "]");
+  kit::WindowTitle("Morvane  -  [" + Trim(path) + "]");
   kit::KitDebugText("really here?----->");
   TickUnitSystem(gProject.Options.UnitSystem);
   TickDesignCode(gProject.Design.DesignCode);
@@ -410,7 +403,7 @@ void SaveProjectAsCommand() {
   if (chosen && !HasProjectExtension(path)) {
     // Only ".WQN" files can be opened again. The dialog asked about the name
     // as typed, so the completed name gets its own question.
-    path = Trimmed(path) + ".WQN";
+    path = Trim(path) + ".WQN";
     if (kit::KitFileExists(path)) {
       chosen = kit::WMessageBox(kit::kYesNo, kit::kExclamationIcon, 2,
                                 path + " already exists.\r\nDo you want to replace it?",

@@ -12,6 +12,7 @@
 #include "app/view_state.h"
 #include "curves_fixture.h"
 #include "kit/grids.h"
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"
 #include "results/result_dialogs.h"

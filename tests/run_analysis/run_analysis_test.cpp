@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/core/units.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"

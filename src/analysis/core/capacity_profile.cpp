@@ -2,7 +2,7 @@
 
 #include "analysis/core/end_bearing.h"
 #include "analysis/core/ground_model.h"
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 namespace {
 

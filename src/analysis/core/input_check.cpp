@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 namespace {
 

@@ -18,6 +18,9 @@ struct ShaftProfile {
   Arr1<int, kMaxNodes> model;  // analysis model code of each node's layer
 };
 
+// Whether the shaft resistance has a law for an analysis model code.
+bool HasShaftResistanceLaw(int code);
+
 // Number of increments or pile elements that the per-node arrays can hold.
 bool NodeCountInRange(int n);
 

@@ -1,4 +1,4 @@
-#include "analysis/core/result_data.h"
+#include "project/core/result_data.h"
 
 #include <cmath>
 #include <utility>

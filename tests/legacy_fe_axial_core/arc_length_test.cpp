@@ -1,0 +1,248 @@
+#include "legacy/core/fe_axial/arc_length.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fe_axial_fixtures.h"
+
+namespace {
+
+using fixtures::LinearChain;
+using fixtures::LinearChainRun;
+
+struct Outcome {
+  ArcLengthResult result;
+  std::vector<ArcLengthRow> rows;
+};
+
+Outcome RunWithRows(const AxialNodeData& nodes, const ArcLengthInput& in) {
+  Outcome o;
+  EXPECT_TRUE(RunArcLengthLoadTransfer(nodes, in, o.result,
+                                       [&](const ArcLengthRow& r) { o.rows.push_back(r); }));
+  return o;
+}
+
+std::vector<int> Outcomes(const ArcLengthResult& r) {
+  std::vector<int> v;
+  for (const auto& s : r.steps) v.push_back(s.outcome);
+  return v;
+}
+
+TEST(RunArcLengthLoadTransfer, LinearChainReachesTheDirectSolutionInTheHandCheckedSteps) {
+  // Step control and the overshoot rejection on a chain solved by hand: a
+  // wrong arc-length update changes the load factors, a wrong rejection the
+  // final displacements.
+  const Outcome o = RunWithRows(LinearChain(), LinearChainRun());
+  const ArcLengthResult& r = o.result;
+  const double factors[] = {0.1, 0.24142135, 0.44142135, 0.72426404, 0.72426404, 0.92426403, 1.0};
+  ASSERT_EQ(r.steps.size(), std::size(factors));
+  for (std::size_t k = 0; k < r.steps.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_NEAR(r.steps[k].loadFactor, factors[k], 2e-8);
+  }
+  EXPECT_EQ(Outcomes(r), (std::vector<int>{201, 201, 201, 201, 202, 201, 201}));
+  EXPECT_EQ(r.status, kArcFullLoad);
+  EXPECT_NEAR(r.u[1], 3.530958e-3, 1e-9);
+  EXPECT_NEAR(r.u[2], 2.917529e-3, 1e-9);
+  EXPECT_NEAR(r.u[3], 2.693104e-3, 1e-9);
+  // The head displacement of each step follows its load factor; the
+  // rejected step records the state it went back to.
+  EXPECT_NEAR(r.steps[4].headDisplacement, 0.72426404 * 3.530958e-3, 1e-9);
+  EXPECT_EQ(r.steps[4].axialForce, r.steps[3].axialForce);
+  // Each linear step converges at its predictor: one row per step, the
+  // rejected one included, with the arc length the step worked with.
+  ASSERT_EQ(o.rows.size(), 7u);
+  EXPECT_NEAR(o.rows[4].loadFactor, 1.12426404, 1e-7);
+  EXPECT_DOUBLE_EQ(o.rows[5].arcLength, 0.5 * o.rows[4].arcLength);
+  // Forces balance at full load: the head force less the spring forces is the base force.
+  EXPECT_NEAR(r.steps[6].axialForce[3], r.Fb, 1e-6);
+  EXPECT_NEAR(r.s[1] + r.s[2] + r.s[3] + r.Fb, 1000.0, 1e-6);
+}
+
+TEST(RunArcLengthLoadTransfer, EndsByTheFirstEndOfStepTestThatHolds) {
+  // 204 full load, 205 out of steps, 206 displacement limit, 0 nothing to
+  // do: a wrong order or test ends a run early or lets it run on.
+  struct Case {
+    const char* what;
+    int maxSteps;
+    double limit;
+    int status;
+    std::size_t steps;
+  } cases[] = {
+      {"head at 2.56 mm passes 2 mm in step 4", 20, 0.002, kArcDisplacementLimit, 4},
+      {"three steps are not enough", 3, 1.0, kArcStepLimit, 3},
+      {"no step allowed", 0, 1.0, kArcNoStepRun, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ArcLengthInput in = LinearChainRun();
+    in.maxSteps = c.maxSteps;
+    in.displacementLimit = c.limit;
+    const Outcome o = RunWithRows(LinearChain(), in);
+    EXPECT_EQ(o.result.status, c.status);
+    EXPECT_EQ(o.result.steps.size(), c.steps);
+    if (c.maxSteps == 0) {
+      EXPECT_TRUE(o.rows.empty());
+    }
+  }
+}
+
+TEST(RunArcLengthLoadTransfer, AnOvershootBelowTheToleranceDoesNotPassForTheFullLoad) {
+  // The overshooting step of the hand-checked run ends 12 % above the load.
+  // Had the internal forces of that rejected state been kept, a 20 %
+  // tolerance would end the run with "full load" at 72 % of it.
+  ArcLengthInput in = LinearChainRun();
+  in.fullLoadTolerance = 0.2;
+  const ArcLengthResult r = RunWithRows(LinearChain(), in).result;
+  EXPECT_EQ(r.status, kArcFullLoad);
+  ASSERT_EQ(r.steps.size(), 6u);
+  EXPECT_EQ(r.steps[4].outcome, kArcOvershoot);
+  EXPECT_NEAR(r.steps.back().loadFactor, 0.92426403, 2e-8);
+}
+
+TEST(RunArcLengthLoadTransfer, WithoutIterationsEveryStepRecordsTheUnloadedPile) {
+  // No iteration means no load: only the tolerance, the step count or a
+  // non-positive displacement limit can end the run.
+  struct Case {
+    double tau, limit;
+    int status;
+    std::size_t steps;
+  } cases[] = {
+      {1.0, 1.0, kArcFullLoad, 1},
+      {1e-3, 0.0, kArcDisplacementLimit, 1},
+      {1e-3, 1.0, kArcStepLimit, 4},
+  };
+  for (const Case& c : cases) {
+    ArcLengthInput in = LinearChainRun();
+    in.maxIterations = 0;
+    in.maxSteps = 4;
+    in.fullLoadTolerance = c.tau;
+    in.displacementLimit = c.limit;
+    const Outcome o = RunWithRows(LinearChain(), in);
+    EXPECT_EQ(o.result.status, c.status);
+    ASSERT_EQ(o.result.steps.size(), c.steps);
+    EXPECT_EQ(o.result.steps.back().loadFactor, 0.0);
+    EXPECT_EQ(o.result.steps.back().headDisplacement, 0.0);
+    EXPECT_TRUE(o.rows.empty());
+  }
+}
+
+// The chain of the fixture on stiffening or softening shaft springs.
+AxialNodeData CurvedChain(AxialShaftLaw law) {
+  AxialNodeData nodes = LinearChain();
+  nodes.shaftLaw = std::move(law);
+  return nodes;
+}
+
+TEST(RunArcLengthLoadTransfer, AStepThatDoesNotConvergeIsRejected) {
+  // One Newton iteration on curved springs cannot converge: every step must
+  // be rejected (203) and leave the pile where it was, not half-loaded.
+  ArcLengthInput in = LinearChainRun();
+  in.maxIterations = 1;
+  in.maxSteps = 3;
+  in.initialLoadStep = 0.5;  // past the linear branch at once
+  const Outcome o =
+      RunWithRows(CurvedChain([](int, double z) { return 300.0 * std::sqrt(z); }), in);
+  EXPECT_EQ(Outcomes(o.result), (std::vector<int>{203, 203, 203}));
+  EXPECT_EQ(o.result.status, kArcStepLimit);
+  EXPECT_EQ(o.rows.size(), 3u);
+  for (const auto& s : o.result.steps) EXPECT_EQ(s.headDisplacement, 0.0);
+  EXPECT_DOUBLE_EQ(o.rows[2].arcLength, 0.25 * o.rows[0].arcLength);
+}
+
+TEST(RunArcLengthLoadTransfer, ACorrectorOffTheArcRejectsTheStepUnprinted) {
+  // A toe spring that locks past 1 mm throws the first corrector so far
+  // from the arc that the constraint has no real root (200); that iteration
+  // prints no row and the step goes back to the unloaded state.
+  AxialNodeData nodes =
+      CurvedChain([](int node, double z) { return node == 3 && z > 1e-3 ? 1e9 : 20000.0 * z; });
+  ArcLengthInput in = LinearChainRun();
+  in.initialLoadStep = 0.5;
+  in.maxSteps = 1;
+  const Outcome o = RunWithRows(nodes, in);
+  ASSERT_EQ(o.result.steps.size(), 1u);
+  EXPECT_EQ(o.result.steps[0].outcome, kArcNoRealRoot);
+  EXPECT_EQ(o.result.steps[0].loadFactor, 0.0);
+  EXPECT_EQ(o.result.status, kArcStepLimit);
+  ASSERT_EQ(o.rows.size(), 1u);  // the predictor's row only
+  EXPECT_EQ(o.rows[0].iteration, 1);
+}
+
+TEST(RunArcLengthLoadTransfer, ARejectedStepRecordsTheForcesOfTheStateItReturnedTo) {
+  // On stiffening springs the arc overshoots the full load, and the secant
+  // stiffness of the rejected state differs from that of the state
+  // restored; the rejected step's axial forces must be the restored ones.
+  ArcLengthInput in = LinearChainRun();
+  in.initialLoadStep = 0.3;
+  const ArcLengthResult r =
+      RunWithRows(CurvedChain([](int, double z) { return 20000.0 * z * (1.0 + 2000.0 * z); }), in)
+          .result;
+  const auto rejected = std::find_if(r.steps.begin(), r.steps.end(),
+                                     [](const auto& s) { return s.outcome == kArcOvershoot; });
+  ASSERT_NE(rejected, r.steps.end());
+  ASSERT_NE(rejected, r.steps.begin());
+  EXPECT_EQ(rejected->loadFactor, std::prev(rejected)->loadFactor);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NEAR(rejected->axialForce[i], std::prev(rejected)->axialForce[i], 1e-9);
+  }
+  EXPECT_EQ(r.status, kArcFullLoad);
+}
+
+TEST(RunArcLengthLoadTransfer, StopsAtTheLastAcceptedStateWhenNothingHoldsThePile) {
+  // A zero or negative pivot used to give infinite or undefined
+  // displacements reported as results. An unsupported pile fails before
+  // the first step; a pile loaded past the peak of its springs stops at
+  // its last accepted state.
+  AxialNodeData unsupported = LinearChain();
+  unsupported.shaftLaw = nullptr;
+  unsupported.baseLaw = nullptr;  // code 100: null material everywhere
+  const Outcome none = RunWithRows(unsupported, LinearChainRun());
+  EXPECT_EQ(none.result.status, kArcSingularStiffness);
+  EXPECT_TRUE(none.result.steps.empty());
+
+  // Springs that soften beyond 1 mm, no base, and a load above their peak.
+  AxialNodeData softening = CurvedChain(
+      [](int, double z) { return z <= 1e-3 ? 20000.0 * z : std::max(0.0, 40.0 - 20000.0 * z); });
+  softening.baseLaw = [](double) { return 0.0; };
+  ArcLengthInput in = LinearChainRun();
+  in.maxSteps = 200;
+  const ArcLengthResult r = RunWithRows(softening, in).result;
+  ASSERT_EQ(r.status, kArcSingularStiffness);
+  ASSERT_GE(r.steps.size(), 2u);
+  const auto& last = r.steps.back();
+  EXPECT_EQ(last.outcome, kArcSingularStiffness);
+  const auto accepted = std::find_if(r.steps.rbegin() + 1, r.steps.rend(),
+                                     [](const auto& s) { return s.outcome == kArcStepAccepted; });
+  ASSERT_NE(accepted, r.steps.rend());
+  EXPECT_EQ(last.loadFactor, accepted->loadFactor);
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(std::isfinite(r.u[i]));
+}
+
+TEST(RunArcLengthLoadTransfer, NoHeadLoadIsNeverReportedAsReached) {
+  // With no load the arc length and every tolerance are undefined: no step
+  // may pass for converged, and the pile must stay where it was.
+  ArcLengthInput in = LinearChainRun();
+  in.Q = 0.0;
+  in.maxSteps = 3;
+  const ArcLengthResult r = RunWithRows(LinearChain(), in).result;
+  EXPECT_EQ(r.status, kArcStepLimit);
+  EXPECT_EQ(Outcomes(r), (std::vector<int>{203, 203, 203}));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(r.u[i], 0.0);
+}
+
+TEST(RunArcLengthLoadTransfer, RefusesAnElementCountTheArraysCannotHold) {
+  // 301 elements would index past the per-node arrays.
+  for (int N : {0, kMaxIncrements + 1}) {
+    AxialNodeData nodes = LinearChain();
+    nodes.N = N;
+    ArcLengthResult r;
+    r.status = 99;
+    EXPECT_FALSE(RunArcLengthLoadTransfer(nodes, LinearChainRun(), r));
+    EXPECT_EQ(r.status, 99);
+  }
+}
+
+}  // namespace
