@@ -10,10 +10,10 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/echo_text.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
-#include "project/echo.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "project/core/analysis_models.h"
+
 namespace {
 
 // Lengths in m or ft, section sizes in m or in, areas in m^2 or in^2: no
@@ -23,7 +25,7 @@ class Checker {
     problem_ = s.str();
   }
   void Model(const std::string& name, int value) {
-    if (failed() || AnalysisModelName(value)[0] != '\0') return;
+    if (failed() || FindAnalysisModel(value) != nullptr) return;
     problem_ = "The " + name + " is " + std::to_string(value) + ", which is no analysis model.";
   }
   // Finite and within the largest magnitude a quantity of its kind takes.
