@@ -78,3 +78,8 @@ void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity)
   gView.MessageText[2] = r.line2;
   kit::WDialogPutString(kReportText, TrimRight(r.line1) + "\r\n" + TrimRight(r.line2));
 }
+
+void SetAnalyzeProgress(int value) {
+  kit::WDialogSelect(kAnalyzeDialog);
+  kit::WDialogPutProgressBar(kProgressBar, value);
+}

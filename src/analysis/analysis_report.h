@@ -22,3 +22,6 @@ struct AnalysisReportLines {
 };
 AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status,
                                          const std::string& quantity = {});
+
+// Sets the dialog's progress bar (0 to 50) to `value`.
+void SetAnalyzeProgress(int value);

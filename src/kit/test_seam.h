@@ -150,6 +150,7 @@ int FieldValue(int dialogId, int field);
 std::string FieldTooltip(int dialogId, int field);
 // Menu item or tool-bar button state: kind 1 enabled, kind 2 ticked.
 int MenuState(int item, int kind);
+bool MenuHasCheckBox(int item);  // a tick box shown beside the item, ticked or not
 std::string MenuText(int item);
 // Ids of the tool-bar buttons shown in a window, in order (0 = separator).
 std::vector<int> ToolBarButtons(int window);

@@ -81,12 +81,10 @@ void UpdateRecentFileMenu() {
     const int item = cmd::RecentFile1 + k - 1;
     if (gView.RecentFileList[k].empty()) {
       kit::WMenuSetString(item, "Empty");
-      kit::WMenuSetState(item, 2, 0);
       kit::WMenuSetState(item, 1, 0);
     } else {
       ++gView.RecentFileCount;
       kit::WMenuSetString(item, "&" + std::to_string(k) + " " + gView.RecentFileList[k]);
-      kit::WMenuSetState(item, 2, k == 1 ? 1 : 0);
       kit::WMenuSetState(item, 1, 1);
     }
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/app_ids.h"
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "fixture.h"
@@ -97,6 +98,43 @@ TEST_F(RealLoop, SaveAsThenOpenRestoresTheProject) {
   EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), 1);
   EXPECT_EQ(kit::test::MenuState(cmd::TzCurvePlot, 1), 0);
   EXPECT_EQ(kit::test::MenuState(cmd::LoadSettlement, 1), 0);
+}
+
+// Ticks show what the project holds: clicking "Fleming's Method" to open
+// its dialog keeps Fleming the method and keeps its tick; recent-file
+// entries are plain commands with no tick whichever project is open.
+TEST_F(RealLoop, MenuTicksFollowTheProjectNotTheClick) {
+  StartWithNewProject();
+  gProject.Options.SettlementMethod = kFlemingMethod;
+  FillOptionDialog();
+  const std::string saved = Path("Quay.WQN");
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::SaveAs);
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::Open);
+  ASSERT_EQ(InputFileName, saved);
+  ASSERT_EQ(kit::test::MenuState(cmd::Fleming, 1), 1);
+  ASSERT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1);
+
+  for (int round = 0; round < 2; ++round) {
+    Menu(cmd::Fleming);
+    EXPECT_TRUE(kit::test::DialogVisible(kFlemingDialog)) << round;
+    EXPECT_EQ(gProject.Options.SettlementMethod, kFlemingMethod) << round;
+    EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1) << round;
+    kit::test::PressButton(kFlemingDialog, 2);  // close box
+    ASSERT_FALSE(Continue().exited);
+    EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1) << round;
+  }
+
+  for (int item = cmd::RecentFile1; item <= cmd::RecentFile4; ++item) {
+    EXPECT_FALSE(kit::test::MenuHasCheckBox(item)) << item;
+    EXPECT_EQ(kit::test::MenuState(item, 2), 0) << item;
+  }
+  EXPECT_EQ(kit::test::MenuText(cmd::RecentFile1), "&1 " + saved);
+  Menu(cmd::RecentFile1);
+  EXPECT_EQ(InputFileName, saved);
+  EXPECT_FALSE(kit::test::MenuHasCheckBox(cmd::RecentFile1));
+  EXPECT_EQ(kit::test::MenuState(cmd::RecentFile1, 2), 0);
 }
 
 // Through the loop the question must stop New on Cancel and save on Yes.

@@ -283,6 +283,8 @@ bool HasShaftResistanceLaw(int code) {
 
 bool NodeCountInRange(int n) { return n >= 1 && n <= kMaxIncrements; }
 
+double NodeDepth(int i, double L, int N) { return (i - 1) * L / N; }
+
 bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
   const SoilLayerTable& soil = si.Soil;
   if (!NodeCountInRange(N) || !LayerCountInRange(soil.LayerNo)) return false;
@@ -301,7 +303,7 @@ bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, Shaft
   out.N = N;
   double zc = 0;  // critical depth, carried down from the last sand node
   for (int i = 1; i <= N + 1; ++i) {
-    const double zPile = (i - 1) * step;
+    const double zPile = NodeDepth(i, Lp, N);
     n.z = zPile + pile.DBGS;
     const LayerPoint at = ground.Locate(n.z);
     const int k = at.layer;

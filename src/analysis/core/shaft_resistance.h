@@ -24,6 +24,12 @@ bool HasShaftResistanceLaw(int code);
 // Number of increments or pile elements that the per-node arrays can hold.
 bool NodeCountInRange(int n);
 
+// Depth below the pile top of node i of a pile of length L in N increments.
+// Every routine places its nodes by this one expression, so that a node
+// meant to lie on a layer boundary lands exactly on it (and so in the lower
+// layer) for the shaft, the toe and the self-weight alike.
+double NodeDepth(int i, double L, int N);
+
 // Walks the N+1 nodes of a pile of length L whose top stands DBGS below the
 // ground surface. `si` is the project in SI units: the section, DBGS, the
 // loading type and the soil layer table are read from it. Returns false and
