@@ -19,7 +19,8 @@ enum InputCheckCode {
   kIncrementsOutOfRange = 33,
   kPileElementsOutOfRange = 34,
   kDesignFactorNotPositive = 35,
-  kLayerCountOutOfRange = 36
+  kLayerCountOutOfRange = 36,
+  kLayerCodeUnknown = 37
 };
 
 // Checks the project in its own units and returns the code of the first
