@@ -57,6 +57,33 @@ TEST_F(InputLoop, EveryDesignCodeDialogOpensReadsAndCloses) {
   }
 }
 
+// The annex dialogs show their model factor only; the other annexes' dialog
+// takes one from the user.
+TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
+  struct Case {
+    int command, dialog, ok;
+    bool editable;
+  };
+  const Case cases[] = {
+      {cmd::Ec7Uk, 164, 1413, false},
+      {cmd::Ec7Others, 167, 1306, true},
+      {cmd::Ec7Singapore, 176, 1387, false},
+      {cmd::Ec7Malaysia, 192, 1488, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    Menu(c.command);
+    ASSERT_TRUE(kit::test::DialogVisible(c.dialog));
+    EXPECT_EQ(kit::test::FieldState(c.dialog, 1422) == 2, !c.editable);
+    Press(c.dialog, c.ok);
+  }
+  Menu(cmd::Ec7Others);
+  Type(167, 1422, "1.25");
+  Press(167, 1306);
+  EXPECT_FALSE(kit::test::DialogVisible(167));
+  EXPECT_DOUBLE_EQ(gProject.Design.ModelFactor, 1.25);
+}
+
 // A factor of zero would divide the capacity by nothing: it is refused with
 // a message and the factor kept.
 TEST_F(InputLoop, ZeroDesignFactorIsRefused) {
