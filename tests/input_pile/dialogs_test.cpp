@@ -99,6 +99,33 @@ TEST_F(InputLoop, ZeroDesignFactorIsRefused) {
   EXPECT_EQ(kit::test::FieldText(168, 1414), "1.50");
 }
 
+// AASHTO and AS 2159 multiply by their factors: zero is taken there, only a
+// negative factor is refused.
+TEST_F(InputLoop, ZeroFactorIsTakenWhereFactorsMultiply) {
+  for (int command : {cmd::Aashto, cmd::As2159}) {
+    SCOPED_TRACE(command);
+    Menu(command);
+    const int dialog = command == cmd::Aashto ? 169 : 170;
+    const int ok = command == cmd::Aashto ? 1304 : 1303;
+    ASSERT_TRUE(kit::test::DialogVisible(dialog));
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    Type(dialog, 1414, "0");
+    Press(dialog, ok);
+    EXPECT_EQ(kit::test::MessageBoxes().size(), shown);
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
+    EXPECT_FALSE(kit::test::DialogVisible(dialog));
+
+    Menu(command);
+    Type(dialog, 1414, "-0.5");
+    Press(dialog, ok);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must not be negative"),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
+    Press(dialog, 2);
+  }
+}
+
 // The SLS check box switches the annex set; a stale set gives the wrong
 // design resistance.
 TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
