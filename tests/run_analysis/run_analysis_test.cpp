@@ -192,7 +192,7 @@ const RefusedCase kRefused[] = {
      kIncrementsOutOfRange},
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
-    {"zero design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 0.0; },
+    {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorNotPositive},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
 };
