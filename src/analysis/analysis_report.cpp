@@ -39,7 +39,7 @@ void ShowLoadStepProgress(int step) {
   kit::WDialogPutString(kReportText, "Calculating.....Load Step " + Trim(number));
 }
 
-AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status) {
+AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::string& quantity) {
   AnalysisReportLines r;
   const std::string tab = "\t";
   if (status == kStatusCompleted) {
@@ -54,6 +54,12 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status) {
               "in the input file.";
     r.failed = true;
   }
+  if (status == kStatusNotFinite) {
+    r.line1 = "Warning:" + tab + "The " + (quantity.empty() ? std::string("result") : quantity) +
+              " could not be formed: the input gives a value that is not a number.";
+    r.line2 = "Solution:" + tab + "Review the input file data.";
+    r.failed = true;
+  }
   const std::string warning = InputCheckWarning(checkCode);
   if (!warning.empty()) {
     r.line1 = "Warning:" + tab + warning;
@@ -63,10 +69,10 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status) {
   return r;
 }
 
-void ShowAnalysisOutcome(int checkCode, int status) {
+void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity) {
   ShowAnalyzeDialog();
   kit::WDialogTitle(kReportIcon);
-  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status);
+  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status, quantity);
   kit::WDialogColour(kReportText, r.failed ? kRed : kBlue, -1);
   gView.MessageText[1] = r.line1;
   gView.MessageText[2] = r.line2;

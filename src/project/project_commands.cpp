@@ -281,8 +281,7 @@ void SetUpNewProject(std::string& path) {
   kit::WMenuSetState(cmd::Fleming, 2, 0);
   path = full;
   EchoFilePath = echo;
-  WriteProjectFile(full);
-  WriteProjectEcho(echo);
+  WriteProjectAndEcho(full, echo);
 }
 
 void SetUpOpenedProject(const std::string& path) {
@@ -395,8 +394,7 @@ void SaveProjectCommand() {
   int code = 0;
   CompareProjectFile(InputFileName, code);
   InvalidateResults(code);
-  WriteProjectEcho(EchoFilePath);
-  if (!WriteProjectFile(InputFileName)) return;  // the writer has said why
+  if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) return;  // the writer has said why
   ShowProjectPath(InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -423,8 +421,7 @@ void SaveProjectAsCommand() {
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
     ReadOptionDialog();
-    WriteProjectEcho(EchoFilePath);
-    if (!WriteProjectFile(InputFileName)) {
+    if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) {
       // The writer has said why; the project stays with the file it had.
       InputFileName = previousInput;
       gProject.Info.ProjectFilePath = previousInput;

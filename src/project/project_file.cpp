@@ -10,6 +10,7 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/echo_text.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -111,13 +112,32 @@ void ReadProjectFile(const std::string& path, int& status) {
   kit::KitSelectWindow(kMainWindow);
 }
 
+namespace {
+void SayNotSaved(const std::string& path, const std::string& why) {
+  kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
+                   "The project file could not be saved:\r\n" + Trim(path) + "\r\n\r\n" +
+                       (why.empty() ? std::string() : why + "\r\n") +
+                       "The file on disk is unchanged.",
+                   kTitle);
+}
+}  // namespace
+
 bool WriteProjectFile(const std::string& path) {
   const std::string name = TrimRight(path);
   const std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
-  if (kit::KitReplaceFile(name, bytes)) return true;
-  kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                   "The project file could not be saved:\r\n" + Trim(path) +
-                       "\r\n\r\nThe file on disk is unchanged.",
-                   kTitle);
+  std::string why;
+  if (kit::KitReplaceFile(name, bytes, &why)) return true;
+  SayNotSaved(path, why);
+  return false;
+}
+
+bool WriteProjectAndEcho(const std::string& projectPath, const std::string& echoPath) {
+  std::string why;
+  if (kit::KitReplaceFiles({{TrimRight(projectPath),
+                             SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults)},
+                            {TrimRight(echoPath), ProjectEchoText(gProject, gResults)}},
+                           &why))
+    return true;
+  SayNotSaved(projectPath, why);
   return false;
 }

@@ -106,6 +106,16 @@ const CheckCase kCases[] = {
        p.Options.PL = 10.1;
      },
      kInputAccepted},
+    {"layer type beyond every table, which a sum would overflow",
+     [](ProjectDataSet& p) { p.Soil.LayerType[1] = 2147483647; }, kLayerCodeUnknown},
+    {"layer type 3 on every layer is sand, not null material",
+     [](ProjectDataSet& p) {
+       Layers(p, {{3, 15}, {3, 15}});
+     },
+     kInputAccepted},
+    {"negative layer type", [](ProjectDataSet& p) { p.Soil.LayerType[2] = -1; }, kLayerCodeUnknown},
+    {"design factor of infinity",
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = INFINITY; }, kDesignFactorNotPositive},
     {"pile size zero", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
     {"pile size negative", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = -0.6; },
      kPileSizeNotPositive},

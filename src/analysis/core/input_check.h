@@ -19,7 +19,8 @@ enum InputCheckCode {
   kIncrementsOutOfRange = 33,
   kPileElementsOutOfRange = 34,
   kDesignFactorNotPositive = 35,
-  kLayerCountOutOfRange = 36
+  kLayerCountOutOfRange = 36,
+  kLayerCodeUnknown = 37
 };
 
 // Whether the resistances are divided by the design code's factors (so a

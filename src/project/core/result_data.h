@@ -1,6 +1,8 @@
 #pragma once
 // The result data set: what the last Run Analysis produced. One instance
 // (gResults) lives for the whole process; arrays are indexed from 1.
+#include <string>
+
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
 
@@ -9,7 +11,9 @@ constexpr int kLoadLevels = 500;            // room; a run fills 5
 constexpr int kCurvePoints = 100;           // room; a run fills 51
 constexpr int kTzNodeCapacity = kMaxNodes;  // every settlement node can be ticked
 
-enum AnalysisStatus { kStatusCompleted = 100, kStatusNotCompleted = 101 };
+// kStatusNotFinite: the run produced a value that is not a finite number,
+// so nothing of it may be shown or saved as a result.
+enum AnalysisStatus { kStatusCompleted = 100, kStatusNotCompleted = 101, kStatusNotFinite = 102 };
 
 struct CapacityResults {
   Arr1<double, kMaxNodes> UnitShaftResult;  // at settlement nodes
@@ -47,3 +51,7 @@ struct ResultDataSet {
 
 // The results of the last run; zero at start-up.
 extern ResultDataSet gResults;
+
+// The name of the first result of a run with N increments and M pile
+// elements that is not a finite number, or empty when every one is.
+std::string FirstNonFiniteResult(const ResultDataSet& results, int N, int M);
