@@ -222,7 +222,9 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
     // The file keeps the project without results; counts beyond what the
     // program holds make a file the reader refuses, as a Save would.
     const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
-                          c.code != kLayerCountOutOfRange;
+                          c.code != kLayerCountOutOfRange &&
+                          // the reader refuses a negative design factor
+                          c.code != kDesignFactorNotPositive;
     gResults = BlankResults();
     int status = 0;
     ReadProjectFile(path_, status);
