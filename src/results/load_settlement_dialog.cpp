@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/core/analysis_stages.h"
 #include "app/view_state.h"
 #include "base/core/text.h"
 #include "kit/dialogs.h"
@@ -147,8 +148,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   // The working point: the load the analysis applies at the pile head
   // (downdrag included) and the pile-top settlement under it, which the
   // graph measures downward like every other settlement.
-  double xw = gProject.Loads.AxialLoad;
-  for (int i = 1; i <= kMaxLayers; ++i) xw += gProject.Soil.DowndragForce[i];
+  const double xw = TotalHeadLoad(gProject);
   const double yw = std::fabs(s.TopSettlement) * (si ? 1000.0 : 1.0);
   kit::IGrColourN(190);
   kit::KitGraphLine(xw, yw, 0, yw);

@@ -193,7 +193,7 @@ const RefusedCase kRefused[] = {
      kIncrementsOutOfRange},
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
-    {"zero design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 0.0; },
+    {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorNotPositive},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
 };
@@ -222,7 +222,9 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
     // The file keeps the project without results; counts beyond what the
     // program holds make a file the reader refuses, as a Save would.
     const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
-                          c.code != kLayerCountOutOfRange;
+                          c.code != kLayerCountOutOfRange &&
+                          // the reader refuses a negative design factor
+                          c.code != kDesignFactorNotPositive;
     gResults = BlankResults();
     int status = 0;
     ReadProjectFile(path_, status);

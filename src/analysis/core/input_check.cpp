@@ -80,13 +80,20 @@ bool DesignFactorsUsable(const DesignSettings& d) {
     default:
       break;
   }
-  for (int i = 0; i < n; ++i)
-    if (!(d.ResistanceFactor[slots[i]] > 0.0) || !std::isfinite(d.ResistanceFactor[slots[i]]))
-      return false;
+  // Where the factors multiply a capacity, zero is harmless (no design
+  // resistance); only a negative one, which would turn it round, is refused.
+  // A factor that is not a finite number is refused everywhere.
+  const bool divides = DesignFactorsDivide(d.DesignCode);
+  for (int i = 0; i < n; ++i) {
+    const double f = d.ResistanceFactor[slots[i]];
+    if (!std::isfinite(f) || !(divides ? f > 0.0 : f >= 0.0)) return false;
+  }
   return !modelFactor || (d.ModelFactor > 0.0 && std::isfinite(d.ModelFactor));
 }
 
 }  // namespace
+
+bool DesignFactorsDivide(int designCode) { return designCode != kAashto && designCode != kAs2159; }
 
 int CheckAnalysisInput(ProjectDataSet& project) {
   const SoilLayerTable& soil = project.Soil;
