@@ -68,28 +68,7 @@ void DrawPileSectionSketch() {
   } else if (entry == 3) {
     gView.SketchSectionType = kUserDefinedSection;
   }
-  switch (gView.SketchSectionType) {
-    case kCircular:
-      DrawSectionSketchCircular();
-      break;
-    case kRectangular:
-      DrawSectionSketchRectangular();
-      break;
-    case kOctagonal:
-      DrawSectionSketchOctagonal();
-      break;
-    case kHSection:
-      DrawSectionSketchHSection();
-      break;
-    case kPipeSection:
-      DrawSectionSketchPipe();
-      break;
-    case kUserDefinedSection:
-      DrawSectionSketchUserDefined();
-      break;
-    default:
-      break;
-  }
+  DrawSketchOf(gView.SketchSectionType);
 }
 
 void OnRedrawControl(const kit::Event& e) {

@@ -54,6 +54,8 @@ void DrawSectionSketchOctagonal();
 void DrawSectionSketchHSection();
 void DrawSectionSketchPipe();
 void DrawSectionSketchUserDefined();
+// The sketch of a section type (1..6); nothing for any other value.
+void DrawSketchOf(int sectionType);
 
 // Design codes, options and the small dialogs.
 void SelectDesignCode(int code);

@@ -105,31 +105,6 @@ void StoreDimensions(const Arr1<double, 4>& typed) {
   if (p.SectionType == kUserDefinedSection) ComputeSectionProperties();
 }
 
-void DrawSketchOf(int sectionType) {
-  switch (sectionType) {
-    case kCircular:
-      DrawSectionSketchCircular();
-      break;
-    case kRectangular:
-      DrawSectionSketchRectangular();
-      break;
-    case kOctagonal:
-      DrawSectionSketchOctagonal();
-      break;
-    case kHSection:
-      DrawSectionSketchHSection();
-      break;
-    case kPipeSection:
-      DrawSectionSketchPipe();
-      break;
-    case kUserDefinedSection:
-      DrawSectionSketchUserDefined();
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void FillPileSectionDialog() {
@@ -230,4 +205,29 @@ void OnSectionTypeChanged() {
     PutDimensionLabels(chosen);
   }
   p.PileDiameter = p.SectionDim[1];
+}
+
+void DrawSketchOf(int sectionType) {
+  switch (sectionType) {
+    case kCircular:
+      DrawSectionSketchCircular();
+      break;
+    case kRectangular:
+      DrawSectionSketchRectangular();
+      break;
+    case kOctagonal:
+      DrawSectionSketchOctagonal();
+      break;
+    case kHSection:
+      DrawSectionSketchHSection();
+      break;
+    case kPipeSection:
+      DrawSectionSketchPipe();
+      break;
+    case kUserDefinedSection:
+      DrawSectionSketchUserDefined();
+      break;
+    default:
+      break;
+  }
 }
