@@ -61,7 +61,6 @@ constexpr int kEc7OthersDialog = 167;
 constexpr int kWorkingLoadDialog = 168;
 constexpr int kAashtoDialog = 169;
 constexpr int kAs2159Dialog = 170;
-constexpr int kCptToolDialog = 173;
 constexpr int kEc7SingaporeDialog = 176;
 constexpr int kAnalysisResultsDialog = 177;
 constexpr int kTzCurvesGridPage = 180;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
 #include "app/app_ids.h"
 #include "app/event_loop.h"
@@ -17,9 +16,12 @@
 #include "kit/grids.h"
 #include "kit/messages.h"
 #include "lateral/lateral_services.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
@@ -179,8 +181,7 @@ void ToggleSettlementDetails() {
 }
 
 void ApplyPileSection() {
-  ReadPileSectionDialog();
-  ReadSectionDimensions();
+  ReadPileInputPage();
   PictureWithoutResults();
   FillPileSectionDialog();
   SetPileSectionLabels();
@@ -284,6 +285,7 @@ constexpr ButtonRow kButtons[] = {
     // 124 pile input page
     {1075,
      [] {
+       ReadPileInputPage();
        RunAnalysis();
        MainViewRedraw();
      },
@@ -416,7 +418,7 @@ constexpr ButtonRow kButtons[] = {
      }},
     {1338, ApplyPileLength},
     {1062, StartBeamAnalysis},
-    {1448, [] { Hide(kCptToolDialog); }},
+    {cpt_ids::kCloseButton, CloseCptTool},
 };
 
 }  // namespace

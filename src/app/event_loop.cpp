@@ -1,6 +1,5 @@
 #include "app/event_loop.h"
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/button_table.h"
 #include "app/command_table.h"
@@ -13,9 +12,12 @@
 #include "kit/messages.h"
 #include "kit/windows.h"
 #include "lateral/lateral_services.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
@@ -66,28 +68,7 @@ void DrawPileSectionSketch() {
   } else if (entry == 3) {
     gView.SketchSectionType = kUserDefinedSection;
   }
-  switch (gView.SketchSectionType) {
-    case kCircular:
-      DrawSectionSketchCircular();
-      break;
-    case kRectangular:
-      DrawSectionSketchRectangular();
-      break;
-    case kOctagonal:
-      DrawSectionSketchOctagonal();
-      break;
-    case kHSection:
-      DrawSectionSketchHSection();
-      break;
-    case kPipeSection:
-      DrawSectionSketchPipe();
-      break;
-    case kUserDefinedSection:
-      DrawSectionSketchUserDefined();
-      break;
-    default:
-      break;
-  }
+  DrawSketchOf(gView.SketchSectionType);
 }
 
 void OnRedrawControl(const kit::Event& e) {
@@ -229,7 +210,10 @@ void OnDoubleClick(const kit::Event& e) {
 }
 
 void OnCloseRequest(const kit::Event& e) {
-  if (e.win <= kMainWindow) ExitProgram();
+  if (e.win <= kMainWindow) {
+    ExitOnRequest();
+    return;  // the user chose to stay
+  }
   kit::WindowCloseChild(e.win);
 }
 
@@ -372,7 +356,7 @@ constexpr CloseRow kCloseChain[] = {
        ReadGroupEffectDialog();
      }},
     {47, false, [] { Hide(kShortPileToolDialog); }},
-    {471, false, [] { Hide(kCptToolDialog); }},
+    {cpt_ids::kCptToolState, false, CloseCptTool},
     {50, false, [] { Hide(kAnalyzeDialog); }},
     {51, false, [] { Hide(kAnalysisResultsDialog); }},
     {52, false,

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/view_state.h"
+#include "base/core/text.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/recent_files.h"
 #include "views/main_view.h"
@@ -34,12 +35,6 @@ constexpr const char* kProjectFilter = "Morvane File|*.WQN|";
 constexpr int kOpenFileFlags = 42;
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 void EnableSaveCommands(int on) {
   kit::WMenuSetState(kCmdSave, 1, on);
@@ -137,6 +132,11 @@ int MainProgram(int argc, char** argv) {
   RunEventLoop();
 }
 
+void ExitOnRequest() {
+  if (!SaveChangesBeforeLeaving()) return;
+  ExitProgram();
+}
+
 void ExitProgram() {
   kit::WBitmapDestroy(gView.ProfileBitmap);
   kit::WBitmapDestroy(gView.TZPlotBitmap);
@@ -178,7 +178,7 @@ void OpenExistingProject() {
   }
   EnableSaveCommands(1);
   kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trimmed(InputFileName) + "]");
+  kit::WindowTitle("Morvane  -  [" + Trim(InputFileName) + "]");
   kit::WindowOutStatusBar(3, InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
-#include "analysis/core/section_properties.h"
 #include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/view_state.h"
@@ -22,6 +20,8 @@
 #include "kit/windows.h"
 #include "lateral/lateral_services.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "project/core/section_properties.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "input/core/design_factors.h"
 #include "input/core/options_rules.h"
@@ -15,6 +14,7 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 

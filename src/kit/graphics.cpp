@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/core/point_in_polygon.h"
+#include "base/core/text.h"
 #include "kit/format.h"
 #include "kit/graphics_detail.h"
 #include "kit/kit_detail.h"
@@ -932,20 +934,7 @@ void KitInterpolatedCurve(const double* x, const double* y, int n, std::optional
 }
 
 bool KitPointInPolygon(const double* xp, const double* yp, int n, double x, double y) {
-  if (!xp || !yp || n < 3) return false;
-  bool inside = false;
-  for (int i = 0, j = n - 1; i < n; j = i++) {
-    const double xi = xp[i], yi = yp[i], xj = xp[j], yj = yp[j];
-    // On the edge from j to i: collinear and within its box.
-    const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
-    const double scale = std::max({std::fabs(xj - xi), std::fabs(yj - yi), 1e-300});
-    if (std::fabs(cross) <= 1e-12 * scale * scale + 1e-300 && x >= std::min(xi, xj) &&
-        x <= std::max(xi, xj) && y >= std::min(yi, yj) && y <= std::max(yi, yj)) {
-      return true;
-    }
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-  }
-  return inside;
+  return ::PointInPolygon(xp, yp, n, x, y);
 }
 
 bool KitPointInPolygon(const float* xp, const float* yp, int n, float x, float y) {
@@ -992,9 +981,7 @@ void KitDrawReal(double x, double y, double value, const std::string& format) {
   // The field without its trailing blanks; its other blanks are placed by
   // the number justification (0 all after the digits, 1 shared, 2 all
   // before), so the field keeps its width when the text is justified.
-  std::string s = FormatReal(value, format);
-  const auto last = s.find_last_not_of(' ');
-  s = last == std::string::npos ? std::string() : s.substr(0, last + 1);
+  std::string s = TrimRight(FormatReal(value, format));
   const auto first = s.find_first_not_of(' ');
   if (first != std::string::npos && first > 0) {
     const std::string digits = s.substr(first);

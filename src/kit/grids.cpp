@@ -171,6 +171,22 @@ GridColumn* GridControl::Column(int column) {
   return &columns_[static_cast<std::size_t>(column - 1)];
 }
 
+QTableWidgetItem* GridControl::NewCell(const GridColumn& col) const {
+  auto* it = new QTableWidgetItem();
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (col.kind == GridCheckBox) {
+    flags |= Qt::ItemIsUserCheckable;
+    it->setCheckState(Qt::Unchecked);
+  } else if (!col.readOnly) {
+    flags |= Qt::ItemIsEditable;
+  }
+  if (col.kind == GridReal || col.kind == GridInteger)
+    it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  it->setFlags(flags);
+  it->setData(kStateRole, col.readOnly ? 2 : 1);
+  return it;
+}
+
 QTableWidgetItem* GridControl::Cell(int column, int row) {
   const GridColumn* col = Column(column);
   if (!col || row < 1 || row > rowCount()) return nullptr;
@@ -178,22 +194,53 @@ QTableWidgetItem* GridControl::Cell(int column, int row) {
   if (!it) {
     const bool was = filling;
     filling = true;
-    it = new QTableWidgetItem();
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (col->kind == GridCheckBox) {
-      flags |= Qt::ItemIsUserCheckable;
-      it->setCheckState(Qt::Unchecked);
-    } else if (!col->readOnly) {
-      flags |= Qt::ItemIsEditable;
-    }
-    if (col->kind == GridReal || col->kind == GridInteger)
-      it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    it->setFlags(flags);
-    it->setData(kStateRole, col->readOnly ? 2 : 1);
+    it = NewCell(*col);
     setItem(row - 1, column - 1, it);
     filling = was;
   }
   return it;
+}
+
+void GridControl::PutColumn(int column, const std::vector<QString>& texts,
+                            const std::vector<QVariant>& values) {
+  const GridColumn* col = Column(column);
+  if (!col) return;
+  const int n = std::min(static_cast<int>(texts.size()), rowCount());
+  filling = true;
+  setUpdatesEnabled(false);
+  const bool wasBlocked = blockSignals(true);
+  for (int r = 0; r < n; ++r) {
+    const QString& text = texts[static_cast<std::size_t>(r)];
+    const QVariant& value = values[static_cast<std::size_t>(r)];
+    if (QTableWidgetItem* it = item(r, column - 1)) {
+      // A cell that exists keeps its colours and state.
+      it->setData(kValueRole, value);
+      it->setData(it->data(kStateRole).toInt() == 3 ? kShownRole : Qt::DisplayRole, text);
+    } else {
+      // Complete before it joins the grid: one model update a cell.
+      it = NewCell(*col);
+      it->setData(kValueRole, value);
+      it->setText(text);
+      setItem(r, column - 1, it);
+    }
+  }
+  blockSignals(wasBlocked);
+  setUpdatesEnabled(true);
+  filling = false;
+}
+
+void GridControl::SetLabelledRows(const QStringList& labels) {
+  filling = true;
+  setUpdatesEnabled(false);
+  const bool wasBlocked = blockSignals(true);
+  const int n = std::min(static_cast<int>(labels.size()), maxRows_);
+  // Old cells do not stay behind in rows that come back.
+  setRowCount(0);
+  setRowCount(n);
+  for (int r = 0; r < n; ++r) setVerticalHeaderItem(r, new QTableWidgetItem(labels[r]));
+  blockSignals(wasBlocked);
+  setUpdatesEnabled(true);
+  filling = false;
 }
 
 void GridControl::PutText(int column, int row, const QString& text, double value, bool numeric) {
@@ -342,6 +389,13 @@ QString FormatCell(double value, const QString& format) {
   if (f.empty()) f = "(F10.3)";
   return QString::fromStdString(FormatEditDescriptor(value, f)).trimmed();
 }
+
+// An integer in its column's I format, where it has one.
+QString IntegerCellText(const GridColumn& c, int value) {
+  if (!c.format.isEmpty() && c.format.contains(QLatin1Char('I'), Qt::CaseInsensitive))
+    return QString::fromStdString(FormatEditDescriptor(value, c.format.toStdString())).trimmed();
+  return QString::number(value);
+}
 }  // namespace
 
 void WGridRows(int grid, int n) {
@@ -420,8 +474,18 @@ void WGridColourRow(int grid, int row, int textColour, int background) {
 
 void WGridColourColumn(int grid, int column, int textColour, int background) {
   GridControl* g = FindGrid(grid, "WGridColourColumn");
-  if (!g) return;
-  for (int r = 1; r <= g->rowCount(); ++r) WGridColourCell(grid, column, r, textColour, background);
+  if (!g || !g->Column(column)) return;
+  g->filling = true;
+  g->setUpdatesEnabled(false);
+  const bool wasBlocked = g->blockSignals(true);
+  for (int r = 1; r <= g->rowCount(); ++r) {
+    QTableWidgetItem* it = g->Cell(column, r);
+    if (textColour >= 0) it->setForeground(ColourOfRgb(textColour));
+    if (background >= 0) it->setBackground(ColourOfRgb(background));
+  }
+  g->blockSignals(wasBlocked);
+  g->setUpdatesEnabled(true);
+  g->filling = false;
 }
 
 void WGridStateCell(int grid, int column, int row, int state) {
@@ -462,11 +526,7 @@ void WGridPutCellInteger(int grid, int column, int row, int value) {
   if (!g) return;
   const GridColumn* c = g->Column(column);
   if (!c) return;
-  QString text = QString::number(value);
-  if (!c->format.isEmpty() && c->format.contains(QLatin1Char('I'), Qt::CaseInsensitive)) {
-    text = QString::fromStdString(FormatEditDescriptor(value, c->format.toStdString())).trimmed();
-  }
-  g->PutText(column, row, text, value, true);
+  g->PutText(column, row, IntegerCellText(*c, value), value, true);
 }
 
 void WGridGetCellInteger(int grid, int column, int row, int& value) {
@@ -556,6 +616,46 @@ void WGridDeleteRows(int grid, int first, int count) {
 
 void WGridSort(int grid, int column) {
   if (GridControl* g = FindGrid(grid, "WGridSort")) g->SortOn(column);
+}
+
+void KitGridSetRows(int grid, const std::vector<std::string>& labels) {
+  GridControl* g = FindGrid(grid, "KitGridSetRows");
+  if (!g) return;
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(labels.size()));
+  for (const std::string& l : labels) texts << QString::fromStdString(l);
+  g->SetLabelledRows(texts);
+}
+
+void KitGridPutColumnDouble(int grid, int column, const std::vector<double>& values,
+                            const std::string& format) {
+  GridControl* g = FindGrid(grid, "KitGridPutColumnDouble");
+  if (!g) return;
+  const GridColumn* c = g->Column(column);
+  if (!c) return;
+  const QString f = format.empty() ? c->format : QString::fromStdString(format);
+  std::vector<QString> texts(values.size());
+  std::vector<QVariant> numbers(values.size());
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    if (!std::isfinite(values[r])) continue;
+    texts[r] = FormatCell(values[r], f);
+    numbers[r] = values[r];
+  }
+  g->PutColumn(column, texts, numbers);
+}
+
+void KitGridPutColumnInteger(int grid, int column, const std::vector<int>& values) {
+  GridControl* g = FindGrid(grid, "KitGridPutColumnInteger");
+  if (!g) return;
+  const GridColumn* c = g->Column(column);
+  if (!c) return;
+  std::vector<QString> texts(values.size());
+  std::vector<QVariant> numbers(values.size());
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    texts[r] = IntegerCellText(*c, values[r]);
+    numbers[r] = values[r];
+  }
+  g->PutColumn(column, texts, numbers);
 }
 
 }  // namespace kit

@@ -65,6 +65,18 @@ void WGridDeleteRows(int grid, int first, int count);
 // text, combo cells by option), ascending.
 void WGridSort(int grid, int column);
 
+// --- tables of thousands of rows, filled in one pass -------------------------
+// No change events and one repaint per call, where the cell-by-cell calls
+// above cost a model update each.
+// The grid gets labels.size() rows (none: an empty grid; at most its
+// maximum), labelled with these texts.
+void KitGridSetRows(int grid, const std::vector<std::string>& labels);
+// Rows 1..values.size() of a column: numbers in `format` (empty: the
+// column's), a value that is not a finite number leaving its cell empty.
+void KitGridPutColumnDouble(int grid, int column, const std::vector<double>& values,
+                            const std::string& format = "");
+void KitGridPutColumnInteger(int grid, int column, const std::vector<int>& values);
+
 }  // namespace kit
 
 namespace kit::test {

@@ -33,6 +33,12 @@ class GridControl : public QTableWidget {
   // The cell item (created when missing); nullptr outside the grid.
   QTableWidgetItem* Cell(int column, int row);
   void PutText(int column, int row, const QString& text, double value, bool numeric);
+  // Rows 1..texts.size() of a column at once; an invalid value marks a cell
+  // that holds no number.
+  void PutColumn(int column, const std::vector<QString>& texts,
+                 const std::vector<QVariant>& values);
+  // n rows (0 allowed) with these labels, cells made when first used.
+  void SetLabelledRows(const QStringList& labels);
   void PutOption(int column, int row, int option);
   void PutCheck(int column, int row, bool on);
   void SetState(int column, int row, int state);
@@ -44,6 +50,8 @@ class GridControl : public QTableWidget {
 
  private:
   void ApplyColumn(int c);
+  // A cell of the column's kind, flags and state, not yet in the grid.
+  QTableWidgetItem* NewCell(const GridColumn& col) const;
   void OnItemChanged(QTableWidgetItem* item);
   int dialogId_;
   int controlId_;

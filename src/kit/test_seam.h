@@ -136,11 +136,26 @@ std::string DialogTitle(int dialogId);
 // Width and height in pixels of a dialog's widget.
 int DialogWidth(int dialogId);
 int DialogHeight(int dialogId);
+// Where a dialog's window lies on the screen, frame included.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+ScreenRect DialogFrameOnScreen(int dialogId);
+// A dialog's push buttons that are not hidden: where each lies on the
+// screen, and whether it lies wholly inside its window and its holder.
+struct ButtonOnScreen {
+  int id = 0;
+  ScreenRect rect;
+  bool insideWindow = false;
+};
+std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Text shown by a control (edit text, label, button caption, selected
 // combo/list entry).
 std::string FieldText(int dialogId, int field);
 // Entries of a combo or list.
 std::vector<std::string> FieldEntries(int dialogId, int field);
+// Text of a tree view's item ("" when there is no such item).
+std::string TreeItemText(int dialogId, int field, int item);
 // 0 disabled, 1 enabled, 2 read-only, 3 hidden (-1: no such control).
 int FieldState(int dialogId, int field);
 // Check box / radio button checked (1/0), progress bar value.
@@ -148,6 +163,7 @@ int FieldValue(int dialogId, int field);
 std::string FieldTooltip(int dialogId, int field);
 // Menu item or tool-bar button state: kind 1 enabled, kind 2 ticked.
 int MenuState(int item, int kind);
+bool MenuHasCheckBox(int item);  // a tick box shown beside the item, ticked or not
 std::string MenuText(int item);
 // Ids of the tool-bar buttons shown in a window, in order (0 = separator).
 std::vector<int> ToolBarButtons(int window);

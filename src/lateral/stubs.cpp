@@ -3,7 +3,6 @@
 #include "lateral/lateral_services.h"
 
 void PlotDistributedLoads() {}
-void StartBeamAnalysis() {}
 void ReadCyclicLoadDialog() {}
 void ReadDistributedLoadDialog() {}
 void ReadGroupEffectDialog() {}

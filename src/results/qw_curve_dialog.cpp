@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
@@ -40,20 +40,32 @@ PlotFont Arial(double width, double height, int style = 0) {
 
 std::string XNumberFormat(double) { return "(F6.1)"; }
 
-PlotText Title(double x, double y) {
-  return {"Q-W Curve Plot at Pile Toe", x, y, Arial(0.017204, 0.03117125, 1), kTitleColour};
+PlotText Title(const std::string& text, double x, double y) {
+  return {text, x, y, Arial(0.017204, 0.03117125, 1), kTitleColour};
 }
 
 }  // namespace
 
 void PlotXyCurve(const double* yValues, const double* xValues, int n, int kind) {
-  (void)kind;  // the q-w plot is the only kind drawn
+  (void)kind;  // the q-w plot is the only kind drawn here
   const bool si = gProject.Options.UnitSystem == kUnitsSI;
+  XyCurveTexts texts;
+  texts.title = "Q-W Curve Plot at Pile Toe";
+  texts.xTitle = si ? "Toe Displacement (mm)" : "Toe Displacement (in)";
+  texts.yTitle = si ? "Ultimate Unit End Bearing Resistance (kPa)"
+                    : "Ultimate Unit End Bearing Resistance (lbs/ft^2)";
+  texts.emptyNote = "No q-w curve to plot: the curve spans no range of values.";
+  texts.xScale = si ? 1000.0 : 1.0;
+  texts.xNumberDrop = 0.3;
+  DrawXyCurve(texts, yValues, xValues, n);
+}
+
+void DrawXyCurve(const XyCurveTexts& texts, const double* yValues, const double* xValues, int n) {
   n = std::max(n, 0);
   std::vector<float> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    x[k] = static_cast<float>(std::fabs(xValues[i]) * (si ? 1000.0 : 1.0));
+    x[k] = static_cast<float>(std::fabs(xValues[i]) * texts.xScale);
     y[k] = static_cast<float>(yValues[i]);
   }
 
@@ -80,11 +92,11 @@ void PlotXyCurve(const double* yValues, const double* xValues, int n, int kind) 
   if (yTop <= 0.01f) yTop = 50;
   if (!finite || !(xMax > xMin) || !(yTop > yMin)) {
     // Nothing to scale a plot by: the frame and a line that says why.
-    DrawEmptyPlot({true,
-                   false,
-                   {Title(0.5, 0.93),
-                    {"No q-w curve to plot: the curve spans no range of values.", 0.5, 0.5,
-                     Arial(kNumberWidth, kNumberHeight), kPlotFrameColour}}});
+    DrawEmptyPlot(
+        {true,
+         false,
+         {Title(texts.title, 0.5, 0.93),
+          {texts.emptyNote, 0.5, 0.5, Arial(kNumberWidth, kNumberHeight), kPlotFrameColour}}});
     PutPlotBitmapOnField(gView.QWPlotBitmap, kPlotPage, kPlotField);
     return;
   }
@@ -95,13 +107,13 @@ void PlotXyCurve(const double* yValues, const double* xValues, int n, int kind) 
   variant.yStep = QwTickStepY;
   variant.xNumberFormat = XNumberFormat;
   variant.numberFont = Arial(kNumberWidth, kNumberHeight);
-  variant.xTitle = si ? "Toe Displacement (mm)" : "Toe Displacement (in)";
+  variant.xNumberDrop = texts.xNumberDrop;
+  variant.xTitle = texts.xTitle;
   variant.xTitleFont = Arial(0.0167552, 0.02792944);
-  variant.yTitle = si ? "Ultimate Unit End Bearing Resistance (kPa)"
-                      : "Ultimate Unit End Bearing Resistance (lbs/ft^2)";
+  variant.yTitle = texts.yTitle;
   variant.yTitleFont = Arial(kNumberWidth, kNumberHeight);
   variant.betweenAxes = [&] {
-    const PlotText title = Title((xMin + xMax) / 2, yTop + 0.5 * box.above);
+    const PlotText title = Title(texts.title, (xMin + xMax) / 2, yTop + 0.5 * box.above);
     UsePlotFont(title.font);
     kit::IGrColourN(title.colour);
     kit::KitDrawText(title.x, title.y, title.text);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
@@ -17,6 +16,7 @@
 #include "kit/events.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 
 class FieldChangeTest : public ::testing::Test {

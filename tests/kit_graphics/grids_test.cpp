@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,37 @@ TEST(GridEditor, AWindowTakesTheGridsShapeAndValues) {
   WGridColourRow(0, 2, -1, KitRgb(243, 243, 243));
   EXPECT_EQ(test::GridCellBackground(0, window, 1, 2), KitRgb(243, 243, 243));
   WindowCloseChild(window);
+}
+
+TEST(Grid, WholeColumnsInOnePassReadBackAsCellByCell) {
+  // The bulk fill of large tables must give the same cells as the puts one
+  // by one: column formats, no number for a value that is not finite, a
+  // cell's colour kept; rows emptied to none and capped at the maximum.
+  LoadGridDialog();
+  KitGridSetRows(kGrid, {"  1", "  2", "  3"});
+  EXPECT_EQ(test::GridRowCount(kGridDialog, kGrid), 3);
+  EXPECT_EQ(test::GridRowLabel(kGridDialog, kGrid, 3), "  3");
+  WGridColourCell(kGrid, 4, 1, -1, 0x00ff00);
+  KitGridPutColumnDouble(kGrid, 4, {12.345, std::nan(""), 5.0});
+  KitGridPutColumnDouble(kGrid, 3, {1.5}, "(F6.1)");
+  KitGridPutColumnInteger(kGrid, 2, {7, 8, 9});
+  EXPECT_EQ(Text(4, 1), "12.35");
+  EXPECT_EQ(Text(4, 2), "");
+  EXPECT_EQ(Text(3, 1), "1.5");
+  EXPECT_EQ(Text(2, 3), "9");
+  EXPECT_EQ(test::GridCellBackground(kGridDialog, kGrid, 4, 1), 0x00ff00);
+  double real = 0;
+  WGridGetCellDouble(kGrid, 4, 3, real);
+  EXPECT_DOUBLE_EQ(real, 5.0);
+  int integer = 0;
+  WGridGetCellInteger(kGrid, 2, 2, integer);
+  EXPECT_EQ(integer, 8);
+
+  KitGridSetRows(kGrid, std::vector<std::string>(kMaxRows + 10, "x"));
+  EXPECT_EQ(test::GridRowCount(kGridDialog, kGrid), kMaxRows);
+  EXPECT_EQ(Text(4, 1), "");  // rows set anew start empty
+  KitGridSetRows(kGrid, {});
+  EXPECT_EQ(test::GridRowCount(kGridDialog, kGrid), 0);
 }
 
 }  // namespace

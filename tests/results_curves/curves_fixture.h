@@ -7,7 +7,6 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
@@ -15,6 +14,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
+#include "project/core/result_data.h"
 
 class CurvesTest : public AppTest {
  protected:

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "app/view_state.h"
 #include "kit/bitmaps.h"
@@ -21,6 +20,7 @@
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "results/result_dialogs.h"
 
 namespace {

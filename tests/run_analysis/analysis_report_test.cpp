@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
 #include "app/view_state.h"
 #include "kit/test_seam.h"
+#include "project/core/result_data.h"
 
 namespace {
 

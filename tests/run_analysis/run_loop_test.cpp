@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "analysis/core/result_data.h"
 #include "app/app_ids.h"
 #include "kit/test_seam.h"
+#include "project/core/result_data.h"
 #include "project/project_file.h"
 #include "views/summary_strip.h"
 

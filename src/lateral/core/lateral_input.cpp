@@ -2,8 +2,10 @@
 
 LateralInput gLateral;
 LateralStepResults gLateralSteps;
+LateralResults gLateralResults;
 
 void ResetLateralInput() {
   gLateral = LateralInput{};
   gLateralSteps = LateralStepResults{};
+  gLateralResults = LateralResults{};
 }

@@ -63,8 +63,20 @@ struct LateralStepResults {
   Arr1<double, kMaxLateralSteps> LateralStepMaxMoment{};       // kN.m
 };
 
+// Results per node 1..n+1 of the last lateral run; nodes beyond n+1 keep
+// what an earlier, longer run left.
+struct LateralResults {
+  Arr1<double, kMaxLateralNodes> LateralDeflection{};    // m
+  Arr1<double, kMaxLateralNodes> LateralRotation{};      // rad
+  Arr1<double, kMaxLateralNodes> LateralMoment{};        // kN.m
+  Arr1<double, kMaxLateralNodes> LateralShear{};         // kN
+  Arr1<double, kMaxLateralNodes> LateralNodeDepth{};     // m below the pile head
+  Arr1<double, kMaxLateralNodes> LateralSoilReaction{};  // kN/m
+};
+
 extern LateralInput gLateral;
 extern LateralStepResults gLateralSteps;
+extern LateralResults gLateralResults;
 
 // Back to the values at program start.
 void ResetLateralInput();

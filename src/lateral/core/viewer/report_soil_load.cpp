@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lateral/core/pycurves/py_models.h"
 #include "lateral/core/viewer/lateral_report.h"
 #include "lateral/core/viewer/report_writer.h"
 
@@ -15,7 +16,6 @@ struct ModelLine {
 
 struct ModelBlock {
   int code;
-  const char* name;
   std::vector<ModelLine> lines;
 };
 
@@ -31,34 +31,31 @@ constexpr const char* kYoung = "Young's Modulus (kPa):";
 constexpr const char* kYoungRate = "Increase rate of Young's Modulus with Depth (kPa/m):";
 
 // The soil models of the lateral analysis, each with the parameter lines it
-// prints (label, slot of the layer's parameters, edit descriptor).
+// prints (label, slot of the layer's parameters, edit descriptor); their
+// names are those of the p-y models.
 const std::vector<ModelBlock>& ModelBlocks() {
   static const std::vector<ModelBlock> blocks = {
-      {11, "Air", {{kUnitWeight, 1, "(F7.2)"}}},
-      {12, "Water", {{kUnitWeight, 1, "(F7.2)"}}},
+      {11, {{kUnitWeight, 1, "(F7.2)"}}},
+      {12, {{kUnitWeight, 1, "(F7.2)"}}},
       {21,
-       "API Soft Clay",
        {{kUnitWeight, 1, "(F7.2)"},
         {kSu, 2, "(F7.2)"},
         {kSuRate, 7, "(F7.2)"},
         {kE50, 3, "(F7.3)"},
         {kJ, 4, "(F7.3)"}}},
       {22,
-       "Soft Clay (Matlock)",
        {{kUnitWeight, 1, "(F7.2)"},
         {kSu, 2, "(F7.2)"},
         {kSuRate, 7, "(F7.2)"},
         {kE50, 3, "(F7.3)"},
         {kJ, 4, "(F7.2)"}}},
       {23,
-       "Stiff Clay without water (Reese)",
        {{kUnitWeight, 1, "(F7.2)"},
         {kSu, 2, "(F7.2)"},
         {kSuRate, 7, "(F7.2)"},
         {kE50, 3, "(F8.5)"},
         {kJ, 4, "(F8.5)"}}},
       {24,
-       "Modified Stiff Clay without water (Brown)",
        {{kUnitWeight, 1, "(F7.2)"},
         {kSu, 2, "(F7.2)"},
         {kSuRate, 7, "(F7.2)"},
@@ -66,43 +63,34 @@ const std::vector<ModelBlock>& ModelBlocks() {
         {kJ, 4, "(F8.5)"},
         {kSubgradeK, 5, "(F10.2)"}}},
       {25,
-       "Stiff Clay with water (Reese)",
        {{kUnitWeight, 1, "(F7.2)"},
         {kSu, 2, "(F7.2)"},
         {kSuRate, 7, "(F7.2)"},
         {kE50, 3, "(F8.5)"},
         {kSubgradeK, 5, "(F10.2)"}}},
-      {31,
-       "API Sand",
-       {{kUnitWeight, 1, "(F7.2)"}, {kPhi, 2, "(F7.2)"}, {kSubgradeK, 5, "(F10.2)"}}},
-      {32,
-       "Sand (Reese)",
-       {{kUnitWeight, 1, "(F7.2)"}, {kPhi, 2, "(F7.2)"}, {kSubgradeK, 5, "(F10.2)"}}},
-      {33, "Liquefied Sand", {}},
+      {31, {{kUnitWeight, 1, "(F7.2)"}, {kPhi, 2, "(F7.2)"}, {kSubgradeK, 5, "(F10.2)"}}},
+      {32, {{kUnitWeight, 1, "(F7.2)"}, {kPhi, 2, "(F7.2)"}, {kSubgradeK, 5, "(F10.2)"}}},
+      {33, {}},
       {41,
-       "Weak Rock (Reese)",
        {{kUnitWeight, 1, "(F7.2)"},
         {kUcs, 2, "(F7.2)"},
         {"Increase rate of unconfined compressive strength with depth (MPa/m):", 7, "(F7.2)"},
         {"Eps-rm Parameter:", 3, "(F10.5)"},
         {"Initial Modulus, Eir (kPa):", 4, "(F10.2)"},
         {"Rock RQD:", 5, "(F7.2)"}}},
-      {42, "Strong Rock", {{kUnitWeight, 1, "(F7.2)"}, {kUcs, 2, "(F7.2)"}}},
+      {42, {{kUnitWeight, 1, "(F7.2)"}, {kUcs, 2, "(F7.2)"}}},
       {43,
-       "Massive Rock",
        {{kUnitWeight, 1, "(F7.2)"},
         {kUcs, 2, "(F7.2)"},
         {kYoung, 4, "(F10.2)"},
         {kYoungRate, 8, "(F7.2)"}}},
       {51,
-       "Elastic-Plastic Model",
        {{kUnitWeight, 1, "(F7.2)"},
         {kUcs, 2, "(F7.2)"},
         {kYoung, 4, "(F10.2)"},
         {"Poisson's Ratio:", 5, "(F7.2)"},
         {kYoungRate, 8, "(F10.2)"}}},
       {52,
-       "Elastic Model",
        {{kUnitWeight, 1, "(F7.2)"},
         {"Spring Constant (kPa):", 4, "(F10.2)"},
         {"Increase rate of Spring Constant with Depth (kPa/m):", 8, "(F10.2)"}}},
@@ -162,7 +150,7 @@ void SoilLayerSection(Writer& w, const SoilLayerTable& soil) {
     w.Item("Soil Layer Thickness (m):", Number(soil.LayerThk[i], "(F7.2)"));
     const ModelBlock* model = FindModel(ModelCode(soil.LayerParams(6, i)));
     if (!model) continue;
-    w.Item("Soil Model Type:", model->name);
+    w.Item("Soil Model Type:", PYModelName(model->code));
     for (const ModelLine& line : model->lines)
       w.Item(line.label, Number(soil.LayerParams(line.slot, i), line.format));
   }

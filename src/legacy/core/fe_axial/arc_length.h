@@ -50,10 +50,6 @@ struct ArcLengthRow {
 };
 using ArcLengthRowSink = std::function<void(const ArcLengthRow&)>;
 
-// The heading of the iteration table, for a sink that writes it as text.
-inline constexpr const char* kArcLengthTableHeading =
-    " Step    Iter     Tol        LF       Max_Dispt      Force         ArcL";
-
 struct ArcLengthStepRecord {
   double loadFactor = 0;        // lambda at the end of the step
   double headDisplacement = 0;  // u(1) at the end of the step (m)

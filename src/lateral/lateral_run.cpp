@@ -1,0 +1,123 @@
+// The Start Analysis button of the lateral "Run" dialog and the report of
+// how the run ended.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/view_state.h"
+#include "kit/dialogs.h"
+#include "kit/trace.h"
+#include "lateral/core/beam/beam_analysis.h"
+#include "lateral/core/beam/lateral_outcome.h"
+#include "lateral/core/lateral_input.h"
+#include "lateral/lateral_ids.h"
+#include "lateral/lateral_services.h"
+#include "project/core/project_data.h"
+#include "project/core/units.h"
+
+using namespace lateral_ids;
+
+namespace {
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The driver's inputs from the project (in SI) and the lateral input.
+void GatherLateralInput(const ProjectDataSet& si, const LateralInput& lat, LateralBeamInput& in) {
+  in.n = si.Options.NumIncrements;
+  in.Options = lat.Options;
+  in.L = si.Options.PL;
+  in.b = si.Pile.PileDiameter;
+  in.E = si.Options.PileModulus;
+  in.I = si.Pile.SecondMoment;
+  in.BendingStiffnessMode = si.Pile.BendingStiffnessMode;
+  in.SegmentNo = si.Pile.SegmentNo;
+  in.SegmentLength = si.Pile.SegmentLength;
+  in.SegmentEI = si.Pile.SegmentEI;
+  in.HeadCondition = lat.HeadCondition;
+  in.RotationalSpring = lat.RotationalSpring;
+  in.LayerNo = std::clamp(si.Soil.LayerNo, 0, kMaxLayers);
+  in.LayerType = si.Soil.LayerType;
+  in.LayerWaterState = si.Soil.LayerWaterState;
+  in.LayerThk = si.Soil.LayerThk;
+  in.LayerParams = si.Soil.LayerParams;
+  in.PMultiplier = si.Soil.PMultiplier;
+  in.GroupEffectOption = lat.GroupEffectOption;
+  in.LoadType = lat.LoadTypeOption;
+  in.CycleCount = lat.CyclicLoadCount;
+  in.H = si.Loads.ShearForce;
+  in.M = si.Loads.HeadMoment;
+  // The table's columns are kept by node: each row reads its node's entries.
+  in.DistributedLoadCount = std::clamp(lat.DistributedLoadCount, 0, kMaxLateralNodes);
+  for (int r = 1; r <= in.DistributedLoadCount; ++r) {
+    const int node = lat.DistributedLoadNode[r];
+    in.DistributedLoadNode[r] = node;
+    if (node < 1 || node > kMaxLateralNodes) continue;
+    in.DistributedForce[r] = lat.DistributedShear[node];
+    in.DistributedMoment[r] = lat.DistributedMoment[node];
+    in.DistributedDisplacement[r] = lat.DistributedDisplacement[node];
+  }
+}
+
+void KeepResults(const LateralBeamOutput& out, int n) {
+  for (int i = 1; i <= n + 1; ++i) {
+    gLateralResults.LateralDeflection[i] = out.Nodes.deflection[i];
+    gLateralResults.LateralRotation[i] = out.Nodes.rotation[i];
+    gLateralResults.LateralMoment[i] = out.Nodes.moment[i];
+    gLateralResults.LateralShear[i] = out.Nodes.shear[i];
+    gLateralResults.LateralNodeDepth[i] = out.Nodes.depth[i];
+    gLateralResults.LateralSoilReaction[i] = out.Nodes.soilReaction[i];
+  }
+  gLateralSteps.LateralStepCount = out.StepCount;
+  for (int s = 1; s <= out.StepCount; ++s) {
+    gLateralSteps.LateralStepLoadFactor[s] = out.StepLoadFactor[s];
+    gLateralSteps.LateralStepHeadDeflection[s] = out.StepHeadDeflection[s];
+    gLateralSteps.LateralStepHeadRotation[s] = out.StepHeadRotation[s];
+    gLateralSteps.LateralStepMaxMoment[s] = out.StepMaxMoment[s];
+  }
+}
+
+}  // namespace
+
+void ShowLateralAnalysisOutcome(int status, int check) {
+  const LateralOutcomeLines lines = LateralOutcome(status, check);
+  kit::WDialogLoad(kAnalyzeDialog);
+  kit::WDialogSelect(kAnalyzeDialog);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  kit::WDialogColour(kAnalyzeReportText, lines.colour, -1);
+  // Kept after the lines already in the message table, when they fit.
+  const int first = gView.MessageLineCount + 1;
+  if (first >= 1 && first + 1 <= kMessageLines) {
+    gView.MessageText[first] = lines.line1;
+    gView.MessageText[first + 1] = lines.line2;
+  }
+  kit::WDialogPutString(kAnalyzeReportText,
+                        TrimRight(lines.line1) + "\r\n" + TrimRight(lines.line2));
+}
+
+void StartBeamAnalysis() {
+  const int n = gProject.Options.NumIncrements;
+  auto in = std::make_unique<LateralBeamInput>();
+  auto out = std::make_unique<LateralBeamOutput>();
+  if (n < 1 || n > kMaxIncrements) {
+    ShowLateralAnalysisOutcome(kLateralOutOfRange, kLateralCheckPassed);
+    return;
+  }
+  auto si = std::make_unique<ProjectDataSet>(gProject);
+  if (si->Options.UnitSystem == kUnitsEnglish) ConvertInputToSI(*si);
+  GatherLateralInput(*si, gLateral, *in);
+
+  LateralTrace trace;
+  trace.value = [](std::string_view label, double value) { kit::KitDebugDouble(label, value); };
+  trace.text = [](std::string_view line) { kit::KitDebugText(line); };
+  LateralBeamAnalysis(*in, *out, trace);
+
+  kit::WDialogSelect(kRunDialog);
+  kit::WDialogPutProgressBar(kRunProgressBar, 100);
+  // Node results belong to a run that reached a load state of its own.
+  const int status = out->Status;
+  if (status >= kLateralFullLoad && status <= kLateralComplete) KeepResults(*out, n);
+  ShowLateralAnalysisOutcome(status, kLateralCheckPassed);
+}

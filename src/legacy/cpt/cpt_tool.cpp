@@ -1,0 +1,132 @@
+#include "legacy/cpt/cpt_tool.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/core/edit_descriptor.h"
+#include "kit/dialogs.h"
+#include "kit/files.h"
+#include "kit/grids.h"
+#include "kit/messages.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "project/core/fixed_text.h"
+
+using namespace cpt_ids;
+
+CptProfile gCptProfile;
+
+namespace {
+
+constexpr int kColumns = 16;
+// Dialog units: room for "Depth (m)" and five-digit values to three decimals.
+constexpr int kCellWidth = 48;
+constexpr int kGridLines = 128 + 256 * 128 + 65536 * 128;
+constexpr int kReadingBackground = 219 + 256 * 219 + 65536 * 255;
+constexpr int kDerivedBackground = 255 + 256 * 255 + 65536 * 255;
+constexpr int kDefaultColour = -1;
+constexpr const char* kValueFormat = "(F13.3)";
+// Room for the highest row number, 10000.
+constexpr const char* kRowLabelFormat = "(I5)";
+constexpr const char* kTitle = "CPT Tool";
+
+const char* const kHeadings[kColumns] = {
+    "Depth (m)", "qc (MPa)", "fs (kPa)", "u (kPa)", "qt (MPa)", "Rf (%)", "Sv (kPa)", "U0 (kPa)",
+    "Sv' (kPa)", "Qt1",      "Fr (%)",   "Ic",      "Qtn",      "SBTn",   "Vs (m/s)", "SPT-N60"};
+constexpr int kZoneColumn = 14;
+constexpr int kN60Column = 16;
+
+// The chosen path and the title the tree shows, as fixed-width texts.
+FixedText<256> CptFileName;
+FixedText<256> CptFileTitleText;
+
+// Rows 1..RowCount of one column of the profile.
+template <class T, int N>
+std::vector<T> Column(const Arr1<T, N>& values, int rows) {
+  return std::vector<T>(values.data(), values.data() + rows);
+}
+
+void FillGrid(const CptProfile& p) {
+  kit::WDialogSelect(kCptToolDialog);
+  // Emptied first, so that the new columns start on no rows.
+  kit::KitGridSetRows(kDataGrid, {});
+  kit::WGridColourLines(kDataGrid, kGridLines);
+  std::vector<int> templates(kColumns, kRealTemplateColumn);
+  templates[kZoneColumn - 1] = kIntegerTemplateColumn;
+  templates[kN60Column - 1] = kIntegerTemplateColumn;
+  kit::WGridColumns(kDataGrid, kColumns, templates, std::vector<int>(kColumns, kCellWidth));
+
+  const int n = p.RowCount;
+  std::vector<std::string> labels;
+  labels.reserve(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) labels.push_back(FormatEditDescriptor(i, kRowLabelFormat));
+  kit::KitGridSetRows(kDataGrid, labels);
+
+  const Arr1<double, kMaxCptRows>* reals[kColumns] = {
+      &p.Depth, &p.Qc,  &p.Fs, &p.U,  &p.Qt,  &p.Rf,   &p.Sv, &p.U0,
+      &p.SvEff, &p.Qt1, &p.Fr, &p.Ic, &p.Qtn, nullptr, &p.Vs, nullptr};
+  for (int c = 1; c <= kColumns; ++c) {
+    if (c == kZoneColumn) {
+      kit::KitGridPutColumnInteger(kDataGrid, c, Column(p.Sbtn, n));
+    } else if (c == kN60Column) {
+      kit::KitGridPutColumnInteger(kDataGrid, c, Column(p.SptN60, n));
+    } else {
+      kit::KitGridPutColumnDouble(kDataGrid, c, Column(*reals[c - 1], n), kValueFormat);
+    }
+  }
+  for (int c = 1; c <= kColumns; ++c) kit::WGridLabelColumn(kDataGrid, c, kHeadings[c - 1]);
+  for (int c = 1; c <= kColumns; ++c) {
+    kit::WGridColourColumn(kDataGrid, c, kDefaultColour,
+                           c <= 4 ? kReadingBackground : kDerivedBackground);
+  }
+}
+
+}  // namespace
+
+void ShowCptTool() {
+  kit::WDialogLoad(kCptToolDialog);
+  kit::WDialogSelect(kCptToolDialog);
+  kit::WDialogTitle(kTitleIcon);
+  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+}
+
+void ImportCptFile() {
+  CptFileName.assign("");
+  gCptProfile.RowCount = 0;
+  std::string path;
+  constexpr int kOpenExisting = kit::kMustExist + kit::kChangeDirectory;
+  kit::KitSelectFile("CPT File|*.txt|", kOpenExisting, path, "Input File for CPT Data");
+  if (kit::KitDialogInfo(4) != 1) return;
+  CptFileName.assign(path);
+
+  // A name offered by the file dialog is no file yet; the grid keeps what
+  // it showed.
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1, "Could not open file:\r\n" + path, kTitle);
+    return;
+  }
+  const CptReadOutcome read = ReadCptRows(in, gCptProfile);
+  in.close();
+  DeriveCptColumns(gCptProfile);
+  FillGrid(gCptProfile);
+
+  CptFileTitleText.assign(CptFileTitle(CptFileName.str()));
+  kit::WDialogSetTreeViewString(kFileTree, kFileItem, CptFileTitleText.str());
+
+  if (read.truncated) {
+    const std::string limit = std::to_string(kMaxCptRows);
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     "The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
+                         " were read; the rest of the file was not.",
+                     kTitle);
+  }
+}
+
+void CloseCptTool() {
+  kit::WDialogSelect(kCptToolDialog);
+  kit::WDialogHide();
+}

@@ -1,0 +1,145 @@
+// The edit-descriptor formatter against the fields gfortran writes for the
+// same values and descriptors (fortran_reference.sh regenerates them).
+#include "base/core/edit_descriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+struct RealCase {
+  double value;
+  const char* format;
+  const char* expected;
+};
+
+struct IntCase {
+  int value;
+  const char* format;
+  const char* expected;
+};
+
+// Written by gfortran 12 with WRITE(s, '(descriptor)').
+const RealCase kRealCases[] = {
+    {0.125, "(F5.2)", " 0.12"},
+    {0.375, "(F5.2)", " 0.38"},
+    {-0.125, "(F5.2)", "-0.12"},
+    {-0.001, "(F5.2)", "-0.00"},
+    {-0.0, "(F5.2)", "-0.00"},
+    {0.6, "(F4.3)", ".600"},
+    {0.6, "(F5.3)", "0.600"},
+    {-0.6, "(F5.3)", "-.600"},
+    {-0.6, "(F4.3)", "****"},
+    {3.0, "(F5.0)", "   3."},
+    {0.4, "(F5.0)", "   0."},
+    {0.4, "(F2.0)", "0."},
+    {0.4, "(F1.0)", "*"},
+    {2500.0, "(F13.1)", "       2500.0"},
+    {-1234567.25, "(F13.1)", "   -1234567.2"},
+    {1.0e12, "(F13.1)", "*************"},
+    {99999.995, "(F8.2)", "99999.99"},
+    {0.05, "(F10.2)", "      0.05"},
+    {1.0e-9, "(F10.2)", "      0.00"},
+    {-1.0e-9, "(F10.2)", "     -0.00"},
+    {25.0, "(F7.2)", "  25.00"},
+    {-12.345, "(F7.3)", "-12.345"},
+    {0.6, "(F0.3)", ".600"},
+    {123.456, "(E12.5)", " 0.12346E+03"},
+    {123.456, "(E11.5)", "0.12346E+03"},
+    {-123.456, "(E11.5)", "-.12346E+03"},
+    {-123.456, "(E10.5)", "**********"},
+    {1.0e200, "(E12.5)", " 0.10000+201"},
+    {0.0, "(E11.1)", "    0.0E+00"},
+    {0.25, "(E11.1)", "    0.2E+00"},
+    {1.5e-7, "(E12.4E3)", " 0.1500E-006"},
+    {1.5e-17, "(E12.4E1)", "************"},
+    {9.9996, "(E10.3)", " 0.100E+02"},
+    {-9.9996, "(E9.3)", "-.100E+02"},
+    {35000000.0, "(ES24.14)", "    3.50000000000000E+07"},
+    {0.0, "(ES24.14)", "    0.00000000000000E+00"},
+    {1.0e-200, "(ES24.14)", "    1.00000000000000-200"},
+    {-1.7976931348623157e308, "(ES24.14)", "   -1.79769313486232+308"},
+    {0.001, "(ES24.14)", "    1.00000000000000E-03"},
+    {-2.5, "(ES24.14)", "   -2.50000000000000E+00"},
+    {0.0, "(ES11.3)", "  0.000E+00"},
+    {9.9995, "(ES11.3)", "  9.999E+00"},
+    {9.9996, "(ES11.3)", "  1.000E+01"},
+    {-0.000123456, "(ES11.3)", " -1.235E-04"},
+    {2.5, "(ES7.1)", "2.5E+00"},
+    {0.25, "(ES7.1)", "2.5E-01"},
+    {25.0, "(ES10.0)", "    2.E+01"},
+    {123456.0, "(ES15.4)", "     1.2346E+05"},
+    {-0.6, "(ES11.4)", "-6.0000E-01"},
+};
+
+const IntCase kIntCases[] = {
+    {5, "(I3)", "  5"},
+    {-99, "(I3)", "-99"},
+    {-100, "(I3)", "***"},
+    {1000, "(I3)", "***"},
+    {0, "(I1)", "0"},
+    {10, "(I1)", "*"},
+    {16119008, "(I10)", "  16119008"},
+    {-42, "(I0)", "-42"},
+    {-7, "(I5.3)", " -007"},
+    {0, "(I5.0)", "     "},
+    {2147483647, "(I11)", " 2147483647"},
+    {-2147483647, "(I11)", "-2147483647"},
+};
+
+TEST(FormatEditDescriptor, RealsMatchFortranOutput) {
+  // A mismatch means a field differs from the language's own formatted
+  // output: wrong rounding, sign, optional zero, exponent form or overflow.
+  for (const RealCase& c : kRealCases) {
+    EXPECT_EQ(FormatEditDescriptor(c.value, c.format), c.expected) << c.value << " " << c.format;
+  }
+}
+
+TEST(FormatEditDescriptor, IntegersMatchFortranOutput) {
+  // A mismatch means an integer field is justified, padded or overflowed
+  // differently from the language's I descriptor.
+  for (const IntCase& c : kIntCases) {
+    EXPECT_EQ(FormatEditDescriptor(c.value, c.format), c.expected) << c.value << " " << c.format;
+  }
+}
+
+TEST(FormatEditDescriptor, InfinityAndNotANumberMatchFortranOutput) {
+  // Division by zero is masked, so these reach the formatter; a wrong field
+  // here would print a misleading number or overflow the width.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const RealCase cases[] = {
+      {inf, "(F8.3)", "Infinity"},
+      {-inf, "(F8.3)", "    -Inf"},
+      {nan, "(F8.3)", "     NaN"},
+      {inf, "(F3.3)", "Inf"},
+      {-inf, "(F2.3)", "**"},
+      {-inf, "(F4.3)", "-Inf"},
+      {inf, "(ES24.14)", "                Infinity"},
+  };
+  for (const RealCase& c : cases) {
+    EXPECT_EQ(FormatEditDescriptor(c.value, c.format), c.expected) << c.format;
+  }
+}
+
+TEST(FormatEditDescriptor, RepeatCountPutsTheFieldsOnOneLine) {
+  // The echo writes eight layer parameters or four integers per line; a
+  // wrong repeat would shift every value after it.
+  const double params[3] = {17.0, 35.0, -1.5};
+  EXPECT_EQ(FormatEditDescriptorRepeat(params, 3, "(8ES24.14)"),
+            "    1.70000000000000E+01    3.50000000000000E+01   -1.50000000000000E+00");
+  const int flags[4] = {1, 0, 12, 1000};
+  EXPECT_EQ(FormatEditDescriptorRepeat(flags, 4, "(4I3)"), "  1  0 12***");
+}
+
+TEST(FormatEditDescriptor, UnreadableDescriptorGivesEmptyText) {
+  // A typing error in a format table must not crash or print garbage.
+  for (const char* f : {"", "()", "(X5)", "(F5)", "(F.2)", "(E5.0)", "(0I3)", "(F5.2.1)", "(ES0.3)",
+                        "(I999999999999)"}) {
+    EXPECT_EQ(FormatEditDescriptor(1.5, f), "") << f;
+  }
+}
+
+}  // namespace
