@@ -264,6 +264,9 @@ TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
   ASSERT_TRUE(kit::test::DialogVisible(163));
   EXPECT_EQ(kit::test::GridRowCount(163, 1404), gProject.Soil.LayerNo);
   EXPECT_EQ(kit::test::GridCellText(163, 1404, 5, 1), "  No");
+  // Every heading reads whole ("Thickness (m)" was cut to "hickness (m").
+  for (int column = 1; column <= kit::test::GridColumnCount(163, 1404); ++column)
+    EXPECT_TRUE(kit::test::GridHeadingShownWhole(163, 1404, column)) << "column " << column;
   kit::test::UserToggleGridCheckBox(163, 1404, 1, 1);
   Continue();
   Press(163, 1407);
