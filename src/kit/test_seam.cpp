@@ -270,6 +270,14 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId) {
   return out;
 }
 
+int FieldBoxColour(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c || !c->widget || c->widget->width() < 8 || c->widget->height() < 8) return -1;
+  const QImage image = c->widget->grab().toImage();
+  const QColor colour = image.pixelColor(image.width() / 2, 3);
+  return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
 ScreenRect FieldRect(int dialogId, int field) {
   dlg::Control* c = ControlOf(dialogId, field);
   if (!c || !c->widget) return {};

@@ -75,6 +75,12 @@ TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
     Menu(c.command);
     ASSERT_TRUE(kit::test::DialogVisible(c.dialog));
     EXPECT_EQ(kit::test::FieldState(c.dialog, 1422) == 2, !c.editable);
+    // Wrong: a read-only factor field was as white as a field to type in.
+    const int editableBox = kit::test::FieldBoxColour(c.dialog, 1423);
+    EXPECT_EQ(kit::test::FieldBoxColour(c.dialog, 1422) == editableBox, c.editable);
+    if (!c.editable) {
+      EXPECT_NE(kit::test::FieldBoxColour(c.dialog, 1414), editableBox);
+    }
     Press(c.dialog, c.ok);
   }
   Menu(cmd::Ec7Others);
