@@ -10,7 +10,7 @@
 
 #include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"

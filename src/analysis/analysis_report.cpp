@@ -2,7 +2,7 @@
 
 #include "analysis/core/input_check.h"
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "project/core/project_data.h"
@@ -13,7 +13,6 @@ constexpr int kAnalyzeDialog = 105;
 constexpr int kProgressBar = 1223;
 constexpr int kReportText = 1225;
 constexpr int kReportIcon = 2014;
-constexpr int kAnalyzeDialogState = 50;
 constexpr int kBlue = RgbColour(0, 0, 255);
 constexpr int kRed = RgbColour(255, 0, 0);
 
@@ -34,7 +33,7 @@ void ShowAnalyzeDialog() {
   kit::WDialogSelect(kAnalyzeDialog);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
   // The dialog's close box reaches the loop through the dialog state.
-  gView.ActiveDialogState = kAnalyzeDialogState;
+  gView.ActiveDialogState = kStateAnalyze;
 }
 
 }  // namespace

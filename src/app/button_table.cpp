@@ -7,11 +7,11 @@
 
 #include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
-#include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/print_copy.h"
-#include "app/view_state.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "input/input_dialogs.h"
 #include "kit/dialogs.h"
 #include "kit/grids.h"
@@ -25,6 +25,8 @@
 #include "project/project_commands.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
 
 namespace {
 

@@ -5,55 +5,37 @@
 #include "analysis/run_analysis.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/print_copy.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "input/input_dialogs.h"
 #include "kit/dialogs.h"
 #include "kit/windows.h"
+#include "project/compare.h"
 #include "project/project_commands.h"
 #include "project/recent_files.h"
 #include "project/unit_switch.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
 
 namespace {
-
-constexpr int kMainWindow = 0;
-
-// Dialog states set before each dialog is shown; the close chain reads them.
-enum DialogState {
-  kStateProjectProperties = 11,
-  kStateOptions = 12,
-  kStateSoilLayers = 31,
-  kStateShortPileTool = 47,
-  kStateAnalysisResults = 51,
-  kStateTzCurves = 53,
-  kStateQwCurve = 54,
-  kStateLoadSettlement = 55,
-  kStateLoadDistribution = 56,
-  kStateSoilSummary = 57,
-  kStatePileSummary = 58,
-  kStateDisplayOptions = 71,
-  kStateDowndrag = 121,
-  kStatePileTop = 122,
-  kStateFleming = 129,
-};
 
 // One design code: its menu item, dialog state and factor dialog.
 struct DesignCodeEntry {
   int item;
-  int state;
+  DialogState state;
   int dialog;
 };
 constexpr std::array<DesignCodeEntry, 7> kDesignCodes = {{
-    {cmd::WorkingLoad, 123, 168},
-    {cmd::Aashto, 124, 169},
-    {cmd::Ec7Uk, 125, 164},
-    {cmd::Ec7Others, 126, 167},
-    {cmd::As2159, 127, 170},
-    {cmd::Ec7Singapore, 128, 176},
-    {cmd::Ec7Malaysia, 1281, 192},
+    {cmd::WorkingLoad, kStateWorkingLoad, 168},
+    {cmd::Aashto, kStateAashto, 169},
+    {cmd::Ec7Uk, kStateEc7Uk, 164},
+    {cmd::Ec7Others, kStateEc7Others, 167},
+    {cmd::As2159, kStateAs2159, 170},
+    {cmd::Ec7Singapore, kStateEc7Singapore, 176},
+    {cmd::Ec7Malaysia, kStateEc7Malaysia, 192},
 }};
 
 void ShowDialog(int id) {
@@ -69,7 +51,7 @@ void ShowDialogOnPage(int id, int tabControl, int page) {
   kit::WDialogShow();
 }
 
-void SetState(int state) { gView.ActiveDialogState = state; }
+void SetState(DialogState state) { gView.ActiveDialogState = state; }
 
 void DesignCodeCommandFor(int code) {
   const DesignCodeEntry& entry = kDesignCodes[static_cast<std::size_t>(code - 1)];

@@ -1,11 +1,12 @@
 #include "app/event_loop.h"
 
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
 #include "app/button_table.h"
 #include "app/command_table.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "input/input_dialogs.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
@@ -207,7 +208,7 @@ void OnDoubleClick(const kit::Event& e) {
   int hit = 0;
   HitTestProfile(e.x, e.y, hit);
   if (hit > 0) {
-    gView.ActiveDialogState = 31;
+    gView.ActiveDialogState = kStateSoilLayers;
     kit::WDialogLoad(kSoilLayerDialog);
     kit::WDialogSelect(kSoilLayerDialog);
     ShowSemiModeless();
@@ -215,7 +216,7 @@ void OnDoubleClick(const kit::Event& e) {
     gView.CurrentLayer = hit;
     ShowSoilLayerDialog();
   } else if (hit < 0 && gResults.Capacity.ResultsValid == 1) {
-    gView.ActiveDialogState = 51;
+    gView.ActiveDialogState = kStateAnalysisResults;
     ShowAnalysisResultsDialog();
     FillResultsTable();
     kit::WDialogLoad(kAnalysisResultsDialog);
@@ -223,7 +224,7 @@ void OnDoubleClick(const kit::Event& e) {
     kit::WDialogSetTab(kResultsTab, kResultsPlotPage);
     ShowSemiModeless();
   } else if (hit < 0) {
-    gView.ActiveDialogState = 58;
+    gView.ActiveDialogState = kStatePileSummary;
     ShowPileInputSummary();
     kit::WDialogSelect(kPileSummaryDialog);
     ShowSemiModeless();
@@ -279,7 +280,7 @@ void CloseSoilLayerDialog() {
 }
 
 struct CloseRow {
-  int state;
+  DialogState state;
   bool check;  // whether the change check follows
   void (*run)();
 };
@@ -292,141 +293,141 @@ void HideDesignCodeAndRead(int dialogId) {
 // What the close box does in each dialog state, in order. Rows that move to
 // another state take the check of the state they move to.
 constexpr CloseRow kCloseChain[] = {
-    {10, false, [] { Hide(kStartDialog); }},
-    {11, true,
+    {kStateStart, false, [] { Hide(kStartDialog); }},
+    {kStateProjectProperties, true,
      [] {
        ReadProjectPropertiesDialog();
        Hide(kProjectPropertiesDialog);
      }},
-    {12, true,
+    {kStateOptions, true,
      [] {
        ReadOptionDialog();
        Hide(kOptionDialog);
        PictureWithoutResults();
        gView.DetailsExpanded = 0;
      }},
-    {21, true,
+    {kStatePileInput, true,
      [] {
        Hide(kPileInputPage);
        ReadPileSectionDialog();
        PictureWithoutResults();
      }},
-    {22, true,
+    {kStatePileLength, true,
      [] {
        Hide(kPileLengthDialog);
        ReadPileLengthDialog();
        PictureWithoutResults();
      }},
-    {23, true,
+    {kStateAdvancedStiffness, true,
      [] {
        Hide(kAdvancedStiffnessDialog);
        ReadAdvancedStiffnessChoice();
        PictureWithoutResults();
      }},
-    {24, true,
+    {kStateTopConnection, true,
      [] {
        Hide(kTopConnectionDialog);
        ReadTopConnectionDialog();
        PictureWithoutResults();
      }},
-    {26, true,
+    {kStateStiffnessInput, true,
      [] {
-       gView.ActiveDialogState = 23;
+       gView.ActiveDialogState = kStateAdvancedStiffness;
        Hide(kStiffnessInputDialog);
        ReadBendingStiffnessDialog();
        PictureWithoutResults();
      }},
-    {31, true, CloseSoilLayerDialog},
-    {32, false, [] { Hide(kTzCurvesDialog); }},
-    {33, false, [] { Hide(kSoilSummaryDialog); }},
-    {41, true,
+    {kStateSoilLayers, true, CloseSoilLayerDialog},
+    {kStateTzCurvesInput, false, [] { Hide(kTzCurvesDialog); }},
+    {kStateSoilSummaryInput, false, [] { Hide(kSoilSummaryDialog); }},
+    {kStatePileHeadLoad, true,
      [] {
        ReadPileHeadLoads();
        Hide(kPileHeadLoadDialog);
        PictureWithoutResults();
      }},
-    {42, true,
+    {kStateCyclicLoad, true,
      [] {
        ReadCyclicLoadDialog();
        Hide(kCyclicLoadDialog);
        PictureWithoutResults();
      }},
-    {43, true,
+    {kStateDistributedLoadOption, true,
      [] {
        ReadDistributedLoadDialog();
        Hide(kDistributedLoadOptionDialog);
      }},
-    {44, true,
+    {kStateGroupEffect, true,
      [] {
        Hide(kGroupEffectOptionDialog);
        ReadGroupEffectDialog();
      }},
-    {45, true,
+    {kStateDistributedLoadTable, true,
      [] {
-       gView.ActiveDialogState = 43;
+       gView.ActiveDialogState = kStateDistributedLoadOption;
        Hide(kDistributedLoadTableDialog);
        ReadDistributedLoadDialog();
      }},
-    {46, true,
+    {kStatePMultiplier, true,
      [] {
-       gView.ActiveDialogState = 44;
+       gView.ActiveDialogState = kStateGroupEffect;
        Hide(kPMultiplierDialog);
        ReadGroupEffectDialog();
      }},
-    {47, false, [] { Hide(kShortPileToolDialog); }},
-    {cpt_ids::kCptToolState, false, CloseCptTool},
-    {50, false, [] { Hide(kAnalyzeDialog); }},
-    {51, false, [] { Hide(kAnalysisResultsDialog); }},
-    {52, false,
+    {kStateShortPileTool, false, [] { Hide(kShortPileToolDialog); }},
+    {kStateCptTool, false, CloseCptTool},
+    {kStateAnalyze, false, [] { Hide(kAnalyzeDialog); }},
+    {kStateAnalysisResults, false, [] { Hide(kAnalysisResultsDialog); }},
+    {kStateOldResults, false,
      [] {
-       gView.ActiveDialogState = 51;
+       gView.ActiveDialogState = kStateAnalysisResults;
        Hide(kOldResultsDialog);
        kit::WBitmapDestroy(gView.ResultsPlotBitmap);
        gView.ResultsPlotBitmap = -1;
      }},
-    {53, false, [] { Hide(kTzCurvesDialog); }},
-    {54, false,
+    {kStateTzCurves, false, [] { Hide(kTzCurvesDialog); }},
+    {kStateQwCurve, false,
      [] {
        Hide(kQwCurveDialog);
        gView.DetailsExpanded = 0;
      }},
-    {55, false,
+    {kStateLoadSettlement, false,
      [] {
        Hide(kLoadSettlementDialog);
        gView.DetailsExpanded = 0;
      }},
-    {56, false, [] { Hide(kLoadTransferDialog); }},
-    {57, false, [] { Hide(kSoilSummaryDialog); }},
-    {58, false, [] { Hide(kPileSummaryDialog); }},
-    {71, false,
+    {kStateLoadDistribution, false, [] { Hide(kLoadTransferDialog); }},
+    {kStateSoilSummary, false, [] { Hide(kSoilSummaryDialog); }},
+    {kStatePileSummary, false, [] { Hide(kPileSummaryDialog); }},
+    {kStateDisplayOptions, false,
      [] {
        Hide(kDisplayOptionsDialog);
        ReadDisplayOptionsDialog();
        MainViewRedraw();
      }},
-    {121, true,
+    {kStateDowndrag, true,
      [] {
        Hide(kDowndragDialog);
        ReadDowndragDialog();
      }},
-    {122, true,
+    {kStatePileTop, true,
      [] {
        Hide(kPileTopDialog);
        ReadPileTopPositionDialog();
      }},
-    {123, true, [] { HideDesignCodeAndRead(kWorkingLoadDialog); }},
-    {124, true, [] { HideDesignCodeAndRead(kAashtoDialog); }},
-    {125, true, [] { HideDesignCodeAndRead(kEc7UkDialog); }},
-    {126, true, [] { HideDesignCodeAndRead(kEc7OthersDialog); }},
-    {127, true, [] { HideDesignCodeAndRead(kAs2159Dialog); }},
-    {128, true, [] { HideDesignCodeAndRead(kEc7SingaporeDialog); }},
-    {1281, true, [] { HideDesignCodeAndRead(kEc7MalaysiaDialog); }},
+    {kStateWorkingLoad, true, [] { HideDesignCodeAndRead(kWorkingLoadDialog); }},
+    {kStateAashto, true, [] { HideDesignCodeAndRead(kAashtoDialog); }},
+    {kStateEc7Uk, true, [] { HideDesignCodeAndRead(kEc7UkDialog); }},
+    {kStateEc7Others, true, [] { HideDesignCodeAndRead(kEc7OthersDialog); }},
+    {kStateAs2159, true, [] { HideDesignCodeAndRead(kAs2159Dialog); }},
+    {kStateEc7Singapore, true, [] { HideDesignCodeAndRead(kEc7SingaporeDialog); }},
+    {kStateEc7Malaysia, true, [] { HideDesignCodeAndRead(kEc7MalaysiaDialog); }},
     // What was typed into the Fleming dialog is read only by its OK and
     // Apply buttons.
-    {129, false, [] { Hide(kFlemingDialog); }},
+    {kStateFleming, false, [] { Hide(kFlemingDialog); }},
 };
 
-const CloseRow* FindCloseRow(int state) {
+const CloseRow* FindCloseRow(DialogState state) {
   for (const CloseRow& row : kCloseChain) {
     if (row.state == state) return &row;
   }
@@ -434,23 +435,6 @@ const CloseRow* FindCloseRow(int state) {
 }
 
 }  // namespace
-
-void MainViewRedraw(int highlight) {
-  if (gResults.Capacity.ResultsShown == 1) {
-    DrawProfileWithResults(highlight);
-  } else {
-    DrawProfile(highlight);
-  }
-}
-
-void PictureWithoutResults() { DrawProfile(0); }
-
-void ChangeCheck() {
-  int code = 0;
-  CompareProjectFile(InputFileName, code);
-  InvalidateResults(code);
-  MainViewRedraw();
-}
 
 void RunCloseChain() {
   // Empty numeric fields read as zero from here on.

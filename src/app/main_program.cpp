@@ -4,9 +4,11 @@
 #include <string>
 
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
 #include "app/event_loop.h"
-#include "app/view_state.h"
+#include "base/command_ids.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -42,8 +44,8 @@ std::string Trimmed(const std::string& s) {
 }
 
 void EnableSaveCommands(int on) {
-  kit::WMenuSetState(kCmdSave, 1, on);
-  kit::WMenuSetState(kCmdSaveAs, 1, on);
+  kit::WMenuSetState(cmd::Save, 1, on);
+  kit::WMenuSetState(cmd::SaveAs, 1, on);
 }
 
 void ShowStartDialog() {
@@ -62,7 +64,7 @@ void HideStartDialog() {
 void SetInitialValues() {
   gView = ViewState{};  // state 10, no bitmaps, all display options on
   gView.CurrentLayer = 1;
-  gView.ActiveDialogState = 10;
+  gView.ActiveDialogState = kStateStart;
   gResults.Capacity.ResultsValid = 0;
   gResults.Capacity.ResultsShown = 0;
   InputFileName.clear();
@@ -125,8 +127,8 @@ int MainProgram(int argc, char** argv) {
     projectOpen = OpenCommandLineProject(word);
   }
 
-  kit::WMenuSetState(kCmdRunAnalysis, 1, 1);
-  kit::WMenuSetState(kCmdRunAnalysisButton, 1, 1);
+  kit::WMenuSetState(cmd::RunAnalysis, 1, 1);
+  kit::WMenuSetState(cmd::RunButton, 1, 1);
   EnableSaveCommands(projectOpen ? 1 : 0);
 
   kit::KitEnableEvent(kit::DoubleClickEvent, 1);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "input/core/options_rules.h"
 #include "input/input_dialogs.h"
 #include "input/pile_fields.h"

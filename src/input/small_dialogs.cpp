@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "input/core/design_factors.h"
 #include "input/core/options_rules.h"
 #include "input/input_dialogs.h"

@@ -9,3 +9,6 @@
 void CompareProjectFile(const std::string& path, int& code);
 // Hides the results when `code` says the input changed.
 void InvalidateResults(int code);
+// Change check: compares the project in memory with its file, hides the
+// results when they differ, then redraws the main view.
+void ChangeCheck();

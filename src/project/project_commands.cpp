@@ -5,10 +5,9 @@
 #include <filesystem>
 
 #include "analysis/core/result_data.h"
-#include "app/command_table.h"
-#include "app/event_loop.h"
-#include "app/print_copy.h"
-#include "app/view_state.h"
+#include "base/command_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "input/input_dialogs.h"
 #include "kit/bitmaps.h"
 #include "kit/dates.h"
@@ -23,16 +22,14 @@
 #include "project/core/project_data.h"
 #include "project/project_file.h"
 #include "project/recent_files.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
 
 std::string InputFileName;
 std::string EchoFilePath;
 
 namespace {
 
-// Windows of the project window.
-constexpr int kMainWindow = 0;
-constexpr int kInputPane = 1;
-constexpr int kPicturePane = 2;
 constexpr int kDividedWindowKind = 5;
 
 // Dialogs and controls the project window uses.
@@ -40,7 +37,6 @@ constexpr int kStartDialog = 139;
 constexpr int kPileInputPage = 124;
 constexpr int kSummaryStripDialog = 188;
 constexpr int kRunButton = 1075;
-constexpr int kStartDialogState = 10;
 
 // The split of the main window, in 1/9999 of its width and height.
 constexpr int kInputPaneWidth = 2210;
@@ -144,7 +140,7 @@ void ShowStartDialogAgain() {
   kit::WDialogSelect(kStartDialog);
   kit::KitPause(5);
   // A close request of the start dialog hides it, as at start-up.
-  gView.ActiveDialogState = kStartDialogState;
+  gView.ActiveDialogState = kStateStart;
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kModeless);
 }
 

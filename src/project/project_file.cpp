@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/binary_file.h"
 #include "kit/dialogs.h"
 #include "kit/kit.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-constexpr int kMainWindow = 0;
 constexpr int kStartDialog = 139;  // "New Model Initialization"
-constexpr int kStartDialogState = 10;
 constexpr const char* kTitle = "Morvane";
 constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
 constexpr const char* kContactLine =
@@ -57,7 +56,7 @@ void RefuseVersion() {
     kit::WDialogLoad(kStartDialog);
     kit::WDialogSelect(kStartDialog);
     kit::KitPause(50);
-    gView.ActiveDialogState = kStartDialogState;
+    gView.ActiveDialogState = kStateStart;
     kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
   } else {
     kit::KitSelectWindow(kMainWindow);

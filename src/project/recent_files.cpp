@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/command_table.h"
-#include "app/view_state.h"
+#include "base/command_ids.h"
+#include "base/view_state.h"
 #include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/settings.h"

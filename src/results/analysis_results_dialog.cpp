@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_ids.h"
-#include "app/view_state.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"

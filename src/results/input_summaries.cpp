@@ -4,7 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "app/app_ids.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"

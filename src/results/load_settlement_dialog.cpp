@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graph.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"

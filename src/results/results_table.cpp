@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"

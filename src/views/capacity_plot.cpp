@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
-#include "app/view_state.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/app_ids.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"

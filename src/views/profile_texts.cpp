@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/format.h"
 
 namespace {

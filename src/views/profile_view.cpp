@@ -7,8 +7,9 @@
 #include <string>
 
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
-#include "app/view_state.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "kit/windows.h"

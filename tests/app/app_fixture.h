@@ -11,7 +11,7 @@
 #include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"

@@ -1,8 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 
 namespace {
@@ -21,7 +22,7 @@ void ShowLayerList(int layers, int selected) {
   kit::WDialogSelect(kSoilLayerDialog);
   kit::WDialogPutMenu(kLayerList, entries, layers, selected);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
-  gView.ActiveDialogState = 31;
+  gView.ActiveDialogState = static_cast<DialogState>(31);
 }
 
 TEST_F(AppTest, LayerButtonsNeverGoBeyondFiftyLayersOrActWithoutASelection) {

@@ -1,5 +1,6 @@
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 
@@ -10,7 +11,7 @@ void ShowDialogInState(int dialogId, int state) {
   kit::WDialogLoad(dialogId);
   kit::WDialogSelect(dialogId);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
-  gView.ActiveDialogState = state;
+  gView.ActiveDialogState = static_cast<DialogState>(state);
 }
 
 void PostCloseBox(int dialogId) {
@@ -89,7 +90,7 @@ TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
     ASSERT_FALSE(Continue().exited);
     gProject.Options.PL += 5.0;  // the project now differs from its file
     gResults.Capacity.ResultsShown = 1;
-    gView.ActiveDialogState = c.state;
+    gView.ActiveDialogState = static_cast<DialogState>(c.state);
     PostCloseBox(kOptionDialog);
     ASSERT_FALSE(Continue().exited);
     EXPECT_EQ(gResults.Capacity.ResultsShown, c.check ? 0 : 1);

@@ -1,8 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -49,7 +50,7 @@ TEST_F(AppTest, DoubleClickOpensWhatWasHit) {
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
     ASSERT_FALSE(Continue().exited);
-    gView.ActiveDialogState = 10;
+    gView.ActiveDialogState = static_cast<DialogState>(10);
     gView.CurrentLayer = 1;
     gResults.Capacity.ResultsValid = c.resultsValid;
     Post(kit::DoubleClickEvent, kProfileView, 1, 0, c.x, c.y);
@@ -65,7 +66,7 @@ TEST_F(AppTest, DoubleClickElsewhereOpensNothing) {
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
   ASSERT_FALSE(Continue().exited);
-  gView.ActiveDialogState = 10;
+  gView.ActiveDialogState = static_cast<DialogState>(10);
   Post(kit::DoubleClickEvent, kInputPane, 1, 0, 0.0, -10.0);
   Post(kit::DoubleClickEvent, kProfileView, 1, 0, 1.0e6, 1.0e6);
   ASSERT_FALSE(Continue().exited);

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/test_seam.h"

@@ -377,7 +377,7 @@ TEST_F(FieldChangeTest, RunButtonStartsTheAnalysisOnlyFromThePileInputPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     StartNewProject();
-    gView.ActiveDialogState = 10;
+    gView.ActiveDialogState = static_cast<DialogState>(10);
     kit::detail::PostEvent(kit::Event{kit::PushButtonEvent, c.dialog, 1075, 0, 0, 0});
     Run();
     EXPECT_EQ(gView.ActiveDialogState == 50, c.runs);  // the run's progress dialog

@@ -11,7 +11,7 @@
 #include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "input/input_dialogs.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"

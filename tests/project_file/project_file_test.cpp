@@ -13,7 +13,7 @@
 #include <string>
 
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"

@@ -8,7 +8,9 @@
 
 #include "../app/app_fixture.h"
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
+#include "base/command_ids.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -23,7 +25,7 @@ class CurvesTest : public AppTest {
   void NewProjectAnalysed() {
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
-    kit::test::QueueMenu(kCmdRunAnalysis);
+    kit::test::QueueMenu(cmd::RunAnalysis);
     ASSERT_FALSE(Continue().exited);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     kit::test::PressButton(kAnalyzeDialog, 1032);

@@ -6,7 +6,7 @@
 
 #include "analysis/core/input_check.h"
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/test_seam.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST_F(AnalysisReport, LoadStepShowsTheNumberWithoutPaddingAndMovesTheBar) {
                      {50, "Calculating.....Load Step 50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
-    gView.ActiveDialogState = 0;
+    gView.ActiveDialogState = static_cast<DialogState>(0);
     ShowLoadStepProgress(c.step);
     EXPECT_EQ(kit::test::FieldText(kAnalyze, kText), c.text);
     EXPECT_EQ(kit::test::FieldValue(kAnalyze, kBar), c.step);
@@ -75,7 +75,7 @@ TEST_F(AnalysisReport, OutcomeNamesTheFailedConditionElseTheRunStatus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    gView.ActiveDialogState = 0;
+    gView.ActiveDialogState = static_cast<DialogState>(0);
     ShowAnalysisOutcome(c.code, c.status);
     EXPECT_EQ(kit::test::FieldText(kAnalyze, kText), c.shown);
     EXPECT_EQ(AnalysisOutcomeLines(c.code, c.status).failed, c.failed);

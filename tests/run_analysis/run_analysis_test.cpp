@@ -13,7 +13,7 @@
 
 #include "analysis/core/input_check.h"
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"

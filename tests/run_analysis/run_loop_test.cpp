@@ -8,7 +8,9 @@
 
 #include "../app/app_fixture.h"
 #include "analysis/core/result_data.h"
-#include "app/app_ids.h"
+#include "base/command_ids.h"
+#include "base/dialog_ids.h"
+#include "base/window_ids.h"
 #include "kit/test_seam.h"
 #include "project/project_file.h"
 #include "views/summary_strip.h"
@@ -20,7 +22,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   // success, offer its results, show its summary and store its results.
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
-  kit::test::QueueMenu(kCmdRunAnalysis);
+  kit::test::QueueMenu(cmd::RunAnalysis);
   ASSERT_FALSE(Continue().exited);
 
   EXPECT_EQ(kit::test::FieldText(105, 1225).rfind(

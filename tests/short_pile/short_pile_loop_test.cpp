@@ -7,7 +7,7 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "project/core/project_data.h"
 #include "short_pile/short_pile_fixture.h"
 

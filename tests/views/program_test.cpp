@@ -10,7 +10,7 @@
 #include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/core/result_data.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"

@@ -1,21 +1,6 @@
 #pragma once
-// Identifiers that the start-up, the event loop and the push-button table
-// share: windows, dialogs, controls and menu commands.
-
-// Windows of the main window (0) and its panes.
-constexpr int kMainWindow = 0;
-constexpr int kInputPane = 1;
-constexpr int kPicturePane = 2;
-constexpr int kProfileView = 3;
-
-// Menu and tool-bar resources, and commands the shell sets itself.
-constexpr int kMainMenu = 30001;
-constexpr int kMainToolBar = 30101;
-constexpr int kCmdExit = 40001;
-constexpr int kCmdRunAnalysis = 40026;
-constexpr int kCmdRunAnalysisButton = 40108;
-constexpr int kCmdSave = 40040;
-constexpr int kCmdSaveAs = 40045;
+// Dialogs, pages and controls that the start-up, the event loop and the
+// push-button table share.
 
 // The close box (and Cancel) of every dialog.
 constexpr int kCloseButton = 2;

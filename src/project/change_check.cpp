@@ -1,0 +1,10 @@
+#include "project/compare.h"
+#include "project/project_commands.h"
+#include "views/main_view.h"
+
+void ChangeCheck() {
+  int code = 0;
+  CompareProjectFile(InputFileName, code);
+  InvalidateResults(code);
+  MainViewRedraw();
+}
