@@ -1,5 +1,6 @@
 #include "analysis/analysis_report.h"
 
+#include "base/analyze_dialog_ids.h"
 #include "analysis/core/input_check.h"
 #include "analysis/core/result_data.h"
 #include "base/view_state.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kAnalyzeDialog = 105;
 constexpr int kProgressBar = 1223;
 constexpr int kReportText = 1225;
 constexpr int kReportIcon = 2014;

@@ -9,21 +9,29 @@
 #include "analysis/run_analysis.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "base/dialog_ids.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/core/design_code_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/grids.h"
 #include "kit/messages.h"
 #include "lateral/lateral_services.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
+#include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
@@ -31,12 +39,6 @@
 namespace {
 
 // Controls of this table only.
-constexpr int kOptionDetailsButton = 1368;
-constexpr int kSettlementDetailsButton = 1186;
-constexpr int kAddLayerButton = 1099;
-constexpr int kInsertLayerButton = 1100;
-constexpr int kDeleteLayerButton = 1101;
-constexpr int kLoadSettlementPlot = 1181;
 constexpr int kPileLengthField = 1048;
 constexpr int kGroundLevelField = 1049;
 constexpr int kUpliftRadio = 1322;
@@ -59,29 +61,10 @@ void CompareAndInvalidate() {
 // The layer selected in list 1005 of the soil layer dialog; 0 when none is
 // selected or the entry names no layer of the table.
 int SelectedLayer() {
-  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
   int k = 0;
-  kit::WDialogGetMenu(kLayerList, k);
+  kit::WDialogGetMenu(soil_ids::kLayerList, k);
   return (k >= 1 && k <= gProject.Soil.LayerNo && k <= kMaxLayers) ? k : 0;
-}
-
-// Add, Insert and Delete of the soil layer dialog after Add and Insert: the
-// table holds at most 50 layers, and a single layer cannot be deleted.
-void SetLayerButtonStates() {
-  const int n = gProject.Soil.LayerNo;
-  kit::WDialogSelect(kSoilLayerDialog);
-  if (n >= 2 && n <= kMaxLayers - 1) {
-    kit::WDialogFieldState(kAddLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kInsertLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kDeleteLayerButton, kit::kEnabled);
-  } else if (n == kMaxLayers) {
-    kit::WDialogFieldState(kAddLayerButton, kit::kDisabled);
-    kit::WDialogFieldState(kInsertLayerButton, kit::kDisabled);
-  } else {
-    kit::WDialogFieldState(kAddLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kInsertLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kDeleteLayerButton, kit::kDisabled);
-  }
 }
 
 void ApplySoilLayer() {
@@ -100,7 +83,7 @@ void AddLayer() {
   AddSoilLayer();
   RefreshLayerListAdd(gProject.Soil.LayerNo);
   ShowSoilLayer(gProject.Soil.LayerNo);
-  SetLayerButtonStates();
+  SetSoilLayerButtonStates();
 }
 
 void InsertLayer() {
@@ -109,7 +92,7 @@ void InsertLayer() {
   InsertSoilLayer(k);
   RefreshLayerListInsert(k);
   ShowSoilLayer(k);
-  SetLayerButtonStates();
+  SetSoilLayerButtonStates();
 }
 
 void DeleteLayer() {
@@ -118,11 +101,7 @@ void DeleteLayer() {
   DeleteSoilLayer(k);
   RefreshLayerListDelete(k);
   ShowSoilLayer(k <= gProject.Soil.LayerNo ? k : gProject.Soil.LayerNo);
-  kit::WDialogSelect(kSoilLayerDialog);
-  kit::WDialogFieldState(kAddLayerButton, kit::kEnabled);
-  kit::WDialogFieldState(kInsertLayerButton, kit::kEnabled);
-  kit::WDialogFieldState(kDeleteLayerButton,
-                         gProject.Soil.LayerNo <= 1 ? kit::kDisabled : kit::kEnabled);
+  SetSoilLayerButtonStates();
 }
 
 // The colour chooser works on the layer's own colour; Cancel puts the
@@ -132,9 +111,9 @@ void ChooseLayerColour() {
   if (k == 0) return;
   const int kept = gProject.Soil.LayerColour[k];
   kit::WSelectColour(gProject.Soil.LayerColour[k], "Soil Layer Color");
-  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
   if (kit::KitDialogInfo(4) == 1) {
-    kit::WDialogColour(kLayerColourBox, -1, gProject.Soil.LayerColour[k]);
+    kit::WDialogColour(soil_ids::kColourBox, -1, gProject.Soil.LayerColour[k]);
   } else {
     gProject.Soil.LayerColour[k] = kept;
   }
@@ -274,12 +253,12 @@ constexpr ButtonRow kButtons[] = {
     {1097,
      [] {
        ApplySoilLayer();
-       Hide(kSoilLayerDialog);
+       Hide(soil_ids::kDialog);
        ChangeCheck();
      }},
-    {kAddLayerButton, AddLayer},
-    {kInsertLayerButton, InsertLayer},
-    {kDeleteLayerButton, DeleteLayer},
+    {soil_ids::kAddButton, AddLayer},
+    {soil_ids::kInsertButton, InsertLayer},
+    {soil_ids::kDeleteButton, DeleteLayer},
     {1337,
      [] {
        ApplySoilLayer();
@@ -316,7 +295,7 @@ constexpr ButtonRow kButtons[] = {
      [] { PrintPicture(kLoadTransferPlotPage, kLoadTransferPlot, "Axial Load Transfer Plot"); }},
     {1227, [] { Hide(kLoadTransferDialog); }},
     // 148 the short-pile tool
-    {1346, [] { CopyPicture(kShortPileToolDialog, kShortPileSketch); }},
+    {1346, [] { CopyPicture(short_pile_ids::kShortPileDialog, short_pile_ids::kPictureField); }},
     {1351, RunLateralShortPile},
     {1352, ApplyLateralShortPile},
     // 161 Display Options
@@ -345,49 +324,6 @@ constexpr ButtonRow kButtons[] = {
      [] {
        ReadPileTopPositionDialog();
        FillPileTopPositionDialog();
-       ChangeCheck();
-     }},
-    // OK of the seven design-code dialogs
-    {1305,
-     [] {
-       Hide(kWorkingLoadDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1304,
-     [] {
-       Hide(kAashtoDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1413,
-     [] {
-       Hide(kEc7UkDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1306,
-     [] {
-       Hide(kEc7OthersDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1303,
-     [] {
-       Hide(kAs2159Dialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1387,
-     [] {
-       Hide(kEc7SingaporeDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1488,
-     [] {
-       Hide(kEc7MalaysiaDialog);
-       ReadDesignCodeDialog();
        ChangeCheck();
      }},
     // 191 Fleming's method
@@ -426,6 +362,13 @@ constexpr ButtonRow kButtons[] = {
 }  // namespace
 
 void OnPushButton(const kit::Event& e) {
+  // OK of the seven design-code dialogs.
+  if (const int code = DesignCodeOfOkButton(e.value1); code != 0) {
+    Hide(DesignCodeFormOf(code)->dialog);
+    ReadDesignCodeDialog();
+    ChangeCheck();
+    return;
+  }
   for (const ButtonRow& row : kButtons) {
     if (row.button == e.value1) {
       if (row.dialog == 0 || row.dialog == e.win) row.run();

@@ -1,12 +1,11 @@
 #include "app/command_table.h"
 
-#include <array>
-
 #include "analysis/run_analysis.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "kit/dialogs.h"
 #include "kit/windows.h"
@@ -22,22 +21,6 @@
 
 namespace {
 
-// One design code: its menu item, dialog state and factor dialog.
-struct DesignCodeEntry {
-  int item;
-  DialogState state;
-  int dialog;
-};
-constexpr std::array<DesignCodeEntry, 7> kDesignCodes = {{
-    {cmd::WorkingLoad, kStateWorkingLoad, 168},
-    {cmd::Aashto, kStateAashto, 169},
-    {cmd::Ec7Uk, kStateEc7Uk, 164},
-    {cmd::Ec7Others, kStateEc7Others, 167},
-    {cmd::As2159, kStateAs2159, 170},
-    {cmd::Ec7Singapore, kStateEc7Singapore, 176},
-    {cmd::Ec7Malaysia, kStateEc7Malaysia, 192},
-}};
-
 void ShowDialog(int id) {
   kit::WDialogLoad(id);
   kit::WDialogSelect(id);
@@ -51,16 +34,14 @@ void ShowDialogOnPage(int id, int tabControl, int page) {
   kit::WDialogShow();
 }
 
-void SetState(DialogState state) { gView.ActiveDialogState = state; }
+void SetState(DialogStateKind state) { gView.ActiveDialogState = state; }
 
 void DesignCodeCommandFor(int code) {
-  const DesignCodeEntry& entry = kDesignCodes[static_cast<std::size_t>(code - 1)];
+  const DesignCodeForm& form = *DesignCodeFormOf(code);
   SelectDesignCode(code);
-  kit::KitSelectWindow(kMainWindow);
-  for (const DesignCodeEntry& other : kDesignCodes)
-    kit::WMenuSetState(other.item, 2, other.item == entry.item ? 1 : 0);
-  SetState(entry.state);
-  ShowDialog(entry.dialog);
+  TickDesignCode(code);
+  SetState(form.dialogState);
+  ShowDialog(form.dialog);
 }
 
 void UnitCommand(bool english) {
@@ -78,8 +59,8 @@ void UnitCommand(bool english) {
 }  // namespace
 
 int DesignCodeCommand(int code) {
-  if (code < 1 || code > 7) return 0;
-  return kDesignCodes[static_cast<std::size_t>(code - 1)].item;
+  const DesignCodeForm* form = DesignCodeFormOf(code);
+  return form != nullptr ? form->command : 0;
 }
 
 void OnMenuCommand(int commandId) {
@@ -177,28 +158,6 @@ void OnMenuCommand(int commandId) {
       FillFlemingDialog();
       ShowDialog(191);
       break;
-    case cmd::WorkingLoad:
-      DesignCodeCommandFor(1);
-      break;
-    case cmd::Aashto:
-      DesignCodeCommandFor(2);
-      break;
-    case cmd::Ec7Uk:
-      DesignCodeCommandFor(3);
-      break;
-    case cmd::Ec7Others:
-      DesignCodeCommandFor(4);
-      break;
-    case cmd::As2159:
-      DesignCodeCommandFor(5);
-      break;
-    case cmd::Ec7Singapore:
-      DesignCodeCommandFor(6);
-      break;
-    case cmd::Ec7Malaysia:
-      DesignCodeCommandFor(7);
-      break;
-
     // Analyze.
     case cmd::RunAnalysis:
     case cmd::RunButton:
@@ -270,6 +229,8 @@ void OnMenuCommand(int commandId) {
       break;
 
     default:
-      break;  // ids without a handler are ignored
+      // The seven design codes; other ids without a handler are ignored.
+      if (const int code = DesignCodeOfCommand(commandId); code != 0) DesignCodeCommandFor(code);
+      break;
   }
 }

@@ -4,23 +4,32 @@
 #include "app/button_table.h"
 #include "app/command_table.h"
 #include "app/main_program.h"
-#include "base/dialog_ids.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/core/design_code_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/messages.h"
 #include "kit/windows.h"
+#include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
+#include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"
 
@@ -39,9 +48,9 @@ void Hide(int dialogId) {
 // The entry selected in the layer list of the soil layer dialog, or 0 when
 // none is selected or it names no layer of the table.
 int SelectedLayer() {
-  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
   int k = 0;
-  kit::WDialogGetMenu(kLayerList, k);
+  kit::WDialogGetMenu(soil_ids::kLayerList, k);
   return (k >= 1 && k <= gProject.Soil.LayerNo && k <= kMaxLayers) ? k : 0;
 }
 
@@ -120,7 +129,7 @@ void OnRedrawControl(const kit::Event& e) {
     case kLoadTransferPlot:
       PlotAxialLoadTransfer();
       return;
-    case kShortPileSketch:
+    case short_pile_ids::kPictureField:
       DrawLateralShortPileSketch();
       return;
     default:
@@ -166,10 +175,10 @@ void ReadSelectedLayerOrComplain() {
 
 void OnTabChanged(const kit::Event& e) {
   switch (e.value2) {
-    case kSoilLayerPage:
+    case soil_ids::kBasicPage:
       ReadSelectedLayerOrComplain();
       break;
-    case kLayerMethodPage:
+    case soil_ids::kMethodPage:
       ShowLayerMethodPage();
       ReadSelectedLayerOrComplain();
       break;
@@ -209,10 +218,10 @@ void OnDoubleClick(const kit::Event& e) {
   HitTestProfile(e.x, e.y, hit);
   if (hit > 0) {
     gView.ActiveDialogState = kStateSoilLayers;
-    kit::WDialogLoad(kSoilLayerDialog);
-    kit::WDialogSelect(kSoilLayerDialog);
+    kit::WDialogLoad(soil_ids::kDialog);
+    kit::WDialogSelect(soil_ids::kDialog);
     ShowSemiModeless();
-    kit::WDialogSetTab(kSoilLayerTab, kSoilLayerPage);
+    kit::WDialogSetTab(soil_ids::kTab, soil_ids::kBasicPage);
     gView.CurrentLayer = hit;
     ShowSoilLayerDialog();
   } else if (hit < 0 && gResults.Capacity.ResultsValid == 1) {
@@ -275,20 +284,15 @@ void CloseSoilLayerDialog() {
     ShowSoilLayer(k);
     RefreshLayerListSelect(k);
   }
-  Hide(kSoilLayerDialog);
+  Hide(soil_ids::kDialog);
   PictureWithoutResults();
 }
 
 struct CloseRow {
-  DialogState state;
+  DialogStateKind state;
   bool check;  // whether the change check follows
   void (*run)();
 };
-
-void HideDesignCodeAndRead(int dialogId) {
-  Hide(dialogId);
-  ReadDesignCodeDialog();
-}
 
 // What the close box does in each dialog state, in order. Rows that move to
 // another state take the check of the state they move to.
@@ -374,7 +378,7 @@ constexpr CloseRow kCloseChain[] = {
        Hide(kPMultiplierDialog);
        ReadGroupEffectDialog();
      }},
-    {kStateShortPileTool, false, [] { Hide(kShortPileToolDialog); }},
+    {kStateShortPileTool, false, [] { Hide(short_pile_ids::kShortPileDialog); }},
     {kStateCptTool, false, CloseCptTool},
     {kStateAnalyze, false, [] { Hide(kAnalyzeDialog); }},
     {kStateAnalysisResults, false, [] { Hide(kAnalysisResultsDialog); }},
@@ -415,22 +419,24 @@ constexpr CloseRow kCloseChain[] = {
        Hide(kPileTopDialog);
        ReadPileTopPositionDialog();
      }},
-    {kStateWorkingLoad, true, [] { HideDesignCodeAndRead(kWorkingLoadDialog); }},
-    {kStateAashto, true, [] { HideDesignCodeAndRead(kAashtoDialog); }},
-    {kStateEc7Uk, true, [] { HideDesignCodeAndRead(kEc7UkDialog); }},
-    {kStateEc7Others, true, [] { HideDesignCodeAndRead(kEc7OthersDialog); }},
-    {kStateAs2159, true, [] { HideDesignCodeAndRead(kAs2159Dialog); }},
-    {kStateEc7Singapore, true, [] { HideDesignCodeAndRead(kEc7SingaporeDialog); }},
-    {kStateEc7Malaysia, true, [] { HideDesignCodeAndRead(kEc7MalaysiaDialog); }},
     // What was typed into the Fleming dialog is read only by its OK and
     // Apply buttons.
     {kStateFleming, false, [] { Hide(kFlemingDialog); }},
 };
 
-const CloseRow* FindCloseRow(DialogState state) {
+// The seven design-code dialogs close alike: hide, read, then the check.
+constexpr CloseRow kDesignCodeClose = {kStateWorkingLoad, true, [] {
+                                         const int code =
+                                             DesignCodeOfState(gView.ActiveDialogState);
+                                         Hide(DesignCodeFormOf(code)->dialog);
+                                         ReadDesignCodeDialog();
+                                       }};
+
+const CloseRow* FindCloseRow(DialogStateKind state) {
   for (const CloseRow& row : kCloseChain) {
     if (row.state == state) return &row;
   }
+  if (DesignCodeOfState(state) != 0) return &kDesignCodeClose;
   return nullptr;
 }
 

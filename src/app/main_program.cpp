@@ -5,8 +5,7 @@
 
 #include "analysis/core/result_data.h"
 #include "app/event_loop.h"
-#include "base/command_ids.h"
-#include "base/dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
@@ -18,6 +17,7 @@
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "project/recent_files.h"
 #include "views/main_view.h"
 

@@ -9,3 +9,6 @@ constexpr int kProfileView = 3;
 
 constexpr int kMainMenu = 30001;
 constexpr int kMainToolBar = 30101;
+
+// The close box (and Cancel) of every dialog.
+constexpr int kCloseButton = 2;

@@ -11,15 +11,17 @@
 
 #include "analysis/core/result_data.h"
 #include "analysis/core/section_properties.h"
-#include "base/dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
+#include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
@@ -100,8 +102,9 @@ void RedrawAndCheck() {
 // picked in the list wait for a pick that names a layer: with none, no
 // layer may be read, shown or changed.
 void SoilLayerChoice(int field) {
-  if (field == kLayerList || field == kSoilTypeCombo || field == kMaxResistanceDefaultCheck) {
-    const int k = ChosenEntry(kSoilLayerDialog, kLayerList);
+  if (field == soil_ids::kLayerList || field == kSoilTypeCombo ||
+      field == kMaxResistanceDefaultCheck) {
+    const int k = ChosenEntry(soil_ids::kDialog, soil_ids::kLayerList);
     if (k < 1 || k > gProject.Soil.LayerNo || k > kMaxLayers) return;
   }
   OnSoilLayerFieldChanged(field);
@@ -238,7 +241,7 @@ struct FieldRow {
 // Tested in this order; the first row naming the field runs.
 const FieldRow kFieldRows[] = {
     {{kMethodCombo}, [](int) { OnMethodChanged(); }},
-    {{kSoilTypeCombo, kLayerList}, SoilLayerChoice},
+    {{kSoilTypeCombo, soil_ids::kLayerList}, SoilLayerChoice},
     {{kResultQuantityCombo}, [](int) { ChooseResultQuantity(); }},
     {{kStrengthDefaultCheck, kStiffnessDefaultCheck}, SoilLayerChoice},
     {{kResistanceDefaultCheck}, [](int) { OnResistanceDefaultToggled(); }},

@@ -17,6 +17,9 @@ void DeleteSoilLayer(int position);
 void RefreshLayerListAdd(int layer);
 void RefreshLayerListInsert(int layer);
 void RefreshLayerListDelete(int position);
+// Add, Insert and Delete of the soil layer dialog: Add and Insert need room
+// in the table, Delete a second layer.
+void SetSoilLayerButtonStates();
 // The Basic page and the soil type combo for one set of layer values.
 void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
                              int waterState, double thickness, double unitWeight, double strength,

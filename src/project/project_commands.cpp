@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "analysis/core/result_data.h"
-#include "base/command_ids.h"
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dates.h"
 #include "kit/dialogs.h"
@@ -21,9 +23,11 @@
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 #include "project/recent_files.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
+#include "views/views_ids.h"
 
 std::string InputFileName;
 std::string EchoFilePath;
@@ -33,9 +37,6 @@ namespace {
 constexpr int kDividedWindowKind = 5;
 
 // Dialogs and controls the project window uses.
-constexpr int kStartDialog = 139;
-constexpr int kPileInputPage = 124;
-constexpr int kSummaryStripDialog = 188;
 constexpr int kRunButton = 1075;
 
 // The split of the main window, in 1/9999 of its width and height.
@@ -68,10 +69,6 @@ constexpr ResultCommand kLoadSettlementCmd{cmd::LoadSettlement, cmd::LoadSettlem
 constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution, cmd::LoadDistributionButton};
 constexpr std::array<ResultCommand, 5> kResultCommands = {
     kAnalysisResultsCmd, kTzCurvesCmd, kQwCurveCmd, kLoadSettlementCmd, kLoadDistributionCmd};
-
-constexpr std::array<int, 7> kDesignCodeItems = {cmd::WorkingLoad, cmd::Aashto, cmd::Ec7Uk,
-                                                 cmd::Ec7Others,   cmd::As2159, cmd::Ec7Singapore,
-                                                 cmd::Ec7Malaysia};
 
 std::string Trimmed(const std::string& s) {
   std::size_t b = 0;
@@ -246,13 +243,6 @@ void TickUnitSystem(int unitSystem) {
   kit::WMenuSetState(cmd::EnglishUnits, 2, unitSystem == kUnitsSI ? 0 : 1);
 }
 
-void TickDesignCode(int code) {
-  if (code < 1 || code > 7) return;
-  kit::KitSelectWindow(kMainWindow);
-  for (int k = 1; k <= 7; ++k)
-    kit::WMenuSetState(kDesignCodeItems[static_cast<std::size_t>(k - 1)], 2, k == code ? 1 : 0);
-}
-
 // A new project is never written over an existing file: the first of
 // NewFile, NewFile2, NewFile3, ... whose two files are both free.
 void NewProjectFileNames(std::string& project, std::string& echo) {
@@ -346,6 +336,13 @@ int OpenProject(int newProject, std::string& path) {
   MainViewRedraw(0);
   kit::KitSelectWindow(kMainWindow);
   return 1;
+}
+
+void TickDesignCode(int code) {
+  if (code < 1 || code > 7) return;
+  kit::KitSelectWindow(kMainWindow);
+  for (int k = 1; k <= 7; ++k)
+    kit::WMenuSetState(DesignCodeFormOf(k)->command, 2, k == code ? 1 : 0);
 }
 
 void SetResultCommandsForOpenedFile() {

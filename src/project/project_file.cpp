@@ -13,10 +13,10 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/project_ids.h"
 
 namespace {
 
-constexpr int kStartDialog = 139;  // "New Model Initialization"
 constexpr const char* kTitle = "Morvane";
 constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
 constexpr const char* kContactLine =

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "base/command_ids.h"
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "kit/files.h"
 #include "kit/messages.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
@@ -12,6 +11,7 @@
 #include "kit/graphics.h"
 #include "project/core/project_data.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 #include "views/main_view.h"
 

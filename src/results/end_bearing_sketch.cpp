@@ -4,8 +4,8 @@
 // call, so a redraw never leaves two pictures on top of each other.
 #include <array>
 
-#include "base/dialog_ids.h"
 #include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "results/result_dialogs.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "base/dialog_ids.h"
 #include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 

@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "base/dialog_ids.h"
 #include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 
 namespace {
 
-constexpr int kResultsTablePage = 178;
 constexpr int kResultsGrid = 1370;
 constexpr int kColumnWidth = 70;
 constexpr int kGridLineColour = 242 + 256 * 242 + 65536 * 242;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "analysis/core/result_data.h"
-#include "base/dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
@@ -16,6 +15,7 @@
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"

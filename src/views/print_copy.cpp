@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/dialog_ids.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
@@ -13,10 +12,9 @@
 #include "kit/print.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "views/views_ids.h"
 
 namespace {
-
-constexpr int kCopyingNotice = 162;
 
 std::string TrimRight(const std::string& s) {
   const auto e = s.find_last_not_of(" \r\n");

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "analysis/core/result_data.h"
-#include "base/dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/graphics.h"

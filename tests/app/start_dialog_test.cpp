@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app_fixture.h"
-#include "base/command_ids.h"
-#include "base/dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/dialogs.h"
+#include "project/project_ids.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "app_fixture.h"
-#include "base/command_ids.h"
-#include "base/dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/canvas.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/windows.h"
+#include "project/project_ids.h"
 
 namespace {
 

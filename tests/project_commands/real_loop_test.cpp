@@ -9,10 +9,10 @@
 #include "fixture.h"
 #include "input/input_dialogs.h"
 #include "project/compare.h"
+#include "project/project_ids.h"
 
 namespace {
 
-constexpr int kStartDialog = 139;
 constexpr int kStartNewButton = 1148;
 
 class RealLoop : public ProjectWindowTest {

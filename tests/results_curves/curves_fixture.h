@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../app/app_fixture.h"
+#include "base/analyze_dialog_ids.h"
 #include "analysis/core/result_data.h"
-#include "base/command_ids.h"
-#include "base/dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
@@ -17,6 +17,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
+#include "project/project_ids.h"
 
 class CurvesTest : public AppTest {
  protected:

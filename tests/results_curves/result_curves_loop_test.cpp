@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
+#include "base/window_ids.h"
 #include "curves_fixture.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/tz_curves_dialog.h"
 

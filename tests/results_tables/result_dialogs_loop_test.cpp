@@ -10,11 +10,12 @@
 #include <string>
 
 #include "../app/app_fixture.h"
+#include "base/analyze_dialog_ids.h"
 #include "analysis/core/result_data.h"
-#include "base/command_ids.h"
-#include "base/dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
@@ -23,14 +24,15 @@
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kit::test::Picture;
 
-constexpr int kResultsTablePage = 178;
 constexpr int kResultsGrid = 1370;
 constexpr int kSummaryGrid = 1115;
 constexpr int kQuantityCombo = 1170;

@@ -17,12 +17,12 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStartDialog = 139;
 constexpr int kStartNewButton = 1148;
 constexpr int kRunAnalysis = 40026;
 constexpr int kProfileWindow = 3;

@@ -2,7 +2,7 @@
 // Which dialog the close box (button 2) closes: every command that shows a
 // dialog sets the state first, and the close chain reads it. One name per
 // state; the numbers are those the program has always used.
-enum DialogState : int {
+enum DialogStateKind : int {
   kNoDialogState = 0,
   kStateStart = 10,  // the start dialog "New Model Initialization"
   kStateProjectProperties = 11,
