@@ -12,7 +12,6 @@
 #include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
-#include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
@@ -35,6 +34,7 @@
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
+#include "views/views_ids.h"
 
 namespace {
 

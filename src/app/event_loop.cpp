@@ -7,7 +7,6 @@
 #include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
-#include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
@@ -32,6 +31,7 @@
 #include "tools/short_pile_lateral/short_pile_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -237,6 +237,24 @@ void OnDoubleClick(const kit::Event& e) {
     ShowPileInputSummary();
     kit::WDialogSelect(kPileSummaryDialog);
     ShowSemiModeless();
+  }
+}
+
+// A field change runs the one row, of whichever subsystem, that names the
+// changed control.
+void OnFieldChanged(const kit::Event& e) {
+  const int field = e.value2;
+  if (field <= 0) return;
+  for (FieldChangeRows rows :
+       {InputFieldChangeRows(), ResultFieldChangeRows(), ShortPileFieldChangeRows()}) {
+    for (const FieldChangeRow& row : rows) {
+      for (int id : row.fields) {
+        if (id == field) {
+          row.run(field);
+          return;
+        }
+      }
+    }
   }
 }
 
@@ -479,7 +497,7 @@ void DispatchEvent(const kit::Event& e) {
       OnCloseRequest(e);
       break;
     case kit::FieldChangedEvent:
-      OnDialogFieldChanged(e);
+      OnFieldChanged(e);
       break;
     case kit::TabChangedEvent:
       OnTabChanged(e);

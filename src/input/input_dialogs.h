@@ -1,8 +1,10 @@
 #pragma once
 // Fill and read routines of the project input dialogs.
+#include "base/dispatch_rows.h"
 #include "kit/events.h"
 
-void OnDialogFieldChanged(const kit::Event& e);
+// Field changes of the input dialogs.
+FieldChangeRows InputFieldChangeRows();
 
 // Soil layer dialog.
 void ShowSoilLayerDialog();

@@ -5,16 +5,14 @@
 
 constexpr int kProjectPropertiesDialog = 101;
 constexpr int kOptionDialog = 104;
-constexpr int kPileInputPage = 124;
 constexpr int kDisplayOptionsDialog = 161;
 constexpr int kDowndragDialog = 163;
 constexpr int kPileTopDialog = 165;
 constexpr int kFlemingDialog = 191;
 
-// Option dialog 104.
+// Option dialog 104 (its end-bearing sketch is drawn by the results).
 constexpr int kOptionDetailsButton = 1368;
-constexpr int kEndBearingSketch = 1315;
 
-// Pile input page 124.
+// Pile input page 124 (kPileInputPage: the project window holds it).
 constexpr int kSectionCombo = 1308;
 constexpr int kSectionSketch = 1453;

@@ -11,6 +11,7 @@
 #include "kit/dialogs.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "input/input_dialogs.h"
-#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
 
 namespace {
 

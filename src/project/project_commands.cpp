@@ -9,8 +9,6 @@
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
-#include "input/input_dialogs.h"
-#include "input/input_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dates.h"
 #include "kit/dialogs.h"
@@ -22,6 +20,7 @@
 #include "kit/windows.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/input_dialog_steps.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
@@ -329,9 +328,7 @@ int OpenProject(int newProject, std::string& path) {
   EnableRunAnalysis();
   kit::KitSelectWindow(kInputPane);
   kit::KitRaiseWindow(kInputPane);
-  FillOptionDialog();
-  FillPileSectionDialog();
-  SetPileSectionLabels();
+  RunInputDialogStep(&InputDialogSteps::showProject);
   kit::KitSelectWindow(3);
   MainViewRedraw(0);
   kit::KitSelectWindow(kMainWindow);
@@ -387,7 +384,7 @@ void OpenRecentFileCommand(int entry) {
 void SaveProjectCommand() {
   if (Blank(InputFileName)) return;  // no project open
   EchoFilePath = EchoPathFor(InputFileName);
-  ReadOptionDialog();
+  RunInputDialogStep(&InputDialogSteps::readBeforeSave);
   int code = 0;
   CompareProjectFile(InputFileName, code);
   InvalidateResults(code);
@@ -418,7 +415,7 @@ void SaveProjectAsCommand() {
     InputFileName = AbsolutePath(path);
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
-    ReadOptionDialog();
+    RunInputDialogStep(&InputDialogSteps::readBeforeSave);
     WriteProjectEcho(EchoFilePath);
     if (!WriteProjectFile(InputFileName)) {
       // The writer has said why; the project stays with the file it had.

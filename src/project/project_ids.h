@@ -7,6 +7,9 @@ constexpr int kStartDialog = 139;
 constexpr int kStartNewButton = 1148;
 constexpr int kOpenExistingButton = 1149;
 
+// The pile input page, which the project window holds in its input pane.
+constexpr int kPileInputPage = 124;
+
 // Loaded, never shown: its graphics control gives the profile bitmap its
 // pixel size.
 constexpr int kProfileBitmapDialog = 130;

@@ -14,6 +14,7 @@
 #include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 #include "views/main_view.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -131,3 +132,11 @@ void ChooseResultQuantity() {
   // The bitmap is reused: only a redraw or resize of the control renews it.
   PlotIntoPage(q, false);
 }
+
+namespace {
+const FieldChangeRow kResultFieldRows[] = {
+    {{kResultQuantityCombo}, [](int) { ChooseResultQuantity(); }},
+};
+}  // namespace
+
+FieldChangeRows ResultFieldChangeRows() { return kResultFieldRows; }

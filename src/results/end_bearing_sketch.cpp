@@ -9,6 +9,7 @@
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 

@@ -26,12 +26,14 @@ constexpr int kLoadTransferPlotPage = 184;
 constexpr int kLoadTransferTablePage = 185;
 constexpr int kLoadTransferPlot = 1187;
 
-// Analysis Results: capacity plot page and results table page.
-constexpr int kAnalysisResultsDialog = 177;
-constexpr int kResultsPlotPage = 140;
+// Analysis Results (the dialog and its capacity plot page are in
+// views/views_ids.h: the main view's capacity plot draws them).
 constexpr int kResultsTablePage = 178;
 constexpr int kResultsTab = 1397;
-constexpr int kResultsPlotControl = 1169;
+constexpr int kResultQuantityCombo = 1170;
+
+// The end-bearing sketch on the options dialog.
+constexpr int kEndBearingSketch = 1315;
 
 // Input summaries.
 constexpr int kSoilSummaryDialog = 108;

@@ -12,6 +12,7 @@
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
 #include "views/core/design_resistances.h"
+#include "views/views_ids.h"
 
 namespace {
 

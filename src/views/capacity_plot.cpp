@@ -15,11 +15,11 @@
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
-#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
+#include "views/views_ids.h"
 
 namespace {
 

@@ -4,3 +4,9 @@
 
 constexpr int kSummaryStripDialog = 188;
 constexpr int kCopyingNotice = 162;
+
+// Analysis Results: the capacity plot draws its plot page, and writes the
+// smallest and largest value into the dialog's fields.
+constexpr int kAnalysisResultsDialog = 177;
+constexpr int kResultsPlotPage = 140;
+constexpr int kResultsPlotControl = 1169;

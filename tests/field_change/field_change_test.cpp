@@ -7,6 +7,7 @@
 #include "input/soil_layer_ids.h"
 #include "kit/grids.h"
 #include "lateral/lateral_ids.h"
+#include "project/project_ids.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace {

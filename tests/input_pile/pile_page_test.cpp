@@ -2,6 +2,7 @@
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input_fixture.h"
+#include "project/project_ids.h"
 
 namespace {
 

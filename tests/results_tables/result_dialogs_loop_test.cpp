@@ -27,6 +27,7 @@
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
+#include "views/views_ids.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "short_pile/short_pile_fixture.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace short_pile_test {
 namespace {
@@ -28,7 +29,8 @@ TEST_F(ShortPileTool, OpensWithItsTitleDefaultsAndButtons) {
   // The tool must open its own dialog, with the default pile and soil and
   // the buttons' tooltips, and no result from an earlier use.
   EXPECT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
-  EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog), "Brennock - Short Pile Lateral Capacity Analysis");
+  EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog),
+            "Brennock - Short Pile Lateral Capacity Analysis");
   EXPECT_EQ(Field(kMethod), "Broms Method for Cohesionless Soils");
   EXPECT_EQ(Field(kStandard), "Limit State Design - AUS 2159");
   EXPECT_EQ(Field(1204), "Effective Friction Angle, Phi");

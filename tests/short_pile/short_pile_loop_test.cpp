@@ -10,6 +10,7 @@
 #include "base/view_state.h"
 #include "project/core/project_data.h"
 #include "short_pile/short_pile_fixture.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace short_pile_test {
 namespace {
@@ -90,7 +91,8 @@ TEST_F(ShortPileInProgram, ToolMenuOpensTheToolAndItsButtonsRunIt) {
   ASSERT_TRUE(Continue());
   EXPECT_EQ(gView.ActiveDialogState, 47);
   ASSERT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
-  EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog), "Brennock - Short Pile Lateral Capacity Analysis");
+  EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog),
+            "Brennock - Short Pile Lateral Capacity Analysis");
   EXPECT_EQ(BluePixels(ToolPicture()), 0);  // the sketch
 
   for (const LoopCase& c : kLoopCases) {
