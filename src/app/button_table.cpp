@@ -3,6 +3,7 @@
 // the one dialog whose button it is.
 #include "app/button_table.h"
 
+#include <span>
 #include <string>
 
 #include "analysis/core/result_data.h"
@@ -10,6 +11,7 @@
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/analyze_dialog_ids.h"
+#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
@@ -19,10 +21,12 @@
 #include "kit/dialogs.h"
 #include "kit/grids.h"
 #include "kit/messages.h"
+#include "lateral/lateral_rows.h"
 #include "lateral/lateral_services.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_ids.h"
+#include "legacy/legacy_rows.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
@@ -39,24 +43,7 @@
 namespace {
 
 // Controls of this table only.
-constexpr int kPileLengthField = 1048;
-constexpr int kGroundLevelField = 1049;
-constexpr int kUpliftRadio = 1322;
-constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, 1017, 1018, 1245};
 constexpr int kDisplayOptionChecks[] = {1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
-
-void Hide(int dialogId) {
-  kit::WDialogSelect(dialogId);
-  kit::WDialogHide();
-}
-
-// The picture is redrawn without results, then compared with the file,
-// as the dormant dialogs do (without a main-view redraw after it).
-void CompareAndInvalidate() {
-  int code = 0;
-  CompareProjectFile(InputFileName, code);
-  InvalidateResults(code);
-}
 
 // The layer selected in list 1005 of the soil layer dialog; 0 when none is
 // selected or the entry names no layer of the table.
@@ -170,47 +157,12 @@ void ApplyPileSection() {
   ChangeCheck();
 }
 
-void ReadPileHeadLoadFields() {
-  kit::WDialogSelect(kPileHeadLoadDialog);
-  kit::WDialogGetDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  kit::WDialogGetDouble(kShearForceField, gProject.Loads.ShearForce);
-  kit::WDialogGetDouble(kHeadMomentField, gProject.Loads.HeadMoment);
-}
-
-void ApplyPileHeadLoads() {
-  ReadPileHeadLoadFields();
-  kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  for (int field : kLateralOnlyLoadFields) kit::WDialogFieldState(field, kit::kHidden);
-  kit::WDialogPutRadioButton(gProject.Loads.LoadingType == kCompression ? kLoadingTypeRadio
-                                                                        : kUpliftRadio);
-  PictureWithoutResults();
-  CompareAndInvalidate();
-}
-
-void ApplyPileLength() {
-  ReadPileLengthDialog();
-  PictureWithoutResults();
-  kit::WDialogSelect(kPileLengthDialog);
-  kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
-  kit::WDialogPutDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
-  CompareAndInvalidate();
-}
-
-struct ButtonRow {
-  int button;
-  void (*run)();
-  // 0: the button means the same whichever dialog sends it. Otherwise only
-  // this dialog's button runs the row: an id that another dialog reuses for
-  // something else (the dormant pile page's Run) is ignored there.
-  int dialog = 0;
-};
-
 constexpr ButtonRow kButtons[] = {
     // 101 Project Properties
     {1347,
      [] {
        ReadProjectPropertiesDialog();
-       Hide(kProjectPropertiesDialog);
+       HideDialog(kProjectPropertiesDialog);
        ChangeCheck();
      }},
     {1348,
@@ -221,7 +173,7 @@ constexpr ButtonRow kButtons[] = {
      }},
     // 103 T-Z Curves Output and its page 179
     {1194, ApplyTzNodeSelection},
-    {1199, [] { Hide(kTzCurvesDialog); }},
+    {1199, [] { HideDialog(kTzCurvesDialog); }},
     {1373, [] { SetTzNodeChecks(1); }},
     {1374, [] { SetTzNodeChecks(0); }},
     {1196, [] { CopyPicture(179, kTzPlotControl); }},
@@ -237,7 +189,7 @@ constexpr ButtonRow kButtons[] = {
     {1248,
      [] {
        ReadOptionDialog();
-       Hide(kOptionDialog);
+       HideDialog(kOptionDialog);
        ChangeCheck();
        gView.DetailsExpanded = 0;
      }},
@@ -245,7 +197,7 @@ constexpr ButtonRow kButtons[] = {
     // 105 Analyze
     {1032,
      [] {
-       Hide(kAnalyzeDialog);
+       HideDialog(kAnalyzeDialog);
        MainViewRedraw();
      }},
     // 120 Soil Layer
@@ -253,7 +205,7 @@ constexpr ButtonRow kButtons[] = {
     {1097,
      [] {
        ApplySoilLayer();
-       Hide(soil_ids::kDialog);
+       HideDialog(soil_ids::kDialog);
        ChangeCheck();
      }},
     {soil_ids::kAddButton, AddLayer},
@@ -278,7 +230,7 @@ constexpr ButtonRow kButtons[] = {
     // 177 Analysis Results
     {1190, [] { CopyPicture(kResultsPlotPage, kResultsPlotControl); }},
     {1184, [] { PrintPicture(kResultsPlotPage, kResultsPlotControl, "Morvane Analysis Results"); }},
-    {1185, [] { Hide(kAnalysisResultsDialog); }},
+    {1185, [] { HideDialog(kAnalysisResultsDialog); }},
     // 182, page of 143
     {1231, [] { CopyPicture(182, kQwPlotControl); }},
     {1229, [] { PrintPicture(182, kQwPlotControl, "Q-W Curve Plot"); }},
@@ -293,7 +245,7 @@ constexpr ButtonRow kButtons[] = {
     {1222, [] { CopyPicture(kLoadTransferPlotPage, kLoadTransferPlot); }},
     {1301,
      [] { PrintPicture(kLoadTransferPlotPage, kLoadTransferPlot, "Axial Load Transfer Plot"); }},
-    {1227, [] { Hide(kLoadTransferDialog); }},
+    {1227, [] { HideDialog(kLoadTransferDialog); }},
     // 148 the short-pile tool
     {1346, [] { CopyPicture(short_pile_ids::kShortPileDialog, short_pile_ids::kPictureField); }},
     {1351, RunLateralShortPile},
@@ -301,7 +253,7 @@ constexpr ButtonRow kButtons[] = {
     // 161 Display Options
     {1390,
      [] {
-       Hide(kDisplayOptionsDialog);
+       HideDialog(kDisplayOptionsDialog);
        ReadDisplayOptionsDialog();
        MainViewRedraw();
      }},
@@ -310,13 +262,13 @@ constexpr ButtonRow kButtons[] = {
     // 163 Downdrag, 165 Pile Top Position
     {1407,
      [] {
-       Hide(kDowndragDialog);
+       HideDialog(kDowndragDialog);
        ReadDowndragDialog();
        ChangeCheck();
      }},
     {1409,
      [] {
-       Hide(kPileTopDialog);
+       HideDialog(kPileTopDialog);
        ReadPileTopPositionDialog();
        ChangeCheck();
      }},
@@ -330,7 +282,7 @@ constexpr ButtonRow kButtons[] = {
     {1486,
      [] {
        ReadFlemingDialog();
-       Hide(kFlemingDialog);
+       HideDialog(kFlemingDialog);
        ChangeCheck();
      }},
     {1487,
@@ -338,25 +290,6 @@ constexpr ButtonRow kButtons[] = {
        ReadFlemingDialog();
        ChangeCheck();
      }},
-    // Dialogs that only the older input routines show.
-    {1244,
-     [] {
-       ReadPileHeadLoadFields();
-       Hide(kPileHeadLoadDialog);
-       PictureWithoutResults();
-       CompareAndInvalidate();
-     }},
-    {1349, ApplyPileHeadLoads},
-    {1247,
-     [] {
-       Hide(kPileLengthDialog);
-       ReadPileLengthDialog();
-       PictureWithoutResults();
-       CompareAndInvalidate();
-     }},
-    {1338, ApplyPileLength},
-    {1062, StartBeamAnalysis},
-    {cpt_ids::kCloseButton, CloseCptTool},
 };
 
 }  // namespace
@@ -364,15 +297,19 @@ constexpr ButtonRow kButtons[] = {
 void OnPushButton(const kit::Event& e) {
   // OK of the seven design-code dialogs.
   if (const int code = DesignCodeOfOkButton(e.value1); code != 0) {
-    Hide(DesignCodeFormOf(code)->dialog);
+    HideDialog(DesignCodeFormOf(code)->dialog);
     ReadDesignCodeDialog();
     ChangeCheck();
     return;
   }
-  for (const ButtonRow& row : kButtons) {
-    if (row.button == e.value1) {
-      if (row.dialog == 0 || row.dialog == e.win) row.run();
-      return;
+  // The first row naming the button decides, whichever subsystem owns it.
+  for (std::span<const ButtonRow> rows :
+       {std::span<const ButtonRow>(kButtons), LateralRows().buttons, LegacyRows().buttons}) {
+    for (const ButtonRow& row : rows) {
+      if (row.button == e.value1) {
+        if (row.dialog == 0 || row.dialog == e.win) row.run();
+        return;
+      }
     }
   }
 }

@@ -1,10 +1,13 @@
 #include "app/event_loop.h"
 
+#include <span>
+
 #include "analysis/core/result_data.h"
 #include "app/button_table.h"
 #include "app/command_table.h"
 #include "app/main_program.h"
 #include "base/analyze_dialog_ids.h"
+#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
@@ -17,10 +20,12 @@
 #include "kit/messages.h"
 #include "kit/windows.h"
 #include "lateral/lateral_ids.h"
+#include "lateral/lateral_rows.h"
 #include "lateral/lateral_services.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
 #include "legacy/legacy_ids.h"
+#include "legacy/legacy_rows.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
@@ -39,11 +44,6 @@ constexpr int kFirstCommand = 40001;
 constexpr int kLastCommand = 40123;
 constexpr int kFirstTabledButton = 1007;
 constexpr int kLastTabledButton = 1488;
-
-void Hide(int dialogId) {
-  kit::WDialogSelect(dialogId);
-  kit::WDialogHide();
-}
 
 // The entry selected in the layer list of the soil layer dialog, or 0 when
 // none is selected or it names no layer of the table.
@@ -103,19 +103,18 @@ void DrawPileSectionSketch() {
 }
 
 void OnRedrawControl(const kit::Event& e) {
+  for (std::span<const RedrawRow> rows : {LateralRows().redraws, LegacyRows().redraws}) {
+    for (const RedrawRow& row : rows) {
+      if (row.control == e.value1) {
+        row.run();
+        return;
+      }
+    }
+  }
   switch (e.value1) {
     case kProfileBitmapControl:
       RenewProfileBitmap();
       MainViewRedraw();
-      return;
-    case kPileLengthSketch:
-      DrawPileLengthSketch();
-      return;
-    case kPileHeadLoadSketch:
-      DrawPileHeadLoadSketch();
-      return;
-    case kDistributedLoadPlot:
-      PlotDistributedLoads();
       return;
     case kResultsPlotControl:
       RedrawAnalysisResultsPage();
@@ -174,6 +173,14 @@ void ReadSelectedLayerOrComplain() {
 }
 
 void OnTabChanged(const kit::Event& e) {
+  for (std::span<const TabRow> rows : {LateralRows().tabs, LegacyRows().tabs}) {
+    for (const TabRow& row : rows) {
+      if (row.page == e.value2) {
+        row.run();
+        return;
+      }
+    }
+  }
   switch (e.value2) {
     case soil_ids::kBasicPage:
       ReadSelectedLayerOrComplain();
@@ -181,9 +188,6 @@ void OnTabChanged(const kit::Event& e) {
     case soil_ids::kMethodPage:
       ShowLayerMethodPage();
       ReadSelectedLayerOrComplain();
-      break;
-    case kPileHeadLoadDialog:
-      DrawPileHeadLoadSketch();
       break;
     case kTzCurvesGridPage:
       FillTzCurvesGrid();
@@ -269,7 +273,7 @@ void OnPushButtonEvent(const kit::Event& e) {
     // The start dialog may be on the screen again (File > New) while the
     // state names the dialog opened last; its close box always hides it.
     if (e.win == kStartDialog) {
-      Hide(kStartDialog);
+      HideDialog(kStartDialog);
       return;
     }
     RunCloseChain();
@@ -280,21 +284,6 @@ void OnPushButtonEvent(const kit::Event& e) {
 
 // --- the close chain -------------------------------------------------------
 
-void ReadPileHeadLoads() {
-  kit::WDialogSelect(kPileHeadLoadDialog);
-  kit::WDialogGetDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  kit::WDialogGetDouble(kShearForceField, gProject.Loads.ShearForce);
-  kit::WDialogGetDouble(kHeadMomentField, gProject.Loads.HeadMoment);
-  kit::WDialogGetRadioButton(kLoadingTypeRadio, gProject.Loads.LoadingType);
-}
-
-void ReadAdvancedStiffnessChoice() {
-  kit::WDialogSelect(kAdvancedStiffnessDialog);
-  int position = 0;
-  kit::WDialogGetRadioButton(kAdvancedStiffnessRadio, position);
-  gProject.Pile.BendingStiffnessMode = (position == 1) ? 0 : 1;
-}
-
 void CloseSoilLayerDialog() {
   const int k = SelectedLayer();
   if (k > 0) {
@@ -302,157 +291,89 @@ void CloseSoilLayerDialog() {
     ShowSoilLayer(k);
     RefreshLayerListSelect(k);
   }
-  Hide(soil_ids::kDialog);
+  HideDialog(soil_ids::kDialog);
   PictureWithoutResults();
 }
-
-struct CloseRow {
-  DialogStateKind state;
-  bool check;  // whether the change check follows
-  void (*run)();
-};
 
 // What the close box does in each dialog state, in order. Rows that move to
 // another state take the check of the state they move to.
 constexpr CloseRow kCloseChain[] = {
-    {kStateStart, false, [] { Hide(kStartDialog); }},
+    {kStateStart, false, [] { HideDialog(kStartDialog); }},
     {kStateProjectProperties, true,
      [] {
        ReadProjectPropertiesDialog();
-       Hide(kProjectPropertiesDialog);
+       HideDialog(kProjectPropertiesDialog);
      }},
     {kStateOptions, true,
      [] {
        ReadOptionDialog();
-       Hide(kOptionDialog);
+       HideDialog(kOptionDialog);
        PictureWithoutResults();
        gView.DetailsExpanded = 0;
      }},
     {kStatePileInput, true,
      [] {
-       Hide(kPileInputPage);
+       HideDialog(kPileInputPage);
        ReadPileSectionDialog();
        PictureWithoutResults();
      }},
-    {kStatePileLength, true,
-     [] {
-       Hide(kPileLengthDialog);
-       ReadPileLengthDialog();
-       PictureWithoutResults();
-     }},
-    {kStateAdvancedStiffness, true,
-     [] {
-       Hide(kAdvancedStiffnessDialog);
-       ReadAdvancedStiffnessChoice();
-       PictureWithoutResults();
-     }},
-    {kStateTopConnection, true,
-     [] {
-       Hide(kTopConnectionDialog);
-       ReadTopConnectionDialog();
-       PictureWithoutResults();
-     }},
-    {kStateStiffnessInput, true,
-     [] {
-       gView.ActiveDialogState = kStateAdvancedStiffness;
-       Hide(kStiffnessInputDialog);
-       ReadBendingStiffnessDialog();
-       PictureWithoutResults();
-     }},
     {kStateSoilLayers, true, CloseSoilLayerDialog},
-    {kStateTzCurvesInput, false, [] { Hide(kTzCurvesDialog); }},
-    {kStateSoilSummaryInput, false, [] { Hide(kSoilSummaryDialog); }},
-    {kStatePileHeadLoad, true,
-     [] {
-       ReadPileHeadLoads();
-       Hide(kPileHeadLoadDialog);
-       PictureWithoutResults();
-     }},
-    {kStateCyclicLoad, true,
-     [] {
-       ReadCyclicLoadDialog();
-       Hide(kCyclicLoadDialog);
-       PictureWithoutResults();
-     }},
-    {kStateDistributedLoadOption, true,
-     [] {
-       ReadDistributedLoadDialog();
-       Hide(kDistributedLoadOptionDialog);
-     }},
-    {kStateGroupEffect, true,
-     [] {
-       Hide(kGroupEffectOptionDialog);
-       ReadGroupEffectDialog();
-     }},
-    {kStateDistributedLoadTable, true,
-     [] {
-       gView.ActiveDialogState = kStateDistributedLoadOption;
-       Hide(kDistributedLoadTableDialog);
-       ReadDistributedLoadDialog();
-     }},
-    {kStatePMultiplier, true,
-     [] {
-       gView.ActiveDialogState = kStateGroupEffect;
-       Hide(kPMultiplierDialog);
-       ReadGroupEffectDialog();
-     }},
-    {kStateShortPileTool, false, [] { Hide(short_pile_ids::kShortPileDialog); }},
-    {kStateCptTool, false, CloseCptTool},
-    {kStateAnalyze, false, [] { Hide(kAnalyzeDialog); }},
-    {kStateAnalysisResults, false, [] { Hide(kAnalysisResultsDialog); }},
-    {kStateOldResults, false,
-     [] {
-       gView.ActiveDialogState = kStateAnalysisResults;
-       Hide(kOldResultsDialog);
-       kit::WBitmapDestroy(gView.ResultsPlotBitmap);
-       gView.ResultsPlotBitmap = -1;
-     }},
-    {kStateTzCurves, false, [] { Hide(kTzCurvesDialog); }},
+    {kStateTzCurvesInput, false, [] { HideDialog(kTzCurvesDialog); }},
+    {kStateSoilSummaryInput, false, [] { HideDialog(kSoilSummaryDialog); }},
+    {kStateShortPileTool, false, [] { HideDialog(short_pile_ids::kShortPileDialog); }},
+    {kStateAnalyze, false, [] { HideDialog(kAnalyzeDialog); }},
+    {kStateAnalysisResults, false, [] { HideDialog(kAnalysisResultsDialog); }},
+    {kStateTzCurves, false, [] { HideDialog(kTzCurvesDialog); }},
     {kStateQwCurve, false,
      [] {
-       Hide(kQwCurveDialog);
+       HideDialog(kQwCurveDialog);
        gView.DetailsExpanded = 0;
      }},
     {kStateLoadSettlement, false,
      [] {
-       Hide(kLoadSettlementDialog);
+       HideDialog(kLoadSettlementDialog);
        gView.DetailsExpanded = 0;
      }},
-    {kStateLoadDistribution, false, [] { Hide(kLoadTransferDialog); }},
-    {kStateSoilSummary, false, [] { Hide(kSoilSummaryDialog); }},
-    {kStatePileSummary, false, [] { Hide(kPileSummaryDialog); }},
+    {kStateLoadDistribution, false, [] { HideDialog(kLoadTransferDialog); }},
+    {kStateSoilSummary, false, [] { HideDialog(kSoilSummaryDialog); }},
+    {kStatePileSummary, false, [] { HideDialog(kPileSummaryDialog); }},
     {kStateDisplayOptions, false,
      [] {
-       Hide(kDisplayOptionsDialog);
+       HideDialog(kDisplayOptionsDialog);
        ReadDisplayOptionsDialog();
        MainViewRedraw();
      }},
     {kStateDowndrag, true,
      [] {
-       Hide(kDowndragDialog);
+       HideDialog(kDowndragDialog);
        ReadDowndragDialog();
      }},
     {kStatePileTop, true,
      [] {
-       Hide(kPileTopDialog);
+       HideDialog(kPileTopDialog);
        ReadPileTopPositionDialog();
      }},
     // What was typed into the Fleming dialog is read only by its OK and
     // Apply buttons.
-    {kStateFleming, false, [] { Hide(kFlemingDialog); }},
+    {kStateFleming, false, [] { HideDialog(kFlemingDialog); }},
 };
 
 // The seven design-code dialogs close alike: hide, read, then the check.
 constexpr CloseRow kDesignCodeClose = {kStateWorkingLoad, true, [] {
                                          const int code =
                                              DesignCodeOfState(gView.ActiveDialogState);
-                                         Hide(DesignCodeFormOf(code)->dialog);
+                                         HideDialog(DesignCodeFormOf(code)->dialog);
                                          ReadDesignCodeDialog();
                                        }};
 
 const CloseRow* FindCloseRow(DialogStateKind state) {
   for (const CloseRow& row : kCloseChain) {
     if (row.state == state) return &row;
+  }
+  for (std::span<const CloseRow> rows : {LateralRows().closes, LegacyRows().closes}) {
+    for (const CloseRow& row : rows) {
+      if (row.state == state) return &row;
+    }
   }
   if (DesignCodeOfState(state) != 0) return &kDesignCodeClose;
   return nullptr;

@@ -12,3 +12,5 @@ void InvalidateResults(int code);
 // Change check: compares the project in memory with its file, hides the
 // results when they differ, then redraws the main view.
 void ChangeCheck();
+// The same without the main-view redraw at its end.
+void ChangeCheckWithoutRedraw();
