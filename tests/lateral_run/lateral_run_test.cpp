@@ -13,7 +13,7 @@
 #include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "lateral/core/beam/beam_analysis.h"
