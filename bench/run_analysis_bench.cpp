@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/core/units.h"
 #include "project/project_commands.h"
 // The test projects, shared so that the benchmark times what the tests check.

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ProjectFileReadOutcome outcome = ParseProjectFile(bytes, s.project, plot, *s.results);
   CompareProjectBytes(bytes, s.base);
   if (!outcome.accepted) return 0;
-  if (CompareProjectBytes(bytes, s.project) < 0) std::abort();
+  // A current file read into a project holds no difference from that project.
+  if (outcome.version == kVersion23 && CompareProjectBytes(bytes, s.project) != 0) std::abort();
 
   const std::string written = SerializeProjectFile(s.project, plot, *s.results);
   s.Reset(plot);

@@ -1,12 +1,13 @@
 #include "analysis/analysis_report.h"
 
-#include "base/analyze_dialog_ids.h"
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 
@@ -15,16 +16,6 @@ constexpr int kReportText = 1225;
 constexpr int kReportIcon = 2014;
 constexpr int kBlue = RgbColour(0, 0, 255);
 constexpr int kRed = RgbColour(255, 0, 0);
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string TrimBoth(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  return b == std::string::npos ? std::string() : TrimRight(s.substr(b));
-}
 
 // Loads dialog 105 when the project window has not done so yet, makes it
 // current and shows it semi-modeless at its default position.
@@ -44,10 +35,10 @@ void ShowLoadStepProgress(int step) {
   kit::IntegerToString(step, number, format);
   ShowAnalyzeDialog();
   kit::WDialogPutProgressBar(kProgressBar, step);
-  kit::WDialogPutString(kReportText, "Calculating.....Load Step " + TrimBoth(number));
+  kit::WDialogPutString(kReportText, "Calculating.....Load Step " + Trim(number));
 }
 
-AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status) {
+AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::string& quantity) {
   AnalysisReportLines r;
   const std::string tab = "\t";
   if (status == kStatusCompleted) {
@@ -62,6 +53,12 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status) {
               "in the input file.";
     r.failed = true;
   }
+  if (status == kStatusNotFinite) {
+    r.line1 = "Warning:" + tab + "The " + (quantity.empty() ? std::string("result") : quantity) +
+              " could not be formed: the input gives a value that is not a number.";
+    r.line2 = "Solution:" + tab + "Review the input file data.";
+    r.failed = true;
+  }
   const std::string warning = InputCheckWarning(checkCode);
   if (!warning.empty()) {
     r.line1 = "Warning:" + tab + warning;
@@ -71,12 +68,17 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status) {
   return r;
 }
 
-void ShowAnalysisOutcome(int checkCode, int status) {
+void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity) {
   ShowAnalyzeDialog();
   kit::WDialogTitle(kReportIcon);
-  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status);
+  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status, quantity);
   kit::WDialogColour(kReportText, r.failed ? kRed : kBlue, -1);
   gView.MessageText[1] = r.line1;
   gView.MessageText[2] = r.line2;
   kit::WDialogPutString(kReportText, TrimRight(r.line1) + "\r\n" + TrimRight(r.line2));
+}
+
+void SetAnalyzeProgress(int value) {
+  kit::WDialogSelect(kAnalyzeDialog);
+  kit::WDialogPutProgressBar(kProgressBar, value);
 }

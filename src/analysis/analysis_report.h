@@ -9,7 +9,9 @@ void ShowLoadStepProgress(int step);
 // Turns the dialog into the completion report: the failed input condition
 // with its remedy when `checkCode` names one, else success when `status` is
 // 100, else the warning that the analysis did not converge.
-void ShowAnalysisOutcome(int checkCode, int status);
+// With status 102 (a result that is not a finite number), `quantity` names
+// the result that could not be formed.
+void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity = {});
 
 // The two report lines for a check code and a run status, without the
 // dialog; `failed` tells whether they are a warning (shown in red).
@@ -18,4 +20,8 @@ struct AnalysisReportLines {
   std::string line2;
   bool failed = false;
 };
-AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status);
+AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status,
+                                         const std::string& quantity = {});
+
+// Sets the dialog's progress bar (0 to 50) to `value`.
+void SetAnalyzeProgress(int value);

@@ -9,11 +9,11 @@
 #include "analysis/core/capacity_profile.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
 #include "base/window_ids.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/core/units.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"
@@ -126,6 +126,7 @@ void RunAnalysis() {
   // Status of the settlement analysis that the settlement method keeps; a
   // refused project has none that completed.
   int keptStatus = kStatusNotCompleted;
+  std::string failedQuantity;
   if (checkCode == kInputAccepted) {
     const ProjectDataSet& w = *work;
     // The input check has refused what the arrays cannot hold.
@@ -143,10 +144,13 @@ void RunAnalysis() {
       outcome.loadTransferStatus = outcome.flemingStatus = kStatusCompleted;
     }
     keptStatus = loadTransferKept ? outcome.loadTransferStatus : outcome.flemingStatus;
+    // A value that is not a number is never reported, shown or saved as a result.
+    failedQuantity = FirstNonFiniteResult(gResults, w.Options.NumIncrements, w.Options.PileLNE);
+    if (!failedQuantity.empty()) keptStatus = kStatusNotFinite;
     kit::KitDebugText("Run to here");
     kit::KitDebugDouble("PL1 = ", project.Options.PL);
 
-    cap.ResultsShown = 1;
+    cap.ResultsShown = failedQuantity.empty() ? 1 : 0;
     if (!si) StoreInEnglishUnits(w.Options.NumIncrements, w.Options.PileLNE, cap, set);
 
     ResultUnitScale scale;
@@ -157,17 +161,18 @@ void RunAnalysis() {
 
   // The report tells the state of the result that is kept, whichever
   // settlement method keeps it.
-  ShowAnalysisOutcome(checkCode, keptStatus);
+  ShowAnalysisOutcome(checkCode, keptStatus, failedQuantity);
 
   const bool valid = keptStatus == kStatusCompleted;
+  const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;
   kit::KitSelectWindow(kPicturePane);
-  SetCommand(kToolAnalysisResults, true);
+  SetCommand(kToolAnalysisResults, computed);
   SetCommand(kToolTzCurves, loadTransferKept);
   SetCommand(kToolQwCurve, loadTransferKept);
   SetCommand(kToolLoadSettlement, valid);
   SetCommand(kToolLoadDistribution, valid && loadTransferKept);
   kit::KitSelectWindow(kMainWindow);
-  SetCommand(kMenuAnalysisResults, true);
+  SetCommand(kMenuAnalysisResults, computed);
   SetCommand(kMenuTzCurves, loadTransferKept);
   SetCommand(kMenuQwCurve, loadTransferKept);
   // Curves of a run that did not converge are not offered.

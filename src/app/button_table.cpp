@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "analysis/run_analysis.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
@@ -30,6 +29,7 @@
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
@@ -149,8 +149,7 @@ void ToggleSettlementDetails() {
 }
 
 void ApplyPileSection() {
-  ReadPileSectionDialog();
-  ReadSectionDimensions();
+  ReadPileInputPage();
   PictureWithoutResults();
   FillPileSectionDialog();
   SetPileSectionLabels();
@@ -219,6 +218,7 @@ constexpr ButtonRow kButtons[] = {
     // 124 pile input page
     {1075,
      [] {
+       ReadPileInputPage();
        RunAnalysis();
        MainViewRedraw();
      },

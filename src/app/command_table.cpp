@@ -66,7 +66,8 @@ int DesignCodeCommand(int code) {
 void OnMenuCommand(int commandId) {
   switch (commandId) {
     case cmd::Exit:
-      ExitProgram();
+      ExitOnRequest();
+      break;
 
     // File.
     case cmd::New:
@@ -161,6 +162,8 @@ void OnMenuCommand(int commandId) {
     // Analyze.
     case cmd::RunAnalysis:
     case cmd::RunButton:
+      // The analysis takes the pile page as it stands, applied or not.
+      if (!InputFileName.empty()) ReadPileInputPage();
       RunAnalysis();
       MainViewRedraw();
       break;

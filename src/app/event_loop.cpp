@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "analysis/core/result_data.h"
 #include "app/button_table.h"
 #include "app/command_table.h"
 #include "app/main_program.h"
@@ -29,6 +28,7 @@
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
@@ -78,28 +78,7 @@ void DrawPileSectionSketch() {
   } else if (entry == 3) {
     gView.SketchSectionType = kUserDefinedSection;
   }
-  switch (gView.SketchSectionType) {
-    case kCircular:
-      DrawSectionSketchCircular();
-      break;
-    case kRectangular:
-      DrawSectionSketchRectangular();
-      break;
-    case kOctagonal:
-      DrawSectionSketchOctagonal();
-      break;
-    case kHSection:
-      DrawSectionSketchHSection();
-      break;
-    case kPipeSection:
-      DrawSectionSketchPipe();
-      break;
-    case kUserDefinedSection:
-      DrawSectionSketchUserDefined();
-      break;
-    default:
-      break;
-  }
+  DrawSketchOf(gView.SketchSectionType);
 }
 
 void OnRedrawControl(const kit::Event& e) {
@@ -263,7 +242,10 @@ void OnFieldChanged(const kit::Event& e) {
 }
 
 void OnCloseRequest(const kit::Event& e) {
-  if (e.win <= kMainWindow) ExitProgram();
+  if (e.win <= kMainWindow) {
+    ExitOnRequest();
+    return;  // the user chose to stay
+  }
   kit::WindowCloseChild(e.win);
 }
 

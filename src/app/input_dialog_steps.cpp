@@ -9,6 +9,7 @@ namespace {
 
 [[maybe_unused]] const bool kStepsSet = [] {
   SetInputDialogSteps({
+      .projectRead = RestoreUserDefinedSection,
       .showProject =
           [] {
             FillOptionDialog();

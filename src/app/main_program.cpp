@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "base/core/command_ids.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
@@ -36,12 +37,6 @@ constexpr const char* kProjectFilter = "Morvane File|*.WQN|";
 constexpr int kOpenFileFlags = 42;
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 void EnableSaveCommands(int on) {
   kit::WMenuSetState(cmd::Save, 1, on);
@@ -139,6 +134,11 @@ int MainProgram(int argc, char** argv) {
   RunEventLoop();
 }
 
+void ExitOnRequest() {
+  if (!SaveChangesBeforeLeaving()) return;
+  ExitProgram();
+}
+
 void ExitProgram() {
   kit::WBitmapDestroy(gView.ProfileBitmap);
   kit::WBitmapDestroy(gView.TZPlotBitmap);
@@ -180,7 +180,7 @@ void OpenExistingProject() {
   }
   EnableSaveCommands(1);
   kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trimmed(InputFileName) + "]");
+  kit::WindowTitle("Morvane  -  [" + Trim(InputFileName) + "]");
   kit::WindowOutStatusBar(3, InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();

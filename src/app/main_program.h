@@ -5,10 +5,13 @@
 // status 0 (under the test seam, Exit unwinds to the test instead).
 int MainProgram(int argc, char** argv);
 
-// Exit (menu 40001, the main window's close box): releases the picture
-// bitmaps, closes the toolkit and ends the process with status 0. Nothing is
-// asked and nothing is saved.
+// Releases the picture bitmaps, closes the toolkit and ends the process with
+// status 0. Nothing is asked and nothing is saved.
 [[noreturn]] void ExitProgram();
+// Exit (menu 40001, the main window's close box): when the project differs from its file,
+// asks the save-changes question first. Returns only when the user chose
+// to stay (Cancel, or Yes and the save failed).
+void ExitOnRequest();
 
 // Size of the main window on a screen of the given size in pixels:
 // 1280 x 720 when the screen is at least 1280 wide, otherwise four fifths of

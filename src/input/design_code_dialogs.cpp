@@ -2,6 +2,7 @@
 // driven by each code's table of factor fields.
 #include <string>
 
+#include "analysis/core/input_check.h"
 #include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
@@ -78,19 +79,21 @@ void SelectDesignCode(int code) {
     kit::WDialogPutCheckBox(form->slsCheckBox, gProject.Design.ExplicitSLS == 0 ? 0 : 1);
 }
 
-// A factor of zero or less would divide a resistance by nothing or turn it
-// round; such a value is refused and the stored one shown again.
+// A negative factor would turn a resistance round, and where the code
+// divides by its factors zero would divide by nothing; such a value is
+// refused and the stored one shown again.
 void ReadDesignCodeDialog() {
   const DesignCodeForm* form = DesignCodeFormOf(gProject.Design.DesignCode);
   if (form == nullptr) return;
   kit::WDialogSelect(form->dialog);
   bool refused = false;
+  const bool divides = DesignFactorsDivide(gProject.Design.DesignCode);
   for (const FactorField& f : form->fields) {
     const double stored = FactorValue(gProject.Design, f);
     double value = stored;
     KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
     if (value == stored) continue;
-    if (f.factor && value <= 0.0) {
+    if (f.factor && !(divides ? value > 0.0 : value >= 0.0)) {
       refused = true;
       kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
       continue;
@@ -98,9 +101,10 @@ void ReadDesignCodeDialog() {
     StoreFactor(gProject.Design, f, value);
   }
   if (refused) {
+    const std::string rule = divides ? "A design factor must be greater than zero."
+                                     : "A design factor must not be negative.";
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     "A design factor must be greater than zero.\r\n"
-                     "The value entered was not taken; the previous factor is kept.",
+                     rule + "\r\nThe value entered was not taken; the previous factor is kept.",
                      "Design Factor");
   }
 }

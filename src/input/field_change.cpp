@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
-#include "analysis/core/section_properties.h"
 #include "base/dispatch_rows.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -26,6 +24,8 @@
 #include "lateral/lateral_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "project/core/section_properties.h"
 #include "project/project_ids.h"
 #include "views/main_view.h"
 

@@ -44,6 +44,13 @@ void FillPileSectionDialog();
 void SetPileSectionLabels();
 void ReadPileSectionDialog();
 void ReadSectionDimensions();
+// Everything the pile page holds, as Apply takes it: what is typed but not
+// yet applied counts as well.
+void ReadPileInputPage();
+// A project file holds a user-defined section as its perimeter and toe area:
+// makes the section's dimensions from them, as the page does from what the
+// user typed. Nothing for other sections.
+void RestoreUserDefinedSection();
 // A new choice in the section combo: default dimensions of the new section.
 void OnSectionTypeChanged();
 void DrawSectionSketchCircular();
@@ -52,6 +59,8 @@ void DrawSectionSketchOctagonal();
 void DrawSectionSketchHSection();
 void DrawSectionSketchPipe();
 void DrawSectionSketchUserDefined();
+// The sketch of a section type (1..6); nothing for any other value.
+void DrawSketchOf(int sectionType);
 
 // Design codes, options and the small dialogs.
 void SelectDesignCode(int code);

@@ -7,20 +7,14 @@
 // English units, for one).
 #include <string>
 
+#include "base/core/text.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
-
-inline std::string TrimmedFieldText(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 inline void KeepOrReadDouble(int field, double& stored, const std::string& format) {
   std::string shown;
   kit::WDialogGetString(field, shown);
-  if (TrimmedFieldText(shown) == TrimmedFieldText(kit::FormatEditDescriptor(stored, format))) {
+  if (Trim(shown) == Trim(kit::FormatEditDescriptor(stored, format))) {
     return;
   }
   double value = 0.0;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/section_properties.h"
 #include "input/core/section_rules.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
@@ -11,6 +10,7 @@
 #include "kit/dialogs.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/section_properties.h"
 #include "project/project_ids.h"
 
 namespace {
@@ -105,31 +105,6 @@ void StoreDimensions(const Arr1<double, 4>& typed) {
   if (p.SectionType == kUserDefinedSection) ComputeSectionProperties();
 }
 
-void DrawSketchOf(int sectionType) {
-  switch (sectionType) {
-    case kCircular:
-      DrawSectionSketchCircular();
-      break;
-    case kRectangular:
-      DrawSectionSketchRectangular();
-      break;
-    case kOctagonal:
-      DrawSectionSketchOctagonal();
-      break;
-    case kHSection:
-      DrawSectionSketchHSection();
-      break;
-    case kPipeSection:
-      DrawSectionSketchPipe();
-      break;
-    case kUserDefinedSection:
-      DrawSectionSketchUserDefined();
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void FillPileSectionDialog() {
@@ -191,6 +166,23 @@ void ReadSectionDimensions() {
   p.PileDiameter = p.SectionDim[1];
 }
 
+void ReadPileInputPage() {
+  ReadPileSectionDialog();
+  ReadSectionDimensions();
+}
+
+void RestoreUserDefinedSection() {
+  PileData& p = gProject.Pile;
+  if (p.SectionType != kUserDefinedSection) return;
+  Arr1<double, 4> typed;
+  typed[1] = p.PilePerimeter;
+  typed[2] = p.ToeArea;
+  typed[3] = 0.0;
+  typed[4] = 0.0;
+  StoreDimensions(typed);
+  p.PileDiameter = p.SectionDim[1];
+}
+
 void OnSectionTypeChanged() {
   PileData& p = gProject.Pile;
   kit::WDialogSelect(kPileInputPage);
@@ -213,4 +205,29 @@ void OnSectionTypeChanged() {
     PutDimensionLabels(chosen);
   }
   p.PileDiameter = p.SectionDim[1];
+}
+
+void DrawSketchOf(int sectionType) {
+  switch (sectionType) {
+    case kCircular:
+      DrawSectionSketchCircular();
+      break;
+    case kRectangular:
+      DrawSectionSketchRectangular();
+      break;
+    case kOctagonal:
+      DrawSectionSketchOctagonal();
+      break;
+    case kHSection:
+      DrawSectionSketchHSection();
+      break;
+    case kPipeSection:
+      DrawSectionSketchPipe();
+      break;
+    case kUserDefinedSection:
+      DrawSectionSketchUserDefined();
+      break;
+    default:
+      break;
+  }
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "base/view_state.h"
 #include "input/core/design_factors.h"
 #include "input/core/options_rules.h"
@@ -16,6 +15,7 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 

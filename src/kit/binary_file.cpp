@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -167,16 +171,111 @@ bool KitCloseFile(int handle) {
   return ok;
 }
 
-bool KitReplaceFile(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  const std::string temporary = path + ".saving";
-  const int handle = IFileOpen(temporary, kFileWrite);
-  if (handle < 0) return false;
+namespace {
+
+// Where a save really lands: a link is followed to the file it names, so
+// the link stays a link and its target gets the new content.
+std::string SaveTarget(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p(path);
+  if (!std::filesystem::is_symlink(p, ec)) return path;
+  std::filesystem::path target = std::filesystem::read_symlink(p, ec);
+  if (ec) return path;
+  if (target.is_relative()) target = p.parent_path() / target;
+  return target.lexically_normal().string();
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+// Makes the folder's record of a rename durable.
+void SyncFolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+#endif
+
+struct PendingFile {
+  std::string target;     // the file that gets the new content
+  std::string temporary;  // written beside it first
+};
+
+// Writes `bytes` to a file beside `target` that takes its place later. An
+// existing target the user may not write refuses the save; its permissions
+// and owner pass to the new file.
+bool WriteBeside(const std::string& target, std::string_view bytes, PendingFile& out,
+                 std::string* why) {
+  out.target = target;
+  out.temporary = target + ".saving";
+#if defined(__unix__) || defined(__APPLE__)
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  // A file nobody may write was made read-only on purpose; even a user who
+  // could override that (root) is not to replace it without being asked.
+  const bool readOnly = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (exists && (readOnly || ::access(target.c_str(), W_OK) != 0)) {
+    if (why) *why = "The file is read-only.";
+    return false;
+  }
+#endif
+  const int handle = IFileOpen(out.temporary, kFileWrite);
+  if (handle < 0) {
+    if (why) *why = "The folder cannot be written.";
+    return false;
+  }
   const bool written = KitWriteChars(handle, bytes);
   const bool closed = KitCloseFile(handle);
-  if (written && closed && KitRenameFile(temporary, path)) return true;
-  KitDeleteFile(temporary);
-  return false;
+  if (!written || !closed) {
+    KitDeleteFile(out.temporary);
+    if (why) *why = "The disk is full or the file cannot be written.";
+    return false;
+  }
+#if defined(__unix__) || defined(__APPLE__)
+  if (exists) {
+    ::chmod(out.temporary.c_str(), old.st_mode & 07777);
+    // Only the owner or root can hand a file to another owner; a failure
+    // leaves the new file with the saving user, who may write the folder.
+    if (::chown(out.temporary.c_str(), old.st_uid, old.st_gid) != 0) {
+    }
+  }
+#endif
+  return true;
+}
+
+}  // namespace
+
+bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why) {
+  std::vector<PendingFile> pending;
+  for (const FileContent& f : files) {
+    if (f.path.empty()) {
+      if (why) *why = "No file name.";
+    } else {
+      PendingFile p;
+      if (WriteBeside(SaveTarget(f.path), f.bytes, p, why)) {
+        pending.push_back(p);
+        continue;
+      }
+    }
+    for (const PendingFile& p : pending) KitDeleteFile(p.temporary);
+    return false;
+  }
+  // Every new content is complete on disk; only now do they replace the old.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (KitRenameFile(pending[i].temporary, pending[i].target)) continue;
+    for (std::size_t k = i; k < pending.size(); ++k) KitDeleteFile(pending[k].temporary);
+    if (why) *why = "The file could not take the place of the old one.";
+    return false;
+  }
+#if defined(__unix__) || defined(__APPLE__)
+  for (const PendingFile& p : pending) SyncFolderOf(p.target);
+#endif
+  return true;
+}
+
+bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+  return KitReplaceFiles({FileContent{path, std::string(bytes)}}, why);
 }
 
 bool KitRenameFile(const std::string& from, const std::string& to) {

@@ -6,6 +6,7 @@
 // failed read or write returns false and does not stop the caller.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -41,7 +42,18 @@ bool KitCloseFile(int handle);
 // half-written file there: the bytes go to a file beside it first, which
 // takes the old file's place only when every byte reached the disk. On
 // failure the old file (if any) is unchanged and false is returned.
-bool KitReplaceFile(const std::string& path, std::string_view bytes);
+// A file that exists keeps its permissions and owner; one the user may not
+// write is refused; a link is followed and its target gets the new content.
+// `why`, when given, gets one sentence on a failure.
+bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why = nullptr);
+// The same for several files that belong together: every new content is
+// written completely before any old file is replaced, so a full disk leaves
+// all of them as they were.
+struct FileContent {
+  std::string path;
+  std::string bytes;
+};
+bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why = nullptr);
 // Moves `from` over `to`, replacing `to` in one step.
 bool KitRenameFile(const std::string& from, const std::string& to);
 bool KitDeleteFile(const std::string& path);

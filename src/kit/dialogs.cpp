@@ -712,6 +712,64 @@ void WDialogSelect(int id) {
 
 int WDialogCurrent() { return dlg::Reg().current; }
 
+namespace {
+
+// The part of the screen a dialog may cover: the desktop's work area, or
+// under the test seam the screen size a test set (none set: no limit).
+QRect ScreenArea() {
+  if (detail::TestMode()) {
+    const auto& script = state::Script();
+    if (script.screenWidth > 0 && script.screenHeight > 0)
+      return QRect(0, 0, script.screenWidth, script.screenHeight);
+    return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A dialog larger than the screen is narrowed (or shortened) to fit: its
+// push buttons past the new edge move back inside, and other controls past
+// it are cut to end at the edge, so every button and the close box stay
+// within reach. Dialogs that fit are left as drawn.
+void FitToScreen(Dialog& top, const QSize& room) {
+  QWidget* w = top.widget;
+  const int width = std::min(w->width(), room.width());
+  const int height = std::min(w->height(), room.height());
+  if (width == w->width() && height == w->height()) return;
+  constexpr int kMargin = 6;
+  for (auto& [cid, c] : top.controls) {
+    QWidget* cw = c.widget;
+    if (!cw || cw->parentWidget() != w || c.fill) continue;
+    QRect r = cw->geometry();
+    if (c.kind == QStringLiteral("button")) {
+      if (r.right() >= width) r.moveRight(width - kMargin);
+      if (r.bottom() >= height) r.moveBottom(height - kMargin);
+      r.moveLeft(std::max(r.left(), 0));
+      r.moveTop(std::max(r.top(), 0));
+    } else {
+      if (r.right() >= width && r.left() < width - kMargin) r.setRight(width - kMargin);
+      if (r.bottom() >= height && r.top() < height - kMargin) r.setBottom(height - kMargin);
+    }
+    cw->setGeometry(r);
+  }
+  w->setFixedSize(width, height);
+}
+
+// Fits the dialog with its frame into the screen and moves it, wherever it
+// was asked to go, so that the whole frame lies on the screen.
+void KeepOnScreen(Dialog& top, const QRect& screen, const QSize& frame) {
+  QWidget* w = top.widget;
+  FitToScreen(top, screen.size() - frame);
+  const QSize outer = w->size() + frame;
+  const int left = std::clamp(w->x(), screen.left(),
+                              std::max(screen.left(), screen.right() + 1 - outer.width()));
+  const int topEdge = std::clamp(w->y(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+  if (left != w->x() || topEdge != w->y()) w->move(left, topEdge);
+}
+
+}  // namespace
+
 void WDialogShow(int x, int y, int focusField, int mode) {
   Dialog* cur = dlg::Current("WDialogShow");
   if (!cur) return;
@@ -733,6 +791,13 @@ void WDialogShow(int x, int y, int focusField, int mode) {
       if (w->isVisible()) w->hide();
       w->setWindowModality(modality);
     }
+    const QRect screen = ScreenArea();
+    // The window frame (title bar with the close box, borders) once shown;
+    // before that, room for a usual one.
+    const QSize frame = w->isVisible()       ? w->frameGeometry().size() - w->size()
+                        : detail::TestMode() ? QSize(0, 0)
+                                             : QSize(16, 40);
+    FitToScreen(*top, screen.size() - frame);
     if (x != kDefaultPosition && y != kDefaultPosition) {
       w->move(x, y);
     } else if (!w->isVisible()) {
@@ -740,14 +805,17 @@ void WDialogShow(int x, int y, int focusField, int mode) {
       for (QWidget* t : QApplication::topLevelWidgets()) {
         if (t->property("kitMainWindow").toBool() && t->isVisible()) anchor = t;
       }
-      const QRect area = anchor ? anchor->frameGeometry()
-                                : (QGuiApplication::primaryScreen()
-                                       ? QGuiApplication::primaryScreen()->availableGeometry()
-                                       : QRect(0, 0, 800, 600));
+      const QRect area = anchor ? anchor->frameGeometry() : screen;
       w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
     }
+    KeepOnScreen(*top, screen, frame);
+    w->show();
+    // The real frame is known once shown.
+    const QSize shownFrame = w->frameGeometry().size() - w->size();
+    if (shownFrame != frame) KeepOnScreen(*top, screen, shownFrame);
+  } else {
+    w->show();
   }
-  w->show();
   if (!detail::TestMode()) {
     w->raise();
     w->activateWindow();

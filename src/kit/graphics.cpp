@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/core/point_in_polygon.h"
+#include "base/core/text.h"
 #include "kit/format.h"
 #include "kit/graphics_detail.h"
 #include "kit/kit_detail.h"
@@ -980,9 +981,7 @@ void KitDrawReal(double x, double y, double value, const std::string& format) {
   // The field without its trailing blanks; its other blanks are placed by
   // the number justification (0 all after the digits, 1 shared, 2 all
   // before), so the field keeps its width when the text is justified.
-  std::string s = FormatReal(value, format);
-  const auto last = s.find_last_not_of(' ');
-  s = last == std::string::npos ? std::string() : s.substr(0, last + 1);
+  std::string s = TrimRight(FormatReal(value, format));
   const auto first = s.find_first_not_of(' ');
   if (first != std::string::npos && first > 0) {
     const std::string digits = s.substr(first);

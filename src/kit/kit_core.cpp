@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/core/edit_descriptor.h"
 #include "kit/dates.h"
 #include "kit/files.h"
 #include "kit/kit.h"
@@ -282,6 +283,13 @@ void KitJustify(std::string& text, char mode) {
 // --- trace ----------------------------------------------------------------------
 
 void KitDebugText(std::string_view text) { detail::TraceLine(Q(text)); }
+
+namespace {
+// A number field that does not fit, wherever it was formatted, is told to
+// the trace file.
+[[maybe_unused]] const bool kFieldOverflowsTraced =
+    (SetFieldOverflowReport([](const std::string& line) { KitDebugText(line); }), true);
+}  // namespace
 void KitDebugInteger(std::string_view label, int value) {
   detail::TraceLine(DebugLabel(label) + QString::number(value));
 }

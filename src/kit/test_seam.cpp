@@ -230,6 +230,32 @@ int DialogHeight(int dialogId) {
   return d && d->widget ? d->widget->height() : 0;
 }
 
+ScreenRect DialogFrameOnScreen(int dialogId) {
+  dlg::Dialog* d = dlg::Find(dialogId);
+  if (!d || !d->widget) return {};
+  const QRect r = d->widget->window()->frameGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId) {
+  std::vector<ButtonOnScreen> out;
+  dlg::Dialog* d = dlg::Find(dialogId);
+  if (!d) return out;
+  for (const auto& [id, c] : d->controls) {
+    QWidget* w = c.widget;
+    if (c.kind != QStringLiteral("button") || !w || c.state == 3) continue;
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    // Only the part inside its window (and every holder) can be seen.
+    QRect seen = r;
+    for (QWidget* holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
+      seen &= QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+      if (holder->isWindow()) break;
+    }
+    out.push_back({id, {r.x(), r.y(), r.width(), r.height()}, seen == r});
+  }
+  return out;
+}
+
 std::string FieldText(int dialogId, int field) {
   dlg::Control* c = ControlOf(dialogId, field);
   if (!c) return {};

@@ -136,6 +136,19 @@ std::string DialogTitle(int dialogId);
 // Width and height in pixels of a dialog's widget.
 int DialogWidth(int dialogId);
 int DialogHeight(int dialogId);
+// Where a dialog's window lies on the screen, frame included.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+ScreenRect DialogFrameOnScreen(int dialogId);
+// A dialog's push buttons that are not hidden: where each lies on the
+// screen, and whether it lies wholly inside its window and its holder.
+struct ButtonOnScreen {
+  int id = 0;
+  ScreenRect rect;
+  bool insideWindow = false;
+};
+std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Text shown by a control (edit text, label, button caption, selected
 // combo/list entry).
 std::string FieldText(int dialogId, int field);
@@ -150,6 +163,7 @@ int FieldValue(int dialogId, int field);
 std::string FieldTooltip(int dialogId, int field);
 // Menu item or tool-bar button state: kind 1 enabled, kind 2 ticked.
 int MenuState(int item, int kind);
+bool MenuHasCheckBox(int item);  // a tick box shown beside the item, ticked or not
 std::string MenuText(int item);
 // Ids of the tool-bar buttons shown in a window, in order (0 = separator).
 std::vector<int> ToolBarButtons(int window);

@@ -139,7 +139,11 @@ QAction* AddMenuItem(QMenu* menu, const QJsonObject& item) {
     action = sub->menuAction();
   } else {
     action = menu->addAction(text);
-    QObject::connect(action, &QAction::triggered, action, [id] {
+    QObject::connect(action, &QAction::triggered, action, [id, action](bool checked) {
+      // A tick shows what the program has stored, not the last click: Qt
+      // flips a checkable item when clicked, so undo that and let the
+      // command set the tick it means.
+      if (action->isCheckable()) action->setChecked(!checked);
       detail::PostEvent(Event{MenuCommandEvent, 0, id, 0, 0, 0});
     });
   }
@@ -716,6 +720,14 @@ std::vector<int> Panes() {
 }
 
 int MenuState(int item, int kind) { return WMenuGetState(item, kind); }
+
+bool MenuHasCheckBox(int item) {
+  auto [from, to] = W().actions.equal_range(item);
+  for (auto it = from; it != to; ++it) {
+    if (it->second && it->second->isCheckable()) return true;
+  }
+  return false;
+}
 
 std::string MenuText(int item) {
   auto [from, to] = W().actions.equal_range(item);

@@ -2,7 +2,6 @@
 // shows, and for the CPT tool and the older results dialog.
 #include "legacy/legacy_rows.h"
 
-#include "analysis/core/result_data.h"
 #include "base/dispatch_rows.h"
 #include "base/shell_dialogs.h"
 #include "base/view_state.h"
@@ -14,6 +13,7 @@
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "views/main_view.h"
 
 namespace {

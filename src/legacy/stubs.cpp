@@ -2,7 +2,6 @@
 // own code replaces it (delete its line here when you implement it).
 #include "legacy/legacy_services.h"
 
-void NavigateInputTree() {}
 void DrawPileHeadLoadSketch() {}
 void DrawPileLengthSketch() {}
 void ReadPileLengthDialog() {}

@@ -1,12 +1,13 @@
 #include "project/compare.h"
 
-#include "analysis/core/result_data.h"
+#include "base/core/text.h"
 #include "base/window_ids.h"
 #include "kit/binary_file.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/core/result_data.h"
 #include "views/main_view.h"
 
 namespace {
@@ -23,8 +24,7 @@ void CompareProjectFile(const std::string& path, int& code) {
   code = kCompareNoDifference;
   // Only reads: a missing or unreadable file is a difference of its own,
   // which hides the results and makes New and Open ask to save.
-  std::string name = path;
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  const std::string name = TrimRight(path);
   const int handle = kit::IFileOpen(name, kit::kFileRead);
   if (handle < 0) {
     code = kCompareNoFile;

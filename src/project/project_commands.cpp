@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "analysis/core/result_data.h"
 #include "base/core/command_ids.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
@@ -20,6 +20,7 @@
 #include "kit/windows.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/input_dialog_steps.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
@@ -69,27 +70,19 @@ constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution, cmd::LoadDis
 constexpr std::array<ResultCommand, 5> kResultCommands = {
     kAnalysisResultsCmd, kTzCurvesCmd, kQwCurveCmd, kLoadSettlementCmd, kLoadDistributionCmd};
 
-std::string Trimmed(const std::string& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
-
-bool Blank(const std::string& s) { return Trimmed(s).empty(); }
+bool Blank(const std::string& s) { return Trim(s).empty(); }
 
 // The echo lies beside the project file: same name, ".DAT" for ".WQN".
 std::string EchoPathFor(const std::string& projectPath) { return EchoPathForProject(projectPath); }
 
 std::string AbsolutePath(const std::string& path) {
   std::string full;
-  kit::IOsFullPathname(Trimmed(path), full);
-  return full.empty() ? Trimmed(path) : full;
+  kit::IOsFullPathname(Trim(path), full);
+  return full.empty() ? Trim(path) : full;
 }
 
 bool HasProjectExtension(const std::string& path) {
-  const std::string p = Trimmed(path);
+  const std::string p = Trim(path);
   if (p.size() < 5) return false;
   const std::string ext = p.substr(p.size() - 4);
   return ext[0] == '.' && std::toupper(static_cast<unsigned char>(ext[1])) == 'W' &&
@@ -110,7 +103,7 @@ void EnableRunAnalysis() {
 // Title and status bar name the project's file.
 void ShowProjectPath(const std::string& path) {
   kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trimmed(path) + "]");
+  kit::WindowTitle("Morvane  -  [" + Trim(path) + "]");
   kit::WindowOutStatusBar(3, path);
 }
 
@@ -159,9 +152,9 @@ bool SaveBeforeLeaving() {
   return true;
 }
 
-// Before another project replaces this one: asks when the project differs
-// from its file. False when the user cancelled.
-bool SaveChangesBeforeOpening() {
+}  // namespace
+
+bool SaveChangesBeforeLeaving() {
   if (Blank(InputFileName)) return true;  // no project open
   int code = 0;
   CompareProjectFile(InputFileName, code);
@@ -171,6 +164,8 @@ bool SaveChangesBeforeOpening() {
   if (answer == 1) return SaveBeforeLeaving();
   return true;
 }
+
+namespace {
 
 // Opens `path` and, when it was accepted, makes it the project's file.
 void OpenChosenFile(std::string path) {
@@ -247,7 +242,7 @@ void TickUnitSystem(int unitSystem) {
 void NewProjectFileNames(std::string& project, std::string& echo) {
   std::string dir;
   kit::IOsDirName(dir);
-  const std::filesystem::path folder(Trimmed(dir));
+  const std::filesystem::path folder(Trim(dir));
   for (int n = 1;; ++n) {
     const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
     project = (folder / (base + ".WQN")).string();
@@ -271,14 +266,13 @@ void SetUpNewProject(std::string& path) {
   kit::WMenuSetState(cmd::Fleming, 2, 0);
   path = full;
   EchoFilePath = echo;
-  WriteProjectFile(full);
-  WriteProjectEcho(echo);
+  WriteProjectAndEcho(full, echo);
 }
 
 void SetUpOpenedProject(const std::string& path) {
   gProject.Info.ProjectFilePath = path;
   kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trimmed(path) + "]");
+  kit::WindowTitle("Morvane  -  [" + Trim(path) + "]");
   kit::KitDebugText("really here?----->");
   TickUnitSystem(gProject.Options.UnitSystem);
   TickDesignCode(gProject.Design.DesignCode);
@@ -316,6 +310,8 @@ int OpenProject(int newProject, std::string& path) {
     int status = 0;
     ReadProjectFile(path, status);
     if (status <= 0) return 0;  // the reader has told the user why
+    // Before the page is filled, which recomputes the section from them.
+    RunInputDialogStep(&InputDialogSteps::projectRead);
   }
 
   BuildProjectWindow();
@@ -366,7 +362,7 @@ void NewProjectCommand() {
 }
 
 void OpenProjectCommand() {
-  if (!SaveChangesBeforeOpening()) return;
+  if (!SaveChangesBeforeLeaving()) return;
   // The project stays shown until the chosen file has been read.
   std::string path = InputFileName;
   if (kit::KitSelectFile(kProjectFilter, kOpenFlags, path, kOpenTitle) != 1) return;
@@ -377,7 +373,7 @@ void OpenRecentFileCommand(int entry) {
   if (entry < 1 || entry > kRecentFiles) return;
   const std::string path = gView.RecentFileList[entry];
   if (Blank(path)) return;
-  if (!SaveChangesBeforeOpening()) return;
+  if (!SaveChangesBeforeLeaving()) return;
   OpenChosenFile(path);
 }
 
@@ -388,8 +384,7 @@ void SaveProjectCommand() {
   int code = 0;
   CompareProjectFile(InputFileName, code);
   InvalidateResults(code);
-  WriteProjectEcho(EchoFilePath);
-  if (!WriteProjectFile(InputFileName)) return;  // the writer has said why
+  if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) return;  // the writer has said why
   ShowProjectPath(InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -402,7 +397,7 @@ void SaveProjectAsCommand() {
   if (chosen && !HasProjectExtension(path)) {
     // Only ".WQN" files can be opened again. The dialog asked about the name
     // as typed, so the completed name gets its own question.
-    path = Trimmed(path) + ".WQN";
+    path = Trim(path) + ".WQN";
     if (kit::KitFileExists(path)) {
       chosen = kit::WMessageBox(kit::kYesNo, kit::kExclamationIcon, 2,
                                 path + " already exists.\r\nDo you want to replace it?",
@@ -416,8 +411,7 @@ void SaveProjectAsCommand() {
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
     RunInputDialogStep(&InputDialogSteps::readBeforeSave);
-    WriteProjectEcho(EchoFilePath);
-    if (!WriteProjectFile(InputFileName)) {
+    if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) {
       // The writer has said why; the project stays with the file it had.
       InputFileName = previousInput;
       gProject.Info.ProjectFilePath = previousInput;

@@ -21,6 +21,12 @@ int OpenProject(int newProject, std::string& path);
 // letter case). When not, the user is told so.
 bool AcceptProjectFileName(const std::string& path);
 
+// Before this project is left (another opened, a new one, the program
+// ended): when the project differs from its file, asks whether to save the
+// changes. Yes saves, No leaves them. False when the user cancelled or the
+// save failed: the caller then stays with this project.
+bool SaveChangesBeforeLeaving();
+
 // File menu commands.
 void NewProjectCommand();               // 40041 (40122)
 void OpenProjectCommand();              // 40039 (40115)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "analysis/core/result_data.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/binary_file.h"
@@ -11,8 +11,10 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/echo_text.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/core/result_data.h"
 #include "project/project_ids.h"
 
 namespace {
@@ -22,19 +24,6 @@ constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
 constexpr const char* kContactLine =
     "For more details, please cotact Halvorne via support@halvorne.example or "
     "www.halvorne.example";
-
-std::string TrimmedRight(const std::string& s) {
-  std::size_t e = s.size();
-  while (e > 0 && s[e - 1] == ' ') --e;
-  return s.substr(0, e);
-}
-
-std::string Trimmed(const std::string& s) {
-  const std::string r = TrimmedRight(s);
-  std::size_t b = 0;
-  while (b < r.size() && r[b] == ' ') ++b;
-  return r.substr(b);
-}
 
 // The long-message layout: product line, maker line, a rule, the message
 // between blank lines, the contact line.
@@ -74,10 +63,10 @@ void ReadProjectFile(const std::string& path, int& status) {
   // The file is opened and read once, whole; everything after works on the
   // bytes, so a file that changes or vanishes meanwhile cannot end the
   // program half-way through.
-  const std::string name = TrimmedRight(path);
+  const std::string name = TrimRight(path);
   const int handle = kit::IFileOpen(name, kit::kFileRead);
   if (handle < 0) {
-    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1, "Could not open file:\r\n" + Trimmed(path),
+    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1, "Could not open file:\r\n" + Trim(path),
                      kTitle);
     return;
   }
@@ -86,7 +75,7 @@ void ReadProjectFile(const std::string& path, int& status) {
   kit::KitCloseFile(handle);
   if (!read) {
     kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                     "Error in opening the input file\r\n" + Trimmed(path), kTitle);
+                     "Error in opening the input file\r\n" + Trim(path), kTitle);
     return;
   }
   kit::KitDebugText(std::string_view(bytes).substr(0, kProjectFileHeaderWidth));
@@ -106,7 +95,7 @@ void ReadProjectFile(const std::string& path, int& status) {
   if (!outcome.accepted) {
     status = 0;
     kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                     "The project file cannot be opened:\r\n" + Trimmed(path) + "\r\n\r\n" +
+                     "The project file cannot be opened:\r\n" + Trim(path) + "\r\n\r\n" +
                          outcome.problem + "\r\n\r\nThe current project is unchanged.",
                      kTitle);
     return;
@@ -117,18 +106,37 @@ void ReadProjectFile(const std::string& path, int& status) {
   status = 1;
   if (outcome.resultsDropped) {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     Trimmed(path) + "\r\n\r\n" + outcome.problem, kTitle);
+                     Trim(path) + "\r\n\r\n" + outcome.problem, kTitle);
   }
   kit::KitSelectWindow(kMainWindow);
 }
 
-bool WriteProjectFile(const std::string& path) {
-  const std::string name = TrimmedRight(path);
-  const std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
-  if (kit::KitReplaceFile(name, bytes)) return true;
+namespace {
+void SayNotSaved(const std::string& path, const std::string& why) {
   kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                   "The project file could not be saved:\r\n" + Trimmed(path) +
-                       "\r\n\r\nThe file on disk is unchanged.",
+                   "The project file could not be saved:\r\n" + Trim(path) + "\r\n\r\n" +
+                       (why.empty() ? std::string() : why + "\r\n") +
+                       "The file on disk is unchanged.",
                    kTitle);
+}
+}  // namespace
+
+bool WriteProjectFile(const std::string& path) {
+  const std::string name = TrimRight(path);
+  const std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+  std::string why;
+  if (kit::KitReplaceFile(name, bytes, &why)) return true;
+  SayNotSaved(path, why);
+  return false;
+}
+
+bool WriteProjectAndEcho(const std::string& projectPath, const std::string& echoPath) {
+  std::string why;
+  if (kit::KitReplaceFiles({{TrimRight(projectPath),
+                             SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults)},
+                            {TrimRight(echoPath), ProjectEchoText(gProject, gResults)}},
+                           &why))
+    return true;
+  SayNotSaved(projectPath, why);
   return false;
 }

@@ -14,6 +14,11 @@ bool WriteProjectFile(const std::string& path);
 // the same safe way; false when it could not be written (the user has been
 // told).
 bool WriteProjectEcho(const std::string& path);
+// Writes the project file and its echo together: both new contents are
+// complete on disk before either old file is replaced, so the two never
+// disagree; false when they could not be written (the user has been told,
+// and both old files are unchanged).
+bool WriteProjectAndEcho(const std::string& projectPath, const std::string& echoPath);
 // Path of the echo beside a project file: the ".WQN" ending (any case)
 // becomes ".DAT"; a path without that ending gets ".DAT" added.
 std::string EchoPathForProject(const std::string& projectPath);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/core/command_ids.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "kit/files.h"
 #include "kit/messages.h"
@@ -15,18 +16,6 @@
 namespace {
 
 constexpr const char* kInstallKey = "HKEY_LOCAL_MACHINE\\Software\\Corvenna\\Morvane";
-
-std::string WithoutTrailingBlanks(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string Trimmed(const std::string& s) {
-  std::string t = WithoutTrailingBlanks(s);
-  std::size_t b = 0;
-  while (b < t.size() && t[b] == ' ') ++b;
-  return t.substr(b);
-}
 
 std::string ValueName(int k) { return "RecentFile" + std::to_string(k); }
 
@@ -52,7 +41,7 @@ std::string OnlineResourceAddress() {
   std::string value;
   int status = -1;
   kit::IOsRegistryGet(kSettingsKey, value, kOnlineResourceValue, status);
-  value = Trimmed(value);
+  value = Trim(value);
   return status >= 0 && IsWebAddress(value) ? value : std::string();
 }
 
@@ -60,13 +49,13 @@ std::string OnlineResourceAddress() {
 
 void AddRecentFile(const std::string& path) {
   Arr1<std::string, kRecentFiles>& list = gView.RecentFileList;
-  const std::string entry = WithoutTrailingBlanks(path);
+  const std::string entry = TrimRight(path);
   if (entry.empty()) return;
   // Entries are compared exactly: paths that differ only in letter case are
   // different files on this system.
   int found = kRecentFiles;  // no match: the last entry drops out
   for (int k = 1; k <= kRecentFiles; ++k) {
-    if (WithoutTrailingBlanks(list[k]) == entry) {
+    if (TrimRight(list[k]) == entry) {
       found = k;
       break;
     }
@@ -75,7 +64,7 @@ void AddRecentFile(const std::string& path) {
   list[1] = entry;
   gView.RecentFileCount = kRecentFiles;
   for (int k = 1; k <= kRecentFiles; ++k)
-    kit::IOsRegistryPut(kSettingsKey, WithoutTrailingBlanks(list[k]), ValueName(k));
+    kit::IOsRegistryPut(kSettingsKey, TrimRight(list[k]), ValueName(k));
 }
 
 void UpdateRecentFileMenu() {
@@ -88,16 +77,14 @@ void UpdateRecentFileMenu() {
       kit::IOsRegistryPut(kSettingsKey, "", ValueName(k));
       value.clear();
     }
-    gView.RecentFileList[k] = WithoutTrailingBlanks(value);
+    gView.RecentFileList[k] = TrimRight(value);
     const int item = cmd::RecentFile1 + k - 1;
     if (gView.RecentFileList[k].empty()) {
       kit::WMenuSetString(item, "Empty");
-      kit::WMenuSetState(item, 2, 0);
       kit::WMenuSetState(item, 1, 0);
     } else {
       ++gView.RecentFileCount;
       kit::WMenuSetString(item, "&" + std::to_string(k) + " " + gView.RecentFileList[k]);
-      kit::WMenuSetState(item, 2, k == 1 ? 1 : 0);
       kit::WMenuSetState(item, 1, 1);
     }
   }
@@ -110,8 +97,8 @@ void ShowUserManual() {
   std::string installDir;
   int status = -1;
   kit::IOsRegistryGet(kInstallKey, installDir, "InstallDir", status);
-  if (status >= 0 && !Trimmed(installDir).empty())
-    places.push_back(std::filesystem::path(Trimmed(installDir)) / kUserManualName);
+  if (status >= 0 && !Trim(installDir).empty())
+    places.push_back(std::filesystem::path(Trim(installDir)) / kUserManualName);
   const std::filesystem::path programFolder = ProgramFolder();
   if (!programFolder.empty()) places.push_back(programFolder / kUserManualName);
   std::string here;

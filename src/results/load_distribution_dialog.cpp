@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"

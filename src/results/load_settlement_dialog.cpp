@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
+#include "analysis/core/analysis_stages.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -16,6 +17,8 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "results/core/curve_rules.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
@@ -32,18 +35,6 @@ constexpr int kCollapsedWidth = 279;
 
 constexpr int kTitleColour = 223;
 constexpr int kTextColour = 150;
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
-
-std::string TrimRight(const std::string& s) {
-  const auto last = s.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : s.substr(0, last + 1);
-}
 
 // The field is tall and narrow: character sizes keep their proportions to
 // one another but are drawn at this share, so that the titles and the
@@ -65,43 +56,6 @@ PlotFont Scaled(int style, double width, double height) {
 }
 
 }  // namespace
-
-std::string PileTopSettlementText(double topSettlement, int unitSystem) {
-  const bool si = unitSystem == kUnitsSI;
-  std::string text;
-  // Up to 9999 mm the plain form fits seven characters; above, or for a
-  // value that is not a number, the exponent form.
-  if (1000 * topSettlement < 9999) {
-    kit::IDoubleToString(si ? 1000 * topSettlement : topSettlement, text, si ? "(F7.1)" : "(F6.2)");
-  } else {
-    kit::IDoubleToString(si ? 1000 * topSettlement : topSettlement, text, "(ES11.3)");
-  }
-  return Trim(text);
-}
-
-std::vector<std::string> LoadSettlementSummaryLines(int unitSystem) {
-  const SettlementResults& s = gResults.Settlement;
-  // In uplift the pile's weight resists with the shaft; the base does not.
-  const double capacity = gProject.Loads.LoadingType == kCompression
-                              ? s.ShaftUltimate + s.BaseUltimate
-                              : s.ShaftUltimate + s.PileWeight;
-  auto value = [](double v) {
-    std::string t;
-    kit::IRealToString(static_cast<float>(v), t, "(F10.1)");
-    return t;
-  };
-  const std::string force = unitSystem == kUnitsSI ? "(kN)" : "(tons)";
-  return {
-      TrimRight("Ultimate Axial Pile Capacity " + force + "           = " + value(capacity)),
-      TrimRight("Pile Weight " + force + "                                     = " +
-                value(s.PileWeight)),
-      TrimRight("Ultimate End Bearing Resistance " + force + "  = " + value(s.BaseUltimate)),
-      TrimRight("Ultimate Shaft Resistance " + force + "             = " + value(s.ShaftUltimate)),
-      gProject.Options.SettlementMethod == kLoadTransferMethod
-          ? "Settlement Analysis Method                    = Load transfer approach"
-          : "Settlement Analysis Method                    = Fleming's Method",
-  };
-}
 
 void PlotLoadSettlement(const double* loads, const double* settlements, int n, int unitSystem) {
   const bool si = unitSystem == kUnitsSI;
@@ -184,7 +138,9 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitTextOption(3, 3);
   kit::KitTextAttributes(0, 0.0);
   Font(102, 0, 0.016, 0.0585);
-  const std::vector<std::string> lines = LoadSettlementSummaryLines(unitSystem);
+  const std::vector<std::string> lines =
+      LoadSettlementSummaryLines(gResults.Settlement, gProject.Loads.LoadingType,
+                                 gProject.Options.SettlementMethod, unitSystem);
   for (std::size_t k = 0; k < lines.size(); ++k)
     DrawAt(0.05 * xMax, (0.86 + 0.03 * static_cast<double>(k)) * yMax, lines[k]);
 
@@ -192,8 +148,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   // The working point: the load the analysis applies at the pile head
   // (downdrag included) and the pile-top settlement under it, which the
   // graph measures downward like every other settlement.
-  double xw = gProject.Loads.AxialLoad;
-  for (int i = 1; i <= kMaxLayers; ++i) xw += gProject.Soil.DowndragForce[i];
+  const double xw = TotalHeadLoad(gProject);
   const double yw = std::fabs(s.TopSettlement) * (si ? 1000.0 : 1.0);
   kit::IGrColourN(190);
   kit::KitGraphLine(xw, yw, 0, yw);

@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"
+#include "project/core/result_data.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
 #include "views/core/design_resistances.h"

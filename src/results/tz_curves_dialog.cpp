@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"
 #include "kit/grids.h"
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "results/core/curve_rules.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
@@ -90,48 +92,6 @@ void PlotStoredSelection() {
 }
 
 }  // namespace
-
-std::string TzCurveFamilyText(int analysisModel) {
-  switch (analysisModel) {
-    case 100:
-      return "Null Material above Water";
-    case 150:
-      return "Null Material under Water";
-    case 120:
-    case 121:
-      return "API Clay - Driven Pile";
-    case 130:
-    case 131:
-      return "API Sand - Driven Pile";
-    case 123:
-    case 124:
-    case 200:
-      return "Coyle and Reese (1966) Clay - Driven Pile";
-    case 133:
-    case 134:
-    case 135:
-    case 136:
-    case 300:
-      return "Mosher (1984) Sand - Driven Pile";
-    case 220:
-    case 221:
-    case 250:
-      return "O'Neill and Reese (1999) Clay - Bored Pile";
-    case 230:
-    case 231:
-    case 232:
-    case 233:
-    case 234:
-    case 350:
-      return "O'Neill and Reese (1999) Sand - Bored Pile";
-    case 240:
-    case 241:
-    case 400:
-      return "O'Neill and Hassan (1994) Rock - Bored Pile";
-    default:
-      return "";
-  }
-}
 
 void KeepTzSelectionWithin(int nodeCount) {
   SettlementResults& s = gResults.Settlement;

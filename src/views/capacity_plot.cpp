@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
@@ -15,6 +15,7 @@
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
@@ -99,9 +100,7 @@ void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol) 
 // The quantity's title followed by the code's suffix, as the single curve's
 // legend names it.
 std::string TitleWithCode(const std::string& title, int designCode) {
-  std::string t = title + DesignCodeSuffix(designCode);
-  const auto e = t.find_last_not_of(' ');
-  return e == std::string::npos ? std::string() : t.substr(0, e + 1);
+  return TrimRight(title + DesignCodeSuffix(designCode));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "views/main_view.h"
 
-#include "analysis/core/result_data.h"
+#include "project/core/result_data.h"
 
 void MainViewRedraw(int highlight) {
   if (gResults.Capacity.ResultsShown == 1) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/core/text.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
@@ -15,11 +16,6 @@
 #include "views/views_ids.h"
 
 namespace {
-
-std::string TrimRight(const std::string& s) {
-  const auto e = s.find_last_not_of(" \r\n");
-  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
 
 // Makes the picture the graphics target: the main view (dialog 0) from one
 // of its panes, otherwise a dialog's graphics control; then the area that is
@@ -60,9 +56,9 @@ void ShowWindowsError() {
   std::string c;
   kit::IntegerToString(code, c, "(I11)");
   kit::KitJustify(c, 'L');
-  const std::string m = code == 0 ? std::string() : TrimRight(kit::KitErrorText(2, code));
-  kit::WMessageBox(kit::kOkOnly, kit::kNoIcon, 1, "Error code : " + TrimRight(c) + "\r" + m,
-                   "Windows Error");
+  const std::string m = code == 0 ? std::string() : TrimRight(kit::KitErrorText(2, code), " \r\n");
+  kit::WMessageBox(kit::kOkOnly, kit::kNoIcon, 1,
+                   "Error code : " + TrimRight(c, " \r\n") + "\r" + m, "Windows Error");
   kit::KitDebugInteger("IWINERROR", code);
   kit::KitDebugText(m);
 }

@@ -2,21 +2,12 @@
 
 #include <string>
 
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "kit/format.h"
+#include "project/core/analysis_models.h"
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string TrimRight(const std::string& s) {
-  const auto e = s.find_last_not_of(' ');
-  return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
 
 bool Si(const ProjectDataSet& p) { return p.Options.UnitSystem == kUnitsSI; }
 

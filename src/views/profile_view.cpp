@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "analysis/core/result_data.h"
+#include "base/core/text.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 #include "views/views_ids.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr int kSummaryStripWindow = 4;
 constexpr int kSummaryText = 1224;
 constexpr std::size_t kSummaryLength = 512;
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // A number as the strip shows it: "(F10.1)", blanks removed; a value too
 // large for the field shows as asterisks.

@@ -182,3 +182,65 @@ TEST(CapacityProfile, RefusesNodeCountsBeyondTheArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user-defined layer of fs = 20 kPa, fb = 1000 kPa, `boundary` thick, over
+// one of fs = 100 kPa, fb = 5000 kPa.
+ProjectDataSet TwoUniformLayers(double L, int N, double boundary) {
+  ProjectDataSet p = UniformLayer();
+  p.Options.PL = L;
+  p.Options.NumIncrements = N;
+  p.Soil.LayerThk[1] = boundary;
+  fixtures::AddLayer(p, 20.0, 250, 2, {18, 50, 100, 5000, 0, 0, 0, 0});
+  return p;
+}
+
+}  // namespace
+
+TEST(CapacityProfile, NodeOnLayerBoundaryTakesTheLowerLayerEverywhere) {
+  // Nodes whose depth (i - 1) L / N is exactly a layer boundary; for most of
+  // them a depth built as (i - 1) times the increment falls just short of it.
+  struct Case {
+    double L;
+    int N;
+    double boundary;
+    int node;
+  };
+  const Case cases[] = {
+      {5.0, 154, 2.5, 78},  {9.0, 70, 0.9, 8},  {9.0, 70, 1.8, 15},
+      {7.0, 300, 0.35, 16}, {10.0, 10, 5.0, 6},
+  };
+  const double Ps = kPi * 0.6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "L " << c.L << " N " << c.N << " node " << c.node);
+    const ProjectDataSet p = TwoUniformLayers(c.L, c.N, c.boundary);
+    NodeResistances node;
+    ASSERT_TRUE(ComputeNodeResistances(p, c.N, c.L, node));
+    EXPECT_EQ(node.shaft.fs[c.node - 1], 20.0);
+    EXPECT_EQ(node.shaft.fs[c.node], 100.0);
+    EXPECT_NEAR(node.F[c.node], c.L / c.N * 0.5 * Ps * 120.0, 1e-9);
+    EXPECT_NEAR(node.qb[c.node], 5000.0, 1e-9);
+    EXPECT_NEAR(node.qb[c.node - 1], 1000.0, 1e-9);
+  }
+}
+
+TEST(CapacityProfile, ClayNodeOnBoundaryTakesTheLowerClay) {
+  // Clay of su 20 kPa over su 100 kPa at 2.5 m, pile 5 m in 154 increments:
+  // node 78 stands on the boundary and its shaft resistance is the lower
+  // clay's, the same as with the boundary a little above it.
+  auto clay = [](double boundary) {
+    ProjectDataSet p = OneLayer(121, 2, 1, {18, 20, 0.5, 0, 0, 0, 0, 0});
+    p.Options.PL = 5.0;
+    p.Options.NumIncrements = 154;
+    p.Soil.LayerThk[1] = boundary;
+    fixtures::AddLayer(p, 20.0, 121, 2, {18, 100, 0.5, 0, 0, 0, 0, 0});
+    return p;
+  };
+  NodeResistances onBoundary, above;
+  ASSERT_TRUE(ComputeNodeResistances(clay(2.5), 154, 5.0, onBoundary));
+  ASSERT_TRUE(ComputeNodeResistances(clay(2.49), 154, 5.0, above));
+  EXPECT_GT(onBoundary.shaft.fs[78], 2.0 * onBoundary.shaft.fs[77]);
+  EXPECT_DOUBLE_EQ(onBoundary.shaft.fs[78], above.shaft.fs[78]);
+  EXPECT_DOUBLE_EQ(onBoundary.F[78], above.F[78]);
+}

@@ -106,6 +106,16 @@ const CheckCase kCases[] = {
        p.Options.PL = 10.1;
      },
      kInputAccepted},
+    {"layer type beyond every table, which a sum would overflow",
+     [](ProjectDataSet& p) { p.Soil.LayerType[1] = 2147483647; }, kLayerCodeUnknown},
+    {"layer type 3 on every layer is sand, not null material",
+     [](ProjectDataSet& p) {
+       Layers(p, {{3, 15}, {3, 15}});
+     },
+     kInputAccepted},
+    {"negative layer type", [](ProjectDataSet& p) { p.Soil.LayerType[2] = -1; }, kLayerCodeUnknown},
+    {"design factor of infinity",
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = INFINITY; }, kDesignFactorNotPositive},
     {"pile size zero", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
     {"pile size negative", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = -0.6; },
      kPileSizeNotPositive},
@@ -139,7 +149,28 @@ const CheckCase kCases[] = {
     {"no pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 0; }, kPileElementsOutOfRange},
     {"301 pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
-    {"AS 2159 base factor zero", [](ProjectDataSet& p) { p.Design.ResistanceFactor[3] = 0; },
+    {"AS 2159 multiplies: a zero factor is harmless",
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 0; }, kInputAccepted},
+    {"AS 2159 factor negative", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = -0.5; },
+     kDesignFactorNotPositive},
+    {"AASHTO multiplies: zero factors are harmless",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kAashto;
+       p.Design.ResistanceFactor[1] = 0;
+       p.Design.ResistanceFactor[3] = 0;
+     },
+     kInputAccepted},
+    {"working load divides: a zero factor is refused",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kWorkingLoad;
+       p.Design.ResistanceFactor[3] = 0;
+     },
+     kDesignFactorNotPositive},
+    {"other annexes divide: a zero factor is refused",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7Others;
+       p.Design.ResistanceFactor[1] = 0;
+     },
      kDesignFactorNotPositive},
     {"working load: total factor negative",
      [](ProjectDataSet& p) {

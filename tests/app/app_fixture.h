@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 
 class AppTest : public ::testing::Test {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
@@ -18,6 +17,7 @@
 #include "kit/events.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_ids.h"
 

@@ -57,6 +57,33 @@ TEST_F(InputLoop, EveryDesignCodeDialogOpensReadsAndCloses) {
   }
 }
 
+// The annex dialogs show their model factor only; the other annexes' dialog
+// takes one from the user.
+TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
+  struct Case {
+    int command, dialog, ok;
+    bool editable;
+  };
+  const Case cases[] = {
+      {cmd::Ec7Uk, 164, 1413, false},
+      {cmd::Ec7Others, 167, 1306, true},
+      {cmd::Ec7Singapore, 176, 1387, false},
+      {cmd::Ec7Malaysia, 192, 1488, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    Menu(c.command);
+    ASSERT_TRUE(kit::test::DialogVisible(c.dialog));
+    EXPECT_EQ(kit::test::FieldState(c.dialog, 1422) == 2, !c.editable);
+    Press(c.dialog, c.ok);
+  }
+  Menu(cmd::Ec7Others);
+  Type(167, 1422, "1.25");
+  Press(167, 1306);
+  EXPECT_FALSE(kit::test::DialogVisible(167));
+  EXPECT_DOUBLE_EQ(gProject.Design.ModelFactor, 1.25);
+}
+
 // A factor of zero would divide the capacity by nothing: it is refused with
 // a message and the factor kept.
 TEST_F(InputLoop, ZeroDesignFactorIsRefused) {
@@ -70,6 +97,33 @@ TEST_F(InputLoop, ZeroDesignFactorIsRefused) {
   EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
   EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[4], 2.2);
   EXPECT_EQ(kit::test::FieldText(168, 1414), "1.50");
+}
+
+// AASHTO and AS 2159 multiply by their factors: zero is taken there, only a
+// negative factor is refused.
+TEST_F(InputLoop, ZeroFactorIsTakenWhereFactorsMultiply) {
+  for (int command : {cmd::Aashto, cmd::As2159}) {
+    SCOPED_TRACE(command);
+    Menu(command);
+    const int dialog = command == cmd::Aashto ? 169 : 170;
+    const int ok = command == cmd::Aashto ? 1304 : 1303;
+    ASSERT_TRUE(kit::test::DialogVisible(dialog));
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    Type(dialog, 1414, "0");
+    Press(dialog, ok);
+    EXPECT_EQ(kit::test::MessageBoxes().size(), shown);
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
+    EXPECT_FALSE(kit::test::DialogVisible(dialog));
+
+    Menu(command);
+    Type(dialog, 1414, "-0.5");
+    Press(dialog, ok);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must not be negative"),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
+    Press(dialog, 2);
+  }
 }
 
 // The SLS check box switches the annex set; a stale set gives the wrong

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
@@ -19,6 +18,7 @@
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "views/core/profile_geometry.h"
 

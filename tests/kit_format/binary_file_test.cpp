@@ -130,3 +130,48 @@ TEST_F(BinaryFile, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BinaryFile, ReplaceKeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks) {
+  const std::string path = Path("p.WQN");
+  std::ofstream(path, std::ios::binary) << "old";
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(kit::KitReplaceFile(path, "new"));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  // A file made read-only is not replaced behind the user's back.
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::string why;
+  EXPECT_FALSE(kit::KitReplaceFile(path, "lost", &why));
+  EXPECT_EQ(why, "The file is read-only.");
+  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_FALSE(fs::exists(path + ".saving"));
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+
+  // A link stays a link; the file it names gets the new content.
+  const std::string link = Path("link.WQN");
+  fs::create_symlink("p.WQN", link);
+  ASSERT_TRUE(kit::KitReplaceFile(link, "through the link"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Bytes(path), "through the link");
+}
+
+TEST_F(BinaryFile, FilesSavedTogetherAreReplacedOnlyWhenEveryOneIsComplete) {
+  const std::string project = Path("p.WQN"), echo = Path("p.DAT");
+  std::ofstream(project, std::ios::binary) << "old project";
+  std::ofstream(echo, std::ios::binary) << "old echo";
+  ASSERT_TRUE(kit::KitReplaceFiles({{project, "new project"}, {echo, "new echo"}}));
+  EXPECT_EQ(Bytes(project), "new project");
+  EXPECT_EQ(Bytes(echo), "new echo");
+
+  // The second file cannot be written: neither is replaced, nothing is left.
+  fs::create_directory(echo + ".saving");
+  EXPECT_FALSE(kit::KitReplaceFiles({{project, "newer project"}, {echo, "newer echo"}}));
+  EXPECT_EQ(Bytes(project), "new project");
+  EXPECT_EQ(Bytes(echo), "new echo");
+  EXPECT_FALSE(fs::exists(project + ".saving"));
+}
+
+}  // namespace

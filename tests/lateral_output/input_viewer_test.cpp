@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "../lateral_viewer_core/report_fixture.h"
-#include "analysis/core/result_data.h"
 #include "kit/editor.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "lateral/lateral_input_viewer.h"
 #include "lateral_fixture.h"
+#include "project/core/result_data.h"
 
 namespace {
 

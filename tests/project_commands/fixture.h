@@ -11,7 +11,6 @@
 #include <iterator>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/graphics.h"
@@ -19,6 +18,7 @@
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 
 namespace fs = std::filesystem;

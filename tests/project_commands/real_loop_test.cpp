@@ -1,5 +1,6 @@
 // The project commands driven through the running program: start-up, the
 // start dialog, the event loop's dispatch and the command table.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -8,12 +9,11 @@
 #include "app/event_loop.h"
 #include "fixture.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "project/compare.h"
 #include "project/project_ids.h"
 
 namespace {
-
-constexpr int kStartNewButton = 1148;
 
 class RealLoop : public ProjectWindowTest {
  protected:
@@ -99,6 +99,43 @@ TEST_F(RealLoop, SaveAsThenOpenRestoresTheProject) {
   EXPECT_EQ(kit::test::MenuState(cmd::LoadSettlement, 1), 0);
 }
 
+// Ticks show what the project holds: clicking "Fleming's Method" to open
+// its dialog keeps Fleming the method and keeps its tick; recent-file
+// entries are plain commands with no tick whichever project is open.
+TEST_F(RealLoop, MenuTicksFollowTheProjectNotTheClick) {
+  StartWithNewProject();
+  gProject.Options.SettlementMethod = kFlemingMethod;
+  FillOptionDialog();
+  const std::string saved = Path("Quay.WQN");
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::SaveAs);
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::Open);
+  ASSERT_EQ(InputFileName, saved);
+  ASSERT_EQ(kit::test::MenuState(cmd::Fleming, 1), 1);
+  ASSERT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1);
+
+  for (int round = 0; round < 2; ++round) {
+    Menu(cmd::Fleming);
+    EXPECT_TRUE(kit::test::DialogVisible(kFlemingDialog)) << round;
+    EXPECT_EQ(gProject.Options.SettlementMethod, kFlemingMethod) << round;
+    EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1) << round;
+    kit::test::PressButton(kFlemingDialog, 2);  // close box
+    ASSERT_FALSE(Continue().exited);
+    EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1) << round;
+  }
+
+  for (int item = cmd::RecentFile1; item <= cmd::RecentFile4; ++item) {
+    EXPECT_FALSE(kit::test::MenuHasCheckBox(item)) << item;
+    EXPECT_EQ(kit::test::MenuState(item, 2), 0) << item;
+  }
+  EXPECT_EQ(kit::test::MenuText(cmd::RecentFile1), "&1 " + saved);
+  Menu(cmd::RecentFile1);
+  EXPECT_EQ(InputFileName, saved);
+  EXPECT_FALSE(kit::test::MenuHasCheckBox(cmd::RecentFile1));
+  EXPECT_EQ(kit::test::MenuState(cmd::RecentFile1, 2), 0);
+}
+
 // Through the loop the question must stop New on Cancel and save on Yes.
 TEST_F(RealLoop, SaveChangesQuestionBeforeNew) {
   StartWithNewProject();
@@ -151,5 +188,136 @@ TEST_F(RealLoop, ScreenshotAfterNew) {
   if (const char* keep = std::getenv("MORVANE_SCREENSHOT_DIR"))
     fs::copy_file(png, fs::path(keep) / "after_new.png", fs::copy_options::overwrite_existing);
 }
+
+// The pile page's controls that the tests below type into.
+constexpr int kPilePage = 124;
+constexpr int kPerimeterField = 1061;  // D for most sections, Ls for a user-defined one
+constexpr int kToeAreaField = 1063;
+constexpr int kAxialLoadField = 1083;
+constexpr int kPileApply = 1246;
+constexpr int kPileRun = 1075;
+
+// A user-defined section is stored as its perimeter and toe area: opening
+// the file must give them back, so that a run works on them and the next
+// save writes them again instead of zeros.
+TEST_F(RealLoop, UserDefinedSectionSurvivesOpenRunAndSave) {
+  StartWithNewProject();
+  const std::vector<std::string> sections = kit::test::FieldEntries(kPilePage, kSectionCombo);
+  const auto userDefined = std::find(sections.begin(), sections.end(), "User Defined");
+  ASSERT_NE(userDefined, sections.end());
+  kit::test::ChooseEntry(kPilePage, kSectionCombo,
+                         static_cast<int>(userDefined - sections.begin()) + 1);
+  ASSERT_FALSE(Continue().exited);  // the page shows the new section's fields
+  kit::test::TypeField(kPilePage, kPerimeterField, "2.0");
+  kit::test::TypeField(kPilePage, kToeAreaField, "0.3");
+  kit::test::PressButton(kPilePage, kPileApply);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(gProject.Pile.SectionType, kUserDefinedSection);
+  ASSERT_DOUBLE_EQ(gProject.Pile.PilePerimeter, 2.0);
+  ASSERT_DOUBLE_EQ(gProject.Pile.ToeArea, 0.3);
+
+  const std::string saved = Path("Section.WQN");
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::SaveAs);
+  gProject.Pile.PilePerimeter = 0.0;  // what opening must restore
+  gProject.Pile.ToeArea = 0.0;
+  const auto shownSection = [] {
+    EXPECT_EQ(gProject.Pile.SectionType, kUserDefinedSection);
+    EXPECT_DOUBLE_EQ(gProject.Pile.PilePerimeter, 2.0);
+    EXPECT_DOUBLE_EQ(gProject.Pile.ToeArea, 0.3);
+    EXPECT_EQ(kit::test::FieldText(kPilePage, kPerimeterField), "2.000");
+    EXPECT_EQ(kit::test::FieldText(kPilePage, kToeAreaField), "0.300");
+  };
+  kit::test::AnswerMessageBoxes({2});  // leave the zeroed section unsaved
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::Open);
+  ASSERT_EQ(InputFileName, saved);
+  shownSection();
+
+  Menu(cmd::RunAnalysis);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  for (const auto& box : kit::test::MessageBoxes())
+    EXPECT_EQ(box.text.find("toe area"), std::string::npos) << box.text;
+  Menu(cmd::Save);
+
+  kit::test::AnswerFileDialog(saved);
+  Menu(cmd::Open);
+  shownSection();
+}
+
+// Exit and the main window's close box ask the save-changes question when
+// the project differs from its file: Yes saves and leaves, No leaves,
+// Cancel stays with the project as it is.
+struct ExitCase {
+  bool closeBox;  // the main window's close box, else File > Exit
+  int answer;     // 1 Yes, 2 No, 0 Cancel; -1: nothing changed, nothing asked
+};
+
+class ExitQuestion : public RealLoop, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitQuestion, AsksBeforeUnsavedChangesAreLost) {
+  const ExitCase c = GetParam();
+  StartWithNewProject();
+  const std::string before = FileText(InputFileName);
+  if (c.answer >= 0) {
+    gProject.Info.JobNumber = "Job ZZ0099-2021";
+    kit::test::AnswerMessageBoxes({c.answer});
+  }
+  if (c.closeBox) {
+    kit::test::CloseWindow(0);
+  } else {
+    kit::test::QueueMenu(cmd::Exit);
+  }
+  const kit::test::RunResult end = Continue();
+
+  EXPECT_EQ(end.exited, c.answer != 0);
+  if (end.exited) {
+    EXPECT_EQ(end.status, 0);
+  }
+  if (c.answer < 0) {
+    EXPECT_TRUE(kit::test::MessageBoxes().empty());
+    return;
+  }
+  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kit::test::MessageBoxes()[0].title, "Saving File Confirm");
+  const std::string after = FileText(InputFileName);
+  EXPECT_EQ(after.find("Job ZZ0099-2021") != std::string::npos, c.answer == 1);
+  if (c.answer != 1) {
+    EXPECT_EQ(after, before);
+  }
+  if (c.answer == 0) {
+    EXPECT_TRUE(kit::test::MainWindowVisible());
+    EXPECT_FALSE(kit::test::Panes().empty());
+    EXPECT_EQ(gProject.Info.JobNumber, "Job ZZ0099-2021");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, ExitQuestion,
+                         ::testing::Values(ExitCase{false, 1}, ExitCase{false, 2},
+                                           ExitCase{false, 0}, ExitCase{false, -1},
+                                           ExitCase{true, 1}, ExitCase{true, 2}, ExitCase{true, 0},
+                                           ExitCase{true, -1}));
+
+// Run Analysis and the pile page's Run button take what is typed into the
+// page, applied or not, as Apply would.
+class RunFromThePage : public RealLoop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RunFromThePage, TakesThePilePageAsTyped) {
+  const bool pageButton = GetParam();
+  StartWithNewProject();
+  kit::test::TypeField(kPilePage, kAxialLoadField, "1750");
+  kit::test::TypeField(kPilePage, kPerimeterField, "0.9");
+  if (pageButton) {
+    kit::test::PressButton(kPilePage, kPileRun);
+    ASSERT_FALSE(Continue().exited);
+  } else {
+    Menu(cmd::RunAnalysis);
+  }
+  EXPECT_DOUBLE_EQ(gProject.Loads.AxialLoad, 1750.0);
+  EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.9);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndPageButton, RunFromThePage, ::testing::Bool());
 
 }  // namespace

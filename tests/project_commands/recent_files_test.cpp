@@ -58,8 +58,7 @@ TEST_F(RecentFiles, MenuShowsTheStoredListAndGreysEmptyEntries) {
   EXPECT_EQ(kit::test::MenuState(cmd::PopupRecentFiles, 1), 1);
   EXPECT_EQ(kit::test::MenuText(cmd::RecentFile1), "&1 /data/jobs/Bridge.WQN");
   EXPECT_EQ(kit::test::MenuText(cmd::RecentFile1 + 1), "&2 /data/jobs/Wharf.WQN");
-  EXPECT_EQ(kit::test::MenuState(cmd::RecentFile1, 2), 1);
-  EXPECT_EQ(kit::test::MenuState(cmd::RecentFile1 + 1, 2), 0);
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(kit::test::MenuHasCheckBox(cmd::RecentFile1 + k));
   EXPECT_EQ(kit::test::MenuState(cmd::RecentFile1 + 1, 1), 1);
   EXPECT_EQ(kit::test::MenuState(cmd::RecentFile1 + 2, 1), 0);
   EXPECT_EQ(kit::test::MenuState(cmd::RecentFile4, 1), 0);

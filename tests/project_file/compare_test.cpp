@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_file.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <random>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "base/view_state.h"
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
+#include "project/core/echo_text.h"
 #include "project/core/project_data.h"
-#include "project/echo.h"
+#include "project/core/result_data.h"
 #include "project_file_core/layout_builder.h"
 
 namespace {

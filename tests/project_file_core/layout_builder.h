@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace layout {
 

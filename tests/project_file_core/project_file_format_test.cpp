@@ -72,6 +72,10 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
     f.project.Soil.LayerNo = 3;
     f.project.Soil.LayerName[3] = "Soft clay";
     f.project.Soil.LayerThk[3] = 4.5;
+    f.project.Soil.LayerType[3] = kCohesiveSoil;
+    f.project.Soil.LayerWaterState[3] = 1;
+    f.project.Soil.StrengthInput[3] = kDirectStrength;
+    f.project.Soil.AnalysisModel[3] = f.project.Soil.AnalysisModel[1];
     f.project.Soil.NSFFlag[2] = 1;
     f.project.Soil.DowndragForce[2] = -12.5;
     f.project.Design.DesignCode = kEc7UkAnnex;

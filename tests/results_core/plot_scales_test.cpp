@@ -6,8 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include "results/core/curve_rules.h"
-
 namespace {
 
 struct Step {
@@ -96,20 +94,6 @@ TEST(PlotScales, CurvePlotMargins) {
   EXPECT_FLOAT_EQ(b.right, 2);
   EXPECT_FLOAT_EQ(b.below, 15);
   EXPECT_FLOAT_EQ(b.above, 20);
-}
-
-TEST(CurveRules, TzCurveStylesRepeat) {
-  // Colours repeat every 25 curves and markers every 13 up to curve 104;
-  // beyond, every curve carries the first marker.
-  struct Style {
-    int k, colour, marker;
-  };
-  for (const Style& s :
-       {Style{1, 160, 3}, Style{2, 45, 4}, Style{14, 150, 3}, Style{25, 35, 32}, Style{26, 160, 33},
-        Style{104, 75, 33}, Style{105, 95, 3}, Style{301, 160, 3}}) {
-    EXPECT_EQ(TzCurveColour(s.k), s.colour) << s.k;
-    EXPECT_EQ(TzCurveMarker(s.k), s.marker) << s.k;
-  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "../app/app_fixture.h"
 #include "base/analyze_dialog_ids.h"
-#include "analysis/core/result_data.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/canvas.h"
@@ -17,6 +16,7 @@
 #include "kit/graphics.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
+#include "project/core/result_data.h"
 #include "project/project_ids.h"
 
 class CurvesTest : public AppTest {

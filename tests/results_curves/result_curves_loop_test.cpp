@@ -14,6 +14,7 @@
 #include "base/window_ids.h"
 #include "curves_fixture.h"
 #include "kit/grids.h"
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
@@ -439,10 +440,13 @@ TEST_F(CurvesTest, CopyPutsThePictureShownOnTheClipboard) {
   }
 }
 
-TEST_F(CurvesTest, WorkingLoadMarkerIncludesTheDowndrag) {
+TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
   // The working point is the load the analysis applies at the pile head:
-  // the axial load plus every layer's downdrag.
+  // the axial load plus the downdrag of the project's layers; a slot below
+  // the last layer (a deleted layer's downdrag) is not part of it.
   NewProjectAnalysed();
+  ASSERT_EQ(gProject.Soil.LayerNo, 2);
+  gProject.Soil.DowndragForce[3] = 400.0;
   for (double downdrag : {0.0, 600.0}) {
     gProject.Soil.DowndragForce[1] = downdrag / 2;
     gProject.Soil.DowndragForce[2] = downdrag / 2;

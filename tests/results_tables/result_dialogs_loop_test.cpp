@@ -11,7 +11,6 @@
 
 #include "../app/app_fixture.h"
 #include "base/analyze_dialog_ids.h"
-#include "analysis/core/result_data.h"
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -24,6 +23,7 @@
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"

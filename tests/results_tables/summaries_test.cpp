@@ -8,7 +8,7 @@
 
 #include "project/core/project_data.h"
 #include "results/analysis_results_dialog.h"
-#include "results/input_summaries.h"
+#include "results/core/input_summary_texts.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ TEST_F(SoilSummary, EachModelShowsItsOwnParametersInTheirRows) {
     SCOPED_TRACE(c.what);
     SetLayer(c.model, c.strengthInput, c.tz, c.qw);
     SoilSummaryTexts t;
-    FormatSoilSummaryColumn(t, 1);
+    FormatSoilSummaryColumn(t, gProject.Soil, 1);
     // The common rows, whatever the model.
     EXPECT_EQ(t[1], "3");
     EXPECT_EQ(t[2], "Cohesionless Soil");
@@ -313,7 +313,7 @@ TEST_F(SoilSummary, ALayerNumberTheTableDoesNotHoldShowsDashes) {
   SetLayer(231, kSptN, 1, 1);
   for (int layer : {0, 2, 51, -3}) {
     SoilSummaryTexts t;
-    FormatSoilSummaryColumn(t, layer);
+    FormatSoilSummaryColumn(t, gProject.Soil, layer);
     for (int row = 1; row <= kSoilSummaryRows; ++row) EXPECT_EQ(t[row], "-") << layer << " " << row;
   }
 }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "base/analyze_dialog_ids.h"
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
+#include "project/core/result_data.h"
 
 namespace {
 

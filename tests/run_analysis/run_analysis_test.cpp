@@ -9,16 +9,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "base/analyze_dialog_ids.h"
 #include "analysis/core/input_check.h"
-#include "analysis/core/result_data.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/core/units.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"
@@ -192,7 +193,7 @@ const RefusedCase kRefused[] = {
      kIncrementsOutOfRange},
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
-    {"zero design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 0.0; },
+    {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorNotPositive},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
 };
@@ -213,19 +214,46 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
                             InputCheckSolution(c.code));
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
     EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
-    EXPECT_TRUE(Enabled(kResultsPlot));
-    EXPECT_TRUE(Enabled(kResultsPlotButton));
+    // Nothing of an earlier run is offered beside the refusal.
+    EXPECT_FALSE(Enabled(kResultsPlot));
+    EXPECT_FALSE(Enabled(kResultsPlotButton));
     EXPECT_FALSE(Enabled(kLoadSettlement));
     EXPECT_FALSE(Enabled(kLoadDistribution));
     // The file keeps the project without results; counts beyond what the
     // program holds make a file the reader refuses, as a Save would.
     const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
-                          c.code != kLayerCountOutOfRange;
+                          c.code != kLayerCountOutOfRange &&
+                          // the reader refuses a negative design factor
+                          c.code != kDesignFactorNotPositive;
     gResults = BlankResults();
     int status = 0;
     ReadProjectFile(path_, status);
     EXPECT_EQ(status > 0, readable);
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  }
+}
+
+TEST_F(RunAnalysisTest, AResultThatIsNoNumberIsReportedAsAFailureAndNeverKept) {
+  // Values that pass the input check but make no number (a unit weight or a
+  // pile-top depth that is not a number, a huge settlement pile length) must
+  // never be reported as a completed run, shown or saved as results.
+  const std::pair<const char*, std::function<void(ProjectDataSet&)>> cases[] = {
+      {"unit weight", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = std::nan(""); }},
+      {"pile-top depth", [](ProjectDataSet& p) { p.Pile.DBGS = std::nan(""); }},
+      {"settlement pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 1e308; }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    gProject = ProjectDataSet{};
+    ApplyNewProjectDefaults(gProject, "01/01/2026");
+    gProject.Info.ProjectFilePath = path_;
+    change(gProject);
+    RunAnalysis();
+    EXPECT_NE(Report().find("could not be formed"), std::string::npos) << Report();
+    EXPECT_EQ(Report().find("successfully"), std::string::npos);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+    EXPECT_FALSE(Enabled(kResultsPlot));
+    EXPECT_FALSE(Enabled(kLoadSettlement));
   }
 }
 

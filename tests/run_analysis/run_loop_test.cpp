@@ -7,10 +7,10 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "analysis/core/result_data.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/test_seam.h"
+#include "project/core/result_data.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "views/summary_strip.h"

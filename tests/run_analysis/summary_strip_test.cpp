@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 

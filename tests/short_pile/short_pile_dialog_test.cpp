@@ -58,7 +58,7 @@ struct RunCase {
 
 // Each method must give its own length and moment from the dialog's inputs.
 const RunCase kRuns[] = {
-    {"cohesionless, factor 0.5", 1, 0, nullptr, "3.79", "341.29"},
+    {"cohesionless, factor 0.5", 1, 0, nullptr, "3.79", "432.57"},
     {"cohesionless, factor 1", 1, 0, "1", "2.82", "379.10"},
     {"cohesive, factor 0.5", 2, 0, nullptr, "6.68", "558.33"},
     {"cohesive, working load", 2, 1, nullptr, "8.33", "600.00"},

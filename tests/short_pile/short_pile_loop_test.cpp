@@ -69,7 +69,7 @@ struct LoopCase {
 // puts its factor in: 0.40 for the limit-state ones, 3.00 for working load.
 const LoopCase kLoopCases[] = {
     {"cohesionless, Analyze", 1, 3, 1351,
-     "Required Pile Length = 4.18 m\nMaximum Bending Moment = 301.03 kN.m"},
+     "Required Pile Length = 4.18 m\nMaximum Bending Moment = 454.12 kN.m"},
     {"cohesive, Apply", 2, 3, 1352,
      "Required Pile Length = 7.52 m\nMaximum Bending Moment = 579.17 kN.m"},
     {"cohesive, working load, Analyze", 2, 1, 1351,
@@ -77,7 +77,7 @@ const LoopCase kLoopCases[] = {
     {"rock, Apply", 3, 2, 1352, "Required Pile Length = 2.04 m"},
     {"rock, Analyze", 3, 2, 1351, "Required Pile Length = 2.04 m"},
     {"cohesionless, Apply", 1, 3, 1352,
-     "Required Pile Length = 4.18 m\nMaximum Bending Moment = 301.03 kN.m"},
+     "Required Pile Length = 4.18 m\nMaximum Bending Moment = 454.12 kN.m"},
 };
 
 std::string WithoutCarriageReturns(std::string text) {

@@ -22,11 +22,11 @@ struct CohesionlessCase {
 // wrong length or moment for the tool's own worked cases and for the small
 // diameters where a fixed-step search stops far from the root.
 const CohesionlessCase kCohesionless[] = {
-    {"defaults k=0.5", 1, 20, 30, 150, 250, 0.5, 3.793824, 1.825742, 341.2871, 682.8884},
-    {"defaults k=0.4", 1, 20, 30, 150, 250, 0.4, 4.181220, 2.041241, 301.0310, 752.6195},
+    {"defaults k=0.5", 1, 20, 30, 150, 250, 0.5, 3.793824, 1.825742, 432.5742, 682.8884},
+    {"defaults k=0.4", 1, 20, 30, 150, 250, 0.4, 4.181220, 2.041241, 454.1241, 752.6195},
     {"defaults k=1", 1, 20, 30, 150, 250, 1.0, 2.820401, 1.290994, 379.0994, 507.6722},
-    {"D=0.5", 0.5, 20, 30, 150, 250, 0.5, 5.145672, 2.581989, 379.0994, 463.1104},
-    {"D=0.1", 0.1, 20, 30, 150, 250, 0.5, 10.747444, 5.773503, 538.6751, 193.4540},
+    {"D=0.5", 0.5, 20, 30, 150, 250, 0.5, 5.145672, 2.581989, 508.1989, 463.1104},
+    {"D=0.1", 0.1, 20, 30, 150, 250, 0.5, 10.747444, 5.773503, 827.3503, 193.4540},
     {"moment only", 1, 20, 30, 0, 250, 0.5, 2.554365, 0.0, 250.0, 459.7857},
     {"force only k=1", 1, 20, 30, 150, 0, 1.0, 2.236068, 1.290994, 129.0994, 402.4922},
     {"zero loads", 1, 20, 30, 0, 0, 0.5, 0.0, 0.0, 0.0, 0.0},
@@ -69,10 +69,11 @@ TEST(BromsCohesionless, RootHoldsAcrossTheDialogRanges) {
           }
 }
 
-TEST(BromsCohesionless, MaximumMomentIsNeverNegative) {
-  // Strict factors put the factored depth of zero shear below where the
-  // loads as applied balance; the moment there must not be reported as a
-  // negative maximum but as the moment with the resistance factored (2/3 H f + BM).
+TEST(BromsCohesionless, MaximumMomentIsOneFormulaForEveryFactor) {
+  // The moment at the depth of zero shear is 2/3 H f + BM whatever the
+  // factor: it never falls below BM and grows smoothly with a stricter
+  // factor (no jump where a formula against unfactored soil turns negative,
+  // as between load factors 4.75 and 4.80).
   struct Case {
     double k, BM, Mmax;
   };
@@ -81,6 +82,16 @@ TEST(BromsCohesionless, MaximumMomentIsNeverNegative) {
     SCOPED_TRACE(c.k);
     const BromsCohesionlessResult r = BromsCohesionless(1, 20, 30, 150, c.BM, c.k);
     EXPECT_NEAR(r.Mmax, c.Mmax, 1e-3);
+  }
+  double last = 0.0;
+  for (double k = 1.0; k <= 6.0; k += 0.05) {
+    SCOPED_TRACE(k);
+    const BromsCohesionlessResult r = BromsCohesionless(1, 20, 30, 150, 250, k);
+    EXPECT_NEAR(r.Mmax, 2.0 / 3.0 * 150 * r.f + 250, 1e-9);
+    EXPECT_GE(r.Mmax, 250.0);
+    EXPECT_GE(r.Mmax, last);
+    EXPECT_LT(r.Mmax - last, k == 1.0 ? 1e9 : 30.0);
+    last = r.Mmax;
   }
 }
 

@@ -17,9 +17,6 @@ set(layers
 
 # Edges allowed for now, each with the reason it is still there.
 set(allowed
-  # The project record holds the results of a run; the one walk over the
-  # record is moving it to where this edge is no longer needed.
-  "project/core -> analysis/core"
   # The load-deflection plot draws with the x-y curve routine of the result
   # dialogs, which lie above it; that routine belongs in the shared plot
   # frame below both.

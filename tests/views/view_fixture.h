@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
@@ -17,6 +16,7 @@
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"

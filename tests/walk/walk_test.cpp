@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
@@ -18,6 +17,7 @@
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // The stages of one run of the axial analysis, each storing into the result
 // records in SI units; the driver converts them to the project's units.
 #include "analysis/core/load_transfer_analysis.h"
-#include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 // Axial load at the pile head plus the downdrag of layers 1..LayerNo (kN in
 // SI); left-over entries of deleted layers do not count.

@@ -2,7 +2,7 @@
 
 #include "analysis/core/end_bearing.h"
 #include "analysis/core/ground_model.h"
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResis
   const GroundModel ground(si.Soil);
   const ToeSection sec = MakeToeSection(pile);
   for (int i = 1; i <= N + 1; ++i) {
-    const double z = (i - 1) * L / N;
+    const double z = NodeDepth(i, L, N);
     const ToeForces f =
         ToeEndBearing(ground, sec, z, pile.DBGS, si.Options.DepthParamX1, si.Options.DepthParamX2);
     out.Fb[i] = unplugged ? f.Fs : f.Fg;
@@ -98,7 +98,7 @@ bool PileSelfWeight(const ProjectDataSet& si, int N, double L, Arr1<double, kMax
   }
   int k = 1;
   for (int i = 1; i <= N + 1; ++i) {
-    const double d = (i - 1) * Lp / N;
+    const double d = NodeDepth(i, Lp, N);
     // Nodes go down, so the layer search goes on from the last one found.
     while (k < n && d >= top[k] + soil.LayerThk[k]) ++k;
     W[i] = weightTop[k] + gamma[k] * As * (d - top[k]);

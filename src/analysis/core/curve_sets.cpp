@@ -85,7 +85,7 @@ bool BuildLoadTransferCurves(const ProjectDataSet& si, const ResultUnitScale& sc
   nodes.M = M;
   int nodeList[kMaxNodes];
   for (int j = 1; j <= M + 1; ++j) {
-    const LayerPoint at = ground.Locate(si.Pile.DBGS + (j - 1) * Ls / M);
+    const LayerPoint at = ground.Locate(si.Pile.DBGS + NodeDepth(j, Ls, M));
     const int k = at.layer;
     const int code = soil.AnalysisModel[k];
     nodes.model[j] = code;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/core/ground_model.h"
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 namespace {
 

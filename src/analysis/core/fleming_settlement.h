@@ -3,9 +3,9 @@
 // head: the shaft and the base each follow a hyperbola fixed by the ultimate
 // resistance and one stiffness parameter, the pile is rigid for the soil
 // response, and its elastic shortening is added.
-#include "analysis/core/result_data.h"
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 struct FlemingResult {
   Arr1<double, kLoadSettlePoints> P;  // head load (kN); point 1 is (0, 0)

@@ -1,6 +1,8 @@
 #include "analysis/core/input_check.h"
 
-#include "analysis/core/section_properties.h"
+#include <cmath>
+
+#include "project/core/section_properties.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ const CheckText kCheckTexts[] = {
      "Review the number of pile elements in the analysis options."},
     {kDesignFactorNotPositive, "Design factors must be greater than zero.",
      "Review the design factors of the selected design code."},
+    {kLayerCodeUnknown, "A soil layer has a layer type the program does not know.",
+     "Review the soil layer input file data."},
     {kLayerCountOutOfRange, "Number of soil layers must be between 1 and 50.",
      "Review the soil layer input file data."},
 };
@@ -76,12 +80,20 @@ bool DesignFactorsUsable(const DesignSettings& d) {
     default:
       break;
   }
-  for (int i = 0; i < n; ++i)
-    if (!(d.ResistanceFactor[slots[i]] > 0.0)) return false;
-  return !modelFactor || d.ModelFactor > 0.0;
+  // Where the factors multiply a capacity, zero is harmless (no design
+  // resistance); only a negative one, which would turn it round, is refused.
+  // A factor that is not a finite number is refused everywhere.
+  const bool divides = DesignFactorsDivide(d.DesignCode);
+  for (int i = 0; i < n; ++i) {
+    const double f = d.ResistanceFactor[slots[i]];
+    if (!std::isfinite(f) || !(divides ? f > 0.0 : f >= 0.0)) return false;
+  }
+  return !modelFactor || (d.ModelFactor > 0.0 && std::isfinite(d.ModelFactor));
 }
 
 }  // namespace
+
+bool DesignFactorsDivide(int designCode) { return designCode != kAashto && designCode != kAs2159; }
 
 int CheckAnalysisInput(ProjectDataSet& project) {
   const SoilLayerTable& soil = project.Soil;
@@ -91,9 +103,15 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // A layer count the tables cannot hold; no layer at all is code 21 below.
   if (n < 0 || n > kMaxLayers) return kLayerCountOutOfRange;
 
-  int typeSum = 0;
-  for (int i = 1; i <= n; ++i) typeSum += soil.LayerType[i];
-  if (typeSum == n) return kOnlyNullLayers;
+  // Layer types are compared, never added: a code from outside the table
+  // must not overflow a sum or pass for a null layer.
+  int nullLayers = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int type = soil.LayerType[i];
+    if (type < kNullMaterial || type > kRock) return kLayerCodeUnknown;
+    if (type == kNullMaterial) ++nullLayers;
+  }
+  if (nullLayers == n) return kOnlyNullLayers;
 
   double nullThickness = 0.0;
   double totalThickness = 0.0;

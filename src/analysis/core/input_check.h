@@ -19,8 +19,13 @@ enum InputCheckCode {
   kIncrementsOutOfRange = 33,
   kPileElementsOutOfRange = 34,
   kDesignFactorNotPositive = 35,
-  kLayerCountOutOfRange = 36
+  kLayerCountOutOfRange = 36,
+  kLayerCodeUnknown = 37
 };
+
+// Whether the resistances are divided by the design code's factors (so a
+// factor must be above zero); AASHTO and AS 2159 multiply by them instead.
+bool DesignFactorsDivide(int designCode);
 
 // Checks the project in its own units and returns the code of the first
 // condition that fails. When the soil profile passes (codes 21 to 25), also

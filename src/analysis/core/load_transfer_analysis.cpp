@@ -5,7 +5,7 @@
 
 #include "analysis/core/capacity_profile.h"
 #include "analysis/core/ground_model.h"
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 void SolveLoadTransferStep(const LoadTransferModel& m, double w, LoadTransferStep& out) {
   const int M = m.M;

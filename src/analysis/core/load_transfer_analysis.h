@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "analysis/core/load_transfer_curves.h"
-#include "analysis/core/result_data.h"
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 constexpr int kLoadLevelsPerRun = 5;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/core/ground_model.h"
+#include "project/core/analysis_models.h"
 
 namespace {
 
@@ -24,47 +25,6 @@ double Piecewise(const double (&x)[N], const double (&y)[N], double at) {
 }
 
 }  // namespace
-
-int CurveGroup(int modelCode) {
-  switch (modelCode) {
-    case 100:
-    case 150:
-      return 1;
-    case 120:
-    case 121:
-      return 2;
-    case 130:
-    case 131:
-      return 3;
-    case 123:
-    case 124:
-    case 200:
-      return 4;
-    case 133:
-    case 134:
-    case 135:
-    case 136:
-    case 300:
-      return 5;
-    case 220:
-    case 221:
-    case 250:
-      return 6;
-    case 230:
-    case 231:
-    case 232:
-    case 233:
-    case 234:
-    case 350:
-      return 7;
-    case 240:
-    case 241:
-    case 400:
-      return 8;
-    default:
-      return 0;
-  }
-}
 
 double SandTzStiffness(double phi) {
   // The coefficient is the single-precision 52.26 of the original curve fit.

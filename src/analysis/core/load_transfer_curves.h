@@ -5,10 +5,8 @@
 // family; the law scales the family's normalised curve by the ultimate value
 // passed in, so the result has the unit of tmax or qmax. Displacements and
 // the pile size D are in metres; only a displacement's magnitude counts.
-
-// Curve family of an analysis model code, 1..8; 0 for a code no input
-// dialog writes (its curves are 0).
-int CurveGroup(int modelCode);
+// The curve family of a model is its CurveGroup in the model registry.
+#include "project/core/analysis_models.h"
 
 // Curve parameters of a node from its model code and its eight layer
 // parameters (slot 7 holding the node's friction angle for the sand

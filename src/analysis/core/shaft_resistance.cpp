@@ -92,10 +92,11 @@ double ApiSandShaftLimit(double phi) {
 
 // Unit shaft resistance by the node's model before the limit fs-max;
 // `limited` is cleared for the user-defined models, which take the value
-// entered as it stands. `phiUsed` receives the friction angle that slot 7
-// reports for the sand models.
-double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed) {
+// entered as it stands, and `known` for a code that has no law. `phiUsed`
+// receives the friction angle that slot 7 reports for the sand models.
+double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed, bool& known) {
   limited = true;
+  known = true;
   const double* P = n.P;
   switch (n.code) {
     case 100:
@@ -262,13 +263,27 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed) 
       return P[3] * kPa * std::pow(1000.0 * qu / kPa, P[4]);
     }
     default:
+      known = false;
       return 0.0;  // a code no input dialog writes
   }
 }
 
 }  // namespace
 
+bool HasShaftResistanceLaw(int code) {
+  NodeState n;
+  n.code = code;
+  for (double& p : n.P) p = 1.0;
+  n.sv = n.svc = n.h = n.D = n.Rstar = 1.0;
+  bool limited = true, known = true;
+  double phiUsed = 0;
+  ModelShaftResistance(n, limited, phiUsed, known);
+  return known;
+}
+
 bool NodeCountInRange(int n) { return n >= 1 && n <= kMaxIncrements; }
+
+double NodeDepth(int i, double L, int N) { return (i - 1) * L / N; }
 
 bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
   const SoilLayerTable& soil = si.Soil;
@@ -288,7 +303,7 @@ bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, Shaft
   out.N = N;
   double zc = 0;  // critical depth, carried down from the last sand node
   for (int i = 1; i <= N + 1; ++i) {
-    const double zPile = (i - 1) * step;
+    const double zPile = NodeDepth(i, Lp, N);
     n.z = zPile + pile.DBGS;
     const LayerPoint at = ground.Locate(n.z);
     const int k = at.layer;
@@ -308,9 +323,9 @@ bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, Shaft
     }
     n.svc = ground.StressAt(zc);
 
-    bool limited = true;
+    bool limited = true, known = true;
     double phiUsed = n.P[7];
-    double fs = FloorAtZero(ModelShaftResistance(n, limited, phiUsed));
+    double fs = FloorAtZero(ModelShaftResistance(n, limited, phiUsed, known));
     if (limited) fs = FloorAtZero(std::min(fs, soil.MaxFs[k]));
 
     out.fs[i] = fs;

@@ -18,8 +18,17 @@ struct ShaftProfile {
   Arr1<int, kMaxNodes> model;  // analysis model code of each node's layer
 };
 
+// Whether the shaft resistance has a law for an analysis model code.
+bool HasShaftResistanceLaw(int code);
+
 // Number of increments or pile elements that the per-node arrays can hold.
 bool NodeCountInRange(int n);
+
+// Depth below the pile top of node i of a pile of length L in N increments.
+// Every routine places its nodes by this one expression, so that a node
+// meant to lie on a layer boundary lands exactly on it (and so in the lower
+// layer) for the shaft, the toe and the self-weight alike.
+double NodeDepth(int i, double L, int N);
 
 // Walks the N+1 nodes of a pile of length L whose top stands DBGS below the
 // ground surface. `si` is the project in SI units: the section, DBGS, the

@@ -10,6 +10,8 @@
 
 namespace {
 
+FieldOverflowReport gReport = nullptr;
+
 enum class Kind { Bad, I, F, E, ES };
 
 struct Descriptor {
@@ -224,6 +226,15 @@ std::string FormatInt(int value, const Descriptor& d) {
   return FormatReal(static_cast<double>(value), d);
 }
 
+// The toolkit's form of an overflowed field, which it also reports.
+std::string ToolkitField(std::string field, const char* operation, const std::string& value,
+                         const std::string& format) {
+  if (field.find('*') == std::string::npos) return field;
+  if (gReport != nullptr)
+    gReport(std::string(operation) + ": " + value + " does not fit " + format);
+  return std::string(10, '*');
+}
+
 }  // namespace
 
 std::string FormatEditDescriptor(double value, const std::string& format) {
@@ -246,4 +257,21 @@ std::string FormatEditDescriptorRepeat(const int* values, int count, const std::
   std::string line;
   for (int i = 0; i < count; ++i) line += FormatInt(values[i], d);
   return line;
+}
+
+void SetFieldOverflowReport(FieldOverflowReport report) { gReport = report; }
+
+std::string IntegerText(int value, const std::string& format) {
+  return ToolkitField(FormatEditDescriptor(value, format), "IntegerToString", std::to_string(value),
+                      format);
+}
+
+std::string DoubleText(double value, const std::string& format) {
+  return ToolkitField(FormatEditDescriptor(value, format), "IDoubleToString",
+                      FormatEditDescriptor(value, "(ES24.14)"), format);
+}
+
+std::string RealText(float value, const std::string& format) {
+  return ToolkitField(FormatEditDescriptor(static_cast<double>(value), format), "IRealToString",
+                      FormatEditDescriptor(static_cast<double>(value), "(ES15.7)"), format);
 }

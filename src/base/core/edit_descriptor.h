@@ -21,3 +21,17 @@ std::string FormatEditDescriptor(int value, const std::string& format);
 // applied to every value in turn.
 std::string FormatEditDescriptorRepeat(const double* values, int count, const std::string& format);
 std::string FormatEditDescriptorRepeat(const int* values, int count, const std::string& format);
+
+// The toolkit's fields (IntegerToString, IDoubleToString, IRealToString):
+// the same field, but a value that does not fit gives ten asterisks,
+// whatever the width, so that a caller's ten-character value field shows
+// it as overflowed, and a line to the overflow report. IRealToString
+// formats the single-precision value it holds exactly.
+std::string IntegerText(int value, const std::string& format);
+std::string DoubleText(double value, const std::string& format);
+std::string RealText(float value, const std::string& format);
+
+// Where a field that does not fit is reported (the toolkit sends it to the
+// trace file); none by default.
+using FieldOverflowReport = void (*)(const std::string& line);
+void SetFieldOverflowReport(FieldOverflowReport report);

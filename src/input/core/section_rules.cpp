@@ -1,6 +1,6 @@
 #include "input/core/section_rules.h"
 
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 namespace {
 constexpr double kPiAsStored = 3.1415926;

@@ -4,37 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
-
-// Analysis model codes of the layers.
-enum AnalysisModelCode {
-  kNullAboveWater = 100,
-  kNullBelowWater = 150,
-  kSptDrivenClay = 120,
-  kApiClay = 121,
-  kUsaceClay = 123,
-  kIcpClay = 124,
-  kSptDrivenSand = 130,
-  kApiSand = 131,
-  kUsaceSand = 133,
-  kIcpSand = 134,
-  kFugroSand = 135,
-  kUwaSand = 136,
-  kUserDrivenClay = 200,
-  kSptBoredClay = 220,
-  kFhwaClay = 221,
-  kSptBoredSand = 230,
-  kFhwaSand = 231,
-  kFhwaGravellySand = 232,
-  kFhwaGravel = 233,
-  kRationalBeta = 234,
-  kSptBoredRock = 240,
-  kGeneralRock = 241,
-  kUserBoredClay = 250,
-  kUserDrivenSand = 300,
-  kUserBoredSand = 350,
-  kUserRock = 400
-};
 
 // The five families of method lists: pile type by soil type.
 enum SoilClass { kNoSoilClass = 0, kDrivenClay, kDrivenSand, kBoredClay, kBoredSand, kBoredRock };

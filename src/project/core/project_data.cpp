@@ -1,67 +1,8 @@
 #include "project/core/project_data.h"
 
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 ProjectDataSet gProject;
-
-const char* AnalysisModelName(int code) {
-  switch (code) {
-    case 100:
-      return "Null(Air)";
-    case 150:
-      return "Null(Water)";
-    case 120:
-      return "SPT-based Approach - Driven Pile";
-    case 121:
-      return "API Clay(2010) - Driven Pile";
-    case 123:
-      return "USACE Clay - Driven Pile";
-    case 124:
-      return "ICP Clay - Driven Pile";
-    case 200:
-      return "User-Defined Clay - Driven Pile";
-    case 130:
-      return "SPT-based Approach - Driven Pile";
-    case 131:
-      return "API Sand(2010) - Driven Pile";
-    case 133:
-      return "USACE Sand - Driven Pile";
-    case 134:
-      return "ICP Sand - Driven Pile";
-    case 135:
-      return "Fugro Sand - Driven Pile";
-    case 136:
-      return "UWA Sand - Driven Pile";
-    case 300:
-      return "User-Defined Sand - Driven Pile";
-    case 220:
-      return "SPT-based Approach - Bored Pile";
-    case 221:
-      return "FHWA Clay - Bored Pile";
-    case 250:
-      return "User-Defined Clay - Bored Pile";
-    case 230:
-      return "SPT-based Approach - Bored Pile";
-    case 231:
-      return "FHWA Sand - Bored Pile";
-    case 232:
-      return "FHWA Gravelly Sand - Bored Pile";
-    case 233:
-      return "FHWA Gravel - Bored Pile";
-    case 234:
-      return "FHWA Rational Beta - Bored Pile";
-    case 350:
-      return "User-Defined Sand - Bored Pile";
-    case 240:
-      return "SPT-based Approach - Bored Pile";
-    case 241:
-      return "General Rock - Bored Pile";
-    case 400:
-      return "User-Defined Rock - Bored Pile";
-    default:
-      return "";
-  }
-}
 
 void ApplyNewProjectDefaults(ProjectDataSet& p, const std::string& today) {
   ProjectInfo& info = p.Info;

@@ -141,10 +141,6 @@ struct ProjectDataSet {
 // The one project of the process; zero until a project is created or opened.
 extern ProjectDataSet gProject;
 
-// Name of an analysis model code as the profile drawing shows it; empty for
-// an unknown code.
-const char* AnalysisModelName(int code);
-
 // Fills every field that has a new-project default. `today` is the creation
 // date as dd/mm/yyyy. Layer entries beyond 2 and the lateral inputs keep
 // their previous contents.

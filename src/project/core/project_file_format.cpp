@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "project/core/project_values_check.h"
+
 namespace {
 
 constexpr std::string_view kHeader20 = "Morvane 2.0";
@@ -442,6 +444,9 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     o.FlemingKe = 0.65;
     o.FlemingEb = 50000.0;
   }
+  // Only a project whose every code and value can be computed with is taken.
+  const std::string bad = CheckProjectValues(p);
+  if (!bad.empty()) return Refused(version, bad);
   outcome.accepted = true;
   return outcome;
 }

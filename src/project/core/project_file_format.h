@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 constexpr int kProjectFileHeaderWidth = 256;
 constexpr int kLoadLevelsStored = 5;    // load levels of the load distribution

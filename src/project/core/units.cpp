@@ -1,5 +1,7 @@
 #include "project/core/units.h"
 
+#include "project/core/analysis_models.h"
+
 namespace {
 
 // One quantity's pair of factors; the direction picks one of them, so the
@@ -21,51 +23,6 @@ constexpr Factor kStress{kStressToEnglish, kStressToSI};
 constexpr Factor kConeResistance{kConeResistanceToEnglish, kConeResistanceToSI};
 constexpr Factor kRockStrength{kRockStrengthToEnglish, kRockStrengthToSI};
 constexpr Factor kRockIncrement{kRockIncrementToEnglish, kRockIncrementToSI};
-
-// What each slot of a layer's parameters holds, by analysis model.
-enum class ModelFamily { None, Null, Clay, Sand, UserClay, UserSand, Rock, UserRock, Spt };
-
-ModelFamily FamilyOf(int model) {
-  switch (model) {
-    case 100:
-    case 150:
-      return ModelFamily::Null;
-    case 121:
-    case 123:
-    case 124:
-    case 221:
-      return ModelFamily::Clay;
-    case 131:
-    case 133:
-    case 134:
-    case 135:
-    case 136:
-    case 231:
-    case 232:
-    case 233:
-    case 234:
-      return ModelFamily::Sand;
-    case 125:
-    case 200:
-    case 250:
-      return ModelFamily::UserClay;
-    case 300:
-    case 350:
-      return ModelFamily::UserSand;
-    case 241:
-      return ModelFamily::Rock;
-    case 400:
-      return ModelFamily::UserRock;
-    case 120:
-    case 130:
-    case 220:
-    case 230:
-    case 240:
-      return ModelFamily::Spt;
-    default:
-      return ModelFamily::None;
-  }
-}
 
 class Converter {
  public:
@@ -96,43 +53,43 @@ void RockStrength(const Converter& c, double& v, int s) {
 
 void ConvertLayer(const Converter& c, LayerParamArray& prm, int i, int model, int s) {
   auto slot = [&](int k) -> double& { return prm(k, i); };
-  const ModelFamily family = FamilyOf(model);
-  if (family == ModelFamily::None) return;
+  const ModelUnits family = ModelUnitsOf(model);
+  if (family == ModelUnits::None) return;
   c(slot(1), kUnitWeight);
   switch (family) {
-    case ModelFamily::None:
-    case ModelFamily::Null:
+    case ModelUnits::None:
+    case ModelUnits::Null:
       break;
-    case ModelFamily::Clay:
+    case ModelUnits::Clay:
       ClayStrength(c, slot(2), s);
       c(slot(8), kStressIncrement);
       break;
-    case ModelFamily::Sand:
+    case ModelUnits::Sand:
       SandStrength(c, slot(2), s);
       break;
-    case ModelFamily::UserClay:
+    case ModelUnits::UserClay:
       ClayStrength(c, slot(2), s);
       c(slot(3), kStress);
       c(slot(4), kStress);
       c(slot(8), kStressIncrement);
       break;
-    case ModelFamily::UserSand:
+    case ModelUnits::UserSand:
       SandStrength(c, slot(2), s);
       c(slot(3), kStress);
       c(slot(4), kStress);
       break;
-    case ModelFamily::Rock:
+    case ModelUnits::Rock:
       RockStrength(c, slot(2), s);
       c(slot(6), kModulus);
       c(slot(8), kRockIncrement);
       break;
-    case ModelFamily::UserRock:
+    case ModelUnits::UserRock:
       RockStrength(c, slot(2), s);
       c(slot(3), kStress);
       c(slot(4), kStress);
       c(slot(5), kModulus);
       break;
-    case ModelFamily::Spt:
+    case ModelUnits::Spt:
       // fs = a + b N and fb = Kb N are unit resistances: a, b and Kb are
       // stresses; the blow count N of slot 2 has no unit.
       c(slot(3), kStress);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/core/text.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"
@@ -269,10 +270,7 @@ void ShowDiagram(std::function<void()> draw) {
 }  // namespace
 
 std::string ShortPileNumberText(double value) {
-  std::string text = kit::FormatEditDescriptor(value, "(F12.2)");
-  const auto first = text.find_first_not_of(' ');
-  const auto last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  return Trim(FormatEditDescriptor(value, "(F12.2)"));
 }
 
 void DrawLateralShortPileSketch() {

@@ -13,8 +13,8 @@
 //   12 (UK annex only) design uplift of combination 2
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 // Number of quantities of a design code: 12 for the EC7 UK annex, 11 for the
 // other codes, 0 for an unknown code.

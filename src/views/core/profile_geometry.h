@@ -7,8 +7,8 @@
 // on exactly what was drawn.
 #include <vector>
 
-#include "analysis/core/result_data.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 // World coordinates of the ground profile, computed afresh at every use.
 struct ProfileFrame {

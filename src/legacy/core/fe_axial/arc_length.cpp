@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/core/section_properties.h"
 #include "analysis/core/shaft_resistance.h"
 #include "lateral/core/beam/quadratic_roots.h"
+#include "project/core/section_properties.h"
 
 namespace {
 

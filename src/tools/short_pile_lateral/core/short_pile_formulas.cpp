@@ -88,14 +88,10 @@ BromsCohesionlessResult BromsCohesionless(double D, double gamma, double phiDeg,
   r.L = (lo == hi) ? lo : L;
   r.converged = true;
 
-  // The moment at the depth of zero shear under the head loads as applied,
-  // against the unfactored passive resistance. With a strict factor that
-  // depth lies so far from where those loads balance that the value turns
-  // negative; then the moment is taken at that depth with the resistance
-  // factored as for the length (the loads as applied), which is what the
-  // cohesive method reports and cannot fall below BM.
-  r.Mmax = (H - 0.5 * r.Kp * D * gamma * r.f * r.f) * r.f + BM;
-  if (r.Mmax < 0.0) r.Mmax = (2.0 / 3.0) * H * r.f + BM;
+  // The moment at the depth of zero shear f with the loads as applied and
+  // the soil resistance factored as for the length: one formula for every
+  // factor, so the moment neither jumps with the factor nor falls below BM.
+  r.Mmax = (2.0 / 3.0) * H * r.f + BM;
   r.toePressure = 3.0 * r.Kp * D * gamma * r.L;
   return r;
 }

@@ -1,4 +1,4 @@
-#include "analysis/core/section_properties.h"
+#include "project/core/section_properties.h"
 
 #include <cmath>
 

@@ -1,17 +1,11 @@
 // The edit-descriptor formatter against the fields gfortran writes for the
 // same values and descriptors (fortran_reference.sh regenerates them).
-#include "kit/format.h"
+#include "base/core/edit_descriptor.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
-
-#include "kit/test_seam.h"
 
 namespace {
 
@@ -99,8 +93,7 @@ TEST(FormatEditDescriptor, RealsMatchFortranOutput) {
   // A mismatch means a field differs from the language's own formatted
   // output: wrong rounding, sign, optional zero, exponent form or overflow.
   for (const RealCase& c : kRealCases) {
-    EXPECT_EQ(kit::FormatEditDescriptor(c.value, c.format), c.expected)
-        << c.value << " " << c.format;
+    EXPECT_EQ(FormatEditDescriptor(c.value, c.format), c.expected) << c.value << " " << c.format;
   }
 }
 
@@ -108,8 +101,7 @@ TEST(FormatEditDescriptor, IntegersMatchFortranOutput) {
   // A mismatch means an integer field is justified, padded or overflowed
   // differently from the language's I descriptor.
   for (const IntCase& c : kIntCases) {
-    EXPECT_EQ(kit::FormatEditDescriptor(c.value, c.format), c.expected)
-        << c.value << " " << c.format;
+    EXPECT_EQ(FormatEditDescriptor(c.value, c.format), c.expected) << c.value << " " << c.format;
   }
 }
 
@@ -128,7 +120,7 @@ TEST(FormatEditDescriptor, InfinityAndNotANumberMatchFortranOutput) {
       {inf, "(ES24.14)", "                Infinity"},
   };
   for (const RealCase& c : cases) {
-    EXPECT_EQ(kit::FormatEditDescriptor(c.value, c.format), c.expected) << c.format;
+    EXPECT_EQ(FormatEditDescriptor(c.value, c.format), c.expected) << c.format;
   }
 }
 
@@ -136,43 +128,18 @@ TEST(FormatEditDescriptor, RepeatCountPutsTheFieldsOnOneLine) {
   // The echo writes eight layer parameters or four integers per line; a
   // wrong repeat would shift every value after it.
   const double params[3] = {17.0, 35.0, -1.5};
-  EXPECT_EQ(kit::FormatEditDescriptorRepeat(params, 3, "(8ES24.14)"),
+  EXPECT_EQ(FormatEditDescriptorRepeat(params, 3, "(8ES24.14)"),
             "    1.70000000000000E+01    3.50000000000000E+01   -1.50000000000000E+00");
   const int flags[4] = {1, 0, 12, 1000};
-  EXPECT_EQ(kit::FormatEditDescriptorRepeat(flags, 4, "(4I3)"), "  1  0 12***");
+  EXPECT_EQ(FormatEditDescriptorRepeat(flags, 4, "(4I3)"), "  1  0 12***");
 }
 
 TEST(FormatEditDescriptor, UnreadableDescriptorGivesEmptyText) {
   // A typing error in a format table must not crash or print garbage.
   for (const char* f : {"", "()", "(X5)", "(F5)", "(F.2)", "(E5.0)", "(0I3)", "(F5.2.1)", "(ES0.3)",
                         "(I999999999999)"}) {
-    EXPECT_EQ(kit::FormatEditDescriptor(1.5, f), "") << f;
+    EXPECT_EQ(FormatEditDescriptor(1.5, f), "") << f;
   }
-}
-
-TEST(ToolkitNumberToString, OverflowGivesTenAsterisksAndFitsGiveTheField) {
-  // The value fields of the dialogs show an overflow as ten asterisks
-  // whatever the descriptor's width, and the trace file says which value;
-  // a fitting value is the plain field.
-  const std::string trace =
-      (std::filesystem::temp_directory_path() / "morvane_format_trace").string();
-  kit::test::SetTraceFile(trace);
-  std::string text;
-  kit::IntegerToString(1000, text, "(I3)");
-  EXPECT_EQ(text, "**********");
-  kit::IntegerToString(7, text, "(I3)");
-  EXPECT_EQ(text, "  7");
-  kit::IDoubleToString(1.0e12, text, "(F13.1)");
-  EXPECT_EQ(text, "**********");
-  kit::IDoubleToString(0.6, text, "(F5.2)");
-  EXPECT_EQ(text, " 0.60");
-  kit::IRealToString(0.1f, text, "(ES24.14)");  // the single value, widened exactly
-  EXPECT_EQ(text, "    1.00000001490116E-01");
-  std::ifstream in(trace);
-  const std::string lines((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_NE(lines.find("IntegerToString: 1000 does not fit (I3)"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("IDoubleToString"), std::string::npos) << lines;
-  std::remove(trace.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The pile and soil input summaries of the Define menu: the project's
 // input as entered, in texts, one property per row.
+#include <cstddef>
 #include <string>
 
 #include "project/core/one_based.h"
@@ -21,7 +22,15 @@ void PileSummaryValues(PileData& pile, const AnalysisOptions& options, PileSumma
 
 // Row labels of the soil summary in the unit system.
 void SoilSummaryLabels(int unitSystem, SoilSummaryTexts& labels);
-// The 31 texts of layer `layer` of the project: the common rows, then the
+// The 31 texts of layer `layer` of the soil table: the common rows, then the
 // rows its analysis model uses; "-" elsewhere, and everywhere for a layer
 // number the table does not hold.
-void FormatSoilSummaryColumn(SoilSummaryTexts& texts, int layer);
+void FormatSoilSummaryColumn(SoilSummaryTexts& texts, const SoilLayerTable& soil, int layer);
+
+// Whether the soil summary has rows of its own for a model: the SPT-based
+// models, like any unknown code, fill only the common rows.
+bool SoilSummaryHasModelRows(int code);
+
+// A text as a summary cell holds it: its first 100 characters.
+constexpr std::size_t kSummaryCellWidth = 100;
+std::string SummaryCell(std::string s);

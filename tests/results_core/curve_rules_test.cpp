@@ -1,13 +1,15 @@
-// Rules of the curve plots that do not need a picture to check: their
-// texts.
+// Rules of the result curves that need no picture: their texts, the t-z
+// curve families and the curve styles.
+#include "results/core/curve_rules.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "analysis/core/result_data.h"
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
-#include "results/load_settlement_dialog.h"
-#include "results/tz_curves_dialog.h"
+#include "project/core/result_data.h"
 
 namespace {
 
@@ -57,9 +59,11 @@ struct SummaryCase {
 TEST(CurveRules, LoadSettlementSummaryFollowsLoadingMethodAndUnits) {
   // In uplift the base cannot resist and the pile's weight does; the
   // method line and the force unit must say what the run used.
-  gResults.Settlement.ShaftUltimate = 100.0;
-  gResults.Settlement.BaseUltimate = 50.0;
-  gResults.Settlement.PileWeight = 7.5;
+  const auto owner = std::make_unique<SettlementResults>();
+  SettlementResults& s = *owner;
+  s.ShaftUltimate = 100.0;
+  s.BaseUltimate = 50.0;
+  s.PileWeight = 7.5;
   for (const SummaryCase& c :
        {SummaryCase{kCompression, kLoadTransferMethod, kUnitsSI,
                     "Ultimate Axial Pile Capacity (kN)           =      150.0",
@@ -70,15 +74,27 @@ TEST(CurveRules, LoadSettlementSummaryFollowsLoadingMethodAndUnits) {
         SummaryCase{kCompression, kFlemingMethod, kUnitsEnglish,
                     "Ultimate Axial Pile Capacity (tons)           =      150.0",
                     "Settlement Analysis Method                    = Fleming's Method"}}) {
-    gProject.Loads.LoadingType = c.loading;
-    gProject.Options.SettlementMethod = c.method;
-    const auto lines = LoadSettlementSummaryLines(c.units);
+    const auto lines = LoadSettlementSummaryLines(s, c.loading, c.method, c.units);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], c.capacityLine);
     EXPECT_EQ(lines[4], c.methodLine);
   }
-  EXPECT_EQ(LoadSettlementSummaryLines(kUnitsSI)[1],
+  EXPECT_EQ(LoadSettlementSummaryLines(s, kCompression, kLoadTransferMethod, kUnitsSI)[1],
             "Pile Weight (kN)                                     =        7.5");
+}
+
+TEST(CurveRules, TzCurveStylesRepeat) {
+  // Colours repeat every 25 curves and markers every 13 up to curve 104;
+  // beyond, every curve carries the first marker.
+  struct Style {
+    int k, colour, marker;
+  };
+  for (const Style& s :
+       {Style{1, 160, 3}, Style{2, 45, 4}, Style{14, 150, 3}, Style{25, 35, 32}, Style{26, 160, 33},
+        Style{104, 75, 33}, Style{105, 95, 3}, Style{301, 160, 3}}) {
+    EXPECT_EQ(TzCurveColour(s.k), s.colour) << s.k;
+    EXPECT_EQ(TzCurveMarker(s.k), s.marker) << s.k;
+  }
 }
 
 }  // namespace

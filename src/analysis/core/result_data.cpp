@@ -1,3 +1,0 @@
-#include "analysis/core/result_data.h"
-
-ResultDataSet gResults;

@@ -1,0 +1,42 @@
+#include "project/core/result_data.h"
+
+#include <cmath>
+#include <utility>
+
+ResultDataSet gResults;
+
+std::string FirstNonFiniteResult(const ResultDataSet& r, int N, int M) {
+  const CapacityResults& c = r.Capacity;
+  const SettlementResults& s = r.Settlement;
+  struct Column {
+    const char* name;
+    const Arr1<double, kMaxNodes>& values;
+    int count;
+  };
+  const Column columns[] = {
+      {"effective stress", c.NodeStressResult, N + 1},
+      {"segment shaft force", c.SegmentShaftForce, N + 1},
+      {"shaft capacity", c.ShaftCapacity, N + 1},
+      {"base capacity", c.BaseCapacity, N + 1},
+      {"pile weight", c.PileWeightResult, N + 1},
+      {"unit shaft resistance", c.UnitShaftResult, M + 1},
+  };
+  for (const Column& col : columns)
+    for (int i = 1; i <= col.count && i <= kMaxNodes; ++i)
+      if (!std::isfinite(col.values[i])) return col.name;
+  const std::pair<const char*, double> singles[] = {{"ultimate shaft resistance", s.ShaftUltimate},
+                                                    {"ultimate base resistance", s.BaseUltimate},
+                                                    {"pile weight", s.PileWeight},
+                                                    {"unit base resistance", s.ToeUnitBearing},
+                                                    {"pile top settlement", s.TopSettlement}};
+  for (const auto& [name, value] : singles)
+    if (!std::isfinite(value)) return name;
+  for (int k = 1; k <= s.LoadSettleNo && k <= kLoadSettlePoints; ++k) {
+    if (!std::isfinite(s.HeadLoad[k])) return "pile head load";
+    if (!std::isfinite(s.HeadSettlement[k])) return "pile head settlement";
+  }
+  for (int level = 1; level <= 5; ++level)  // the load levels a run fills
+    for (int j = 1; j <= M + 1 && j <= kMaxNodes; ++j)
+      if (!std::isfinite(s.LoadDistribution(level, j))) return "axial load distribution";
+  return {};
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The result data set: what the last Run Analysis produced. One instance
+// (gResults) lives for the whole process; arrays are indexed from 1.
+#include <string>
+
+#include "project/core/one_based.h"
+#include "project/core/project_data.h"
+
+constexpr int kLoadSettlePoints = 50;
+constexpr int kLoadLevels = 500;            // room; a run fills 5
+constexpr int kCurvePoints = 100;           // room; a run fills 51
+constexpr int kTzNodeCapacity = kMaxNodes;  // every settlement node can be ticked
+
+// kStatusNotFinite: the run produced a value that is not a finite number,
+// so nothing of it may be shown or saved as a result.
+enum AnalysisStatus { kStatusCompleted = 100, kStatusNotCompleted = 101, kStatusNotFinite = 102 };
+
+struct CapacityResults {
+  Arr1<double, kMaxNodes> UnitShaftResult;  // at settlement nodes
+  Arr1<double, kMaxNodes> ShaftCapacity;    // at capacity nodes
+  Arr1<double, kMaxNodes> BaseCapacity;
+  Arr1<double, kMaxNodes> PileWeightResult;
+  Arr1<double, kMaxNodes> SegmentShaftForce;
+  Arr1<double, kMaxNodes> NodeStressResult;
+  int ResultsShown = 0;
+  int ResultsValid = 0;
+};
+
+struct SettlementResults {
+  int LoadSettleNo = 0;
+  Arr1<double, kLoadSettlePoints> HeadLoad;
+  Arr1<double, kLoadSettlePoints> HeadSettlement;
+  Arr2<double, kLoadLevels, kMaxNodes> LoadDistribution;  // (level, node)
+  double ShaftUltimate = 0;
+  double BaseUltimate = 0;
+  double PileWeight = 0;
+  double ToeUnitBearing = 0;
+  double TopSettlement = 0;
+  Arr2<double, kCurvePoints, kMaxNodes> TZDisplacement;  // (point, node)
+  Arr2<double, kCurvePoints, kMaxNodes> TZResistance;
+  Arr1<double, kCurvePoints> QWDisplacement;
+  Arr1<double, kCurvePoints> QWResistance;
+  int TZNodeCount = 0;
+  Arr1<int, kTzNodeCapacity> TZNodeList;
+};
+
+struct ResultDataSet {
+  CapacityResults Capacity;
+  SettlementResults Settlement;
+};
+
+// The results of the last run; zero at start-up.
+extern ResultDataSet gResults;
+
+// The name of the first result of a run with N increments and M pile
+// elements that is not a finite number, or empty when every one is.
+std::string FirstNonFiniteResult(const ResultDataSet& results, int N, int M);

@@ -1,0 +1,217 @@
+// The older text routines in the running program: the input summary viewer
+// opens over "New.DAT" and closes through the loop, the text files are only
+// read and a bad one leaves the project alone, and a file that cannot be
+// written is reported while the program goes on.
+#include "legacy/text_project/text_project.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/event_loop.h"
+#include "app/main_program.h"
+#include "project/core/result_data.h"
+// The view state moves below the shell; either place will do.
+#if __has_include("base/view_state.h")
+#include "base/view_state.h"
+#else
+#include "base/view_state.h"
+#endif
+#include "analysis/analysis_report.h"
+#include "kit/editor.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "legacy/core/text_project/input_summary_report.h"
+#include "project/core/project_data.h"
+#include "project/project_commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kAnalyzeDialog = 105, kAnalyzeProgressBar = 1223;
+constexpr const char* kViewerTitle = "Morvane Input File Viewer";
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class TextProject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("morvane_textproj_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    previousDir_ = fs::current_path();
+    fs::current_path(dir_);
+    kit::test::ResetToolkit();
+    kit::test::SetScreenSize(1280, 720);
+    kit::test::SetTraceFile((dir_ / "debug").string());
+    kit::test::SetSettingsDirectory((dir_ / "settings").string());
+    gProject = ProjectDataSet{};
+    gResults = ResultDataSet{};
+    gView = ViewState{};
+    InputFileName.clear();
+    EchoFilePath.clear();
+    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    kit::test::PressButton(kStartDialog, kStartNew);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void TearDown() override {
+    kit::test::ResetToolkit();
+    fs::current_path(previousDir_);
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  static kit::test::RunResult Continue() {
+    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  }
+  // Child windows showing the viewer, by number.
+  static std::vector<int> Viewers() {
+    std::vector<int> found;
+    for (int w = 1; w <= 64; ++w) {
+      if (kit::test::WindowTitleText(w) == kViewerTitle) found.push_back(w);
+    }
+    return found;
+  }
+  std::string Trace() const { return FileText(dir_ / "debug"); }
+
+  fs::path dir_;
+  fs::path previousDir_;
+};
+
+TEST_F(TextProject, ViewerShowsTheSummaryAndClosesThroughTheLoop) {
+  // Wrong: the report would differ from its fixed columns, the window would
+  // not show the file, or its close box would not close it.
+  gProject.Info.ProjectTitle = "Viewer";
+  gProject.Options.NumIncrements = 100;
+  gProject.Soil.LayerNo = 2;
+  ShowInputFileViewer();
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(FileText(dir_ / "New.DAT"), InputSummaryReport(gProject));
+
+  const std::vector<int> viewers = Viewers();
+  ASSERT_EQ(viewers.size(), 1u);
+  kit::KitSelectWindow(viewers[0]);
+  std::string shown = kit::WEditGetText();
+  EXPECT_NE(shown.find("Number of Pile Elements =    100"), std::string::npos);
+  EXPECT_NE(shown.find("Soil Layer Information"), std::string::npos);
+
+  if (const char* shots = std::getenv("MORVANE_SHOTS")) {
+    kit::test::GrabWindow(viewers[0], std::string(shots) + "/input_viewer_1280x720.png");
+    kit::test::SetScreenSize(1024, 768);
+    kit::test::ProcessPending();
+    kit::test::GrabWindow(viewers[0], std::string(shots) + "/input_viewer_1024x768.png");
+  }
+
+  // A second call: one more window, one "New.DAT" with the second report.
+  gProject.Options.NumIncrements = 120;
+  ShowInputFileViewer();
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(Viewers().size(), 2u);
+  EXPECT_NE(FileText(dir_ / "New.DAT").find("Number of Pile Elements =    120"), std::string::npos);
+
+  for (int w : Viewers()) {
+    kit::test::CloseWindow(w);
+    ASSERT_FALSE(Continue().exited);
+  }
+  EXPECT_TRUE(Viewers().empty());
+  EXPECT_TRUE(kit::test::MainWindowVisible());
+}
+
+TEST_F(TextProject, ReportThatCannotBeWrittenIsReported) {
+  // Wrong: a report that cannot be written would stop the program or open
+  // a viewer on nothing.
+  fs::create_directory(dir_ / "New.DAT");  // a folder where the file should go
+  kit::test::AnswerMessageBoxes({1});
+  ShowInputFileViewer();
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_NE(kit::test::MessageBoxes()[0].text.find("New.DAT"), std::string::npos);
+  EXPECT_TRUE(Viewers().empty());
+}
+
+TEST_F(TextProject, TextFilesAreOnlyReadAndABadOneChangesNothing) {
+  // Wrong: the reader would open the file for writing (a read-only file
+  // would end the program), or a bad line would leave a half-loaded project.
+  const fs::path older = dir_ / "older.DAT";
+  fs::copy_file(fs::path(MORVANE_TESTS_DIR) / "legacy_text_core" / "older_echo.DAT", older);
+  fs::permissions(older, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string bytes = FileText(older);
+  const auto stamp = fs::last_write_time(older);
+
+  std::string problem;
+  ASSERT_TRUE(ReadProjectText(older.string() + "   ", problem)) << problem;
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Golden older project");
+  EXPECT_EQ(gResults.Settlement.TZNodeCount, 2);
+  EXPECT_EQ(gResults.Settlement.TZNodeList[2], 51);
+  EXPECT_EQ(FileText(older), bytes);
+  EXPECT_EQ(fs::last_write_time(older), stamp);
+
+  // A section word where a number stands: refused with the file and line.
+  std::string bad = bytes;
+  bad.replace(bad.find("    3.50000000000000E+07"), 24, "Pile                    ");
+  const fs::path broken = dir_ / "broken.DAT";
+  std::ofstream(broken, std::ios::binary) << bad;
+  const ProjectDataSet before = gProject;
+  EXPECT_FALSE(ReadProjectText(broken.string(), problem));
+  EXPECT_NE(problem.find("broken.DAT"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("line 22"), std::string::npos) << problem;
+  EXPECT_DOUBLE_EQ(gProject.Options.PileModulus, before.Options.PileModulus);
+  EXPECT_TRUE(gProject.Soil.LayerName == before.Soil.LayerName);
+  EXPECT_FALSE(ReadProjectText((dir_ / "missing.DAT").string(), problem));
+  EXPECT_NE(problem.find("missing.DAT"), std::string::npos);
+
+  // The check reads a read-only file too, traces what it compares and
+  // leaves the t-z selection alone.
+  const fs::path lateral = dir_ / "lateral.DAT";
+  fs::copy_file(fs::path(MORVANE_TESTS_DIR) / "legacy_text_core" / "lateral_echo.DAT", lateral);
+  fs::permissions(lateral, fs::perms::owner_read);
+  int code = -1;
+  gResults.Settlement.TZNodeCount = 1;
+  CompareProjectText(lateral.string(), code, problem);
+  EXPECT_EQ(code, 11);  // the titles differ
+  EXPECT_EQ(gResults.Settlement.TZNodeCount, 1);
+  const std::string trace = Trace();
+  EXPECT_NE(trace.find("Golden lateral project"), std::string::npos);
+  EXPECT_NE(trace.find("Golden older project"), std::string::npos);
+  CompareProjectText((dir_ / "missing.DAT").string(), code, problem);
+  EXPECT_EQ(code, 111);
+  EXPECT_TRUE(kit::test::MainWindowVisible());
+}
+
+TEST_F(TextProject, TitlesFileAndAnalyzeProgress) {
+  // Wrong: the titles file would not be 320 characters in its order, a
+  // failed write would pass silently, or the progress bar would not move.
+  gProject.Info.ProjectTitle = "Title";
+  gProject.Info.ClientName = "Client";
+  const fs::path titles = dir_ / "titles.bin";
+  WriteProjectTitles(titles.string() + "    ");
+  const std::string text = FileText(titles);
+  ASSERT_EQ(text.size(), 320u);
+  EXPECT_EQ(text.substr(0, 5), "Title");
+  EXPECT_EQ(text.find("Client"), std::string::npos);
+  EXPECT_NE(Trace().find("NWRITTEN = 64"), std::string::npos) << Trace();
+
+  kit::test::AnswerMessageBoxes({1});
+  WriteProjectTitles((dir_ / "no such folder" / "titles.bin").string());
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_NE(kit::test::MessageBoxes()[0].text.find("titles.bin"), std::string::npos);
+  EXPECT_NE(Trace().find("NWRITTEN = -1"), std::string::npos);
+
+  SetAnalyzeProgress(30);
+  EXPECT_EQ(kit::test::FieldValue(kAnalyzeDialog, kAnalyzeProgressBar), 30);
+}
+
+}  // namespace
