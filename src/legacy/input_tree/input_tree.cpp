@@ -4,9 +4,9 @@
 #include "app/view_state.h"
 #include "input/input_dialogs.h"
 #include "kit/dialogs.h"
+#include "legacy/input_tree/input_pages.h"
 #include "legacy/input_tree/input_tree_ids.h"
 #include "legacy/legacy_services.h"
-#include "project/core/project_data.h"
 #include "results/result_dialogs.h"
 
 using namespace input_tree_ids;
@@ -63,17 +63,11 @@ void NavigateInputTree() {
       break;
     case kPileLengthItem:
       SetState(kPileLengthState);
-      if (!Open(kPileLengthDialog)) break;
-      DrawPileLengthSketch();
-      if (!LoadAndSelect(kPileLengthDialog)) break;
-      kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
-      kit::WDialogPutDouble(kGroundSurfaceField, gProject.Pile.GroundSurfaceLevel);
+      if (Open(kPileLengthDialog)) FillPileLengthPage();
       break;
     case kTopConnectionsItem:
-      // The page's radio buttons are filled by its own routine once the
-      // page exists.
       SetState(kTopConnectionState);
-      Open(kTopConnectionDialog);
+      if (Open(kTopConnectionDialog)) FillTopConnectionPage();
       break;
     case kSoilLayerInputItem:
       SetState(kSoilLayerState);
@@ -88,12 +82,7 @@ void NavigateInputTree() {
       break;
     case kGeneralLoadsItem:
       SetState(kGeneralLoadsState);
-      if (!OpenLoadsPage(kPileHeadLoadPage)) break;
-      DrawPileHeadLoadSketch();
-      if (!LoadAndSelect(kPileHeadLoadPage)) break;
-      kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-      kit::WDialogPutDouble(kShearForceField, gProject.Loads.ShearForce);
-      kit::WDialogPutDouble(kHeadMomentField, gProject.Loads.HeadMoment);
+      if (OpenLoadsPage(kPileHeadLoadPage)) FillPileHeadLoadPage();
       break;
     case kCyclicLoadsItem:
       SetState(kCyclicLoadsState);

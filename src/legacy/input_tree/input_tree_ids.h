@@ -42,12 +42,34 @@ constexpr int kCyclicLoadPage = 125;
 constexpr int kDistributedLoadPage = 112;
 constexpr int kGroupEffectPage = 123;
 
-// Fields the items write.
+// Pile length page 133.
 constexpr int kPileLengthField = 1048;
 constexpr int kGroundSurfaceField = 1049;
+constexpr int kPileLengthSketch = 1141;
+constexpr int kPileLengthApplyButton = 1338;
+constexpr int kPileLengthOkButton = 1247;
+
+// Top connection page 135: the radio group in the order free, rigid,
+// partially restrained.
+constexpr int kFreeHeadRadio = 1142;
+constexpr int kRigidHeadRadio = 1143;
+constexpr int kPartialHeadRadio = 1144;
+constexpr int kRotationalSpringLabel = 1054;
+constexpr int kRotationalSpringField = 1050;
+constexpr int kTopConnectionOkButton = 1253;
+
+// Pile-head load page 126.
 constexpr int kAxialLoadField = 1093;
 constexpr int kShearForceField = 1094;
 constexpr int kHeadMomentField = 1095;
+constexpr int kCompressionRadio = 1321;
+constexpr int kTensionRadio = 1322;
+constexpr int kShearForceLabel = 1017;
+constexpr int kHeadMomentLabel = 1018;
+constexpr int kPileHeadLoadNotes = 1245;
+constexpr int kPileHeadLoadSketch = 1087;
+constexpr int kPileHeadLoadApplyButton = 1349;
+constexpr int kPileHeadLoadOkButton = 1244;
 
 // Dialog states the items set, which the loop's close handling reads.
 constexpr int kProjectTitleState = 11;
