@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -19,6 +19,7 @@
 #include "lateral/core/lateral_input.h"
 #include "legacy/core/input_tree/pile_length_sketch.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -108,7 +109,7 @@ TEST_F(NavPages, TheTreeOpensEachPageFilledFromTheProject) {
   DistinctProject();
 
   Choose(kPileLengthItem);
-  EXPECT_EQ(gView.ActiveDialogState, kPileLengthState);
+  EXPECT_EQ(gView.ActiveDialogState, kStatePileLength);
   EXPECT_TRUE(kit::test::DialogVisible(kPileLengthDialog));
   EXPECT_EQ(kit::test::DialogShowModeOf(kPileLengthDialog), kit::kSemiModeless);
   EXPECT_EQ(Text(kPileLengthDialog, kPileLengthField), "31.25");
@@ -116,7 +117,7 @@ TEST_F(NavPages, TheTreeOpensEachPageFilledFromTheProject) {
   Screenshot(kPileLengthDialog, "133.png");
 
   Choose(kTopConnectionsItem);
-  EXPECT_EQ(gView.ActiveDialogState, kTopConnectionState);
+  EXPECT_EQ(gView.ActiveDialogState, kStateTopConnection);
   EXPECT_TRUE(kit::test::DialogVisible(kTopConnectionDialog));
   EXPECT_EQ(kit::test::FieldValue(kTopConnectionDialog, kPartialHeadRadio), 1);
   EXPECT_EQ(kit::test::FieldValue(kTopConnectionDialog, kFreeHeadRadio), 0);
@@ -126,15 +127,15 @@ TEST_F(NavPages, TheTreeOpensEachPageFilledFromTheProject) {
   Screenshot(kTopConnectionDialog, "135.png");
 
   Choose(kGeneralLoadsItem);
-  EXPECT_EQ(gView.ActiveDialogState, kGeneralLoadsState);
+  EXPECT_EQ(gView.ActiveDialogState, kStatePileHeadLoad);
   EXPECT_TRUE(kit::test::DialogVisible(kLoadsDialog));
   kit::WDialogSelect(kLoadsDialog);
-  EXPECT_EQ(kit::WDialogGetTab(kLoadsTab), kPileHeadLoadPage);
-  EXPECT_EQ(Text(kPileHeadLoadPage, kAxialLoadField), "750.00");
-  EXPECT_EQ(Text(kPileHeadLoadPage, kShearForceField), "12.5");
-  EXPECT_EQ(Text(kPileHeadLoadPage, kHeadMomentField), "-30");
-  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadPage, kTensionRadio), 1);
-  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadPage, kCompressionRadio), 0);
+  EXPECT_EQ(kit::WDialogGetTab(kLoadsTab), kPileHeadLoadDialog);
+  EXPECT_EQ(Text(kPileHeadLoadDialog, kAxialLoadField), "750.00");
+  EXPECT_EQ(Text(kPileHeadLoadDialog, kShearForceField), "12.5");
+  EXPECT_EQ(Text(kPileHeadLoadDialog, kHeadMomentField), "-30");
+  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadDialog, kTensionRadio), 1);
+  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadDialog, kCompressionRadio), 0);
   Screenshot(kLoadsDialog, "110.png");
 }
 
@@ -147,7 +148,7 @@ TEST_F(NavPages, EveryPageKeepsItsButtonsOnSmallScreens) {
   };
   const Case cases[] = {{kPileLengthItem, kPileLengthDialog, kPileLengthDialog, 2},
                         {kTopConnectionsItem, kTopConnectionDialog, kTopConnectionDialog, 1},
-                        {kGeneralLoadsItem, kLoadsDialog, kPileHeadLoadPage, 2}};
+                        {kGeneralLoadsItem, kLoadsDialog, kPileHeadLoadDialog, 2}};
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
     kit::test::SetScreenSize(width, height);
     for (const Case& c : cases) {
@@ -218,10 +219,10 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
        [](ProjectDataSet&, LateralInput& l) { l.RotationalSpring = 80.5; }},
       {"head loads", kGeneralLoadsItem, kLoadsDialog,
        [] {
-         kit::test::TypeField(kPileHeadLoadPage, kAxialLoadField, "900");
-         kit::test::TypeField(kPileHeadLoadPage, kShearForceField, "-4.5");
-         kit::test::TypeField(kPileHeadLoadPage, kHeadMomentField, "60");
-         kit::test::ClickCheck(kPileHeadLoadPage, kCompressionRadio);
+         kit::test::TypeField(kPileHeadLoadDialog, kAxialLoadField, "900");
+         kit::test::TypeField(kPileHeadLoadDialog, kShearForceField, "-4.5");
+         kit::test::TypeField(kPileHeadLoadDialog, kHeadMomentField, "60");
+         kit::test::ClickCheck(kPileHeadLoadDialog, kCompressionRadio);
        },
        [](ProjectDataSet& p, LateralInput&) {
          p.Loads.AxialLoad = 900;
@@ -254,6 +255,51 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
   }
 }
 
+TEST_F(NavPages, EachCloseBoxReadsThePageThatSentIt) {
+  // With two pages open, closing the one opened first must read and hide
+  // that page, not the one whose state was set last.
+  DistinctProject();
+  Choose(kPileLengthItem);
+  kit::test::TypeField(kPileLengthDialog, kPileLengthField, "19");
+  Choose(kTopConnectionsItem);
+  kit::test::ClickCheck(kTopConnectionDialog, kRigidHeadRadio);
+  Press(kPileLengthDialog, kClose);
+  EXPECT_EQ(gProject.Options.PL, 19.0);
+  EXPECT_FALSE(kit::test::DialogVisible(kPileLengthDialog));
+  EXPECT_TRUE(kit::test::DialogVisible(kTopConnectionDialog));
+  EXPECT_EQ(gLateral.HeadCondition, kPartiallyRestrainedHead);
+  Press(kTopConnectionDialog, kClose);
+  EXPECT_EQ(gLateral.HeadCondition, kRigidHead);
+  EXPECT_FALSE(kit::test::DialogVisible(kTopConnectionDialog));
+
+  // The Loads dialog closed after the pile-length page was opened reads
+  // its load page; the pile-length page stays open and unread.
+  Choose(kGeneralLoadsItem);
+  kit::test::TypeField(kPileHeadLoadDialog, kAxialLoadField, "820");
+  Choose(kPileLengthItem);
+  kit::test::TypeField(kPileLengthDialog, kPileLengthField, "21");
+  Press(kLoadsDialog, kClose);
+  EXPECT_EQ(gProject.Loads.AxialLoad, 820.0);
+  EXPECT_EQ(gProject.Options.PL, 19.0);
+  EXPECT_TRUE(kit::test::DialogVisible(kPileLengthDialog));
+  EXPECT_FALSE(kit::test::DialogVisible(kLoadsDialog));
+  Press(kPileLengthDialog, kClose);
+  EXPECT_EQ(gProject.Options.PL, 21.0);
+}
+
+TEST_F(NavPages, TopConnectionOkActsAsItsCloseBox) {
+  // The page's only button reads the page, hides it and runs the change
+  // check, as its close box does.
+  Choose(kTopConnectionsItem);
+  kit::test::ClickCheck(kTopConnectionDialog, kRigidHeadRadio);
+  gResults.Capacity.ResultsShown = 1;
+  gProject.Options.PL += 1;  // the project differs from its file
+  Press(kTopConnectionDialog, kTopConnectionOkButton);
+  EXPECT_EQ(gLateral.HeadCondition, kRigidHead);
+  EXPECT_FALSE(kit::test::DialogVisible(kTopConnectionDialog));
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+}
+
 TEST_F(NavPages, AnUnchangedPageKeepsTheResultsShown) {
   // The change check compares with the file: closing the pile-length page
   // unchanged (its rounded texts read back) must not hide the results.
@@ -272,7 +318,7 @@ TEST_F(NavPages, AnUpliftProjectStaysUpliftThroughTheLoadPage) {
   EXPECT_EQ(gProject.Loads.LoadingType, kUplift);
   gProject.Loads.LoadingType = kCompression;
   Choose(kGeneralLoadsItem);
-  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadPage, kCompressionRadio), 1);
+  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadDialog, kCompressionRadio), 1);
   Press(kLoadsDialog, kClose);
   EXPECT_EQ(gProject.Loads.LoadingType, kCompression);
 }
@@ -298,6 +344,10 @@ TEST_F(NavPages, FieldsThatCannotBeTakenKeepTheStoredValueAndSaySo) {
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "250", false, 31.25, "31.25"},
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "0.75", true, 0.75, "0.75"},
       {kPileLengthItem, kPileLengthDialog, kGroundSurfaceField, "", false, -1.5, "-1.50"},
+      // Apply hides the moment field for good: this case comes first.
+      {kGeneralLoadsItem, kPileHeadLoadDialog, kHeadMomentField, "x", false, -30, "-30"},
+      {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "", false, 750, "750.00"},
+      {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "0", false, 750, "750.00"},
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " '" + c.typed + "'");
@@ -366,22 +416,22 @@ TEST_F(NavPages, PileHeadLoadApplyAndOk) {
   // stored loading; OK reads the loads and hides the Loads dialog.
   DistinctProject();
   Choose(kGeneralLoadsItem);
-  kit::test::TypeField(kPileHeadLoadPage, kAxialLoadField, "640.556");
-  kit::test::ClickCheck(kPileHeadLoadPage, kCompressionRadio);
-  Press(kPileHeadLoadPage, kPileHeadLoadApplyButton);
+  kit::test::TypeField(kPileHeadLoadDialog, kAxialLoadField, "640.556");
+  kit::test::ClickCheck(kPileHeadLoadDialog, kCompressionRadio);
+  Press(kPileHeadLoadDialog, kPileHeadLoadApplyButton);
   EXPECT_EQ(gProject.Loads.AxialLoad, 640.556);
-  EXPECT_EQ(Text(kPileHeadLoadPage, kAxialLoadField), "640.56");
+  EXPECT_EQ(Text(kPileHeadLoadDialog, kAxialLoadField), "640.56");
   for (int field : {kShearForceField, kHeadMomentField, kShearForceLabel, kHeadMomentLabel,
                     kPileHeadLoadNotes}) {
-    EXPECT_EQ(kit::test::FieldState(kPileHeadLoadPage, field), kit::kHidden) << field;
+    EXPECT_EQ(kit::test::FieldState(kPileHeadLoadDialog, field), kit::kHidden) << field;
   }
   // Apply does not store the radio buttons; it shows the stored loading.
   EXPECT_EQ(gProject.Loads.LoadingType, kUplift);
-  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadPage, kTensionRadio), 1);
+  EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadDialog, kTensionRadio), 1);
   EXPECT_TRUE(kit::test::DialogVisible(kLoadsDialog));
 
-  kit::test::TypeField(kPileHeadLoadPage, kAxialLoadField, "100");
-  Press(kPileHeadLoadPage, kPileHeadLoadOkButton);
+  kit::test::TypeField(kPileHeadLoadDialog, kAxialLoadField, "100");
+  Press(kPileHeadLoadDialog, kPileHeadLoadOkButton);
   EXPECT_EQ(gProject.Loads.AxialLoad, 100.0);
   EXPECT_FALSE(kit::test::DialogVisible(kLoadsDialog));
 }
@@ -414,7 +464,7 @@ class Sketch : public NavPages {
     return Probe{kit::test::CurrentPicture(), l, b, r, t};
   }
   static Probe HeadLoadSketch() {
-    return Field(kPileHeadLoadPage, kPileHeadLoadSketch, -20, -20, 20, 20);
+    return Field(kPileHeadLoadDialog, kPileHeadLoadSketch, -20, -20, 20, 20);
   }
   static Probe LengthSketch() {
     return Field(kPileLengthDialog, kPileLengthSketch, -20, -20, 20, 25);
@@ -435,8 +485,8 @@ TEST_F(Sketch, PileHeadArrowPointsOntoTheHeadForCompressionAndAwayForTension) {
 
   // Tension drawn when the page shows it: a redraw of the field follows
   // the radio buttons.
-  kit::test::ClickCheck(kPileHeadLoadPage, kTensionRadio);
-  Post(kit::RedrawControlEvent, kPileHeadLoadPage, kPileHeadLoadSketch);
+  kit::test::ClickCheck(kPileHeadLoadDialog, kTensionRadio);
+  Post(kit::RedrawControlEvent, kPileHeadLoadDialog, kPileHeadLoadSketch);
   p = HeadLoadSketch();
   EXPECT_EQ(p.at(0, 16.8), kRed);  // arrow head away from the pile
   EXPECT_EQ(p.at(0, 5.6), kGrey);  // shaft down to the head

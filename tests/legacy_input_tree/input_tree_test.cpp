@@ -1,14 +1,18 @@
 // The input navigation tree in the running program: its items chosen as a
 // user would, each page opened and filled by the program's own loop, and the
 // page closed again by the loop's close handling.
-#include <algorithm>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
+#include "results/results_ids.h"
 #include "tree_fixture.h"
 
 namespace {
@@ -28,10 +32,10 @@ class InputTree : public TreeProgram {
 TEST_F(InputTree, ShowsTheMenuItemsWithTheFirstOneChosen) {
   // The tree must carry the menu's texts under their command numbers and
   // start on "Project Title".
-  EXPECT_EQ(kit::test::TreeItemText(kTreeDialog, kTree, kPileLoadsFolder), "Pile Loads");
-  EXPECT_EQ(kit::test::TreeItemText(kTreeDialog, kTree, kPileLengthItem), "Pile Length");
-  EXPECT_EQ(kit::test::TreeItemText(kTreeDialog, kTree, kGroupEffectsItem), "Group Effects");
-  kit::WDialogSelect(kTreeDialog);
+  EXPECT_EQ(kit::test::TreeItemText(kInputTreeDialog, kTree, kPileLoadsFolder), "Pile Loads");
+  EXPECT_EQ(kit::test::TreeItemText(kInputTreeDialog, kTree, kPileLengthItem), "Pile Length");
+  EXPECT_EQ(kit::test::TreeItemText(kInputTreeDialog, kTree, kGroupEffectsItem), "Group Effects");
+  kit::WDialogSelect(kInputTreeDialog);
   int item = 0;
   kit::WDialogGetTreeView(kTree, item);
   EXPECT_EQ(item, kProjectTitleItem);
@@ -45,11 +49,11 @@ TEST_F(InputTree, EachItemWithAPageOpensAndFillsItThroughTheLoop) {
     int item, state, dialog;
   };
   const Case cases[] = {
-      {kProjectTitleItem, kProjectTitleState, kProjectPropertiesDialog},
-      {kAnalysisSettingsItem, kAnalysisSettingsState, kOptionDialog},
-      {kPileSectionItem, kPileSectionState, kPileSectionDialog},
-      {kSoilLayerInputItem, kSoilLayerState, kSoilLayerDialog},
-      {kInputSummaryItem, kInputSummaryState, kSoilSummaryDialog},
+      {kProjectTitleItem, kStateProjectProperties, kProjectPropertiesDialog},
+      {kAnalysisSettingsItem, kStateOptions, kOptionDialog},
+      {kPileSectionItem, kStatePileInput, kPileInputPage},
+      {kSoilLayerInputItem, kStateSoilLayers, soil_ids::kDialog},
+      {kInputSummaryItem, kStateSoilSummary, kSoilSummaryDialog},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -67,11 +71,11 @@ TEST_F(InputTree, EachItemWithAPageOpensAndFillsItThroughTheLoop) {
 
 TEST_F(InputTree, FoldersChangeNothing) {
   // A folder changes nothing, not even the state.
-  gView.ActiveDialogState = 10;
+  gView.ActiveDialogState = kStateStart;
   const std::vector<int> before = kit::test::VisibleDialogs();
   for (int folder : {kGeneralInputFolder, kPileDataFolder, kSoilLayersFolder, kPileLoadsFolder}) {
     Choose(folder);
-    EXPECT_EQ(gView.ActiveDialogState, 10) << folder;
+    EXPECT_EQ(gView.ActiveDialogState, kStateStart) << folder;
     EXPECT_EQ(kit::test::VisibleDialogs(), before) << folder;
   }
 }

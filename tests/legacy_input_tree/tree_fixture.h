@@ -14,6 +14,7 @@
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 
 class TreeProgram : public ::testing::Test {
  public:
@@ -50,8 +51,8 @@ class TreeProgram : public ::testing::Test {
     ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
     kit::test::PressButton(kStartDialog, newProject ? kStartNewButton : kCloseBox);
     Continue();
-    kit::WDialogLoad(input_tree_ids::kTreeDialog);
-    kit::WDialogSelect(input_tree_ids::kTreeDialog);
+    kit::WDialogLoad(kInputTreeDialog);
+    kit::WDialogSelect(kInputTreeDialog);
     kit::WDialogShow(0, 0, 0, kit::kModeless);
   }
 
@@ -59,7 +60,7 @@ class TreeProgram : public ::testing::Test {
     ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
   }
   static void Choose(int item) {
-    kit::test::ChooseTreeItem(input_tree_ids::kTreeDialog, input_tree_ids::kTree, item);
+    kit::test::ChooseTreeItem(kInputTreeDialog, input_tree_ids::kTree, item);
     Continue();
   }
   static void Press(int dialog, int button) {

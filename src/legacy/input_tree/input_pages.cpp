@@ -10,6 +10,7 @@
 #include "lateral/core/lateral_input.h"
 #include "legacy/core/input_tree/page_rules.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/core/project_data.h"
 
@@ -129,12 +130,12 @@ void ReadTopConnectionDialog() {
 }
 
 bool FillPileHeadLoadPage() {
-  if (!LoadAndSelect(kPileHeadLoadPage)) return false;
+  if (!LoadAndSelect(kPileHeadLoadDialog)) return false;
   // The radio buttons follow the project, so that closing the page keeps an
   // uplift project an uplift one.
   kit::WDialogPutRadioButton(kCompressionRadio, LoadingRadioPosition(gProject.Loads.LoadingType));
   DrawPileHeadLoadSketch(gProject.Loads.LoadingType);
-  kit::WDialogSelect(kPileHeadLoadPage);
+  kit::WDialogSelect(kPileHeadLoadDialog);
   kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
   kit::WDialogPutDouble(kShearForceField, gProject.Loads.ShearForce);
   kit::WDialogPutDouble(kHeadMomentField, gProject.Loads.HeadMoment);
@@ -142,7 +143,7 @@ bool FillPileHeadLoadPage() {
 }
 
 void ReadPileHeadLoadFields() {
-  if (!LoadAndSelect(kPileHeadLoadPage)) return;
+  if (!LoadAndSelect(kPileHeadLoadDialog)) return;
   std::string problems;
   ReadPageNumber(kAxialForce, gProject.Loads.AxialLoad, problems);
   ReadPageNumber(kShearForce, gProject.Loads.ShearForce, problems);
@@ -151,7 +152,7 @@ void ReadPileHeadLoadFields() {
 }
 
 void ReadPileHeadLoadingType() {
-  if (!LoadAndSelect(kPileHeadLoadPage)) return;
+  if (!LoadAndSelect(kPileHeadLoadDialog)) return;
   int position = 0;
   kit::WDialogGetRadioButton(kCompressionRadio, position);
   gProject.Loads.LoadingType = LoadingTypeOfEntry(position, gProject.Loads.LoadingType);

@@ -1,12 +1,13 @@
 // The two sketches of the pages only the input tree opens: the pile head
 // with its axial force, and the pile standing in the ground with its
 // length and free length dimensioned. Neither shows input values.
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "legacy/core/input_tree/pile_length_sketch.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/core/project_data.h"
 #include "results/plot_frame.h"
@@ -84,8 +85,8 @@ void Polygon(const std::array<SketchPoint, 4>& corners) {
 }  // namespace
 
 void DrawPileHeadLoadSketch(int loadingKind) {
-  kit::WDialogSelect(kPileHeadLoadPage);
-  if (kit::WDialogCurrent() != kPileHeadLoadPage) return;
+  kit::WDialogSelect(kPileHeadLoadDialog);
+  if (kit::WDialogCurrent() != kPileHeadLoadDialog) return;
   kit::IGrSelect(kit::TargetControl, kPileHeadLoadSketch);
   StartSketch(-20, -20, 20, 20);
   FrameSketch(-20, -20, 20, 20);
@@ -126,8 +127,8 @@ void DrawPileHeadLoadSketch(int loadingKind) {
 
 void DrawPileHeadLoadSketch() {
   // The sketch follows the loading the page shows.
-  kit::WDialogSelect(kPileHeadLoadPage);
-  if (kit::WDialogCurrent() != kPileHeadLoadPage) return;
+  kit::WDialogSelect(kPileHeadLoadDialog);
+  if (kit::WDialogCurrent() != kPileHeadLoadDialog) return;
   int position = 0;
   kit::WDialogGetRadioButton(kCompressionRadio, position);
   DrawPileHeadLoadSketch(position == 2 ? kUplift : kCompression);

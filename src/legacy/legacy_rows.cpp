@@ -1,0 +1,128 @@
+// The shell's rows for the older input pages, which only the input tree
+// shows, and for the CPT tool and the older results dialog.
+#include "legacy/legacy_rows.h"
+
+#include "base/dispatch_rows.h"
+#include "base/shell_dialogs.h"
+#include "base/view_state.h"
+#include "kit/bitmaps.h"
+#include "kit/dialogs.h"
+#include "legacy/core/input_tree/page_rules.h"
+#include "legacy/cpt/cpt_ids.h"
+#include "legacy/cpt/cpt_tool.h"
+#include "legacy/input_tree/input_pages.h"
+#include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
+#include "legacy/legacy_services.h"
+#include "project/compare.h"
+#include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "views/main_view.h"
+
+namespace {
+
+using namespace input_tree_ids;
+
+constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, kShearForceLabel,
+                                          kHeadMomentLabel, kPileHeadLoadNotes};
+
+void ApplyPileHeadLoads() {
+  ReadPileHeadLoadFields();
+  kit::WDialogSelect(kPileHeadLoadDialog);
+  kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
+  for (int field : kLateralOnlyLoadFields) kit::WDialogFieldState(field, kit::kHidden);
+  kit::WDialogPutRadioButton(kCompressionRadio, LoadingRadioPosition(gProject.Loads.LoadingType));
+  PictureWithoutResults();
+  ChangeCheckWithoutRedraw();
+}
+
+void ApplyPileLength() {
+  ReadPileLengthDialog();
+  PictureWithoutResults();
+  kit::WDialogSelect(kPileLengthDialog);
+  kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
+  kit::WDialogPutDouble(kGroundSurfaceField, gProject.Pile.GroundSurfaceLevel);
+  ChangeCheckWithoutRedraw();
+}
+
+void CloseTopConnection() {
+  HideDialog(kTopConnectionDialog);
+  ReadTopConnectionDialog();
+  PictureWithoutResults();
+}
+
+// The picture is redrawn without results, then compared with the file (the
+// older pages redraw the main view no further).
+constexpr ButtonRow kButtons[] = {
+    // 126 pile-head loads: OK and Apply.
+    {kPileHeadLoadOkButton,
+     [] {
+       ReadPileHeadLoadFields();
+       HideDialog(kPileHeadLoadDialog);
+       PictureWithoutResults();
+       ChangeCheckWithoutRedraw();
+     }},
+    {kPileHeadLoadApplyButton, ApplyPileHeadLoads},
+    // 133 pile length: OK and Apply.
+    {kPileLengthOkButton,
+     [] {
+       HideDialog(kPileLengthDialog);
+       ReadPileLengthDialog();
+       PictureWithoutResults();
+       ChangeCheckWithoutRedraw();
+     }},
+    {kPileLengthApplyButton, ApplyPileLength},
+    // 135 top connection: its only button closes it as its close box does.
+    {kTopConnectionOkButton,
+     [] {
+       CloseTopConnection();
+       ChangeCheck();
+     },
+     kTopConnectionDialog},
+    // 173 CPT tool.
+    {cpt_ids::kCloseButton, CloseCptTool},
+};
+
+constexpr CloseRow kCloses[] = {
+    {kStatePileLength, true,
+     [] {
+       HideDialog(kPileLengthDialog);
+       ReadPileLengthDialog();
+       PictureWithoutResults();
+     }},
+    {kStateTopConnection, true, CloseTopConnection},
+    {kStatePileHeadLoad, true,
+     [] {
+       ReadPileHeadLoadFields();
+       ReadPileHeadLoadingType();
+       HideDialog(kPileHeadLoadDialog);
+       PictureWithoutResults();
+     }},
+    {kStateCptTool, false, CloseCptTool},
+    {kStateOldResults, false,
+     [] {
+       gView.ActiveDialogState = kStateAnalysisResults;
+       HideDialog(kOldResultsDialog);
+       kit::WBitmapDestroy(gView.ResultsPlotBitmap);
+       gView.ResultsPlotBitmap = -1;
+     }},
+};
+
+constexpr RedrawRow kRedraws[] = {
+    {kPileLengthSketch, DrawPileLengthSketch},
+    {kPileHeadLoadSketch, DrawPileHeadLoadSketch},
+};
+
+constexpr TabRow kTabs[] = {
+    {kPileHeadLoadDialog, DrawPileHeadLoadSketch},
+};
+
+constexpr CloseSenderRow kSenders[] = {
+    {kPileLengthDialog, [] { return kStatePileLength; }},
+    {kTopConnectionDialog, [] { return kStateTopConnection; }},
+    {kLoadsDialog, LoadsDialogCloseState},
+};
+
+}  // namespace
+
+DialogRows LegacyRows() { return {{}, kButtons, kCloses, kRedraws, kTabs, kSenders}; }
