@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/view_state.h"
+#include "kit/bitmaps.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -508,7 +509,10 @@ TEST_F(Sketch, PileLengthSketchOnLevelGround) {
   EXPECT_EQ(p.at(0, 18.3), kRed);                          // arrow head above the pile head
   EXPECT_GT(p.count(13.5, 9.5, 17.5, 16.875, kGrey), 20);  // the free-length label
   EXPECT_LT(p.count(-17.5, 9.5, -13.5, 16.875, kGrey), 5);
-  // The field shows the bitmap it was drawn in.
+  // The field shows the bitmap that opening the project made at its size.
+  ASSERT_GT(gView.PileLengthBitmap, 0);
+  EXPECT_EQ(kit::KitBitmapInfo(gView.PileLengthBitmap, 1), p.pic.width);
+  EXPECT_EQ(kit::KitBitmapInfo(gView.PileLengthBitmap, 2), p.pic.height);
   kit::IGrSelect(kit::TargetBitmap, gView.PileLengthBitmap);
   EXPECT_EQ(kit::test::CurrentPicture().rgb, p.pic.rgb);
 
