@@ -139,6 +139,22 @@ TEST_F(LoadPagesTest, EmptyNegativeAndHugeFieldsKeepTheInputSound) {
   for (int i = 1; i <= 2 * kMaxLateralNodes; ++i) ASSERT_TRUE(std::isfinite(lat.NodeLoadVector[i]));
 }
 
+TEST_F(LoadPagesTest, PagesThatWereNotReadKeepTheirStoredChoiceAndRows) {
+  lat.LoadTypeOption = kOptionTable;
+  lat.CyclicLoadCount = 9;
+  lat.DistributedLoadOption = kOptionTable;
+  lat.DistributedLoadCount = 1;
+  lat.DistributedLoadNode[1] = 4;
+  lat.DistributedShear[4] = 7;
+  lat.GroupEffectOption = kOptionTable;
+  ReadLoadPages(LoadPagesReading{}, project, lat);
+  EXPECT_EQ(lat.LoadTypeOption, kOptionTable);
+  EXPECT_EQ(lat.CyclicLoadCount, 9);
+  EXPECT_EQ(lat.DistributedLoadOption, kOptionTable);
+  EXPECT_EQ(lat.NodeLoadVector[7], 7);
+  EXPECT_EQ(lat.GroupEffectOption, kOptionTable);
+}
+
 TEST(LateralInputStart, StaticWithTwoCyclesNoTablesAndFullSoilResistance) {
   // Wrong: cyclic with 0 cycles (log10 of 0) and manual group effects
   // with p-multipliers of 0 (no soil at all).

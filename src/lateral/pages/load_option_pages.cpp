@@ -183,17 +183,14 @@ void ReadLoadPages() {
     pages.headMoment = FieldDouble(kHeadMomentField);
   }
   // A page that is not loaded keeps the stored choice and values.
-  pages.cyclicPosition = gLateral.LoadTypeOption == kOptionDefault ? 1 : 2;
   if (SelectLoadedPage(kCyclicLoadDialog)) {
     pages.cyclicPosition = RadioPosition(kCyclicLoadRadio);
     if (pages.cyclicPosition != 1) pages.cycles = FieldInteger(kCycleField);
   }
-  pages.distributedPosition = gLateral.DistributedLoadOption == kOptionDefault ? 1 : 2;
   if (SelectLoadedPage(kDistributedLoadOptionDialog)) {
     pages.distributedPosition = RadioPosition(kNoDistributedLoadRadio);
+    if (pages.distributedPosition != 1) pages.rows = DistributedLoadTableRows();
   }
-  if (pages.distributedPosition != 1) pages.rows = DistributedLoadTableRows();
-  pages.groupPosition = gLateral.GroupEffectOption == kOptionDefault ? 1 : 2;
   if (SelectLoadedPage(kGroupEffectOptionDialog)) {
     pages.groupPosition = RadioPosition(kNoGroupEffectRadio);
     if (pages.groupPosition != 1) pages.multipliers = ReadMultiplierColumn();

@@ -22,24 +22,28 @@ void ReadLoadPages(const LoadPagesReading& pages, ProjectDataSet& project, Later
   lat.NodeLoadVector[2] = loads.HeadMoment;
   lat.NodeAxialForce[1] = loads.AxialLoad;
 
-  StoreCyclicChoice(pages.cyclicPosition, pages.cycles, lat);
+  if (pages.cyclicPosition) StoreCyclicChoice(*pages.cyclicPosition, pages.cycles, lat);
 
-  if (pages.distributedPosition == 1) {
-    lat.DistributedLoadOption = kOptionDefault;
-  } else {
-    lat.DistributedLoadOption = kOptionTable;
-    const int nodes = LateralNodeCount(project.Options.NumIncrements);
-    StoreDistributedLoadRows(pages.rows, nodes, false, lat);
+  const int nodes = LateralNodeCount(project.Options.NumIncrements);
+  if (pages.distributedPosition) {
+    lat.DistributedLoadOption = *pages.distributedPosition == 1 ? kOptionDefault : kOptionTable;
+    if (lat.DistributedLoadOption == kOptionTable) {
+      StoreDistributedLoadRows(pages.rows, nodes, false, lat);
+    }
+  }
+  if (lat.DistributedLoadOption == kOptionTable) {
     const int rows = DistributedRowsInUse(lat, nodes);
     Arr1<bool, kMaxLateralNodes> added{};
     for (int i = 1; i <= rows; ++i) {
       const int k = lat.DistributedLoadNode[i];
-      if (added[k]) continue;
+      if (k < 1 || k > nodes || added[k]) continue;
       added[k] = true;
       lat.NodeLoadVector[2 * k - 1] += lat.DistributedShear[k];
       lat.NodeLoadVector[2 * k] += lat.DistributedMoment[k];
     }
   }
 
-  StoreGroupChoice(pages.groupPosition, pages.multipliers, project.Soil, lat);
+  if (pages.groupPosition) {
+    StoreGroupChoice(*pages.groupPosition, pages.multipliers, project.Soil, lat);
+  }
 }

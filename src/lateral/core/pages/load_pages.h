@@ -10,21 +10,22 @@
 #include "lateral/core/pages/input_pages.h"
 #include "project/core/project_data.h"
 
-// What the fields of the load pages hold.
+// What the fields of the load pages hold. A page that was not there to be
+// read has no position: its choice and values stay as stored.
 struct LoadPagesReading {
   // Pile-head loads (page 126): axial, shear, moment.
   FieldNumber axialLoad;
   FieldNumber shearForce;
   FieldNumber headMoment;
   // Cyclic load (page 125): checked radio position, cycle field.
-  int cyclicPosition = 0;
+  std::optional<int> cyclicPosition;
   std::optional<int> cycles;
   // Distributed loads (pages 112 and 131): checked radio position, rows.
-  int distributedPosition = 0;
+  std::optional<int> distributedPosition;
   std::vector<DistributedLoadRow> rows;
   // Group effects (pages 123 and 127): checked radio position, the
   // multiplier column by layer.
-  int groupPosition = 0;
+  std::optional<int> groupPosition;
   std::vector<FieldNumber> multipliers;
 };
 
