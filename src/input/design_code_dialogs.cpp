@@ -81,8 +81,8 @@ void SelectDesignCode(int code) {
 }
 
 // A negative factor would turn a resistance round, and where the code
-// divides by its factors zero would divide by nothing; such a value is
-// refused and the stored one shown again.
+// divides by its factors a factor near zero would make the design resistance
+// unbounded; such a value is refused and the stored one shown again.
 void ReadDesignCodeDialog() {
   const DesignCodeForm* form = DesignCodeFormOf(gProject.Design.DesignCode);
   if (form == nullptr) return;
@@ -94,7 +94,7 @@ void ReadDesignCodeDialog() {
     double value = stored;
     KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
     if (value == stored) continue;
-    if (f.factor && !(divides ? value > 0.0 : value >= 0.0)) {
+    if (f.factor && !DesignFactorUsable(gProject.Design.DesignCode, value)) {
       refused = true;
       kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
       continue;
@@ -102,7 +102,7 @@ void ReadDesignCodeDialog() {
     StoreFactor(gProject.Design, f, value);
   }
   if (refused) {
-    const std::string rule = divides ? "A design factor must be greater than zero."
+    const std::string rule = divides ? "A design factor must be at least 0.01."
                                      : "A design factor must not be negative.";
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      rule + "\r\nThe value entered was not taken; the previous factor is kept.",
