@@ -59,7 +59,9 @@ void SetModeFields(int nonLinearPosition) {
 constexpr int kSegmentColours[10][3] = {
     {97, 245, 139},  {30, 228, 246}, {242, 187, 100}, {170, 170, 255}, {244, 112, 72},
     {203, 203, 152}, {141, 90, 237}, {252, 90, 241},  {248, 238, 48},  {212, 212, 212}};
-const PlotFont kSketchFont{100, 0, 0.01989, 0.1096661, "Arial"};
+// Letters 0.11 of the field tall overran the sketch and each other; these
+// keep every segment's three lines readable beside it.
+const PlotFont kSketchFont{100, 0, 0.016, 0.024, "Arial"};
 
 std::string LengthText(double metres) { return Trim(DoubleText(metres, "(F6.1)")) + " m"; }
 
