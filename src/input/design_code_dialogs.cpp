@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/core/input_check.h"
+#include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "input/pile_fields.h"
@@ -17,13 +18,11 @@ constexpr int kTensionLabel = 1019;
 constexpr int kCompressionLabel2 = 1009;
 constexpr int kTensionLabel2 = 1044;
 constexpr int kUnitLabels[4] = {1319, 1320, 1321, 1322};
-constexpr int kEc7UkAnnexDialogId = 164;
-constexpr int kWorkingLoadDialogId = 168;
 
 std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
   if (!f.factor) return "(F10.2)";
-  return form.dialog == kWorkingLoadDialogId && f.slot == FactorSlot::Resistance ? "(F5.2)"
-                                                                                 : "(F6.2)";
+  return form.dialog == kWorkingLoadDialog && f.slot == FactorSlot::Resistance ? "(F5.2)"
+                                                                               : "(F6.2)";
 }
 
 void PutFactors(const DesignCodeForm& form) {
@@ -39,12 +38,12 @@ void PutLabels(const DesignCodeForm& form) {
   const std::string tension = word + (english ? " - Tension (tons)" : " - Tension (kN)");
   kit::WDialogPutString(kCompressionLabel, compression);
   kit::WDialogPutString(kTensionLabel, tension);
-  if (form.dialog == kEc7UkAnnexDialogId) {
+  if (form.dialog == kEc7UkDialog) {
     kit::WDialogPutString(kCompressionLabel2, compression);
     kit::WDialogPutString(kTensionLabel2, tension);
   }
   if (form.unitLabels) {
-    const int n = form.dialog == kEc7UkAnnexDialogId ? 4 : 2;
+    const int n = form.dialog == kEc7UkDialog ? 4 : 2;
     for (int k = 0; k < n; ++k) kit::WDialogPutString(kUnitLabels[k], english ? "(tons)" : "(kN)");
   }
 }

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
-#include "app/event_loop.h"
-#include "app/view_state.h"
+#include "base/dispatch_rows.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
-#include "lateral/lateral_services.h"
+#include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/core/section_properties.h"
-#include "results/result_dialogs.h"
-#include "tools/short_pile_lateral/short_pile_tool.h"
+#include "project/project_ids.h"
 #include "views/main_view.h"
 
 namespace {
@@ -48,12 +48,6 @@ constexpr int kPileLengthLabel = 1380;
 constexpr int kPileLengthField = 1084;
 constexpr int kOtherDimensionFields[] = {1363, 1063, 1383, 1064, 1386, 1067};
 
-// Controls of the dormant bending-stiffness dialogs (134, 137).
-constexpr int kNonLinearStiffnessRadio = 1088;
-constexpr int kNonLinearStiffnessFields = 1034;
-constexpr int kLinearStiffnessFields = 1161;
-constexpr int kSegmentList = 1147;
-
 // Controls of the option dialog (104).
 constexpr int kPluggedRadio = 1311;
 constexpr int kUnpluggedRadio = 1312;
@@ -62,12 +56,9 @@ constexpr int kReductionField = 1314;
 
 // Controls of the short-pile tool (148), downdrag (163), the annex dialogs
 // (176, 192), the results (140) and display options (161).
-constexpr int kShortPileMethodCombo = 1043;
-constexpr int kShortPileStandardCombo = 1085;
 constexpr int kDowndragGrid = 1404;
 constexpr int kSingaporeSlsCheck = 1382;
 constexpr int kMalaysiaSlsCheck = 1489;
-constexpr int kResultQuantityCombo = 1170;
 constexpr int kResultPlotCombo = 1177;
 
 constexpr int kDowndragTickColumn = 1;
@@ -99,8 +90,9 @@ void RedrawAndCheck() {
 // picked in the list wait for a pick that names a layer: with none, no
 // layer may be read, shown or changed.
 void SoilLayerChoice(int field) {
-  if (field == kLayerList || field == kSoilTypeCombo || field == kMaxResistanceDefaultCheck) {
-    const int k = ChosenEntry(kSoilLayerDialog, kLayerList);
+  if (field == soil_ids::kLayerList || field == kSoilTypeCombo ||
+      field == kMaxResistanceDefaultCheck) {
+    const int k = ChosenEntry(soil_ids::kDialog, soil_ids::kLayerList);
     if (k < 1 || k > gProject.Soil.LayerNo || k > kMaxLayers) return;
   }
   OnSoilLayerFieldChanged(field);
@@ -140,42 +132,6 @@ void OnSectionChoice() {
   OnSectionTypeChanged();
   SetPileSectionLabels();
   RedrawAndCheck();
-}
-
-void OnBendingStiffnessChoice() {
-  kit::WDialogSelect(kAdvancedStiffnessDialog);
-  int r = 0;
-  kit::WDialogGetRadioButton(kAdvancedStiffnessRadio, r);
-  if (r == 1) {
-    gProject.Pile.BendingStiffnessMode = 0;
-    kit::WDialogFieldState(kAdvancedStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessFields, kit::kHidden);
-    kit::WDialogFieldState(kLinearStiffnessFields, kit::kEnabled);
-    kit::WDialogPutRadioButton(kAdvancedStiffnessRadio);
-    PileData& pile = gProject.Pile;
-    const SectionProps props = SectionProperties(
-        pile.SectionType, pile.SectionDim[1], pile.SectionDim[2], pile.SectionDim[3],
-        pile.SectionDim[4], SectionProps{pile.PilePerimeter, pile.ToeArea, 0.0, pile.SecondMoment});
-    pile.PilePerimeter = props.perimeter;
-    pile.ToeArea = props.grossArea;
-    pile.SecondMoment = props.secondMoment;
-    for (int i = 1; i <= kMaxSegments; ++i) {
-      pile.SegmentEI[i] = gProject.Options.PileModulus * pile.SecondMoment;
-    }
-  } else if (r == 2) {
-    gProject.Pile.BendingStiffnessMode = 1;
-    kit::WDialogFieldState(kAdvancedStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessFields, kit::kEnabled);
-    kit::WDialogFieldState(kLinearStiffnessFields, kit::kHidden);
-    kit::WDialogPutRadioButton(kNonLinearStiffnessRadio);
-  }
-}
-
-void OnSegmentChoice() {
-  const int segment = ChosenEntry(kStiffnessInputDialog, kSegmentList);
-  if (segment >= 1) ShowBendingStiffnessFields(segment);
 }
 
 void OnPlugChoice() {
@@ -229,27 +185,17 @@ void OnResultPlotChoice() {
   DrawProfileWithResults(0);
 }
 
-struct FieldRow {
-  int fields[3];  // the changed field is any of these (0: unused)
-  void (*run)(int field);
-};
-
-// Tested in this order; the first row naming the field runs.
-const FieldRow kFieldRows[] = {
+const FieldChangeRow kFieldRows[] = {
     {{kMethodCombo}, [](int) { OnMethodChanged(); }},
-    {{kSoilTypeCombo, kLayerList}, SoilLayerChoice},
-    {{kResultQuantityCombo}, [](int) { ChooseResultQuantity(); }},
+    {{kSoilTypeCombo, soil_ids::kLayerList}, SoilLayerChoice},
     {{kStrengthDefaultCheck, kStiffnessDefaultCheck}, SoilLayerChoice},
     {{kResistanceDefaultCheck}, [](int) { OnResistanceDefaultToggled(); }},
     {{kMaxResistanceDefaultCheck}, SoilLayerChoice},
     {{kDirectStrengthRadio, kSptRadio, kCptRadio}, [](int) { OnStrengthInputChanged(); }},
     {{kPileTypeCombo}, [](int) { OnPileTypeChoice(); }},
     {{kSectionCombo}, [](int) { OnSectionChoice(); }},
-    {{kAdvancedStiffnessRadio, kNonLinearStiffnessRadio}, [](int) { OnBendingStiffnessChoice(); }},
-    {{kSegmentList}, [](int) { OnSegmentChoice(); }},
     {{kPluggedRadio, kUnpluggedRadio}, [](int) { OnPlugChoice(); }},
     {{kLoadingCombo}, [](int) { OnLoadingChoice(); }},
-    {{kShortPileMethodCombo, kShortPileStandardCombo}, OnShortPileFieldChanged},
     {{kDowndragGrid}, [](int) { OnDowndragTicks(); }},
     {{kSingaporeSlsCheck}, [](int) { SetSingaporeAnnexFactors(); }},
     {{kMalaysiaSlsCheck}, [](int) { SetMalaysiaAnnexFactors(); }},
@@ -258,15 +204,4 @@ const FieldRow kFieldRows[] = {
 
 }  // namespace
 
-void OnDialogFieldChanged(const kit::Event& e) {
-  const int field = e.value2;
-  if (field <= 0) return;
-  for (const FieldRow& row : kFieldRows) {
-    for (int id : row.fields) {
-      if (id == field) {
-        row.run(field);
-        return;
-      }
-    }
-  }
-}
+FieldChangeRows InputFieldChangeRows() { return kFieldRows; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/analyze_dialog_ids.h"
+
 // Dialogs of the dormant lateral-pile routines and the controls that the
 // shell's tables name.
 
@@ -20,8 +22,8 @@ constexpr int kRunDialog = 129;
 constexpr int kStartAnalysisButton = 1062;
 constexpr int kRunProgressBar = 1071;
 
-// The outcome goes into the report field of the axial run's dialog.
-constexpr int kAnalyzeDialog = 105;
+// The outcome goes into the report field of the run dialog
+// (kAnalyzeDialog, base/analyze_dialog_ids.h).
 constexpr int kAnalyzeReportText = 1225;
 
 }  // namespace lateral_ids

@@ -56,4 +56,24 @@ TEST_F(LateralPagesTest, EveryPageKeepsItsButtonsOnASmallScreen) {
   }
 }
 
+TEST_F(LateralPagesTest, GridPilePageButtonsDoNotActForTheLivePilePage) {
+  // Wrong: the page's Run and Apply bear the live pile page's numbers and
+  // would run the analysis or read the live page.
+  FillGridPilePage();
+  kit::WDialogSelect(kGridPilePage);
+  kit::WDialogShow(0, 0, 0, kit::kModeless);
+  // Results on show for a project that differs from its file: the live
+  // page's Apply would hide them, its Run would run the analysis anew.
+  gResults.Capacity.ResultsShown = 1;
+  gResults.Capacity.ResultsValid = 1;
+  gProject.Info.ProjectTitle = "Not the title on file";
+  const std::string traceBefore = Trace();
+  kit::test::PressButton(kGridPilePage, kGridPileRunButton);
+  kit::test::PressButton(kGridPilePage, kGridPileApplyButton);
+  Run();
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(Trace(), traceBefore);
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+}
+
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "lateral/core/pages/input_pages.h"
@@ -70,7 +70,7 @@ std::string LengthText(double metres) { return Trim(DoubleText(metres, "(F6.1)")
 // --- 134 ---------------------------------------------------------------------
 
 void ShowBendingStiffnessOption() {
-  gView.ActiveDialogState = 23;
+  gView.ActiveDialogState = kStateAdvancedStiffness;
   kit::WDialogLoad(kAdvancedStiffnessDialog);
   kit::WDialogSelect(kAdvancedStiffnessDialog);
   SetModeFields(NonLinear() ? 2 : 1);
@@ -106,7 +106,7 @@ void OnBendingStiffnessModeChanged() {
 // --- 137 ---------------------------------------------------------------------
 
 void ShowBendingStiffnessInput() {
-  gView.ActiveDialogState = 26;
+  gView.ActiveDialogState = kStateStiffnessInput;
   kit::WDialogLoad(kStiffnessInputDialog);
   FillBendingStiffnessDialog();
   kit::WDialogSelect(kStiffnessInputDialog);

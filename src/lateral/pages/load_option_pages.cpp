@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/pile_head_load_ids.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/grids.h"
 #include "kit/trace.h"
@@ -22,11 +23,6 @@ using namespace lateral_page_ids;
 using namespace lateral_pages;
 
 namespace {
-
-constexpr int kPileHeadLoadDialog = 126;
-constexpr int kAxialLoadField = 1093;
-constexpr int kShearForceField = 1094;
-constexpr int kHeadMomentField = 1095;
 
 void OpenPage(int dialogId) {
   kit::WDialogLoad(dialogId);
@@ -65,7 +61,7 @@ void FillCyclicLoadPage() {
 }
 
 void ShowCyclicLoadOption() {
-  gView.ActiveDialogState = 42;
+  gView.ActiveDialogState = kStateCyclicLoad;
   OpenPage(kCyclicLoadDialog);
   FillCyclicLoadPage();
 }
@@ -92,7 +88,7 @@ void FillDistributedLoadOptionPage() {
 }
 
 void ShowDistributedLoadOption() {
-  gView.ActiveDialogState = 43;
+  gView.ActiveDialogState = kStateDistributedLoadOption;
   OpenPage(kDistributedLoadOptionDialog);
   FillDistributedLoadOptionPage();
   if (gLateral.DistributedLoadOption == kOptionDefault) ClearDistributedLoadTable(gLateral);
@@ -113,7 +109,7 @@ void ReadDistributedLoadDialog() {
 }
 
 void ShowDistributedLoadTable() {
-  gView.ActiveDialogState = 45;
+  gView.ActiveDialogState = kStateDistributedLoadTable;
   kit::WDialogLoad(kDistributedLoadTableDialog);
   FillDistributedLoadTable();
   kit::WDialogSelect(kDistributedLoadTableDialog);
@@ -155,13 +151,13 @@ void FillGroupEffectOptionPage() {
 }
 
 void ShowGroupEffectOption() {
-  gView.ActiveDialogState = 44;
+  gView.ActiveDialogState = kStateGroupEffect;
   OpenPage(kGroupEffectOptionDialog);
   FillGroupEffectOptionPage();
 }
 
 void ShowPMultiplierTable() {
-  gView.ActiveDialogState = 46;
+  gView.ActiveDialogState = kStatePMultiplier;
   FillPMultiplierTable();
   OpenPage(kPMultiplierDialog);
 }
