@@ -478,7 +478,8 @@ class RecordComparer {
   void Int(int m, const FieldRule& rule) {
     int f = 0;
     if (!Check(in_.Int(f)) || rule.code == 0) return;
-    Judge({static_cast<double>(f), static_cast<double>(m), 0.0, rule.code, Kind::Equal}, rule.judgedLast);
+    Judge({static_cast<double>(f), static_cast<double>(m), 0.0, rule.code, Kind::Equal},
+          rule.judgedLast);
   }
   void Real(double m, const FieldRule& rule, const double* mirror) {
     double f = 0;
@@ -519,13 +520,13 @@ class RecordComparer {
   };
   using Pending = std::vector<Judgement>;
 
-  static Kind KindOf(Match match) {
+  static Kind KindOf(FieldMatch match) {
     switch (match) {
-      case Match::Absolute:
+      case FieldMatch::Absolute:
         return Kind::Absolute;
-      case Match::Parameter:
+      case FieldMatch::Parameter:
         return Kind::Parameter;
-      case Match::Relative:
+      case FieldMatch::Relative:
         break;
     }
     return Kind::Relative;

@@ -33,7 +33,7 @@ enum ProjectFileVersion { kVersionUnknown = 0, kVersion20 = 20, kVersion22 = 22,
 
 // How a real is compared with its saved value (integers and texts must be
 // equal).
-enum class Match {
+enum class FieldMatch {
   Relative,   // within 1e-6 of the value in memory, by its magnitude
   Absolute,   // within 1e-6
   Parameter,  // absolutely below 1e-5 in magnitude, relatively above
@@ -42,7 +42,7 @@ enum class Match {
 // What every visitor needs to know of one field.
 struct FieldRule {
   int code = 0;  // the difference code of the change check; 0: never compared
-  Match match = Match::Relative;
+  FieldMatch match = FieldMatch::Relative;
   // The magnitude a relative comparison is judged by, when not the value's
   // own.
   const double* relativeTo = nullptr;
@@ -119,7 +119,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.Real(d.ResistanceFactor[8], {.code = 2412, .since = kVersion23}, nullptr);
   v.Real(d.ModelFactor, {.code = 250, .since = kVersion23}, nullptr);
   for (int k = 1; k <= 4; ++k) {
-    v.Real(d.FactoredLoad[k], {.code = 250 + k, .match = Match::Absolute, .since = kVersion23},
+    v.Real(d.FactoredLoad[k], {.code = 250 + k, .match = FieldMatch::Absolute, .since = kVersion23},
            nullptr);
   }
   v.Real(o.InternalShaftFactor, {.code = 25}, nullptr);
@@ -175,9 +175,9 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   // The settlement length is judged against the maximum pile length.
   v.Real(pile.SettlementPileLength, {.code = 3931, .relativeTo = &o.PL, .since = kVersion23},
          nullptr);
-  v.Real(pile.GroundSurfaceLevel, {.code = 394, .match = Match::Absolute, .judgedLast = true},
+  v.Real(pile.GroundSurfaceLevel, {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true},
          nullptr);
-  v.Real(pile.DBGS, {.code = 3932, .match = Match::Absolute, .since = kVersion23}, nullptr);
+  v.Real(pile.DBGS, {.code = 3932, .match = FieldMatch::Absolute, .since = kVersion23}, nullptr);
   v.EndTogether();
 
   auto& soil = p.Soil;
@@ -198,7 +198,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     v.Int(soil.StrengthInput[i], {.code = 452, .format = kI2});
     v.BeginLine();
     for (int k = 1; k <= kLayerParamSlots; ++k) {
-      v.Real(soil.LayerParams(k, i), {.code = 46, .match = Match::Parameter}, nullptr);
+      v.Real(soil.LayerParams(k, i), {.code = 46, .match = FieldMatch::Parameter}, nullptr);
     }
     v.EndLine();
     v.BeginLine();
@@ -213,7 +213,8 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   for (int i = 1; i <= n; ++i) {
     v.Int(soil.NSFFlag[i], {.code = 508, .echoed = false, .since = kVersion22});
     v.Real(soil.DowndragForce[i],
-           {.code = 509, .match = Match::Absolute, .echoed = false, .since = kVersion22}, nullptr);
+           {.code = 509, .match = FieldMatch::Absolute, .echoed = false, .since = kVersion22},
+           nullptr);
   }
   for (int i = 1; i <= n; ++i) {
     // Layers are stacked by their thickness; a layer without thickness (or
