@@ -47,10 +47,8 @@ constexpr int kRotationalSpringLabel = 1054;
 constexpr int kRotationalSpringField = 1050;
 constexpr int kTopConnectionOkButton = 1253;
 
-// Pile-head load page 126 (kPileHeadLoadDialog).
-constexpr int kAxialLoadField = 1093;
-constexpr int kShearForceField = 1094;
-constexpr int kHeadMomentField = 1095;
+// Pile-head load page 126 (kPileHeadLoadDialog; its load fields in
+// base/pile_head_load_ids.h).
 constexpr int kCompressionRadio = 1321;
 constexpr int kTensionRadio = 1322;
 constexpr int kShearForceLabel = 1017;
