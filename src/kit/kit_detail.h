@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QStatusBar;
+
 #include "kit/events.h"
 
 namespace kit::detail {
@@ -52,6 +54,9 @@ int OpenChildWindow(int flags, int x, int y, int width, int height, const QStrin
 // Puts `content` into window `windowNumber` (a child window or a pane) in
 // place of what it held, filling it; the window takes ownership.
 void SetWindowContent(int windowNumber, QWidget* content);
+// The status bar of child window `windowNumber` when it was opened with one
+// (flags bit 32), else nullptr.
+QStatusBar* ChildStatusBar(int windowNumber);
 // The dialog resource of `dialogId` as parsed from its JSON (empty when
 // there is none); a grid reads its template dialog through this.
 QJsonObject DialogResource(int dialogId);

@@ -66,6 +66,7 @@ struct Pane {
 struct Child {
   QPointer<EventWindow> window;
   QPointer<QWidget> surface;
+  bool statusBar = false;
 };
 
 struct Windows {
@@ -509,6 +510,13 @@ void WindowCloseChild(int window) {
   detail::RecordError(kErrNoWindow, QStringLiteral("WindowCloseChild: no window %1").arg(window));
 }
 
+QStatusBar* detail::ChildStatusBar(int windowNumber) {
+  auto& w = W();
+  auto it = w.children.find(windowNumber);
+  if (it == w.children.end() || !it->second.window || !it->second.statusBar) return nullptr;
+  return it->second.window->statusBar();
+}
+
 int detail::OpenChildWindow(int flags, int x, int y, int width, int height, const QString& title,
                             int background) {
   auto& w = W();
@@ -525,7 +533,7 @@ int detail::OpenChildWindow(int flags, int x, int y, int width, int height, cons
     window->setPalette(pal);
   }
   if (flags & 32) window->statusBar();
-  w.children[handle] = win::Child{window, surface};
+  w.children[handle] = win::Child{window, surface, (flags & 32) != 0};
   w.current = handle;
   detail::NoteCurrentWindow(handle);
   if (!(flags & 128)) window->show();
