@@ -13,6 +13,7 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/core/result_units.h"
 #include "project/core/units.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"
@@ -63,30 +64,6 @@ void StoreUnloadedSettlement(const ProjectDataSet& si, CapacityResults& cap,
   for (int k = 1; k <= kLoadSettlePoints; ++k) set.HeadLoad[k] = set.HeadSettlement[k] = 0.0;
   for (int level = 1; level <= kLoadLevelsPerRun; ++level)
     for (int j = 1; j <= M + 1; ++j) set.LoadDistribution(level, j) = 0.0;
-}
-
-// The stages store in SI; an English project holds its results in tons,
-// lbs/ft^2 and inches.
-void StoreInEnglishUnits(int N, int M, CapacityResults& cap, SettlementResults& set) {
-  for (int i = 1; i <= N + 1; ++i) {
-    cap.NodeStressResult[i] *= kStressToEnglish;
-    cap.SegmentShaftForce[i] *= kForceToEnglish;
-    cap.ShaftCapacity[i] *= kForceToEnglish;
-    cap.BaseCapacity[i] *= kForceToEnglish;
-    cap.PileWeightResult[i] *= kForceToEnglish;
-  }
-  for (int j = 1; j <= M + 1; ++j) cap.UnitShaftResult[j] *= kStressToEnglish;
-  set.ShaftUltimate *= kForceToEnglish;
-  set.BaseUltimate *= kForceToEnglish;
-  set.PileWeight *= kForceToEnglish;
-  set.ToeUnitBearing *= kStressToEnglish;
-  set.TopSettlement *= kSettlementToEnglish;
-  for (int k = 1; k <= kLoadSettlePoints; ++k) {
-    set.HeadLoad[k] *= kForceToEnglish;
-    set.HeadSettlement[k] *= kSettlementToEnglish;
-  }
-  for (int level = 1; level <= kLoadLevelsPerRun; ++level)
-    for (int j = 1; j <= M + 1; ++j) set.LoadDistribution(level, j) *= kForceToEnglish;
 }
 
 // Where the run saves: the project's own file as the project commands keep
@@ -154,7 +131,11 @@ void RunAnalysis() {
     kit::KitDebugDouble("PL1 = ", project.Options.PL);
 
     cap.ResultsShown = failedQuantity.empty() ? 1 : 0;
-    if (!si) StoreInEnglishUnits(w.Options.NumIncrements, w.Options.PileLNE, cap, set);
+    // The stages store in SI; an English project holds its results in tons,
+    // lbs/ft^2 and inches.
+    if (!si)
+      ConvertRunResultsToEnglish(
+          {w.Options.NumIncrements + 1, w.Options.PileLNE + 1, kLoadLevelsPerRun}, gResults);
 
     ResultUnitScale scale;
     if (!si) scale.stress = kStressToEnglish, scale.length = kSettlementToEnglish;

@@ -90,7 +90,8 @@ void UnitCommand(bool english) {
   kit::KitSelectWindow(kMainWindow);
   kit::WMenuSetState(cmd::SIUnits, 2, english ? 0 : 1);
   kit::WMenuSetState(cmd::EnglishUnits, 2, english ? 1 : 0);
-  ChangeCheck();
+  // The results were converted with the input: they stay shown and usable.
+  MainViewRedraw();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "input/input_dialogs.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "project/core/result_units.h"
 #include "project/core/units.h"
 
 namespace {
@@ -18,11 +20,16 @@ void Switch(int target) {
   if (previous != from) return;
 
   const bool toEnglish = target == kUnitsEnglish;
+  // The stored results follow the input with the same factors: they still
+  // describe this project, now in its new units, and stay usable.
   if (toEnglish) {
     ConvertInputToEnglish(gProject);
+    ConvertStoredResultsToEnglish(gResults);
   } else {
     ConvertInputToSI(gProject);
+    ConvertStoredResultsToSI(gResults);
   }
+  gProject.Pile.PileLC *= toEnglish ? kLengthToEnglish : kLengthToSI;
   // The factored loads are forces that the design-code dialogs show in the
   // project's units.
   for (int k = 1; k <= 4; ++k)

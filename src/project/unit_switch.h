@@ -1,8 +1,10 @@
 #pragma once
 // The whole-project switch between SI and English units (Define > Unit).
 
-// Convert the stored project in place and set its unit system; choosing the
-// system already in use changes nothing. The dialogs that show converted
-// values are refilled; the caller ticks the menu and runs the change check.
+// Convert the stored project and its stored results in place and set its
+// unit system; choosing the system already in use changes nothing. The
+// dialogs that show converted values are refilled; the caller ticks the menu
+// and redraws the main view. The switch hides no results: they are
+// converted, not made stale.
 void SwitchProjectToEnglish();
 void SwitchProjectToSI();

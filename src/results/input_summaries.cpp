@@ -23,7 +23,7 @@ constexpr int kValueColumnColour = 224 + 256 * 244 + 65536 * 246;
 void ShowPileInputSummary() {
   PileSummaryTexts labels, values;
   PileSummaryLabels(gProject.Options.UnitSystem, labels);
-  PileSummaryValues(gProject.Pile, gProject.Options, values);
+  FormatPileSummaryColumn(gProject.Pile, gProject.Options, values);
 
   kit::WDialogLoad(kPileSummaryDialog);
   kit::WDialogSelect(kPileSummaryDialog);

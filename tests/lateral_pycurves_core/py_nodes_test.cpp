@@ -144,6 +144,27 @@ TEST(SetupPYNodes, FlatIntegralFallsBackToTheNodeDepth) {
   }
 }
 
+// Mended: above the base of the null layers the averaged unit weight
+// sigma'v / (z - T_null) divided by a negative depth, gave a negative unit
+// weight and so no resistance at the nodes above a deeper null layer. Those
+// nodes take their own layer's unit weight.
+TEST(SetupPYNodes, NodesAboveADeeperNullLayerKeepTheirUnitWeight) {
+  Profile p;
+  p.Add(kCohesiveSoil, 5, 18, 40, 0.01, 0.5, 0, 21)
+      .Add(kNullMaterial, 6, 10, 0, 0, 0, 0, 12)
+      .Add(kCohesiveSoil, 19, 18, 40, 0.01, 0.5, 0, 21);
+  const auto nodes = RunSetup(p);
+  EXPECT_EQ(nodes->report.guardedNodes, 0);
+  for (int u = 2; u <= 5; ++u) {
+    const double z = u - 1.0;
+    EXPECT_NEAR(nodes->f[u],
+                std::min((3 + 18 * nodes->depth[u] / 40 + 0.5 * nodes->depth[u]) * 40, 9 * 40.0),
+                1e-9)
+        << u;
+    EXPECT_NEAR(nodes->depth[u], z, 1e-5);
+  }
+}
+
 TEST(SetupPYNodes, UnusableCountsLeaveOutputsZero) {
   Profile p = UniformClay();
   SetupOptions s;

@@ -43,8 +43,9 @@ void AddOtherLayers(ProjectDataSet& p) {
 }
 
 // The menu's switch must give the engineer the English figures of the
-// project he started, tick the right item and hide results computed in SI.
-TEST_F(UnitSwitch, EnglishMenuConvertsTheNewProjectAndHidesItsResults) {
+// project he started and tick the right item; the results, converted with
+// the input, stay shown.
+TEST_F(UnitSwitch, EnglishMenuConvertsTheNewProjectAndKeepsItsResultsShown) {
   NewProject();
   gResults.Capacity.ResultsShown = 1;
   OnMenuCommand(cmd::EnglishUnits);
@@ -57,7 +58,7 @@ TEST_F(UnitSwitch, EnglishMenuConvertsTheNewProjectAndHidesItsResults) {
   EXPECT_LE(Rel(gProject.Options.PileModulus, 5076320.815148594), 1e-15);
   EXPECT_EQ(kit::test::MenuState(cmd::EnglishUnits, 2), 1);
   EXPECT_EQ(kit::test::MenuState(cmd::SIUnits, 2), 0);
-  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
 
   OnMenuCommand(cmd::SIUnits);
   EXPECT_EQ(gProject.Options.UnitSystem, kUnitsSI);

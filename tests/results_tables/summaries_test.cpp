@@ -69,7 +69,7 @@ TEST(PileSummary, EachSectionShowsOnlyItsOwnDimensions) {
     options.PL = 25;
     options.PileModulus = 35000000;
     PileSummaryTexts values;
-    PileSummaryValues(pile, options, values);
+    FormatPileSummaryColumn(pile, options, values);
     for (int row = 3; row <= 9; ++row) {
       if (c.expected.count(row) == 0) {
         EXPECT_EQ(values[row], "-") << "row " << row;

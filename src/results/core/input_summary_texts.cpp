@@ -300,7 +300,8 @@ void PileSummaryLabels(int unitSystem, PileSummaryTexts& labels) {
   }
 }
 
-void PileSummaryValues(PileData& pile, const AnalysisOptions& options, PileSummaryTexts& values) {
+void FormatPileSummaryColumn(PileData& pile, const AnalysisOptions& options,
+                             PileSummaryTexts& values) {
   for (int row = 1; row <= kPileSummaryRows; ++row) values[row] = "-";
   values[1] = pile.PileType == kDrivenPile ? "Driven Pile" : "Bored Pile / Drilled Shaft";
   const auto dim = [&](int k) { return Real(pile.SectionDim[k], "(F8.3)"); };

@@ -18,7 +18,8 @@ using SoilSummaryTexts = Arr1<std::string, kSoilSummaryRows>;
 // user-defined section the entered perimeter and area become the pile's
 // derived perimeter and area first.
 void PileSummaryLabels(int unitSystem, PileSummaryTexts& labels);
-void PileSummaryValues(PileData& pile, const AnalysisOptions& options, PileSummaryTexts& values);
+void FormatPileSummaryColumn(PileData& pile, const AnalysisOptions& options,
+                             PileSummaryTexts& values);
 
 // Row labels of the soil summary in the unit system.
 void SoilSummaryLabels(int unitSystem, SoilSummaryTexts& labels);

@@ -673,6 +673,17 @@ void PYDeflectionPoints(int code, int kind, double b, double x, double yRef,
   for (int k = 0; k < kPYCurvePointCount; ++k) y[k] = scale * list.multipliers[k];
 }
 
+std::vector<int> PYModelCodes() {
+  std::vector<int> codes;
+  for (const PYModel& m : kModels) codes.push_back(m.code);
+  return codes;
+}
+
+int PYModelCodeOf(double stored) {
+  if (!(std::abs(stored) < 1e6)) return 0;
+  return static_cast<int>(stored);
+}
+
 const char* PYModelName(int code) {
   const PYModel* model = FindModel(code);
   return model ? model->name : "";

@@ -6,6 +6,7 @@
 // degrees; rock strengths in MPa.
 //
 // kind: the load type, 1 static, any other value cyclic.
+#include <vector>
 //
 // Every routine here returns finite values for finite arguments: input that
 // leaves a curve or a resistance undefined (a width, a strength, a reference
@@ -51,6 +52,13 @@ void PYDeflectionPoints(int code, int kind, double b, double x, double yRef,
 
 // Display name of a p-y model; empty for a code with none.
 const char* PYModelName(int code);
+
+// Every code of the table, in order.
+std::vector<int> PYModelCodes();
+
+// The model code as a layer stores it, a real in parameter slot 6,
+// truncated; a value beyond any code reads as 0, no model.
+int PYModelCodeOf(double stored);
 
 // How the spring stiffness and the displayed curve of a model read a node.
 enum class PYFirstDeflection {

@@ -4,19 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/core/ground_model.h"
+
 namespace {
 
 constexpr int kStrips = 100;              // trapezoids of the resistance integral
 constexpr double kDepthTolerance = 1e-6;  // on the carried integral, kN
 constexpr int kMaxDepthUpdates = 24;
 constexpr double kSameDepth = 1e-8;  // m
-
-// The model code stored as a real in parameter slot 6, truncated; a value
-// beyond any code reads as no model.
-int ModelCode(double stored) {
-  if (!(std::abs(stored) < 1e6)) return 0;
-  return static_cast<int>(stored);
-}
 
 bool IsAirOrWater(int code) { return code == 11 || code == 12; }
 
@@ -71,10 +66,22 @@ class NodeIntegral {
   double sum_[kStrips + 1];
 };
 
-struct LayerOfNode {
+// The layer holding depth z, its top included and its bottom not, and the
+// depth below its top; at or below the last bottom the last layer.
+struct LayerAt {
   int layer;
-  double belowTop;  // depth below the top of the layer, m
+  double belowTop;  // m
 };
+
+LayerAt LayerAtDepth(double z, int layerCount, const Arr1<double, kMaxLayers>& thickness) {
+  double top = 0.0;
+  for (int i = 1; i <= layerCount; ++i) {
+    const double bottom = top + thickness[i];
+    if (top <= z && z < bottom) return {i, z - top};
+    if (i < layerCount) top = bottom;
+  }
+  return {layerCount, z - top};
+}
 
 }  // namespace
 
@@ -113,26 +120,17 @@ PYSetupReport SetupPYNodes(int n, double b, double L, double batterAngle, double
   }
   const double h = L / n;
 
-  // Layer tops, effective unit weights, effective stress at each top.
-  Arr1<double, kMaxLayers> top{}, bottom{}, gammaEff{}, sigmaTop{};
+  // Effective unit weights and the effective stress at each layer top.
+  Arr1<double, kMaxLayers> gammaEff{}, sigmaTop{};
   Arr1<int, kMaxLayers> code{};
-  double nullThickness = 0.0, depth = 0.0, sigma = 0.0;
+  double nullThickness = 0.0, sigma = 0.0;
   for (int i = 1; i <= layerCount; ++i) {
-    top[i] = depth;
-    bottom[i] = depth + thickness[i];
-    depth = bottom[i];
-    gammaEff[i] = params(1, i) - (waterState[i] == 1 ? 10.0 : 0.0);
+    gammaEff[i] = params(1, i) - (waterState[i] == 1 ? kUnitWeightWater : 0.0);
     sigmaTop[i] = sigma;
     sigma += gammaEff[i] * thickness[i];
-    code[i] = ModelCode(params(6, i));
+    code[i] = PYModelCodeOf(params(6, i));
     if (soilClass[i] == kNullMaterial) nullThickness += thickness[i];
   }
-  auto layerAt = [&](double z) {
-    for (int i = 1; i <= layerCount; ++i) {
-      if (top[i] <= z && z < bottom[i]) return LayerOfNode{i, z - top[i]};
-    }
-    return LayerOfNode{layerCount, z - top[layerCount]};
-  };
 
   // Liquefied sand deep in the profile takes its depth from the overburden,
   // unless the liquefied zone continues from the layer above.
@@ -154,7 +152,7 @@ PYSetupReport SetupPYNodes(int n, double b, double L, double batterAngle, double
   int codeAbove = 0;
   for (int u = 1; u <= n + 1; ++u) {
     const double zv = (u - 1) * h;
-    const LayerOfNode at = layerAt(zv);
+    const LayerAt at = LayerAtDepth(zv, layerCount, thickness);
     const int i = at.layer;
     const double M = at.belowTop;
     for (int slot = 1; slot <= kLayerParamSlots; ++slot) nodeParams(slot, u) = params(slot, i);
@@ -309,7 +307,7 @@ void PYSpringStiffness(int n, int kind, int cycleCount, const PYNodeArray& equiv
   const int nodes = std::clamp(n + 1, 0, kMaxLateralNodes);
   for (int i = 1; i <= nodes; ++i) {
     tangent[i] = secant[i] = 0.0;
-    const int code = ModelCode(nodeParams(6, i));
+    const int code = PYModelCodeOf(nodeParams(6, i));
     const PYStiffnessRule rule = PYStiffnessRuleOf(code);
     if (!rule.known || rule.noResistance) continue;
     const double y = std::abs(displacement[2 * i - 1]);
