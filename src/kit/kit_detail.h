@@ -54,6 +54,13 @@ int OpenChildWindow(int flags, int x, int y, int width, int height, const QStrin
 // Puts `content` into window `windowNumber` (a child window or a pane) in
 // place of what it held, filling it; the window takes ownership.
 void SetWindowContent(int windowNumber, QWidget* content);
+// The part of the screen windows and dialogs may cover: the desktop's work
+// area, or under the test seam the screen size a test set (none set: no
+// limit).
+QRect ScreenArea();
+// A top-level window made to fit the screen and moved so that its whole
+// frame lies on it.
+void KeepWindowOnScreen(QWidget* window);
 // The status bar of child window `windowNumber` when it was opened with one
 // (flags bit 32), else nullptr.
 QStatusBar* ChildStatusBar(int windowNumber);

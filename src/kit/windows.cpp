@@ -13,11 +13,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "kit/dialog_registry.h"
@@ -319,6 +321,35 @@ using win::W;
 
 namespace detail {
 
+QRect ScreenArea() {
+  if (TestMode()) {
+    const auto& script = state::Script();
+    if (script.screenWidth > 0 && script.screenHeight > 0)
+      return QRect(0, 0, script.screenWidth, script.screenHeight);
+    return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void KeepWindowOnScreen(QWidget* w) {
+  if (!w || !w->isWindow()) return;
+  const QRect screen = ScreenArea();
+  // The frame is known once the window has been shown; before, the inside
+  // stands for the whole.
+  const QSize frame = w->frameGeometry().size() - w->size();
+  const QSize room = screen.size() - frame;
+  if (w->width() > room.width() || w->height() > room.height())
+    w->resize(std::min(w->width(), std::max(room.width(), 50)),
+              std::min(w->height(), std::max(room.height(), 50)));
+  const QSize outer = w->size() + frame;
+  const int left = std::clamp(w->x(), screen.left(),
+                              std::max(screen.left(), screen.right() + 1 - outer.width()));
+  const int top = std::clamp(w->y(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+  if (left != w->x() || top != w->y()) w->move(left, top);
+}
+
 QWidget* WindowSurface(int windowNumber) {
   auto& w = W();
   if (windowNumber == 0) return w.mainSurface;
@@ -550,7 +581,10 @@ void KitRaiseWindow(int window) {
     if (p->frame) p->frame->show();
   }
   top->setEnabled(true);
+  const bool first = !top->isVisible();
   top->show();
+  // A child window's frame is real once shown: the whole of it on the screen.
+  if (first && W().children.count(window)) detail::KeepWindowOnScreen(top);
   if (!detail::TestMode()) {
     top->raise();
     top->activateWindow();
@@ -565,6 +599,8 @@ void KitPlaceWindow(int width, int height, int x, int y) {
   }
   top->resize(std::max(width, 50), std::max(height, 50));
   top->move(x, y);
+  // Wherever it was asked to go, a window stays on the screen, as dialogs do.
+  detail::KeepWindowOnScreen(top);
 }
 
 int KitWindowInfo(int code) {

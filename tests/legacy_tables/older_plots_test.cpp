@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/view_state.h"
@@ -195,6 +197,41 @@ TEST_F(OlderPlotsTest, TzPlotDrawsEachNodesCurveInItsColourWithItsLabel) {
   const kit::test::Picture empty = kit::test::BitmapPicture(gView.TZPlotBitmap);
   EXPECT_GT(CountColour(empty, kFrameGrey), 0);
   EXPECT_EQ(CountColour(empty, kit::KitPaletteColour(16)), 0);
+}
+
+TEST_F(OlderPlotsTest, PicturesOfBothPlotsAtBothScreenSizes) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    FreshToolkit();
+    kit::test::SetScreenSize(w, h);
+    ThreeLayerProjectAnalysed();
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    std::vector<double> loads, settlements;
+    LoadSettlementOfTheRun(loads, settlements);
+    DrawLoadSettlementBitmap(loads.data(), settlements.data(), static_cast<int>(loads.size()));
+    kit::WDialogSelect(kLoadSettlementDialog);
+    kit::WDialogShow(-1, -1, 0, 3);
+    ShotDialog("older_load_settlement_" + size, kLoadSettlementDialog);
+    kit::WDialogHide();
+
+    const SettlementResults& s = gResults.Settlement;
+    std::vector<int> nodes;
+    std::vector<double> d, t;
+    for (int node = 1; node <= 41; node += 4) {
+      nodes.push_back(node);
+      for (int p = 1; p <= 51; ++p) {
+        d.push_back(s.TZDisplacement(p, node));
+        t.push_back(s.TZResistance(p, node));
+      }
+    }
+    DrawTzCurvesBitmap(d.data(), t.data(), static_cast<int>(nodes.size()), nodes.data());
+    kit::WDialogSelect(kTzCurvesDialog);
+    kit::WDialogShow(-1, -1, 0, 3);
+    ShotDialog("older_tz_plot_" + size, kTzCurvesDialog);
+    kit::WDialogHide();
+    EXPECT_GT(CountColour(kit::test::BitmapPicture(gView.TZPlotBitmap),
+                          kit::KitPaletteColour(OlderTzCurveColour(11))),
+              0);
+  }
 }
 
 }  // namespace

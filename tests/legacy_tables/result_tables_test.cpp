@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "kit/dialogs.h"
@@ -23,9 +24,11 @@ void ExpectPlacedBeside(int window, int dialog, bool centred) {
   kit::WDialogSelect(dialog);
   const int left = kit::KitDialogInfo(6), top = kit::KitDialogInfo(7),
             width = kit::KitDialogInfo(8);
-  // The window's frame goes there; its inside starts a border further in.
+  // The window's frame goes there, kept on the screen; its inside starts a
+  // border further in.
   kit::KitSelectWindow(window);
-  EXPECT_NEAR(kit::KitWindowInfo(1), centred ? left + width / 2 - 320 : left + width, 8);
+  const int x = centred ? left + width / 2 - 320 : left + width;
+  EXPECT_NEAR(kit::KitWindowInfo(1), std::max(x, 0), 8);
   EXPECT_NEAR(kit::KitWindowInfo(2), top, 40);
 }
 
@@ -213,20 +216,27 @@ TEST_F(TablesTest, TablesOfAnEnglishProjectSayItsUnits) {
   for (int window : {qw, summary, settlement}) CloseByItsCloseBox(window);
 }
 
-TEST_F(TablesTest, PicturesOfTheTablesAtBothScreenSizes) {
+TEST_F(TablesTest, TablesStayOnTheScreenAndArePicturedAtBothSizes) {
+  // Beside a dialog near the right edge, or taller than the screen, a table
+  // window would leave its columns or its status bar out of reach.
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
     FreshToolkit();
     kit::test::SetScreenSize(w, h);
     ThreeLayerProjectAnalysed();
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     const int summary = ShowResultsSummaryTable();
-    kit::test::ProcessPending();
-    ShotWindow("summary_table_" + size, summary);
-    EXPECT_EQ(kit::test::GridRowCount(kEditor, summary), 101);
     const int lateral = ShowLateralLoadDeflectionTable();
     kit::test::ProcessPending();
+    for (int window : {summary, lateral}) {
+      kit::KitSelectWindow(window);
+      EXPECT_GE(kit::KitWindowInfo(1), 0);
+      EXPECT_GE(kit::KitWindowInfo(2), 0);
+      EXPECT_LE(kit::KitWindowInfo(1) + kit::KitWindowInfo(3), w) << size;
+      EXPECT_LE(kit::KitWindowInfo(2) + kit::KitWindowInfo(4), h) << size;
+    }
+    EXPECT_EQ(kit::test::GridRowCount(kEditor, summary), 101);
+    ShotWindow("summary_table_" + size, summary);
     ShotWindow("lateral_table_" + size, lateral);
-    ShotWindow("main_" + size, 0);
     CloseByItsCloseBox(summary);
     CloseByItsCloseBox(lateral);
   }
