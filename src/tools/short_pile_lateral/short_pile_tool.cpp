@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/dispatch_rows.h"
 #include "kit/dialogs.h"
 #include "kit/kit.h"
 #include "kit/messages.h"
@@ -289,3 +290,11 @@ void ApplyLateralShortPile() {
   }
   RunLateralShortPile();
 }
+
+namespace {
+const FieldChangeRow kShortPileFieldRows[] = {
+    {{short_pile_ids::kMethodCombo, short_pile_ids::kStandardCombo}, OnShortPileFieldChanged},
+};
+}  // namespace
+
+FieldChangeRows ShortPileFieldChangeRows() { return kShortPileFieldRows; }
