@@ -11,13 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/bitmaps.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "legacy/core/tables_plots/older_plot_rules.h"
-#include "legacy/tables_plots/tables_plots_ids.h"
 #include "results/core/plot_scales.h"
 #include "tables_fixture.h"
 
@@ -107,8 +106,7 @@ TEST_F(OlderPlotsTest, LoadSettlementPlotDrawsTheRunsCurveAndWorkingLoad) {
   EXPECT_TRUE(ColourNear(pic, m.px(r.xMax), m.py(r.yTop), kFrameGrey, 1));
 
   // The picture of the dialog's control shows the bitmap.
-  const kit::test::Picture field =
-      FieldPicture(kLoadSettlementDialog, tables_plots_ids::kLoadSettlementPicture);
+  const kit::test::Picture field = FieldPicture(kLoadSettlementDialog, kLoadSettlementPlot);
   ASSERT_EQ(field.width, pic.width);
   EXPECT_EQ(CountColour(field, kMagenta), CountColour(pic, kMagenta));
   EXPECT_EQ(CountColour(field, kGreen), CountColour(pic, kGreen));
@@ -142,8 +140,8 @@ TEST_F(OlderPlotsTest, AMissingBitmapIsMadeAtThePicturesSize) {
   kit::WBitmapDestroy(gView.LoadSettleBitmap);
   gView.LoadSettleBitmap = -1;
   kit::WDialogSelect(kLoadSettlementDialog);
-  const int width = kit::KitFieldInfo(tables_plots_ids::kLoadSettlementPicture, 3);
-  const int height = kit::KitFieldInfo(tables_plots_ids::kLoadSettlementPicture, 4);
+  const int width = kit::KitFieldInfo(kLoadSettlementPlot, 3);
+  const int height = kit::KitFieldInfo(kLoadSettlementPlot, 4);
   // Another target current, as a caller might leave it.
   kit::WDialogSelect(kTzCurvesDialog);
   const double loads[] = {0.0, 800.0}, settlements[] = {0.0, 0.01};
@@ -183,7 +181,7 @@ TEST_F(OlderPlotsTest, TzPlotDrawsEachNodesCurveInItsColourWithItsLabel) {
     EXPECT_GT(CountColour(pic, colour), 50) << k;
   }
   // The picture of the plot page shows the bitmap.
-  const kit::test::Picture field = FieldPicture(tables_plots_ids::kTzPlotPage, kTzPlotControl);
+  const kit::test::Picture field = FieldPicture(kTzPlotPage, kTzPlotControl);
   EXPECT_EQ(CountColour(field, kit::KitPaletteColour(16)),
             CountColour(pic, kit::KitPaletteColour(16)));
 

@@ -11,13 +11,18 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "app/app_ids.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
+#include "base/window_ids.h"
 #include "kit/test_seam.h"
 #include "lateral/core/lateral_input.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/project_ids.h"
+#include "results/results_ids.h"
+#include "views/views_ids.h"
 
 constexpr int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
@@ -53,7 +58,7 @@ class TablesTest : public AppTest {
       s.LayerThk[j] = thk[j - 1];
       s.LayerColour[j] = kLayerColour[j - 1];
     }
-    kit::test::QueueMenu(kCmdRunAnalysis);
+    kit::test::QueueMenu(cmd::RunAnalysis);
     ASSERT_FALSE(Continue().exited);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     kit::test::PressButton(kAnalyzeDialog, 1032);

@@ -8,21 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
-#include "app/view_state.h"
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "legacy/core/tables_plots/older_plot_rules.h"
-#include "legacy/tables_plots/tables_plots_ids.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "results/core/curve_rules.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
-
-using namespace tables_plots_ids;
+#include "results/results_ids.h"
 
 namespace {
 
@@ -126,8 +123,8 @@ void DrawLoadSettlementBitmap(const double* loads, const double* settlements, in
 
   kit::WDialogLoad(kLoadSettlementDialog);
   kit::WDialogSelect(kLoadSettlementDialog);
-  if (!SelectPlotBitmap(gView.LoadSettleBitmap, kLoadSettlementDialog, kLoadSettlementPicture))
-    SelectPlotField(kLoadSettlementDialog, kLoadSettlementPicture);
+  if (!SelectPlotBitmap(gView.LoadSettleBitmap, kLoadSettlementDialog, kLoadSettlementPlot))
+    SelectPlotField(kLoadSettlementDialog, kLoadSettlementPlot);
   const OlderPlotRange range = LoadSettlementRange(x.data(), y.data(), n);
   const CurvePlotBox box = CurvePlotBoxOf(range.xMin, range.xMax, range.yMin, range.yTop);
   CurvePlotVariant v;
@@ -157,7 +154,7 @@ void DrawLoadSettlementBitmap(const double* loads, const double* settlements, in
     WorkingLoadMarker(x[0], v.xStep(box.xMax - box.xMin), v.yStep(box.yTop - box.yMin), units);
     TitleAndSubtitle(box, units);
   }
-  PutPlotBitmapOnField(gView.LoadSettleBitmap, kLoadSettlementDialog, kLoadSettlementPicture);
+  PutPlotBitmapOnField(gView.LoadSettleBitmap, kLoadSettlementDialog, kLoadSettlementPlot);
 }
 
 void DrawTzCurvesBitmap(const double* displacements, const double* resistances, int n,

@@ -4,16 +4,18 @@
 
 #include <cstddef>
 
-#include "app/app_ids.h"
 #include "kit/dialogs.h"
 #include "kit/editor.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
 #include "lateral/core/lateral_input.h"
 #include "legacy/core/tables_plots/result_tables.h"
+#include "legacy/legacy_ids.h"
 #include "legacy/tables_plots/tables_plots_ids.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "results/results_ids.h"
+#include "views/views_ids.h"
 
 using namespace tables_plots_ids;
 

@@ -1,6 +1,6 @@
 #pragma once
-// Dialogs whose grids lend their columns to the grid-editor result tables,
-// and the pictures the older plots draw on.
+// Dialogs whose grids lend their columns to the grid-editor result tables
+// (the summary's, "Analysis Results", is legacy_ids.h's kOldResultsDialog).
 namespace tables_plots_ids {
 
 // "P-Y Curve Result Table": a two-column grid over template dialog 115.
@@ -14,10 +14,5 @@ constexpr int kSummaryGrid = 1191;
 
 // The grid editor's own grid.
 constexpr int kEditorGrid = 0;
-
-// Where the older plots put their bitmaps: the picture of the
-// load-settlement dialog and that of the t-z dialog's plot page.
-constexpr int kLoadSettlementPicture = 1181;
-constexpr int kTzPlotPage = 179;
 
 }  // namespace tables_plots_ids
