@@ -110,7 +110,7 @@ TEST_F(TablesTest, SummaryRowsAreLabelledByLengthAndColouredByTheirLayer) {
   const int window = ShowResultsSummaryTable();
   kit::test::ProcessPending();
   EXPECT_EQ(kit::test::WindowTitleText(window), "Analysis Results Summary");
-  ExpectPlacedBeside(window, kResultsPlotPage, true);
+  ExpectPlacedBeside(window, kAnalysisResultsDialog, true);
   ASSERT_EQ(kit::test::GridRowCount(kEditor, window), 101);
   ASSERT_EQ(kit::test::GridColumnCount(kEditor, window), 8);
   EXPECT_EQ(kit::test::GridHeading(kEditor, window, 0), "Length (m)");
@@ -155,6 +155,19 @@ TEST_F(TablesTest, SummaryRowsAreLabelledByLengthAndColouredByTheirLayer) {
             Cell(p.Design.ResistanceFactor[1] * c.ShaftCapacity[101], "(F10.2)"));
   ShotWindow("summary_table", window);
   CloseByItsCloseBox(window);
+}
+
+TEST_F(TablesTest, SummaryPlacementLeavesTheAnalysisResultsDialogWhole) {
+  // The capacity plot page loaded on its own, only to read where it lies,
+  // kept the Analysis Results dialog from taking it as its page.
+  ThreeLayerProjectAnalysed();
+  const int window = ShowResultsSummaryTable();
+  CloseByItsCloseBox(window);
+  kit::test::QueueMenu(cmd::AnalysisResults);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
+  EXPECT_FALSE(kit::test::FieldEntries(kResultsPlotPage, kResultQuantityCombo).empty());
+  EXPECT_EQ(Trace().find("page 140 is already loaded"), std::string::npos) << Trace();
 }
 
 TEST_F(TablesTest, LateralTableShowsAZeroRowThenTheStepsAndIsCutToTheGrid) {

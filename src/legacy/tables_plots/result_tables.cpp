@@ -51,11 +51,17 @@ int ShowTable(const ResultTable& t) {
   kit::WGridEdit(grid, kEditorMode, kEditorFlags);
   kit::WDialogUnload();
 
-  // Placed beside a result dialog, which is only read, never shown.
-  const int reference =
-      t.placement == TablePlacement::RightOfQwDialog ? kQwCurveDialog : kResultsPlotPage;
-  kit::WDialogLoad(reference);
-  kit::WDialogSelect(reference);
+  // Placed beside a result dialog, which is only read, never shown. The
+  // capacity plot is a page of the Analysis Results dialog: loaded on its
+  // own it would be kept from that dialog, so the dialog is loaded and the
+  // page selected in it.
+  if (t.placement == TablePlacement::RightOfQwDialog) {
+    kit::WDialogLoad(kQwCurveDialog);
+    kit::WDialogSelect(kQwCurveDialog);
+  } else {
+    kit::WDialogLoad(kAnalysisResultsDialog);
+    kit::WDialogSelect(kResultsPlotPage);
+  }
   int x = 0, y = 0;
   TableWindowPosition(t.placement, kit::KitDialogInfo(6), kit::KitDialogInfo(7),
                       kit::KitDialogInfo(8), x, y);
