@@ -76,4 +76,17 @@ TEST_F(LateralPagesTest, GridPilePageButtonsDoNotActForTheLivePilePage) {
   EXPECT_TRUE(kit::test::MessageBoxes().empty());
 }
 
+TEST_F(LateralPagesTest, ProjectSetUpLoadsTheTablePagesHiddenAndTheLoopDrawsTheDiagram) {
+  for (int dialog : {kDistributedLoadTableDialog, kPMultiplierDialog, kStiffnessInputDialog}) {
+    EXPECT_TRUE(kit::test::DialogLoaded(dialog)) << dialog;
+    EXPECT_FALSE(kit::test::DialogVisible(dialog)) << dialog;
+  }
+  // Showing the table makes the loop draw its diagram: the pile in its
+  // colour down the middle.
+  ShowDistributedLoadTable();
+  Run();
+  const kit::test::Picture pic = FieldPicture(kDistributedLoadTableDialog, kDistributedLoadPlot);
+  EXPECT_GT(CountColour(pic, kit::KitPaletteColour(160)), 100);
+}
+
 }  // namespace

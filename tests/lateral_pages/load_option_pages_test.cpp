@@ -270,4 +270,43 @@ TEST_F(LateralPagesTest, ClosingAnInputPageHidesResultsThatNoLongerMatch) {
   EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
 }
 
+TEST_F(LateralPagesTest, TableCellsEmptyHugeOrWrongKeepTheTableSound) {
+  // Wrong: an empty or wrong cell storing 0 or NaN over the node's load, or
+  // a load beyond single precision drawing an infinite arrow.
+  gLateral.DistributedLoadOption = kOptionTable;
+  gLateral.DistributedLoadCount = 3;
+  for (int i = 1; i <= 3; ++i) {
+    gLateral.DistributedLoadNode[i] = i + 1;
+    gLateral.DistributedShear[i + 1] = 10.0 * i;
+    gLateral.DistributedMoment[i + 1] = -1.0 * i;
+  }
+  ShowDistributedLoadTable();
+  const int t = kDistributedLoadTableDialog, g = kDistributedLoadGrid;
+  struct Case {
+    int row;
+    const char* shear;
+    const char* moment;
+    double storedShear;
+    double storedMoment;
+  };
+  const Case cases[] = {
+      {1, "", "abc", 10, -1}, {2, "1e300", "-1e300", 1e300, -1e300}, {3, "-7.5", "inf", -7.5, -3}};
+  for (const Case& c : cases) {
+    kit::test::UserTypeGridCell(t, g, kShearColumn, c.row, c.shear);
+    kit::test::UserTypeGridCell(t, g, kMomentColumn, c.row, c.moment);
+  }
+  kit::test::PressButton(t, kApplyLoadTableButton);
+  Run();
+  ASSERT_EQ(gLateral.DistributedLoadCount, 3);
+  for (const Case& c : cases) {
+    const int node = c.row + 1;
+    EXPECT_EQ(gLateral.DistributedShear[node], c.storedShear) << "row " << c.row;
+    EXPECT_EQ(gLateral.DistributedMoment[node], c.storedMoment) << "row " << c.row;
+  }
+  ReadLoadPages();
+  for (int i = 1; i <= 2 * kMaxLateralNodes; ++i)
+    ASSERT_TRUE(std::isfinite(gLateral.NodeLoadVector[i]));
+  EXPECT_TRUE(kit::test::DialogVisible(t));
+}
+
 }  // namespace

@@ -162,4 +162,32 @@ TEST_F(StiffnessPagesTest, DeleteAndTheTenSegmentLimitFollowTheButtons) {
   EXPECT_EQ(FieldState(d, kAddSegmentButton), kit::kEnabled);
 }
 
+TEST_F(StiffnessPagesTest, SegmentFieldsEmptyNegativeOrWrongKeepTheStoredSegment) {
+  PileData& pile = gProject.Pile;
+  pile.SegmentNo = 2;
+  pile.SegmentLength[1] = 10;
+  pile.SegmentLength[2] = 5;
+  pile.SegmentEI[1] = 4e5;
+  ShowBendingStiffnessInput();
+  const int d = kStiffnessInputDialog;
+  struct Case {
+    const char* length;
+    const char* ei;
+    double storedLength;
+    double storedEi;
+  };
+  const Case cases[] = {{"", "", 10, 4e5},
+                        {"-4", "-100", 10, 0},  // the EI field holds no negative value
+                        {"1e400", "abc", 10, 0},
+                        {"12", "3e5", 12, 3e5}};
+  for (const Case& c : cases) {
+    kit::test::TypeField(d, kSegmentLengthField, c.length);
+    kit::test::TypeField(d, kElasticStiffnessField, c.ei);
+    ReadBendingStiffnessDialog();
+    EXPECT_EQ(pile.SegmentLength[1], c.storedLength) << c.length;
+    EXPECT_EQ(pile.SegmentEI[1], c.storedEi) << c.ei;
+    EXPECT_EQ(gProject.Options.PL, c.storedLength + 5) << c.length;
+  }
+}
+
 }  // namespace

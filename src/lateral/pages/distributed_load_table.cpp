@@ -254,13 +254,16 @@ void PlotDistributedLoads() {
   for (int i = 1; i <= rows; ++i) {
     const int k = gLateral.DistributedLoadNode[i];
     if (k < 1 || k > nodes) continue;
-    const float v = static_cast<float>(gLateral.DistributedShear[k]);
-    const float m = static_cast<float>(gLateral.DistributedMoment[k]);
-    if (!(std::sqrt(static_cast<double>(v) * v + static_cast<double>(m) * m) > 0.1)) continue;
+    // In double precision: a load beyond the single-precision range must
+    // not turn into an infinite arrow.
+    const double v = gLateral.DistributedShear[k];
+    const double m = gLateral.DistributedMoment[k];
+    if (!(std::hypot(v, m) > 0.1)) continue;
     const double y = nodeY(k);
     // A row without shear (or a table without any) points as a positive
     // load would, with no shaft.
-    const double a = fMax > 0 ? 0.3 * h * v / fMax : 0.0;
+    const double a = fMax > 0 && std::isfinite(fMax) ? 0.3 * h * v / fMax : 0.0;
+    if (!std::isfinite(a)) continue;
     const double sense = a < 0 ? -1.0 : 1.0;
     const double b = -4 * s * sense;
     kit::KitColourMode(8);
