@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/pile_head_load_ids.h"
 #include "kit/grids.h"
 #include "pages_fixture.h"
 
@@ -211,7 +212,11 @@ TEST_F(LateralPagesTest, DistributedLoadTableIsEditedThroughItsButtonsAndDrawn) 
   EXPECT_TRUE(Trace().find("DY = ") != std::string::npos);
 
   // And the four load pages build the load vector from those rows.
+  // The pile-head load page, which the project loads with the others, holds
+  // the shear the pages read.
   gProject.Loads.ShearForce = 40;
+  ASSERT_TRUE(kit::test::DialogLoaded(kPileHeadLoadDialog));
+  kit::test::TypeField(kPileHeadLoadDialog, kShearForceField, "40");
   ReadLoadPages();
   EXPECT_EQ(gLateral.NodeLoadVector[1], 40);
   EXPECT_EQ(gLateral.NodeLoadVector[3], 25);
