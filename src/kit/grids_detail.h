@@ -51,6 +51,10 @@ class GridControl : public QTableWidget {
   void ShowHeading(int c);
   // Widens column c (0-based) to show a text the program put in it whole.
   void WidenFor(int c, const QString& text);
+  // Heading of the row-label column, drawn in the corner above the row
+  // labels, which widen to hold it.
+  void SetCornerText(const QString& text);
+  const QString& cornerText() const { return cornerText_; }
   // The program is filling: user-change events are not raised.
   bool filling = false;
 
@@ -59,8 +63,10 @@ class GridControl : public QTableWidget {
   // A cell of the column's kind, flags and state, not yet in the grid.
   QTableWidgetItem* NewCell(const GridColumn& col) const;
   void OnItemChanged(QTableWidgetItem* item);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   int dialogId_;
   int controlId_;
+  QString cornerText_;
   int maxRows_;
   std::vector<GridColumn> templates_;
   std::vector<GridColumn> columns_;
