@@ -228,8 +228,8 @@ void OnDoubleClick(const kit::Event& e) {
 void OnFieldChanged(const kit::Event& e) {
   const int field = e.value2;
   if (field <= 0) return;
-  for (FieldChangeRows rows :
-       {InputFieldChangeRows(), ResultFieldChangeRows(), ShortPileFieldChangeRows()}) {
+  for (FieldChangeRows rows : {InputFieldChangeRows(), ResultFieldChangeRows(),
+                               ShortPileFieldChangeRows(), LateralRows().fields}) {
     for (const FieldChangeRow& row : rows) {
       for (int id : row.fields) {
         if (id == field) {

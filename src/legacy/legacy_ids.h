@@ -2,18 +2,15 @@
 // Dialogs of the older routines that no menu command reaches (the CPT tool
 // has legacy/cpt/cpt_ids.h), and the
 // controls that the shell's tables name.
+#include "base/pile_head_load_ids.h"
 
 constexpr int kInputTreeDialog = 109;
-constexpr int kPileHeadLoadDialog = 126;
 constexpr int kPileLengthDialog = 133;
 constexpr int kTopConnectionDialog = 135;
 constexpr int kOldResultsDialog = 141;
 
-// Pile-head load page 126.
+// Pile-head load page 126 (its load fields in base/pile_head_load_ids.h).
 constexpr int kPileHeadLoadSketch = 1087;
-constexpr int kAxialLoadField = 1093;
-constexpr int kShearForceField = 1094;
-constexpr int kHeadMomentField = 1095;
 constexpr int kLoadingTypeRadio = 1321;
 
 // Pile length page 133.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "project/core/design_factor_rules.h"
 #include "project/core/project_values_check.h"
 
 namespace {
@@ -360,6 +361,17 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   // Only a project whose every code and value can be computed with is taken.
   const std::string bad = CheckProjectValues(p);
   if (!bad.empty()) return Refused(version, bad);
+  // No run leaves results beside factors the code cannot compute with, and
+  // design values divided by such a factor would not be numbers: the input
+  // stays, the results go until the analysis is run again.
+  if (c.ResultsValid == 1 && !DesignFactorsUsable(d)) {
+    c.ResultsValid = 0;
+    c.ResultsShown = 0;
+    outcome.resultsDropped = true;
+    outcome.problem =
+        "The stored results do not belong to the file's design factors and were left out; "
+        "review the design factors and run the analysis again.";
+  }
   outcome.accepted = true;
   return outcome;
 }
