@@ -13,7 +13,7 @@
 
 #include "base/view_state.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
+#include "kit/test_seam.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "legacy/core/tables_plots/older_plot_rules.h"
