@@ -17,7 +17,6 @@
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
@@ -72,7 +71,7 @@ class NavPages : public TreeProgram {
     e.type = type;
     e.win = win;
     e.value1 = value1;
-    kit::detail::PostEvent(e);
+    kit::test::QueueEvent(e);
     Continue();
   }
   static std::string Text(int dialog, int field) { return kit::test::FieldText(dialog, field); }
