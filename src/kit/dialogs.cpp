@@ -658,6 +658,12 @@ void SetState(Control& c, int state) {
 
 }  // namespace
 
+int NextShowing() {
+  // Never reused, even by a dialog loaded again.
+  static int showings = 0;
+  return ++showings;
+}
+
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
   Dialog* d = Find(dialogId);
   if (!d || d->ownerId != 0 || !d->widget) return;
@@ -669,6 +675,7 @@ void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (pane->layout()) pane->layout()->addWidget(w);
     d->pane = paneNumber;
+    if (!w->isVisible()) d->showing = NextShowing();
     w->show();
   } else {
     w->hide();
@@ -882,6 +889,7 @@ void WDialogShow(int x, int y, int focusField, int mode) {
     }
   }
   top->showMode = mode;
+  if (!w->isVisible()) top->showing = dlg::NextShowing();
   if (top->pane == 0) {
     const Qt::WindowModality modality = mode == kModeless ? Qt::NonModal : Qt::ApplicationModal;
     if (w->windowModality() != modality) {
@@ -1406,6 +1414,7 @@ int KitDialogInfo(int code) {
   Dialog* cur = dlg::Find(dlg::Reg().current);
   Dialog* top = dlg::Top(cur);
   if (!top || !top->widget) return 0;
+  if (code == 10) return top->widget->isVisible() ? top->showing : 0;
   const QRect g = top->widget->frameGeometry();
   switch (code) {
     case 6:
