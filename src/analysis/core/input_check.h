@@ -11,6 +11,7 @@ enum InputCheckCode {
   kNullLayerBelowStrength = 23,
   kPileLongerThanLayers = 24,
   kDryLayerBelowWet = 25,
+  kSettlementPileLongerThanLayers = 26,
   kPileTooShort = 28,
   // Conditions the computations cannot take.
   kPileSizeNotPositive = 30,
@@ -20,7 +21,8 @@ enum InputCheckCode {
   kPileElementsOutOfRange = 34,
   kDesignFactorNotPositive = 35,
   kLayerCountOutOfRange = 36,
-  kLayerCodeUnknown = 37
+  kLayerCodeUnknown = 37,
+  kAxialLoadNegative = 38
 };
 
 // Whether the resistances are divided by the design code's factors (so a
