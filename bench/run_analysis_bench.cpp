@@ -9,7 +9,7 @@
 #include <string>
 
 #include "analysis/run_analysis.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"

@@ -1,8 +1,9 @@
 #include "analysis/analysis_report.h"
 
 #include "analysis/core/input_check.h"
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "project/core/project_data.h"
@@ -10,11 +11,9 @@
 
 namespace {
 
-constexpr int kAnalyzeDialog = 105;
 constexpr int kProgressBar = 1223;
 constexpr int kReportText = 1225;
 constexpr int kReportIcon = 2014;
-constexpr int kAnalyzeDialogState = 50;
 constexpr int kBlue = RgbColour(0, 0, 255);
 constexpr int kRed = RgbColour(255, 0, 0);
 
@@ -25,7 +24,7 @@ void ShowAnalyzeDialog() {
   kit::WDialogSelect(kAnalyzeDialog);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
   // The dialog's close box reaches the loop through the dialog state.
-  gView.ActiveDialogState = kAnalyzeDialogState;
+  gView.ActiveDialogState = kStateAnalyze;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "analysis/core/capacity_profile.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
+#include "base/window_ids.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
@@ -20,10 +21,6 @@
 #include "views/main_view.h"
 
 namespace {
-
-constexpr int kMainWindow = 0;
-constexpr int kPicturePane = 2;
-constexpr int kProfileView = 3;
 
 // Display commands of the main menu and their tool-bar twins in the picture
 // pane.

@@ -3,83 +3,55 @@
 // the one dialog whose button it is.
 #include "app/button_table.h"
 
+#include <span>
 #include <string>
 
 #include "analysis/run_analysis.h"
-#include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/print_copy.h"
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/shell_dialogs.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/grids.h"
 #include "kit/messages.h"
+#include "lateral/lateral_rows.h"
 #include "lateral/lateral_services.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
+#include "legacy/legacy_ids.h"
+#include "legacy/legacy_rows.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
+#include "views/views_ids.h"
 
 namespace {
 
 // Controls of this table only.
-constexpr int kOptionDetailsButton = 1368;
-constexpr int kSettlementDetailsButton = 1186;
-constexpr int kAddLayerButton = 1099;
-constexpr int kInsertLayerButton = 1100;
-constexpr int kDeleteLayerButton = 1101;
-constexpr int kLoadSettlementPlot = 1181;
-constexpr int kPileLengthField = 1048;
-constexpr int kGroundLevelField = 1049;
-constexpr int kUpliftRadio = 1322;
-constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, 1017, 1018, 1245};
 constexpr int kDisplayOptionChecks[] = {1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
-
-void Hide(int dialogId) {
-  kit::WDialogSelect(dialogId);
-  kit::WDialogHide();
-}
-
-// The picture is redrawn without results, then compared with the file,
-// as the dormant dialogs do (without a main-view redraw after it).
-void CompareAndInvalidate() {
-  int code = 0;
-  CompareProjectFile(InputFileName, code);
-  InvalidateResults(code);
-}
 
 // The layer selected in list 1005 of the soil layer dialog; 0 when none is
 // selected or the entry names no layer of the table.
 int SelectedLayer() {
-  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
   int k = 0;
-  kit::WDialogGetMenu(kLayerList, k);
+  kit::WDialogGetMenu(soil_ids::kLayerList, k);
   return (k >= 1 && k <= gProject.Soil.LayerNo && k <= kMaxLayers) ? k : 0;
-}
-
-// Add, Insert and Delete of the soil layer dialog after Add and Insert: the
-// table holds at most 50 layers, and a single layer cannot be deleted.
-void SetLayerButtonStates() {
-  const int n = gProject.Soil.LayerNo;
-  kit::WDialogSelect(kSoilLayerDialog);
-  if (n >= 2 && n <= kMaxLayers - 1) {
-    kit::WDialogFieldState(kAddLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kInsertLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kDeleteLayerButton, kit::kEnabled);
-  } else if (n == kMaxLayers) {
-    kit::WDialogFieldState(kAddLayerButton, kit::kDisabled);
-    kit::WDialogFieldState(kInsertLayerButton, kit::kDisabled);
-  } else {
-    kit::WDialogFieldState(kAddLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kInsertLayerButton, kit::kEnabled);
-    kit::WDialogFieldState(kDeleteLayerButton, kit::kDisabled);
-  }
 }
 
 void ApplySoilLayer() {
@@ -98,7 +70,7 @@ void AddLayer() {
   AddSoilLayer();
   RefreshLayerListAdd(gProject.Soil.LayerNo);
   ShowSoilLayer(gProject.Soil.LayerNo);
-  SetLayerButtonStates();
+  SetSoilLayerButtonStates();
 }
 
 void InsertLayer() {
@@ -107,7 +79,7 @@ void InsertLayer() {
   InsertSoilLayer(k);
   RefreshLayerListInsert(k);
   ShowSoilLayer(k);
-  SetLayerButtonStates();
+  SetSoilLayerButtonStates();
 }
 
 void DeleteLayer() {
@@ -116,11 +88,7 @@ void DeleteLayer() {
   DeleteSoilLayer(k);
   RefreshLayerListDelete(k);
   ShowSoilLayer(k <= gProject.Soil.LayerNo ? k : gProject.Soil.LayerNo);
-  kit::WDialogSelect(kSoilLayerDialog);
-  kit::WDialogFieldState(kAddLayerButton, kit::kEnabled);
-  kit::WDialogFieldState(kInsertLayerButton, kit::kEnabled);
-  kit::WDialogFieldState(kDeleteLayerButton,
-                         gProject.Soil.LayerNo <= 1 ? kit::kDisabled : kit::kEnabled);
+  SetSoilLayerButtonStates();
 }
 
 // The colour chooser works on the layer's own colour; Cancel puts the
@@ -130,9 +98,9 @@ void ChooseLayerColour() {
   if (k == 0) return;
   const int kept = gProject.Soil.LayerColour[k];
   kit::WSelectColour(gProject.Soil.LayerColour[k], "Soil Layer Color");
-  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
   if (kit::KitDialogInfo(4) == 1) {
-    kit::WDialogColour(kLayerColourBox, -1, gProject.Soil.LayerColour[k]);
+    kit::WDialogColour(soil_ids::kColourBox, -1, gProject.Soil.LayerColour[k]);
   } else {
     gProject.Soil.LayerColour[k] = kept;
   }
@@ -188,47 +156,12 @@ void ApplyPileSection() {
   ChangeCheck();
 }
 
-void ReadPileHeadLoadFields() {
-  kit::WDialogSelect(kPileHeadLoadDialog);
-  kit::WDialogGetDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  kit::WDialogGetDouble(kShearForceField, gProject.Loads.ShearForce);
-  kit::WDialogGetDouble(kHeadMomentField, gProject.Loads.HeadMoment);
-}
-
-void ApplyPileHeadLoads() {
-  ReadPileHeadLoadFields();
-  kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  for (int field : kLateralOnlyLoadFields) kit::WDialogFieldState(field, kit::kHidden);
-  kit::WDialogPutRadioButton(gProject.Loads.LoadingType == kCompression ? kLoadingTypeRadio
-                                                                        : kUpliftRadio);
-  PictureWithoutResults();
-  CompareAndInvalidate();
-}
-
-void ApplyPileLength() {
-  ReadPileLengthDialog();
-  PictureWithoutResults();
-  kit::WDialogSelect(kPileLengthDialog);
-  kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
-  kit::WDialogPutDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
-  CompareAndInvalidate();
-}
-
-struct ButtonRow {
-  int button;
-  void (*run)();
-  // 0: the button means the same whichever dialog sends it. Otherwise only
-  // this dialog's button runs the row: an id that another dialog reuses for
-  // something else (the dormant pile page's Run) is ignored there.
-  int dialog = 0;
-};
-
 constexpr ButtonRow kButtons[] = {
     // 101 Project Properties
     {1347,
      [] {
        ReadProjectPropertiesDialog();
-       Hide(kProjectPropertiesDialog);
+       HideDialog(kProjectPropertiesDialog);
        ChangeCheck();
      }},
     {1348,
@@ -239,7 +172,7 @@ constexpr ButtonRow kButtons[] = {
      }},
     // 103 T-Z Curves Output and its page 179
     {1194, ApplyTzNodeSelection},
-    {1199, [] { Hide(kTzCurvesDialog); }},
+    {1199, [] { HideDialog(kTzCurvesDialog); }},
     {1373, [] { SetTzNodeChecks(1); }},
     {1374, [] { SetTzNodeChecks(0); }},
     {1196, [] { CopyPicture(179, kTzPlotControl); }},
@@ -255,7 +188,7 @@ constexpr ButtonRow kButtons[] = {
     {1248,
      [] {
        ReadOptionDialog();
-       Hide(kOptionDialog);
+       HideDialog(kOptionDialog);
        ChangeCheck();
        gView.DetailsExpanded = 0;
      }},
@@ -263,7 +196,7 @@ constexpr ButtonRow kButtons[] = {
     // 105 Analyze
     {1032,
      [] {
-       Hide(kAnalyzeDialog);
+       HideDialog(kAnalyzeDialog);
        MainViewRedraw();
      }},
     // 120 Soil Layer
@@ -271,12 +204,12 @@ constexpr ButtonRow kButtons[] = {
     {1097,
      [] {
        ApplySoilLayer();
-       Hide(kSoilLayerDialog);
+       HideDialog(soil_ids::kDialog);
        ChangeCheck();
      }},
-    {kAddLayerButton, AddLayer},
-    {kInsertLayerButton, InsertLayer},
-    {kDeleteLayerButton, DeleteLayer},
+    {soil_ids::kAddButton, AddLayer},
+    {soil_ids::kInsertButton, InsertLayer},
+    {soil_ids::kDeleteButton, DeleteLayer},
     {1337,
      [] {
        ApplySoilLayer();
@@ -297,7 +230,7 @@ constexpr ButtonRow kButtons[] = {
     // 177 Analysis Results
     {1190, [] { CopyPicture(kResultsPlotPage, kResultsPlotControl); }},
     {1184, [] { PrintPicture(kResultsPlotPage, kResultsPlotControl, "Morvane Analysis Results"); }},
-    {1185, [] { Hide(kAnalysisResultsDialog); }},
+    {1185, [] { HideDialog(kAnalysisResultsDialog); }},
     // 182, page of 143
     {1231, [] { CopyPicture(182, kQwPlotControl); }},
     {1229, [] { PrintPicture(182, kQwPlotControl, "Q-W Curve Plot"); }},
@@ -312,15 +245,15 @@ constexpr ButtonRow kButtons[] = {
     {1222, [] { CopyPicture(kLoadTransferPlotPage, kLoadTransferPlot); }},
     {1301,
      [] { PrintPicture(kLoadTransferPlotPage, kLoadTransferPlot, "Axial Load Transfer Plot"); }},
-    {1227, [] { Hide(kLoadTransferDialog); }},
+    {1227, [] { HideDialog(kLoadTransferDialog); }},
     // 148 the short-pile tool
-    {1346, [] { CopyPicture(kShortPileToolDialog, kShortPileSketch); }},
+    {1346, [] { CopyPicture(short_pile_ids::kShortPileDialog, short_pile_ids::kPictureField); }},
     {1351, RunLateralShortPile},
     {1352, ApplyLateralShortPile},
     // 161 Display Options
     {1390,
      [] {
-       Hide(kDisplayOptionsDialog);
+       HideDialog(kDisplayOptionsDialog);
        ReadDisplayOptionsDialog();
        MainViewRedraw();
      }},
@@ -329,13 +262,13 @@ constexpr ButtonRow kButtons[] = {
     // 163 Downdrag, 165 Pile Top Position
     {1407,
      [] {
-       Hide(kDowndragDialog);
+       HideDialog(kDowndragDialog);
        ReadDowndragDialog();
        ChangeCheck();
      }},
     {1409,
      [] {
-       Hide(kPileTopDialog);
+       HideDialog(kPileTopDialog);
        ReadPileTopPositionDialog();
        ChangeCheck();
      }},
@@ -345,54 +278,11 @@ constexpr ButtonRow kButtons[] = {
        FillPileTopPositionDialog();
        ChangeCheck();
      }},
-    // OK of the seven design-code dialogs
-    {1305,
-     [] {
-       Hide(kWorkingLoadDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1304,
-     [] {
-       Hide(kAashtoDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1413,
-     [] {
-       Hide(kEc7UkDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1306,
-     [] {
-       Hide(kEc7OthersDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1303,
-     [] {
-       Hide(kAs2159Dialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1387,
-     [] {
-       Hide(kEc7SingaporeDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
-    {1488,
-     [] {
-       Hide(kEc7MalaysiaDialog);
-       ReadDesignCodeDialog();
-       ChangeCheck();
-     }},
     // 191 Fleming's method
     {1486,
      [] {
        ReadFlemingDialog();
-       Hide(kFlemingDialog);
+       HideDialog(kFlemingDialog);
        ChangeCheck();
      }},
     {1487,
@@ -400,34 +290,26 @@ constexpr ButtonRow kButtons[] = {
        ReadFlemingDialog();
        ChangeCheck();
      }},
-    // Dialogs that only the older input routines show.
-    {1244,
-     [] {
-       ReadPileHeadLoadFields();
-       Hide(kPileHeadLoadDialog);
-       PictureWithoutResults();
-       CompareAndInvalidate();
-     }},
-    {1349, ApplyPileHeadLoads},
-    {1247,
-     [] {
-       Hide(kPileLengthDialog);
-       ReadPileLengthDialog();
-       PictureWithoutResults();
-       CompareAndInvalidate();
-     }},
-    {1338, ApplyPileLength},
-    {1062, StartBeamAnalysis},
-    {cpt_ids::kCloseButton, CloseCptTool},
 };
 
 }  // namespace
 
 void OnPushButton(const kit::Event& e) {
-  for (const ButtonRow& row : kButtons) {
-    if (row.button == e.value1) {
-      if (row.dialog == 0 || row.dialog == e.win) row.run();
-      return;
+  // OK of the seven design-code dialogs.
+  if (const int code = DesignCodeOfOkButton(e.value1); code != 0) {
+    HideDialog(DesignCodeFormOf(code)->dialog);
+    ReadDesignCodeDialog();
+    ChangeCheck();
+    return;
+  }
+  // The first row naming the button decides, whichever subsystem owns it.
+  for (std::span<const ButtonRow> rows :
+       {std::span<const ButtonRow>(kButtons), LateralRows().buttons, LegacyRows().buttons}) {
+    for (const ButtonRow& row : rows) {
+      if (row.button == e.value1) {
+        if (row.dialog == 0 || row.dialog == e.win) row.run();
+        return;
+      }
     }
   }
 }

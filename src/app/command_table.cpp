@@ -1,60 +1,25 @@
 #include "app/command_table.h"
 
-#include <array>
-
 #include "analysis/run_analysis.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/print_copy.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "kit/dialogs.h"
 #include "kit/windows.h"
+#include "project/compare.h"
 #include "project/project_commands.h"
 #include "project/recent_files.h"
 #include "project/unit_switch.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
 
 namespace {
-
-constexpr int kMainWindow = 0;
-
-// Dialog states set before each dialog is shown; the close chain reads them.
-enum DialogState {
-  kStateProjectProperties = 11,
-  kStateOptions = 12,
-  kStateSoilLayers = 31,
-  kStateShortPileTool = 47,
-  kStateAnalysisResults = 51,
-  kStateTzCurves = 53,
-  kStateQwCurve = 54,
-  kStateLoadSettlement = 55,
-  kStateLoadDistribution = 56,
-  kStateSoilSummary = 57,
-  kStatePileSummary = 58,
-  kStateDisplayOptions = 71,
-  kStateDowndrag = 121,
-  kStatePileTop = 122,
-  kStateFleming = 129,
-};
-
-// One design code: its menu item, dialog state and factor dialog.
-struct DesignCodeEntry {
-  int item;
-  int state;
-  int dialog;
-};
-constexpr std::array<DesignCodeEntry, 7> kDesignCodes = {{
-    {cmd::WorkingLoad, 123, 168},
-    {cmd::Aashto, 124, 169},
-    {cmd::Ec7Uk, 125, 164},
-    {cmd::Ec7Others, 126, 167},
-    {cmd::As2159, 127, 170},
-    {cmd::Ec7Singapore, 128, 176},
-    {cmd::Ec7Malaysia, 1281, 192},
-}};
 
 void ShowDialog(int id) {
   kit::WDialogLoad(id);
@@ -69,16 +34,14 @@ void ShowDialogOnPage(int id, int tabControl, int page) {
   kit::WDialogShow();
 }
 
-void SetState(int state) { gView.ActiveDialogState = state; }
+void SetState(DialogStateKind state) { gView.ActiveDialogState = state; }
 
 void DesignCodeCommandFor(int code) {
-  const DesignCodeEntry& entry = kDesignCodes[static_cast<std::size_t>(code - 1)];
+  const DesignCodeForm& form = *DesignCodeFormOf(code);
   SelectDesignCode(code);
-  kit::KitSelectWindow(kMainWindow);
-  for (const DesignCodeEntry& other : kDesignCodes)
-    kit::WMenuSetState(other.item, 2, other.item == entry.item ? 1 : 0);
-  SetState(entry.state);
-  ShowDialog(entry.dialog);
+  TickDesignCode(code);
+  SetState(form.dialogState);
+  ShowDialog(form.dialog);
 }
 
 void UnitCommand(bool english) {
@@ -97,8 +60,8 @@ void UnitCommand(bool english) {
 }  // namespace
 
 int DesignCodeCommand(int code) {
-  if (code < 1 || code > 7) return 0;
-  return kDesignCodes[static_cast<std::size_t>(code - 1)].item;
+  const DesignCodeForm* form = DesignCodeFormOf(code);
+  return form != nullptr ? form->command : 0;
 }
 
 void OnMenuCommand(int commandId) {
@@ -197,28 +160,6 @@ void OnMenuCommand(int commandId) {
       FillFlemingDialog();
       ShowDialog(191);
       break;
-    case cmd::WorkingLoad:
-      DesignCodeCommandFor(1);
-      break;
-    case cmd::Aashto:
-      DesignCodeCommandFor(2);
-      break;
-    case cmd::Ec7Uk:
-      DesignCodeCommandFor(3);
-      break;
-    case cmd::Ec7Others:
-      DesignCodeCommandFor(4);
-      break;
-    case cmd::As2159:
-      DesignCodeCommandFor(5);
-      break;
-    case cmd::Ec7Singapore:
-      DesignCodeCommandFor(6);
-      break;
-    case cmd::Ec7Malaysia:
-      DesignCodeCommandFor(7);
-      break;
-
     // Analyze.
     case cmd::RunAnalysis:
     case cmd::RunButton:
@@ -292,6 +233,8 @@ void OnMenuCommand(int commandId) {
       break;
 
     default:
-      break;  // ids without a handler are ignored
+      // The seven design codes; other ids without a handler are ignored.
+      if (const int code = DesignCodeOfCommand(commandId); code != 0) DesignCodeCommandFor(code);
+      break;
   }
 }

@@ -1,27 +1,42 @@
 #include "app/event_loop.h"
 
-#include "app/app_ids.h"
+#include <span>
+
 #include "app/button_table.h"
 #include "app/command_table.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/shell_dialogs.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/messages.h"
 #include "kit/windows.h"
+#include "lateral/lateral_ids.h"
+#include "lateral/lateral_rows.h"
 #include "lateral/lateral_services.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
+#include "legacy/legacy_ids.h"
+#include "legacy/legacy_rows.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -30,17 +45,12 @@ constexpr int kLastCommand = 40123;
 constexpr int kFirstTabledButton = 1007;
 constexpr int kLastTabledButton = 1488;
 
-void Hide(int dialogId) {
-  kit::WDialogSelect(dialogId);
-  kit::WDialogHide();
-}
-
 // The entry selected in the layer list of the soil layer dialog, or 0 when
 // none is selected or it names no layer of the table.
 int SelectedLayer() {
-  kit::WDialogSelect(kSoilLayerDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
   int k = 0;
-  kit::WDialogGetMenu(kLayerList, k);
+  kit::WDialogGetMenu(soil_ids::kLayerList, k);
   return (k >= 1 && k <= gProject.Soil.LayerNo && k <= kMaxLayers) ? k : 0;
 }
 
@@ -72,19 +82,18 @@ void DrawPileSectionSketch() {
 }
 
 void OnRedrawControl(const kit::Event& e) {
+  for (std::span<const RedrawRow> rows : {LateralRows().redraws, LegacyRows().redraws}) {
+    for (const RedrawRow& row : rows) {
+      if (row.control == e.value1) {
+        row.run();
+        return;
+      }
+    }
+  }
   switch (e.value1) {
     case kProfileBitmapControl:
       RenewProfileBitmap();
       MainViewRedraw();
-      return;
-    case kPileLengthSketch:
-      DrawPileLengthSketch();
-      return;
-    case kPileHeadLoadSketch:
-      DrawPileHeadLoadSketch();
-      return;
-    case kDistributedLoadPlot:
-      PlotDistributedLoads();
       return;
     case kResultsPlotControl:
       RedrawAnalysisResultsPage();
@@ -98,7 +107,7 @@ void OnRedrawControl(const kit::Event& e) {
     case kLoadTransferPlot:
       PlotAxialLoadTransfer();
       return;
-    case kShortPileSketch:
+    case short_pile_ids::kPictureField:
       DrawLateralShortPileSketch();
       return;
     default:
@@ -143,16 +152,21 @@ void ReadSelectedLayerOrComplain() {
 }
 
 void OnTabChanged(const kit::Event& e) {
+  for (std::span<const TabRow> rows : {LateralRows().tabs, LegacyRows().tabs}) {
+    for (const TabRow& row : rows) {
+      if (row.page == e.value2) {
+        row.run();
+        return;
+      }
+    }
+  }
   switch (e.value2) {
-    case kSoilLayerPage:
+    case soil_ids::kBasicPage:
       ReadSelectedLayerOrComplain();
       break;
-    case kLayerMethodPage:
+    case soil_ids::kMethodPage:
       ShowLayerMethodPage();
       ReadSelectedLayerOrComplain();
-      break;
-    case kPileHeadLoadDialog:
-      DrawPileHeadLoadSketch();
       break;
     case kTzCurvesGridPage:
       FillTzCurvesGrid();
@@ -186,15 +200,15 @@ void OnDoubleClick(const kit::Event& e) {
   int hit = 0;
   HitTestProfile(e.x, e.y, hit);
   if (hit > 0) {
-    gView.ActiveDialogState = 31;
-    kit::WDialogLoad(kSoilLayerDialog);
-    kit::WDialogSelect(kSoilLayerDialog);
+    gView.ActiveDialogState = kStateSoilLayers;
+    kit::WDialogLoad(soil_ids::kDialog);
+    kit::WDialogSelect(soil_ids::kDialog);
     ShowSemiModeless();
-    kit::WDialogSetTab(kSoilLayerTab, kSoilLayerPage);
+    kit::WDialogSetTab(soil_ids::kTab, soil_ids::kBasicPage);
     gView.CurrentLayer = hit;
     ShowSoilLayerDialog();
   } else if (hit < 0 && gResults.Capacity.ResultsValid == 1) {
-    gView.ActiveDialogState = 51;
+    gView.ActiveDialogState = kStateAnalysisResults;
     ShowAnalysisResultsDialog();
     FillResultsTable();
     kit::WDialogLoad(kAnalysisResultsDialog);
@@ -202,10 +216,28 @@ void OnDoubleClick(const kit::Event& e) {
     kit::WDialogSetTab(kResultsTab, kResultsPlotPage);
     ShowSemiModeless();
   } else if (hit < 0) {
-    gView.ActiveDialogState = 58;
+    gView.ActiveDialogState = kStatePileSummary;
     ShowPileInputSummary();
     kit::WDialogSelect(kPileSummaryDialog);
     ShowSemiModeless();
+  }
+}
+
+// A field change runs the one row, of whichever subsystem, that names the
+// changed control.
+void OnFieldChanged(const kit::Event& e) {
+  const int field = e.value2;
+  if (field <= 0) return;
+  for (FieldChangeRows rows :
+       {InputFieldChangeRows(), ResultFieldChangeRows(), ShortPileFieldChangeRows()}) {
+    for (const FieldChangeRow& row : rows) {
+      for (int id : row.fields) {
+        if (id == field) {
+          row.run(field);
+          return;
+        }
+      }
+    }
   }
 }
 
@@ -223,7 +255,7 @@ void OnPushButtonEvent(const kit::Event& e) {
     // The start dialog may be on the screen again (File > New) while the
     // state names the dialog opened last; its close box always hides it.
     if (e.win == kStartDialog) {
-      Hide(kStartDialog);
+      HideDialog(kStartDialog);
       return;
     }
     RunCloseChain();
@@ -234,21 +266,6 @@ void OnPushButtonEvent(const kit::Event& e) {
 
 // --- the close chain -------------------------------------------------------
 
-void ReadPileHeadLoads() {
-  kit::WDialogSelect(kPileHeadLoadDialog);
-  kit::WDialogGetDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  kit::WDialogGetDouble(kShearForceField, gProject.Loads.ShearForce);
-  kit::WDialogGetDouble(kHeadMomentField, gProject.Loads.HeadMoment);
-  kit::WDialogGetRadioButton(kLoadingTypeRadio, gProject.Loads.LoadingType);
-}
-
-void ReadAdvancedStiffnessChoice() {
-  kit::WDialogSelect(kAdvancedStiffnessDialog);
-  int position = 0;
-  kit::WDialogGetRadioButton(kAdvancedStiffnessRadio, position);
-  gProject.Pile.BendingStiffnessMode = (position == 1) ? 0 : 1;
-}
-
 void CloseSoilLayerDialog() {
   const int k = SelectedLayer();
   if (k > 0) {
@@ -256,183 +273,95 @@ void CloseSoilLayerDialog() {
     ShowSoilLayer(k);
     RefreshLayerListSelect(k);
   }
-  Hide(kSoilLayerDialog);
+  HideDialog(soil_ids::kDialog);
   PictureWithoutResults();
-}
-
-struct CloseRow {
-  int state;
-  bool check;  // whether the change check follows
-  void (*run)();
-};
-
-void HideDesignCodeAndRead(int dialogId) {
-  Hide(dialogId);
-  ReadDesignCodeDialog();
 }
 
 // What the close box does in each dialog state, in order. Rows that move to
 // another state take the check of the state they move to.
 constexpr CloseRow kCloseChain[] = {
-    {10, false, [] { Hide(kStartDialog); }},
-    {11, true,
+    {kStateStart, false, [] { HideDialog(kStartDialog); }},
+    {kStateProjectProperties, true,
      [] {
        ReadProjectPropertiesDialog();
-       Hide(kProjectPropertiesDialog);
+       HideDialog(kProjectPropertiesDialog);
      }},
-    {12, true,
+    {kStateOptions, true,
      [] {
        ReadOptionDialog();
-       Hide(kOptionDialog);
+       HideDialog(kOptionDialog);
        PictureWithoutResults();
        gView.DetailsExpanded = 0;
      }},
-    {21, true,
+    {kStatePileInput, true,
      [] {
-       Hide(kPileInputPage);
+       HideDialog(kPileInputPage);
        ReadPileSectionDialog();
        PictureWithoutResults();
      }},
-    {22, true,
+    {kStateSoilLayers, true, CloseSoilLayerDialog},
+    {kStateTzCurvesInput, false, [] { HideDialog(kTzCurvesDialog); }},
+    {kStateSoilSummaryInput, false, [] { HideDialog(kSoilSummaryDialog); }},
+    {kStateShortPileTool, false, [] { HideDialog(short_pile_ids::kShortPileDialog); }},
+    {kStateAnalyze, false, [] { HideDialog(kAnalyzeDialog); }},
+    {kStateAnalysisResults, false, [] { HideDialog(kAnalysisResultsDialog); }},
+    {kStateTzCurves, false, [] { HideDialog(kTzCurvesDialog); }},
+    {kStateQwCurve, false,
      [] {
-       Hide(kPileLengthDialog);
-       ReadPileLengthDialog();
-       PictureWithoutResults();
-     }},
-    {23, true,
-     [] {
-       Hide(kAdvancedStiffnessDialog);
-       ReadAdvancedStiffnessChoice();
-       PictureWithoutResults();
-     }},
-    {24, true,
-     [] {
-       Hide(kTopConnectionDialog);
-       ReadTopConnectionDialog();
-       PictureWithoutResults();
-     }},
-    {26, true,
-     [] {
-       gView.ActiveDialogState = 23;
-       Hide(kStiffnessInputDialog);
-       ReadBendingStiffnessDialog();
-       PictureWithoutResults();
-     }},
-    {31, true, CloseSoilLayerDialog},
-    {32, false, [] { Hide(kTzCurvesDialog); }},
-    {33, false, [] { Hide(kSoilSummaryDialog); }},
-    {41, true,
-     [] {
-       ReadPileHeadLoads();
-       Hide(kPileHeadLoadDialog);
-       PictureWithoutResults();
-     }},
-    {42, true,
-     [] {
-       ReadCyclicLoadDialog();
-       Hide(kCyclicLoadDialog);
-       PictureWithoutResults();
-     }},
-    {43, true,
-     [] {
-       ReadDistributedLoadDialog();
-       Hide(kDistributedLoadOptionDialog);
-     }},
-    {44, true,
-     [] {
-       Hide(kGroupEffectOptionDialog);
-       ReadGroupEffectDialog();
-     }},
-    {45, true,
-     [] {
-       gView.ActiveDialogState = 43;
-       Hide(kDistributedLoadTableDialog);
-       ReadDistributedLoadDialog();
-     }},
-    {46, true,
-     [] {
-       gView.ActiveDialogState = 44;
-       Hide(kPMultiplierDialog);
-       ReadGroupEffectDialog();
-     }},
-    {47, false, [] { Hide(kShortPileToolDialog); }},
-    {cpt_ids::kCptToolState, false, CloseCptTool},
-    {50, false, [] { Hide(kAnalyzeDialog); }},
-    {51, false, [] { Hide(kAnalysisResultsDialog); }},
-    {52, false,
-     [] {
-       gView.ActiveDialogState = 51;
-       Hide(kOldResultsDialog);
-       kit::WBitmapDestroy(gView.ResultsPlotBitmap);
-       gView.ResultsPlotBitmap = -1;
-     }},
-    {53, false, [] { Hide(kTzCurvesDialog); }},
-    {54, false,
-     [] {
-       Hide(kQwCurveDialog);
+       HideDialog(kQwCurveDialog);
        gView.DetailsExpanded = 0;
      }},
-    {55, false,
+    {kStateLoadSettlement, false,
      [] {
-       Hide(kLoadSettlementDialog);
+       HideDialog(kLoadSettlementDialog);
        gView.DetailsExpanded = 0;
      }},
-    {56, false, [] { Hide(kLoadTransferDialog); }},
-    {57, false, [] { Hide(kSoilSummaryDialog); }},
-    {58, false, [] { Hide(kPileSummaryDialog); }},
-    {71, false,
+    {kStateLoadDistribution, false, [] { HideDialog(kLoadTransferDialog); }},
+    {kStateSoilSummary, false, [] { HideDialog(kSoilSummaryDialog); }},
+    {kStatePileSummary, false, [] { HideDialog(kPileSummaryDialog); }},
+    {kStateDisplayOptions, false,
      [] {
-       Hide(kDisplayOptionsDialog);
+       HideDialog(kDisplayOptionsDialog);
        ReadDisplayOptionsDialog();
        MainViewRedraw();
      }},
-    {121, true,
+    {kStateDowndrag, true,
      [] {
-       Hide(kDowndragDialog);
+       HideDialog(kDowndragDialog);
        ReadDowndragDialog();
      }},
-    {122, true,
+    {kStatePileTop, true,
      [] {
-       Hide(kPileTopDialog);
+       HideDialog(kPileTopDialog);
        ReadPileTopPositionDialog();
      }},
-    {123, true, [] { HideDesignCodeAndRead(kWorkingLoadDialog); }},
-    {124, true, [] { HideDesignCodeAndRead(kAashtoDialog); }},
-    {125, true, [] { HideDesignCodeAndRead(kEc7UkDialog); }},
-    {126, true, [] { HideDesignCodeAndRead(kEc7OthersDialog); }},
-    {127, true, [] { HideDesignCodeAndRead(kAs2159Dialog); }},
-    {128, true, [] { HideDesignCodeAndRead(kEc7SingaporeDialog); }},
-    {1281, true, [] { HideDesignCodeAndRead(kEc7MalaysiaDialog); }},
     // What was typed into the Fleming dialog is read only by its OK and
     // Apply buttons.
-    {129, false, [] { Hide(kFlemingDialog); }},
+    {kStateFleming, false, [] { HideDialog(kFlemingDialog); }},
 };
 
-const CloseRow* FindCloseRow(int state) {
+// The seven design-code dialogs close alike: hide, read, then the check.
+constexpr CloseRow kDesignCodeClose = {kStateWorkingLoad, true, [] {
+                                         const int code =
+                                             DesignCodeOfState(gView.ActiveDialogState);
+                                         HideDialog(DesignCodeFormOf(code)->dialog);
+                                         ReadDesignCodeDialog();
+                                       }};
+
+const CloseRow* FindCloseRow(DialogStateKind state) {
   for (const CloseRow& row : kCloseChain) {
     if (row.state == state) return &row;
   }
+  for (std::span<const CloseRow> rows : {LateralRows().closes, LegacyRows().closes}) {
+    for (const CloseRow& row : rows) {
+      if (row.state == state) return &row;
+    }
+  }
+  if (DesignCodeOfState(state) != 0) return &kDesignCodeClose;
   return nullptr;
 }
 
 }  // namespace
-
-void MainViewRedraw(int highlight) {
-  if (gResults.Capacity.ResultsShown == 1) {
-    DrawProfileWithResults(highlight);
-  } else {
-    DrawProfile(highlight);
-  }
-}
-
-void PictureWithoutResults() { DrawProfile(0); }
-
-void ChangeCheck() {
-  int code = 0;
-  CompareProjectFile(InputFileName, code);
-  InvalidateResults(code);
-  MainViewRedraw();
-}
 
 void RunCloseChain() {
   // Empty numeric fields read as zero from here on.
@@ -471,7 +400,7 @@ void DispatchEvent(const kit::Event& e) {
       OnCloseRequest(e);
       break;
     case kit::FieldChangedEvent:
-      OnDialogFieldChanged(e);
+      OnFieldChanged(e);
       break;
     case kit::TabChangedEvent:
       OnTabChanged(e);

@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/app_ids.h"
 #include "app/event_loop.h"
-#include "app/view_state.h"
+#include "base/core/command_ids.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -17,6 +18,7 @@
 #include "kit/windows.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "project/recent_files.h"
 #include "views/main_view.h"
 
@@ -37,8 +39,8 @@ constexpr int kOpenFileFlags = 42;
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 void EnableSaveCommands(int on) {
-  kit::WMenuSetState(kCmdSave, 1, on);
-  kit::WMenuSetState(kCmdSaveAs, 1, on);
+  kit::WMenuSetState(cmd::Save, 1, on);
+  kit::WMenuSetState(cmd::SaveAs, 1, on);
 }
 
 void ShowStartDialog() {
@@ -57,7 +59,7 @@ void HideStartDialog() {
 void SetInitialValues() {
   gView = ViewState{};  // state 10, no bitmaps, all display options on
   gView.CurrentLayer = 1;
-  gView.ActiveDialogState = 10;
+  gView.ActiveDialogState = kStateStart;
   gResults.Capacity.ResultsValid = 0;
   gResults.Capacity.ResultsShown = 0;
   InputFileName.clear();
@@ -120,8 +122,8 @@ int MainProgram(int argc, char** argv) {
     projectOpen = OpenCommandLineProject(word);
   }
 
-  kit::WMenuSetState(kCmdRunAnalysis, 1, 1);
-  kit::WMenuSetState(kCmdRunAnalysisButton, 1, 1);
+  kit::WMenuSetState(cmd::RunAnalysis, 1, 1);
+  kit::WMenuSetState(cmd::RunButton, 1, 1);
   EnableSaveCommands(projectOpen ? 1 : 0);
 
   kit::KitEnableEvent(kit::DoubleClickEvent, 1);

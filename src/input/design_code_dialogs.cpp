@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/core/input_check.h"
+#include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "input/pile_fields.h"
@@ -17,13 +18,11 @@ constexpr int kTensionLabel = 1019;
 constexpr int kCompressionLabel2 = 1009;
 constexpr int kTensionLabel2 = 1044;
 constexpr int kUnitLabels[4] = {1319, 1320, 1321, 1322};
-constexpr int kEc7UkAnnexDialogId = 164;
-constexpr int kWorkingLoadDialogId = 168;
 
 std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
   if (!f.factor) return "(F10.2)";
-  return form.dialog == kWorkingLoadDialogId && f.slot == FactorSlot::Resistance ? "(F5.2)"
-                                                                                 : "(F6.2)";
+  return form.dialog == kWorkingLoadDialog && f.slot == FactorSlot::Resistance ? "(F5.2)"
+                                                                               : "(F6.2)";
 }
 
 void PutFactors(const DesignCodeForm& form) {
@@ -39,12 +38,12 @@ void PutLabels(const DesignCodeForm& form) {
   const std::string tension = word + (english ? " - Tension (tons)" : " - Tension (kN)");
   kit::WDialogPutString(kCompressionLabel, compression);
   kit::WDialogPutString(kTensionLabel, tension);
-  if (form.dialog == kEc7UkAnnexDialogId) {
+  if (form.dialog == kEc7UkDialog) {
     kit::WDialogPutString(kCompressionLabel2, compression);
     kit::WDialogPutString(kTensionLabel2, tension);
   }
   if (form.unitLabels) {
-    const int n = form.dialog == kEc7UkAnnexDialogId ? 4 : 2;
+    const int n = form.dialog == kEc7UkDialog ? 4 : 2;
     for (int k = 0; k < n; ++k) kit::WDialogPutString(kUnitLabels[k], english ? "(tons)" : "(kN)");
   }
 }
@@ -81,8 +80,8 @@ void SelectDesignCode(int code) {
 }
 
 // A negative factor would turn a resistance round, and where the code
-// divides by its factors zero would divide by nothing; such a value is
-// refused and the stored one shown again.
+// divides by its factors a factor near zero would make the design resistance
+// unbounded; such a value is refused and the stored one shown again.
 void ReadDesignCodeDialog() {
   const DesignCodeForm* form = DesignCodeFormOf(gProject.Design.DesignCode);
   if (form == nullptr) return;
@@ -94,7 +93,7 @@ void ReadDesignCodeDialog() {
     double value = stored;
     KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
     if (value == stored) continue;
-    if (f.factor && !(divides ? value > 0.0 : value >= 0.0)) {
+    if (f.factor && !DesignFactorUsable(gProject.Design.DesignCode, value)) {
       refused = true;
       kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
       continue;
@@ -102,7 +101,7 @@ void ReadDesignCodeDialog() {
     StoreFactor(gProject.Design, f, value);
   }
   if (refused) {
-    const std::string rule = divides ? "A design factor must be greater than zero."
+    const std::string rule = divides ? "A design factor must be at least 0.01."
                                      : "A design factor must not be negative.";
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      rule + "\r\nThe value entered was not taken; the previous factor is kept.",

@@ -9,21 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
-#include "app/event_loop.h"
-#include "app/view_state.h"
+#include "base/dispatch_rows.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
+#include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
+#include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/section_properties.h"
-#include "results/result_dialogs.h"
-#include "tools/short_pile_lateral/short_pile_tool.h"
+#include "project/project_ids.h"
 #include "views/main_view.h"
 
 namespace {
@@ -62,12 +65,9 @@ constexpr int kReductionField = 1314;
 
 // Controls of the short-pile tool (148), downdrag (163), the annex dialogs
 // (176, 192), the results (140) and display options (161).
-constexpr int kShortPileMethodCombo = 1043;
-constexpr int kShortPileStandardCombo = 1085;
 constexpr int kDowndragGrid = 1404;
 constexpr int kSingaporeSlsCheck = 1382;
 constexpr int kMalaysiaSlsCheck = 1489;
-constexpr int kResultQuantityCombo = 1170;
 constexpr int kResultPlotCombo = 1177;
 
 constexpr int kDowndragTickColumn = 1;
@@ -99,8 +99,9 @@ void RedrawAndCheck() {
 // picked in the list wait for a pick that names a layer: with none, no
 // layer may be read, shown or changed.
 void SoilLayerChoice(int field) {
-  if (field == kLayerList || field == kSoilTypeCombo || field == kMaxResistanceDefaultCheck) {
-    const int k = ChosenEntry(kSoilLayerDialog, kLayerList);
+  if (field == soil_ids::kLayerList || field == kSoilTypeCombo ||
+      field == kMaxResistanceDefaultCheck) {
+    const int k = ChosenEntry(soil_ids::kDialog, soil_ids::kLayerList);
     if (k < 1 || k > gProject.Soil.LayerNo || k > kMaxLayers) return;
   }
   OnSoilLayerFieldChanged(field);
@@ -229,16 +230,9 @@ void OnResultPlotChoice() {
   DrawProfileWithResults(0);
 }
 
-struct FieldRow {
-  int fields[3];  // the changed field is any of these (0: unused)
-  void (*run)(int field);
-};
-
-// Tested in this order; the first row naming the field runs.
-const FieldRow kFieldRows[] = {
+const FieldChangeRow kFieldRows[] = {
     {{kMethodCombo}, [](int) { OnMethodChanged(); }},
-    {{kSoilTypeCombo, kLayerList}, SoilLayerChoice},
-    {{kResultQuantityCombo}, [](int) { ChooseResultQuantity(); }},
+    {{kSoilTypeCombo, soil_ids::kLayerList}, SoilLayerChoice},
     {{kStrengthDefaultCheck, kStiffnessDefaultCheck}, SoilLayerChoice},
     {{kResistanceDefaultCheck}, [](int) { OnResistanceDefaultToggled(); }},
     {{kMaxResistanceDefaultCheck}, SoilLayerChoice},
@@ -249,7 +243,6 @@ const FieldRow kFieldRows[] = {
     {{kSegmentList}, [](int) { OnSegmentChoice(); }},
     {{kPluggedRadio, kUnpluggedRadio}, [](int) { OnPlugChoice(); }},
     {{kLoadingCombo}, [](int) { OnLoadingChoice(); }},
-    {{kShortPileMethodCombo, kShortPileStandardCombo}, OnShortPileFieldChanged},
     {{kDowndragGrid}, [](int) { OnDowndragTicks(); }},
     {{kSingaporeSlsCheck}, [](int) { SetSingaporeAnnexFactors(); }},
     {{kMalaysiaSlsCheck}, [](int) { SetMalaysiaAnnexFactors(); }},
@@ -258,15 +251,4 @@ const FieldRow kFieldRows[] = {
 
 }  // namespace
 
-void OnDialogFieldChanged(const kit::Event& e) {
-  const int field = e.value2;
-  if (field <= 0) return;
-  for (const FieldRow& row : kFieldRows) {
-    for (int id : row.fields) {
-      if (id == field) {
-        row.run(field);
-        return;
-      }
-    }
-  }
-}
+FieldChangeRows InputFieldChangeRows() { return kFieldRows; }

@@ -1,8 +1,10 @@
 #pragma once
 // Fill and read routines of the project input dialogs.
+#include "base/dispatch_rows.h"
 #include "kit/events.h"
 
-void OnDialogFieldChanged(const kit::Event& e);
+// Field changes of the input dialogs.
+FieldChangeRows InputFieldChangeRows();
 
 // Soil layer dialog.
 void ShowSoilLayerDialog();
@@ -17,6 +19,9 @@ void DeleteSoilLayer(int position);
 void RefreshLayerListAdd(int layer);
 void RefreshLayerListInsert(int layer);
 void RefreshLayerListDelete(int position);
+// Add, Insert and Delete of the soil layer dialog: Add and Insert need room
+// in the table, Delete a second layer.
+void SetSoilLayerButtonStates();
 // The Basic page and the soil type combo for one set of layer values.
 void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
                              int waterState, double thickness, double unitWeight, double strength,

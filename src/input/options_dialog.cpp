@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "input/core/options_rules.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "input/pile_fields.h"
 #include "kit/dialogs.h"
 #include "kit/windows.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kDialog = 104;
 constexpr int kNarrowWidth = 216;
 constexpr int kMinLength = 1086, kMinLengthUnit = 1307;
 constexpr int kMaxLength = 1042, kMaxLengthUnit = 1316;
@@ -38,7 +38,7 @@ const std::vector<std::string> kMethods = {"Load transfer method", "Fleming's me
 void FillOptionDialog() {
   const AnalysisOptions& o = gProject.Options;
   const bool english = o.UnitSystem == kUnitsEnglish;
-  kit::WDialogSelect(kDialog);
+  kit::WDialogSelect(kOptionDialog);
   kit::WDialogTitle(2008);
   kit::WDialogSize(kNarrowWidth);
   gView.DetailsExpanded = 0;
@@ -91,7 +91,7 @@ void FillOptionDialog() {
 
 void ReadOptionDialog() {
   AnalysisOptions& o = gProject.Options;
-  kit::WDialogSelect(kDialog);
+  kit::WDialogSelect(kOptionDialog);
   // The result arrays and the settlement model's element arrays have fixed
   // sizes; a count beyond them is taken at the nearest limit.
   int n = o.PileLNE;
@@ -118,5 +118,5 @@ void ReadOptionDialog() {
   const bool fleming = o.SettlementMethod != kLoadTransferMethod;
   kit::WMenuSetState(kFlemingItem, 1, fleming ? 1 : 0);
   kit::WMenuSetState(kFlemingItem, 2, fleming ? 1 : 0);
-  kit::WDialogSelect(kDialog);
+  kit::WDialogSelect(kOptionDialog);
 }

@@ -5,18 +5,18 @@
 
 #include "input/core/section_rules.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "input/pile_fields.h"
 #include "kit/dialogs.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
 #include "project/core/section_properties.h"
+#include "project/project_ids.h"
 
 namespace {
 
-constexpr int kPage = 124;
 constexpr int kPileTypeCombo = 1124;
-constexpr int kSectionCombo = 1308;
 constexpr int kDimLabels[4] = {1355, 1363, 1383, 1386};
 constexpr int kDimFields[4] = {1061, 1063, 1064, 1067};
 constexpr int kLengthLabel = 1380;
@@ -122,14 +122,14 @@ void ReadAxialForce() {
                    "gives its direction.\r\nThe value entered was not taken; the previous "
                    "force is kept.",
                    "Axial Force");
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
 }
 
 }  // namespace
 
 void FillPileSectionDialog() {
   PileData& p = gProject.Pile;
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
   kit::WDialogPutMenu(kPileTypeCombo, kPileTypes, 2, p.PileType == kBoredPile ? 2 : 1);
   const bool bored = p.PileType == kBoredPile;
   kit::WDialogPutMenu(kSectionCombo, bored ? kBoredSections : kDrivenSections,
@@ -155,7 +155,7 @@ void SetPileSectionLabels() {
   // A bored pile offers no octagon, H section or pipe: such a stored section
   // is shown as the user-defined section with its perimeter and toe area.
   const int type = SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType));
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
   SetFieldGroup(type);
   PutDimensionLabels(type);
   PutDimensions(type);
@@ -164,7 +164,7 @@ void SetPileSectionLabels() {
 
 void ReadPileSectionDialog() {
   PileData& p = gProject.Pile;
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
   int entry = 0;
   kit::WDialogGetMenu(kPileTypeCombo, entry);
   if (entry == 1 || entry == 2) p.PileType = entry;
@@ -180,7 +180,7 @@ void ReadPileSectionDialog() {
 
 void ReadSectionDimensions() {
   PileData& p = gProject.Pile;
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
   KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
   StoreDimensions(TypedDimensions());
   p.PileDiameter = p.SectionDim[1];
@@ -205,7 +205,7 @@ void RestoreUserDefinedSection() {
 
 void OnSectionTypeChanged() {
   PileData& p = gProject.Pile;
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
   int entry = 0;
   kit::WDialogGetMenu(kPileTypeCombo, entry);
   if (entry == 1 || entry == 2) p.PileType = entry;

@@ -8,10 +8,10 @@
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
 
 namespace {
 
-constexpr int kPage = 124;
 constexpr int kSketchField = 1453;
 
 constexpr int kBlack = 0;
@@ -126,7 +126,7 @@ void DrawShape(const Shape& s) {
 
 void DrawSketch(int sectionType) {
   const Sketch& sketch = SketchOf(sectionType);
-  kit::WDialogSelect(kPage);
+  kit::WDialogSelect(kPileInputPage);
   kit::IGrSelect(kit::TargetControl, kSketchField);
   kit::IGrArea(0, 0, 1, 1);
   kit::KitColourMode(24);

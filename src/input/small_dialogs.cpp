@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "input/core/design_factors.h"
 #include "input/core/options_rules.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "input/pile_fields.h"
 #include "kit/dialogs.h"
 #include "kit/files.h"
@@ -21,7 +22,6 @@ namespace {
 bool English() { return gProject.Options.UnitSystem == kUnitsEnglish; }
 
 // --- project properties ------------------------------------------------------
-constexpr int kPropertiesDialog = 101;
 struct TextField {
   int field;
   FixedText<64> ProjectInfo::*text;
@@ -32,20 +32,16 @@ constexpr TextField kProjectTexts[] = {
     {1073, &ProjectInfo::ProjectDate},    {1156, &ProjectInfo::ProjectDescription}};
 
 // --- pile top, Fleming ---------------------------------------------------------
-constexpr int kPileTopDialog = 165;
 constexpr int kPileTopLabel = 1385, kPileTopField = 1408, kPileTopApply = 1189;
-constexpr int kFlemingDialog = 191;
 constexpr int kMsField = 1255, kKeField = 1484, kEbField = 1485, kEbLabel = 1017;
 constexpr int kFlemingApply = 1487;
 
 // --- downdrag --------------------------------------------------------------------
-constexpr int kDowndragDialog = 163;
 constexpr int kDowndragGrid = 1404;
 constexpr int kTickColumn = 1, kNumberColumn = 2, kNameColumn = 3, kThicknessColumn = 4,
               kNsfColumn = 5, kForceColumn = 6;
 
 // --- display options ---------------------------------------------------------------
-constexpr int kDisplayDialog = 161;
 constexpr int kGroundLevelLabel = 1178, kGroundLevelField = 1192;
 constexpr int kResultsFrame = 1388, kResultsCombo = 1177;
 struct DisplayCheck {
@@ -69,8 +65,8 @@ constexpr DisplayCheck kDisplayChecks[] = {
 }  // namespace
 
 void FillProjectPropertiesDialog() {
-  kit::WDialogLoad(kPropertiesDialog);
-  kit::WDialogSelect(kPropertiesDialog);
+  kit::WDialogLoad(kProjectPropertiesDialog);
+  kit::WDialogSelect(kProjectPropertiesDialog);
   kit::WDialogTitle(2010);
   for (const TextField& t : kProjectTexts)
     kit::WDialogPutString(t.field, (gProject.Info.*t.text).str());
@@ -81,7 +77,7 @@ void FillProjectPropertiesDialog() {
 }
 
 void ReadProjectPropertiesDialog() {
-  kit::WDialogSelect(kPropertiesDialog);
+  kit::WDialogSelect(kProjectPropertiesDialog);
   for (const TextField& t : kProjectTexts) {
     std::string text;
     kit::WDialogGetString(t.field, text);
@@ -193,8 +189,8 @@ void ReadDowndragDialog() {
 }
 
 void FillDisplayOptionsDialog() {
-  kit::WDialogLoad(kDisplayDialog);
-  kit::WDialogSelect(kDisplayDialog);
+  kit::WDialogLoad(kDisplayOptionsDialog);
+  kit::WDialogSelect(kDisplayOptionsDialog);
   kit::WDialogTitle(2016);
   for (const DisplayCheck& c : kDisplayChecks)
     kit::WDialogPutCheckBox(c.field, gView.DisplayOptions.*c.flag == 1 ? 1 : 0);
@@ -218,7 +214,7 @@ void FillDisplayOptionsDialog() {
 }
 
 void ReadDisplayOptionsDialog() {
-  kit::WDialogSelect(kDisplayDialog);
+  kit::WDialogSelect(kDisplayOptionsDialog);
   for (const DisplayCheck& c : kDisplayChecks) {
     int on = 0;
     kit::WDialogGetCheckBox(c.field, on);

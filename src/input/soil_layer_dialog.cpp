@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"

@@ -2,8 +2,6 @@
 // Routines the soil layer dialog's files share among themselves.
 #include "input/core/soil_suggestions.h"
 
-// Add and Insert need room in the table, Delete a second layer.
-void SetSoilLayerButtonStates();
 // The Advanced page for stored layer k (ShowLayerMethodPage for a layer
 // known to the caller).
 void ShowLayerMethodPageFor(int k);

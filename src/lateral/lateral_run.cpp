@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/trace.h"
 #include "lateral/core/beam/beam_analysis.h"

@@ -1,6 +1,7 @@
 #include "project/compare.h"
 
 #include "base/core/text.h"
+#include "base/window_ids.h"
 #include "kit/binary_file.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kMainWindow = 0;
-constexpr int kPicturePane = 2;
 // Result commands of the picture pane's tool bar and of the Display menu.
 constexpr int kResultToolBarButtons[] = {40103, 40102, 40114, 40105, 40109};
 constexpr int kResultMenuItems[] = {40050, 40030, 40036, 40062, 40046};

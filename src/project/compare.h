@@ -9,3 +9,8 @@
 void CompareProjectFile(const std::string& path, int& code);
 // Hides the results when `code` says the input changed.
 void InvalidateResults(int code);
+// Change check: compares the project in memory with its file, hides the
+// results when they differ, then redraws the main view.
+void ChangeCheck();
+// The same without the main-view redraw at its end.
+void ChangeCheckWithoutRedraw();

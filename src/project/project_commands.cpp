@@ -4,12 +4,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/command_table.h"
-#include "app/event_loop.h"
-#include "app/print_copy.h"
-#include "app/view_state.h"
+#include "base/core/command_ids.h"
 #include "base/core/text.h"
-#include "input/input_dialogs.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/core/design_factors.h"
 #include "kit/bitmaps.h"
 #include "kit/dates.h"
 #include "kit/dialogs.h"
@@ -22,26 +21,23 @@
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/input_dialog_steps.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 #include "project/recent_files.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
+#include "views/views_ids.h"
 
 std::string InputFileName;
 std::string EchoFilePath;
 
 namespace {
 
-// Windows of the project window.
-constexpr int kMainWindow = 0;
-constexpr int kInputPane = 1;
-constexpr int kPicturePane = 2;
 constexpr int kDividedWindowKind = 5;
 
 // Dialogs and controls the project window uses.
-constexpr int kStartDialog = 139;
-constexpr int kPileInputPage = 124;
-constexpr int kSummaryStripDialog = 188;
 constexpr int kRunButton = 1075;
-constexpr int kStartDialogState = 10;
 
 // The split of the main window, in 1/9999 of its width and height.
 constexpr int kInputPaneWidth = 2210;
@@ -73,10 +69,6 @@ constexpr ResultCommand kLoadSettlementCmd{cmd::LoadSettlement, cmd::LoadSettlem
 constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution, cmd::LoadDistributionButton};
 constexpr std::array<ResultCommand, 5> kResultCommands = {
     kAnalysisResultsCmd, kTzCurvesCmd, kQwCurveCmd, kLoadSettlementCmd, kLoadDistributionCmd};
-
-constexpr std::array<int, 7> kDesignCodeItems = {cmd::WorkingLoad, cmd::Aashto, cmd::Ec7Uk,
-                                                 cmd::Ec7Others,   cmd::As2159, cmd::Ec7Singapore,
-                                                 cmd::Ec7Malaysia};
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
 
@@ -137,7 +129,7 @@ void ShowStartDialogAgain() {
   kit::WDialogSelect(kStartDialog);
   kit::KitPause(5);
   // A close request of the start dialog hides it, as at start-up.
-  gView.ActiveDialogState = kStartDialogState;
+  gView.ActiveDialogState = kStateStart;
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kModeless);
 }
 
@@ -245,13 +237,6 @@ void TickUnitSystem(int unitSystem) {
   kit::WMenuSetState(cmd::EnglishUnits, 2, unitSystem == kUnitsSI ? 0 : 1);
 }
 
-void TickDesignCode(int code) {
-  if (code < 1 || code > 7) return;
-  kit::KitSelectWindow(kMainWindow);
-  for (int k = 1; k <= 7; ++k)
-    kit::WMenuSetState(kDesignCodeItems[static_cast<std::size_t>(k - 1)], 2, k == code ? 1 : 0);
-}
-
 // A new project is never written over an existing file: the first of
 // NewFile, NewFile2, NewFile3, ... whose two files are both free.
 void NewProjectFileNames(std::string& project, std::string& echo) {
@@ -326,7 +311,7 @@ int OpenProject(int newProject, std::string& path) {
     ReadProjectFile(path, status);
     if (status <= 0) return 0;  // the reader has told the user why
     // Before the page is filled, which recomputes the section from them.
-    RestoreUserDefinedSection();
+    RunInputDialogStep(&InputDialogSteps::projectRead);
   }
 
   BuildProjectWindow();
@@ -339,13 +324,18 @@ int OpenProject(int newProject, std::string& path) {
   EnableRunAnalysis();
   kit::KitSelectWindow(kInputPane);
   kit::KitRaiseWindow(kInputPane);
-  FillOptionDialog();
-  FillPileSectionDialog();
-  SetPileSectionLabels();
+  RunInputDialogStep(&InputDialogSteps::showProject);
   kit::KitSelectWindow(3);
   MainViewRedraw(0);
   kit::KitSelectWindow(kMainWindow);
   return 1;
+}
+
+void TickDesignCode(int code) {
+  if (code < 1 || code > 7) return;
+  kit::KitSelectWindow(kMainWindow);
+  for (int k = 1; k <= 7; ++k)
+    kit::WMenuSetState(DesignCodeFormOf(k)->command, 2, k == code ? 1 : 0);
 }
 
 void SetResultCommandsForOpenedFile() {
@@ -390,7 +380,7 @@ void OpenRecentFileCommand(int entry) {
 void SaveProjectCommand() {
   if (Blank(InputFileName)) return;  // no project open
   EchoFilePath = EchoPathFor(InputFileName);
-  ReadOptionDialog();
+  RunInputDialogStep(&InputDialogSteps::readBeforeSave);
   int code = 0;
   CompareProjectFile(InputFileName, code);
   InvalidateResults(code);
@@ -425,7 +415,7 @@ void SaveProjectAsCommand() {
     InputFileName = AbsolutePath(path);
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
-    ReadOptionDialog();
+    RunInputDialogStep(&InputDialogSteps::readBeforeSave);
     if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) {
       // The writer has said why; the project stays with the file it had.
       InputFileName = previousInput;

@@ -34,6 +34,8 @@ void SaveProjectCommand();              // 40040 (40117)
 void SaveProjectAsCommand();            // 40045 (40110)
 void OpenRecentFileCommand(int entry);  // 40010..40013: entry 1 to 4
 
+// Ticks the menu item of design code `code` (1..7) and clears the others.
+void TickDesignCode(int code);
 // Enables the Display commands (and their tool-bar twins) by whether the
 // opened file holds valid results and by the settlement method.
 void SetResultCommandsForOpenedFile();

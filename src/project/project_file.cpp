@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "app/view_state.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/binary_file.h"
 #include "kit/dialogs.h"
 #include "kit/kit.h"
@@ -14,12 +15,10 @@
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
+#include "project/project_ids.h"
 
 namespace {
 
-constexpr int kMainWindow = 0;
-constexpr int kStartDialog = 139;  // "New Model Initialization"
-constexpr int kStartDialogState = 10;
 constexpr const char* kTitle = "Morvane";
 constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
 constexpr const char* kContactLine =
@@ -46,7 +45,7 @@ void RefuseVersion() {
     kit::WDialogLoad(kStartDialog);
     kit::WDialogSelect(kStartDialog);
     kit::KitPause(50);
-    gView.ActiveDialogState = kStartDialogState;
+    gView.ActiveDialogState = kStateStart;
     kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
   } else {
     kit::KitSelectWindow(kMainWindow);

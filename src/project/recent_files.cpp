@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "app/command_table.h"
-#include "app/view_state.h"
+#include "base/core/command_ids.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
 #include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/settings.h"

@@ -1,11 +1,11 @@
 #include "project/unit_switch.h"
 
-#include "input/input_dialogs.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/result_units.h"
 #include "project/core/units.h"
+#include "project/input_dialog_steps.h"
 
 namespace {
 
@@ -39,12 +39,9 @@ void Switch(int target) {
     if (soil.AnalysisModel[i] == kNullBelowWater) soil.LayerParams(1, i) = WaterUnitWeight(target);
   }
 
-  FillPileSectionDialog();
-  SetPileSectionLabels();
-  FillFlemingDialog();
-  // Save reads the options dialog back into the project: it must show the
-  // converted length and modulus, or the next save undoes the switch.
-  FillOptionDialog();
+  // The dialogs show the converted values; the options dialog must, or the
+  // next save reads the old length and modulus back and undoes the switch.
+  RunInputDialogStep(&InputDialogSteps::showNewUnits);
 }
 
 }  // namespace

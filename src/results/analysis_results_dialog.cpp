@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_ids.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"
 #include "project/core/project_data.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 #include "views/main_view.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -130,3 +132,11 @@ void ChooseResultQuantity() {
   // The bitmap is reused: only a redraw or resize of the control renews it.
   PlotIntoPage(q, false);
 }
+
+namespace {
+const FieldChangeRow kResultFieldRows[] = {
+    {{kResultQuantityCombo}, [](int) { ChooseResultQuantity(); }},
+};
+}  // namespace
+
+FieldChangeRows ResultFieldChangeRows() { return kResultFieldRows; }

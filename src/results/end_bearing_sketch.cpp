@@ -4,10 +4,12 @@
 // call, so a redraw never leaves two pictures on top of each other.
 #include <array>
 
-#include "app/app_ids.h"
+#include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 

@@ -2,13 +2,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "base/core/text.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"
 #include "results/core/input_summary_texts.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 

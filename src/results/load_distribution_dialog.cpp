@@ -15,13 +15,11 @@
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 
-constexpr int kDialog = 145;
 constexpr int kTab = 1226;
-constexpr int kPlotPage = 184;
-constexpr int kTablePage = 185;
 constexpr int kPlotField = 1187;
 constexpr int kGrid = 1228;
 constexpr int kTopLevel = 5;
@@ -97,9 +95,9 @@ void PlotAxialLoadTransfer() {
   }
   const double xr = 1.25 * biggest;
 
-  kit::WDialogLoad(kDialog);
-  kit::WDialogLoad(kPlotPage);
-  kit::WDialogSelect(kPlotPage);
+  kit::WDialogLoad(kLoadTransferDialog);
+  kit::WDialogLoad(kLoadTransferPlotPage);
+  kit::WDialogSelect(kLoadTransferPlotPage);
   kit::IGrSelect(kit::TargetControl, kPlotField);
   if (!scaled || !finite || !(xr > 0) || !std::isfinite(xr) || !(lp > 0) || !std::isfinite(lp)) {
     DrawEmptyPlot({true,
@@ -186,9 +184,9 @@ void PlotAxialLoadTransfer() {
 }
 
 void ShowAxialLoadTransferDialog() {
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kDialog);
-  kit::WDialogSetTab(kTab, kPlotPage);
+  kit::WDialogLoad(kLoadTransferDialog);
+  kit::WDialogSelect(kLoadTransferDialog);
+  kit::WDialogSetTab(kTab, kLoadTransferPlotPage);
   kit::WDialogTitle(2022);
 
   PlotAxialLoadTransfer();
@@ -200,8 +198,8 @@ void ShowAxialLoadTransferDialog() {
   double unused = 0;
   const bool scaled = HeadScale(unused);
   const double head = gResults.Settlement.LoadDistribution(kTopLevel, 1);
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kTablePage);
+  kit::WDialogLoad(kLoadTransferDialog);
+  kit::WDialogSelect(kLoadTransferTablePage);
   kit::WGridRows(kGrid, n + 1);
   for (int r = 1; r <= n + 1; ++r) {
     const int shade = (r % 2 == 1) ? kit::KitRgb(255, 255, 255) : kit::KitRgb(243, 243, 243);

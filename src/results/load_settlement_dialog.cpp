@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/core/analysis_stages.h"
-#include "app/view_state.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graph.h"
@@ -22,10 +22,10 @@
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 
-constexpr int kDialog = 144;
 constexpr int kPlotField = 1181;
 constexpr int kCopyButton = 1182;
 constexpr int kPrintButton = 1183;
@@ -69,8 +69,8 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   const GraphExtent extent = GraphExtentOf(x.data(), y.data(), n);
   const double xMax = extent.xMax, yMax = extent.yMax;
 
-  kit::WDialogLoad(kDialog);
-  SelectPlotField(kDialog, kPlotField);
+  kit::WDialogLoad(kLoadSettlementDialog);
+  SelectPlotField(kLoadSettlementDialog, kPlotField);
   if (!extent.usable) {
     // No curve to scale the graph by (no run yet, or a run without
     // points): the frame and a line that says why.
@@ -175,15 +175,15 @@ void ShowLoadSettlementDialog() {
   const bool si = gProject.Options.UnitSystem == kUnitsSI;
 
   // The dialog opens with its table covered.
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kDialog);
+  kit::WDialogLoad(kLoadSettlementDialog);
+  kit::WDialogSelect(kLoadSettlementDialog);
   kit::WDialogSize(kCollapsedWidth);
   kit::WDialogPutString(kTableButton, "&Display Results >>");
   gView.DetailsExpanded = 0;
 
   PlotLoadSettlement(loads.data(), settlements.data(), n, gProject.Options.UnitSystem);
 
-  kit::WDialogSelect(kDialog);
+  kit::WDialogSelect(kLoadSettlementDialog);
   kit::WDialogTitle(2018);
   if (n >= 1) {
     kit::WGridRows(kGrid, n);

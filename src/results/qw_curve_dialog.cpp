@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
@@ -17,12 +17,10 @@
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 namespace {
 
-constexpr int kDialog = 143;
-constexpr int kPlotPage = 182;
-constexpr int kTablePage = 183;
 constexpr int kPlotField = 1221;
 constexpr int kCopyButton = 1231;
 constexpr int kPrintButton = 1229;
@@ -69,11 +67,11 @@ void DrawXyCurve(const XyCurveTexts& texts, const double* yValues, const double*
     y[k] = static_cast<float>(yValues[i]);
   }
 
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kPlotPage);
+  kit::WDialogLoad(kQwCurveDialog);
+  kit::WDialogSelect(kQwPlotPage);
   // Without a bitmap the field itself takes the picture.
-  if (!SelectPlotBitmap(gView.QWPlotBitmap, kPlotPage, kPlotField))
-    SelectPlotField(kPlotPage, kPlotField);
+  if (!SelectPlotBitmap(gView.QWPlotBitmap, kQwPlotPage, kPlotField))
+    SelectPlotField(kQwPlotPage, kPlotField);
   float xMin = 0, xMax = 0, yMin = 0, yBig = 0;
   bool finite = n > 0;
   for (int i = 0; i < n; ++i) {
@@ -97,7 +95,7 @@ void DrawXyCurve(const XyCurveTexts& texts, const double* yValues, const double*
          false,
          {Title(texts.title, 0.5, 0.93),
           {texts.emptyNote, 0.5, 0.5, Arial(kNumberWidth, kNumberHeight), kPlotFrameColour}}});
-    PutPlotBitmapOnField(gView.QWPlotBitmap, kPlotPage, kPlotField);
+    PutPlotBitmapOnField(gView.QWPlotBitmap, kQwPlotPage, kPlotField);
     return;
   }
 
@@ -127,7 +125,7 @@ void DrawXyCurve(const XyCurveTexts& texts, const double* yValues, const double*
     const std::size_t k = static_cast<std::size_t>(i);
     kit::KitMarker(x[k], y[k], 33);
   }
-  PutPlotBitmapOnField(gView.QWPlotBitmap, kPlotPage, kPlotField);
+  PutPlotBitmapOnField(gView.QWPlotBitmap, kQwPlotPage, kPlotField);
 }
 
 void ShowQwCurveDialog() {
@@ -136,14 +134,14 @@ void ShowQwCurveDialog() {
     w[static_cast<std::size_t>(i - 1)] = gResults.Settlement.QWDisplacement[i];
     q[static_cast<std::size_t>(i - 1)] = gResults.Settlement.QWResistance[i];
   }
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kDialog);
+  kit::WDialogLoad(kQwCurveDialog);
+  kit::WDialogSelect(kQwCurveDialog);
   kit::WDialogTitle(2020);
   PlotXyCurve(q.data(), w.data(), kQwPoints, 1);
 
   const bool si = gProject.Options.UnitSystem == kUnitsSI;
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kTablePage);
+  kit::WDialogLoad(kQwCurveDialog);
+  kit::WDialogSelect(kQwTablePage);
   for (int i = 1; i <= kQwPoints; ++i) {
     const std::size_t k = static_cast<std::size_t>(i - 1);
     const int shade = (i % 2 == 1) ? kit::KitRgb(255, 255, 255) : kit::KitRgb(243, 243, 243);
@@ -154,6 +152,6 @@ void ShowQwCurveDialog() {
   kit::WGridLabelColumn(kGrid, 1, si ? "Toe Displacement (mm)" : "Toe Displacement (in)");
   kit::WGridLabelColumn(kGrid, 2, si ? "End Bearing (kPa)" : "End Bearing (lbs/ft^2)");
 
-  kit::WDialogSelect(kPlotPage);
+  kit::WDialogSelect(kQwPlotPage);
   PutCopyPrintButtons(kCopyButton, kPrintButton);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/dispatch_rows.h"
 // Result dialogs of the Display and Define menus.
 void PlotAxialLoadTransfer();
 void DrawEndBearingSketch();
@@ -14,6 +15,9 @@ void FillResultQuantityLists(int& quantity, float* x, float* y);
 // Another quantity chosen in the results combo: replots it into the page's
 // bitmap and shows it.
 void ChooseResultQuantity();
+// Field changes of the result dialogs (the quantity combo of the Analysis
+// Results dialog).
+FieldChangeRows ResultFieldChangeRows();
 void ShowPileInputSummary();
 void ShowSoilLayerInputSummary();
 void FillTzCurvesGrid();

@@ -4,17 +4,18 @@
 #include <array>
 #include <vector>
 
-#include "app/app_ids.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/grids.h"
 #include "project/core/result_data.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
+#include "views/views_ids.h"
 
 namespace {
 
-constexpr int kResultsTablePage = 178;
 constexpr int kResultsGrid = 1370;
 constexpr int kColumnWidth = 70;
 constexpr int kGridLineColour = 242 + 256 * 242 + 65536 * 242;

@@ -16,10 +16,10 @@
 #include "results/core/curve_rules.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
+#include "results/results_ids.h"
 
 namespace {
 
-constexpr int kPlotPage = 179;
 constexpr int kPlotField = 1200;
 constexpr int kPoints = 51;
 constexpr int kTitleColour = 223;
@@ -45,7 +45,7 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   }
   const GraphExtent extent = GraphExtentOf(x.data(), y.data(), static_cast<int>(total));
 
-  SelectPlotField(kPlotPage, kPlotField);
+  SelectPlotField(kTzPlotPage, kPlotField);
   if (c < 1 || !extent.usable) {
     DrawEmptyPlot({false,
                    true,

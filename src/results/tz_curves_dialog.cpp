@@ -16,14 +16,12 @@
 #include "results/core/curve_rules.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "results/tz_curve_plot.h"
 
 namespace {
 
-constexpr int kDialog = 103;
 constexpr int kNodeGrid = 1065;
-constexpr int kPlotPage = 179;
-constexpr int kTablePage = 180;
 constexpr int kTableGrid = 1195;
 constexpr int kCopyButton = 1196;
 constexpr int kPrintButton = 1197;
@@ -54,8 +52,8 @@ int LayerAt(double depth) {
 // node numbers, the entries behind them zero; no box on means node 1,
 // whose box is then switched on.
 void ReadTzNodeSelection() {
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kDialog);
+  kit::WDialogLoad(kTzCurvesDialog);
+  kit::WDialogSelect(kTzCurvesDialog);
   const int rows = Elements() + 1;
   std::vector<int> chosen;
   for (int r = 1; r <= rows; ++r) {
@@ -120,8 +118,8 @@ void ShowTzCurvesDialog() {
   KeepTzSelectionWithin(rows);
   const SettlementResults& s = gResults.Settlement;
 
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kDialog);
+  kit::WDialogLoad(kTzCurvesDialog);
+  kit::WDialogSelect(kTzCurvesDialog);
   kit::WDialogTitle(2002);
   kit::WGridRows(kNodeGrid, rows);
   kit::WGridColourLines(kNodeGrid, kit::KitRgb(128, 128, 128));
@@ -147,7 +145,7 @@ void ShowTzCurvesDialog() {
 
   PlotStoredSelection();
 
-  kit::WDialogSelect(kPlotPage);
+  kit::WDialogSelect(kTzPlotPage);
   PutCopyPrintButtons(kCopyButton, kPrintButton);
 }
 
@@ -157,8 +155,8 @@ void FillTzCurvesGrid() {
   const int c = s.TZNodeCount;
   const bool si = IsSI();
 
-  kit::WDialogLoad(kDialog);
-  kit::WDialogSelect(kTablePage);
+  kit::WDialogLoad(kTzCurvesDialog);
+  kit::WDialogSelect(kTzCurvesGridPage);
   kit::WGridRows(kTableGrid, kPoints);
   kit::WGridColourLines(kTableGrid, kit::KitRgb(128, 128, 128));
   std::vector<int> templates(static_cast<std::size_t>(2 * c), 2);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
-#include "app/view_state.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
@@ -20,6 +20,7 @@
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
+#include "views/views_ids.h"
 
 namespace {
 

@@ -13,3 +13,9 @@ void RedrawAnalysisResultsPage();
 // Plots quantity k against pile length; x and y receive the plotted values
 // (at least NumIncrements + 1 each).
 void PlotCapacityVsLength(int& k, float* x, float* y);
+
+// Main-view redraw: the results view when results are shown, otherwise the
+// ground profile. highlight: 0 none, i layer i, -1 the pile.
+void MainViewRedraw(int highlight = 0);
+// The ground profile alone, whether results are shown or not.
+void PictureWithoutResults();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/app_ids.h"
 #include "base/core/text.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -13,10 +13,9 @@
 #include "kit/print.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "views/views_ids.h"
 
 namespace {
-
-constexpr int kCopyingNotice = 162;
 
 // Makes the picture the graphics target: the main view (dialog 0) from one
 // of its panes, otherwise a dialog's graphics control; then the area that is

@@ -1,7 +1,6 @@
 #pragma once
 // Printing and copying of every picture of the program, and the diagnostics
-// of a picture bitmap that could not be made; the routines are declared in
-// app/print_copy.h, which the button and command tables include:
+// of a picture bitmap that could not be made:
 //
 //   CopyPicture(0, 0), PrintPicture(0, 0, "Morvane Ground Profile"): the
 //       main view (File > Print / Copy Graph and their tool-bar buttons),
@@ -13,4 +12,16 @@
 //       error code and its text, the same in the trace file;
 //   DumpBitmapMemory(): the size of every picture bitmap and their total
 //       memory (4 bytes a pixel) in the trace file.
-#include "app/print_copy.h"
+#include <string>
+
+// Copies a picture to the clipboard: graphics control `control` of dialog or
+// page `dialogId`; dialogId 0 means the main view.
+void CopyPicture(int dialogId, int control);
+// Prints the same pictures after the print options dialog; `title` names the
+// print job.
+void PrintPicture(int dialogId, int control, const std::string& title);
+
+// Diagnostics when a picture bitmap cannot be made: a message box with the
+// operating system's last error, and the toolkit's bitmaps in the trace.
+void ShowWindowsError();
+void DumpBitmapMemory();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/view_state.h"
 #include "base/core/text.h"
+#include "base/view_state.h"
 #include "kit/format.h"
 #include "project/core/analysis_models.h"
 

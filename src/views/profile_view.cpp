@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_ids.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "kit/windows.h"

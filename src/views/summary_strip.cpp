@@ -9,11 +9,11 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
+#include "views/views_ids.h"
 
 namespace {
 
 constexpr int kSummaryStripWindow = 4;
-constexpr int kSummaryDialog = 188;
 constexpr int kSummaryText = 1224;
 constexpr std::size_t kSummaryLength = 512;
 
@@ -105,7 +105,7 @@ std::string ResultsSummaryText() {
 
 void WriteResultsSummary() {
   kit::KitSelectWindow(kSummaryStripWindow);
-  kit::WDialogSelect(kSummaryDialog);
+  kit::WDialogSelect(kSummaryStripDialog);
   kit::WDialogPutString(kSummaryText,
                         gResults.Capacity.ResultsShown == 1 ? ResultsSummaryText() : std::string());
 }

@@ -183,6 +183,32 @@ const CheckCase kCases[] = {
        p.Design.ResistanceFactor[1] = 0;
      },
      kDesignFactorNotPositive},
+    {"working load divides: a factor too small to show is refused",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kWorkingLoad;
+       p.Design.ResistanceFactor[2] = 0.005;
+     },
+     kDesignFactorNotPositive},
+    {"working load divides: 0.01 is the smallest factor taken",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kWorkingLoad;
+       p.Design.ResistanceFactor[2] = 0.01;
+     },
+     kInputAccepted},
+    {"other annexes: a factor of 1e-309 from a file would make the resistance infinite",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7Malaysia;
+       p.Design.ResistanceFactor[1] = 1.2e-309;
+     },
+     kDesignFactorNotPositive},
+    {"UK annex: a model factor near zero",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7UkAnnex;
+       p.Design.ModelFactor = 1e-300;
+     },
+     kDesignFactorNotPositive},
+    {"AS 2159 multiplies: a tiny factor is harmless",
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 1e-309; }, kInputAccepted},
     {"working load: total factor negative",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;

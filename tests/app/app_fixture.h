@@ -10,7 +10,7 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"

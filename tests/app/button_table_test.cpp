@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/window_ids.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 
 namespace {
@@ -17,11 +19,11 @@ void ShowLayerList(int layers, int selected) {
   gProject.Soil.LayerNo = layers;
   std::vector<std::string> entries;
   for (int i = 1; i <= layers; ++i) entries.push_back("Layer " + std::to_string(i));
-  kit::WDialogLoad(kSoilLayerDialog);
-  kit::WDialogSelect(kSoilLayerDialog);
-  kit::WDialogPutMenu(kLayerList, entries, layers, selected);
+  kit::WDialogLoad(soil_ids::kDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
+  kit::WDialogPutMenu(soil_ids::kLayerList, entries, layers, selected);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
-  gView.ActiveDialogState = 31;
+  gView.ActiveDialogState = static_cast<DialogStateKind>(31);
 }
 
 TEST_F(AppTest, LayerButtonsNeverGoBeyondFiftyLayersOrActWithoutASelection) {
@@ -42,10 +44,10 @@ TEST_F(AppTest, LayerButtonsNeverGoBeyondFiftyLayersOrActWithoutASelection) {
     FreshToolkit();
     ASSERT_FALSE(Start().exited);
     ShowLayerList(c.layers, c.selected);
-    kit::test::PressButton(kSoilLayerDialog, c.button);
+    kit::test::PressButton(soil_ids::kDialog, c.button);
     ASSERT_FALSE(Continue().exited);
     EXPECT_EQ(gProject.Soil.LayerNo, c.layersAfter);
-    EXPECT_EQ(kit::test::FieldState(kSoilLayerDialog, kAdd), c.addState);
+    EXPECT_EQ(kit::test::FieldState(soil_ids::kDialog, kAdd), c.addState);
   }
 }
 

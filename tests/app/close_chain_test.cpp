@@ -1,7 +1,9 @@
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ void ShowDialogInState(int dialogId, int state) {
   kit::WDialogLoad(dialogId);
   kit::WDialogSelect(dialogId);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
-  gView.ActiveDialogState = state;
+  gView.ActiveDialogState = static_cast<DialogStateKind>(state);
 }
 
 void PostCloseBox(int dialogId) {
@@ -89,7 +91,7 @@ TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
     ASSERT_FALSE(Continue().exited);
     gProject.Options.PL += 5.0;  // the project now differs from its file
     gResults.Capacity.ResultsShown = 1;
-    gView.ActiveDialogState = c.state;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(c.state);
     PostCloseBox(kOptionDialog);
     ASSERT_FALSE(Continue().exited);
     EXPECT_EQ(gResults.Capacity.ResultsShown, c.check ? 0 : 1);

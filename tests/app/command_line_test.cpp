@@ -2,9 +2,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ TEST_F(AppTest, UnreadableCommandLineProjectOffersTheStartDialogAndNoSave) {
     ASSERT_FALSE(kit::test::MessageBoxes().empty());
     EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
     EXPECT_EQ(kit::test::WindowTitleText(0), kStartTitle);
-    EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 0);
-    EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 0);
+    EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 0);
+    EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 0);
     EXPECT_EQ(kit::test::MenuState(40117, 1), 0);  // the tool-bar twins
     EXPECT_EQ(kit::test::MenuState(40110, 1), 0);
     EXPECT_TRUE(InputFileName.empty());
@@ -57,8 +59,8 @@ TEST_F(AppTest, ReadableCommandLineProjectSkipsTheStartDialog) {
   EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
   for (const auto& m : kit::test::MessageBoxes()) ADD_FAILURE() << m.title << ": " << m.text;
   EXPECT_EQ(InputFileName, path);
-  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 1);
-  EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 1);
   EXPECT_EQ(kit::test::StatusBarText(3), "");
 }
 

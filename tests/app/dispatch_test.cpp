@@ -1,11 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/window_ids.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ TEST_F(AppTest, DoubleClickOpensWhatWasHit) {
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
     ASSERT_FALSE(Continue().exited);
-    gView.ActiveDialogState = 10;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(10);
     gView.CurrentLayer = 1;
     gResults.Capacity.ResultsValid = c.resultsValid;
     Post(kit::DoubleClickEvent, kProfileView, 1, 0, c.x, c.y);
@@ -65,7 +68,7 @@ TEST_F(AppTest, DoubleClickElsewhereOpensNothing) {
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
   ASSERT_FALSE(Continue().exited);
-  gView.ActiveDialogState = 10;
+  gView.ActiveDialogState = static_cast<DialogStateKind>(10);
   Post(kit::DoubleClickEvent, kInputPane, 1, 0, 0.0, -10.0);
   Post(kit::DoubleClickEvent, kProfileView, 1, 0, 1.0e6, 1.0e6);
   ASSERT_FALSE(Continue().exited);
@@ -77,13 +80,13 @@ TEST_F(AppTest, LeavingALayerPageWithoutASelectedLayerAsksForOne) {
   // the table) instead of telling the user.
   ASSERT_FALSE(Start().exited);
   gProject.Soil.LayerNo = 2;
-  kit::WDialogLoad(kSoilLayerDialog);
-  kit::WDialogSelect(kSoilLayerDialog);
-  kit::WDialogPutMenu(kLayerList, {"Sand", "Clay"}, 2, 0);
+  kit::WDialogLoad(soil_ids::kDialog);
+  kit::WDialogSelect(soil_ids::kDialog);
+  kit::WDialogPutMenu(soil_ids::kLayerList, {"Sand", "Clay"}, 2, 0);
   kit::test::AnswerMessageBoxes({1, 1});
-  Post(kit::TabChangedEvent, kSoilLayerDialog, kSoilLayerTab, kSoilLayerPage);
-  Post(kit::TabChangedEvent, kSoilLayerDialog, kSoilLayerTab, kLayerMethodPage);
-  Post(kit::TabChangedEvent, kSoilLayerDialog, kSoilLayerTab, 178);  // no handler
+  Post(kit::TabChangedEvent, soil_ids::kDialog, soil_ids::kTab, soil_ids::kBasicPage);
+  Post(kit::TabChangedEvent, soil_ids::kDialog, soil_ids::kTab, soil_ids::kMethodPage);
+  Post(kit::TabChangedEvent, soil_ids::kDialog, soil_ids::kTab, 178);  // no handler
   ASSERT_FALSE(Continue().exited);
   const auto& shown = kit::test::MessageBoxes();
   ASSERT_EQ(shown.size(), 2u);

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
 #include "kit/dialogs.h"
+#include "project/project_ids.h"
 
 namespace {
 

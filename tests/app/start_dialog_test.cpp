@@ -2,9 +2,11 @@
 #include <fstream>
 #include <optional>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -50,8 +52,8 @@ TEST_F(AppTest, StartANewProjectOpensTheProjectWindowWithSave) {
   EXPECT_FALSE(kit::test::Panes().empty());
   EXPECT_EQ(InputFileName, Path("NewFile.WQN"));
   EXPECT_TRUE(std::filesystem::exists(Path("NewFile.WQN")));
-  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 1);
-  EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 1);
 }
 
 TEST_F(AppTest, OpenAnExistingProjectNamesItEverywhere) {
@@ -74,7 +76,7 @@ TEST_F(AppTest, OpenAnExistingProjectNamesItEverywhere) {
   EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + path + "]");
   EXPECT_EQ(kit::test::StatusBarText(3), path);
   EXPECT_EQ(gView.RecentFileList[1], path);
-  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 1);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "app/app_ids.h"
 #include "app_fixture.h"
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
 #include "kit/canvas.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/windows.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST_F(AppTest, StartOffersTheStartDialogAndTheCloseBoxEndsWithZero) {
   kit::KitSelectWindow(kMainWindow);
   EXPECT_EQ(kit::KitWindowInfo(3), 819);
   EXPECT_EQ(kit::KitWindowInfo(4), 614);
-  EXPECT_EQ(kit::test::MenuState(kCmdExit, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Exit, 1), 1);
   EXPECT_FALSE(kit::test::ToolBarButtons(kMainWindow).empty());
 
   EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
@@ -52,9 +54,9 @@ TEST_F(AppTest, StartOffersTheStartDialogAndTheCloseBoxEndsWithZero) {
   EXPECT_EQ(kit::test::FieldText(kStartDialog, kOpenExistingButton), "Open an existing project");
   EXPECT_EQ(gView.ActiveDialogState, 10);
 
-  EXPECT_EQ(kit::test::MenuState(kCmdSave, 1), 0);
-  EXPECT_EQ(kit::test::MenuState(kCmdSaveAs, 1), 0);
-  EXPECT_EQ(kit::test::MenuState(kCmdRunAnalysis, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 0);
+  EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 0);
+  EXPECT_EQ(kit::test::MenuState(cmd::RunAnalysis, 1), 1);
 
   kit::test::CloseWindow(kMainWindow);
   const auto end = Continue();
@@ -66,7 +68,7 @@ TEST_F(AppTest, ExitCommandEndsWithZeroWithoutAQuestion) {
   // Wrong: Exit would hang in the loop, ask about unsaved changes, or end
   // with a failure status.
   ASSERT_FALSE(Start().exited);
-  kit::test::QueueMenu(kCmdExit);
+  kit::test::QueueMenu(cmd::Exit);
   const auto run = Continue();
   EXPECT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0);
@@ -108,7 +110,7 @@ TEST_F(AppTest, MainWindowShowsItsBackgroundColourBeforeAProjectIsOpen) {
   ASSERT_GT(pic.width, 10);
   ASSERT_GT(pic.height, 10);
   EXPECT_EQ(pic.at(pic.width - 5, pic.height - 5), 239 + 256 * 239 + 65536 * 239);
-  kit::test::QueueMenu(kCmdExit);
+  kit::test::QueueMenu(cmd::Exit);
   EXPECT_TRUE(Continue().exited);
 }
 

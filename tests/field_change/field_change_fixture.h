@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 
 class FieldChangeTest : public ::testing::Test {
  protected:
@@ -76,9 +78,9 @@ class FieldChangeTest : public ::testing::Test {
     std::vector<std::string> entries;
     for (int i = 1; i <= gProject.Soil.LayerNo; ++i)
       entries.push_back("Layer " + std::to_string(i));
-    Show(kSoilLayerDialog);
-    kit::WDialogSelect(kSoilLayerDialog);
-    kit::WDialogPutMenu(kLayerList, entries, gProject.Soil.LayerNo, selected);
+    Show(soil_ids::kDialog);
+    kit::WDialogSelect(soil_ids::kDialog);
+    kit::WDialogPutMenu(soil_ids::kLayerList, entries, gProject.Soil.LayerNo, selected);
   }
   static double FieldNumber(int dialog, int field) {
     kit::WDialogSelect(dialog);

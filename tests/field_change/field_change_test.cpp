@@ -3,7 +3,12 @@
 
 #include "field_change_fixture.h"
 #include "input/core/design_factors.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/grids.h"
+#include "lateral/lateral_ids.h"
+#include "project/project_ids.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace {
 
@@ -127,18 +132,18 @@ TEST_F(FieldChangeTest, FieldWithoutAChoiceChangesNothing) {
   kit::WDialogPutOption(kResultPlotCombo, 0);
   kit::WDialogSelect(kPileInputPage);
   kit::WDialogPutOption(kPileTypeCombo, 0);
-  kit::WDialogSelect(kLayerMethodPage);
+  kit::WDialogSelect(soil_ids::kMethodPage);
   kit::WDialogPutCheckBox(kMaxDefaultCheck, 1);
   const struct {
     int dialog, field;
-  } changes[] = {{kSoilLayerDialog, kLayerList},
-                 {kSoilLayerDialog, 1006},
-                 {kLayerMethodPage, kMaxDefaultCheck},
+  } changes[] = {{soil_ids::kDialog, soil_ids::kLayerList},
+                 {soil_ids::kDialog, 1006},
+                 {soil_ids::kMethodPage, kMaxDefaultCheck},
                  {kDisplayOptionsDialog, kResultPlotCombo},
                  {kPileInputPage, kPileTypeCombo}};
   Run();  // the dialogs settle on the screen first
-  kit::WDialogSelect(kSoilLayerDialog);
-  kit::WDialogPutOption(kLayerList, 0);
+  kit::WDialogSelect(soil_ids::kDialog);
+  kit::WDialogPutOption(soil_ids::kLayerList, 0);
   gView.CurrentLayer = 2;
   for (const auto& c : changes) PostFieldChange(c.dialog, c.field);
   Run();
@@ -156,7 +161,7 @@ TEST_F(FieldChangeTest, LayerListShowsTheChosenLayer) {
   StartNewProject();
   gView.CurrentLayer = 1;
   ShowLayerList(1);
-  kit::test::ChooseEntry(kSoilLayerDialog, kLayerList, 2);
+  kit::test::ChooseEntry(soil_ids::kDialog, soil_ids::kLayerList, 2);
   Run();
   EXPECT_EQ(gView.CurrentLayer, 2);
 }
@@ -188,15 +193,15 @@ TEST_F(FieldChangeTest, MaximumResistanceDefaultShowsTheRightLimits) {
     gProject.Soil.DefaultMaxResistance[1] = 0;
     gProject.Soil.DefaultMaxResistance[2] = 1 - c.tick;
     ShowLayerList(2);
-    kit::WDialogSetTab(kSoilLayerTab, kLayerMethodPage);
-    kit::WDialogSelect(kLayerMethodPage);
+    kit::WDialogSetTab(soil_ids::kTab, soil_ids::kMethodPage);
+    kit::WDialogSelect(soil_ids::kMethodPage);
     kit::WDialogPutCheckBox(kMaxDefaultCheck, 1 - c.tick);
-    kit::test::ClickCheck(kLayerMethodPage, kMaxDefaultCheck);
+    kit::test::ClickCheck(soil_ids::kMethodPage, kMaxDefaultCheck);
     Run();
-    EXPECT_EQ(kit::test::FieldText(kLayerMethodPage, kMaxFsField), c.fs);
-    EXPECT_EQ(kit::test::FieldText(kLayerMethodPage, kMaxFbField), c.fb);
-    EXPECT_EQ(kit::test::FieldState(kLayerMethodPage, kMaxFsField), c.state);
-    EXPECT_EQ(kit::test::FieldState(kLayerMethodPage, kMaxFbField), c.state);
+    EXPECT_EQ(kit::test::FieldText(soil_ids::kMethodPage, kMaxFsField), c.fs);
+    EXPECT_EQ(kit::test::FieldText(soil_ids::kMethodPage, kMaxFbField), c.fb);
+    EXPECT_EQ(kit::test::FieldState(soil_ids::kMethodPage, kMaxFsField), c.state);
+    EXPECT_EQ(kit::test::FieldState(soil_ids::kMethodPage, kMaxFbField), c.state);
     EXPECT_EQ(gProject.Soil.DefaultMaxResistance[2], c.flag);
     EXPECT_EQ(gProject.Soil.DefaultMaxResistance[1], 0);
   }
@@ -229,23 +234,23 @@ TEST_F(FieldChangeTest, StrengthInputSetsUnitsAndTheAdvancedPage) {
     StartNewProject();
     gProject.Options.UnitSystem = c.units;
     ShowLayerList(1);
-    kit::WDialogSelect(kSoilLayerDialog);
+    kit::WDialogSelect(soil_ids::kDialog);
     kit::WDialogPutOption(1006, c.soilType);
-    kit::WDialogTabState(kSoilLayerTab, kLayerMethodPage,
+    kit::WDialogTabState(soil_ids::kTab, soil_ids::kMethodPage,
                          c.advancedTab == kit::kEnabled ? kit::kDisabled : kit::kEnabled);
-    kit::WDialogSelect(kSoilLayerPage);
+    kit::WDialogSelect(soil_ids::kBasicPage);
     kit::WDialogPutRadioButton(c.radio == 1074 ? 1290 : 1074);
-    kit::test::ClickCheck(kSoilLayerPage, c.radio);
+    kit::test::ClickCheck(soil_ids::kBasicPage, c.radio);
     Run();
-    EXPECT_EQ(kit::test::FieldText(kSoilLayerPage, kStrengthUnit), c.unit);
+    EXPECT_EQ(kit::test::FieldText(soil_ids::kBasicPage, kStrengthUnit), c.unit);
     if (c.advancedTab == kit::kDisabled) {
-      kit::test::SelectTab(kSoilLayerDialog, kSoilLayerTab, kLayerMethodPage);
-      EXPECT_NE(kit::WDialogGetTab(kSoilLayerTab), kLayerMethodPage);
+      kit::test::SelectTab(soil_ids::kDialog, soil_ids::kTab, soil_ids::kMethodPage);
+      EXPECT_NE(kit::WDialogGetTab(soil_ids::kTab), soil_ids::kMethodPage);
     }
-    EXPECT_EQ(kit::test::FieldState(kSoilLayerPage, kSptMaxEndBearing), c.sptMax);
-    EXPECT_EQ(kit::test::FieldState(kSoilLayerPage, kStrengthValue), c.value);
+    EXPECT_EQ(kit::test::FieldState(soil_ids::kBasicPage, kSptMaxEndBearing), c.sptMax);
+    EXPECT_EQ(kit::test::FieldState(soil_ids::kBasicPage, kStrengthValue), c.value);
     if (c.incrementLabel) {
-      EXPECT_EQ(kit::test::FieldText(kSoilLayerPage, kIncrementLabel), c.incrementLabel);
+      EXPECT_EQ(kit::test::FieldText(soil_ids::kBasicPage, kIncrementLabel), c.incrementLabel);
     }
   }
 }
@@ -256,12 +261,12 @@ TEST_F(FieldChangeTest, DefaultCheckBoxesFreezeTheirIncrementAtZero) {
   struct Case {
     int page, check, increment;
   };
-  const Case cases[] = {{kSoilLayerPage, 1008, 1289}, {kLayerMethodPage, 1009, 1281}};
+  const Case cases[] = {{soil_ids::kBasicPage, 1008, 1289}, {soil_ids::kMethodPage, 1009, 1281}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.check);
     StartNewProject();
     ShowLayerList(1);
-    kit::WDialogSetTab(kSoilLayerTab, c.page);
+    kit::WDialogSetTab(soil_ids::kTab, c.page);
     kit::WDialogSelect(c.page);
     kit::WDialogFieldState(c.check, kit::kEnabled);  // whatever the layer's method shows
     kit::WDialogFieldState(c.increment, kit::kEnabled);
@@ -360,10 +365,11 @@ TEST_F(FieldChangeTest, ShortPileToolMethodReachesTheTool) {
   StartNewProject();
   kit::test::QueueMenu(40056);
   Run();
-  ASSERT_TRUE(kit::test::DialogVisible(kShortPileToolDialog));
-  kit::test::ChooseEntry(kShortPileToolDialog, 1043, 2);
+  ASSERT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
+  kit::test::ChooseEntry(short_pile_ids::kShortPileDialog, 1043, 2);
   Run();
-  EXPECT_EQ(kit::test::FieldText(kShortPileToolDialog, 1204), "Undrained Shear Strength, Su");
+  EXPECT_EQ(kit::test::FieldText(short_pile_ids::kShortPileDialog, 1204),
+            "Undrained Shear Strength, Su");
 }
 
 TEST_F(FieldChangeTest, RunButtonStartsTheAnalysisOnlyFromThePileInputPage) {
@@ -377,7 +383,7 @@ TEST_F(FieldChangeTest, RunButtonStartsTheAnalysisOnlyFromThePileInputPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     StartNewProject();
-    gView.ActiveDialogState = 10;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(10);
     kit::detail::PostEvent(kit::Event{kit::PushButtonEvent, c.dialog, 1075, 0, 0, 0});
     Run();
     EXPECT_EQ(gView.ActiveDialogState == 50, c.runs);  // the run's progress dialog

@@ -84,19 +84,29 @@ TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
   EXPECT_DOUBLE_EQ(gProject.Design.ModelFactor, 1.25);
 }
 
-// A factor of zero would divide the capacity by nothing: it is refused with
-// a message and the factor kept.
-TEST_F(InputLoop, ZeroDesignFactorIsRefused) {
+// A factor of zero, or one too small for its field to show, would divide the
+// capacity into an unbounded one: it is refused with a message and the factor
+// kept; the smallest factor the field shows is taken.
+TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
+  for (const char* typed : {"0", "0.004"}) {
+    SCOPED_TRACE(typed);
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    gProject.Design.DesignCode = kAashto;
+    Menu(cmd::WorkingLoad);
+    Type(168, 1414, typed);
+    Type(168, 1416, "2.2");
+    Press(168, 1305);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    EXPECT_NE(kit::test::MessageBoxes().back().text.find("at least 0.01"), std::string::npos);
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
+    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[4], 2.2);
+    EXPECT_EQ(kit::test::FieldText(168, 1414), "1.50");
+  }
   gProject.Design.DesignCode = kAashto;
   Menu(cmd::WorkingLoad);
-  Type(168, 1414, "0");
-  Type(168, 1416, "2.2");
+  Type(168, 1414, "0.01");
   Press(168, 1305);
-  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
-  EXPECT_NE(kit::test::MessageBoxes()[0].text.find("greater than zero"), std::string::npos);
-  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
-  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[4], 2.2);
-  EXPECT_EQ(kit::test::FieldText(168, 1414), "1.50");
+  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.01);
 }
 
 // AASHTO and AS 2159 multiply by their factors: zero is taken there, only a

@@ -10,7 +10,7 @@
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"

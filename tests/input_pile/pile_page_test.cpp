@@ -1,10 +1,11 @@
 // The pile input page and its section sketches on the running program.
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "input_fixture.h"
+#include "project/project_ids.h"
 
 namespace {
 
-constexpr int kPage = 124;
 constexpr int kFaint = 0xF0F0F0;
 constexpr int kPipeWall = 0xFFCACA;
 constexpr int kBlack = 0;
@@ -28,16 +29,16 @@ void ShowDrivenPile() {
 TEST_F(InputLoop, ApplyOnThePileInputPageStoresThePage) {
   ShowDrivenPile();
   ArmChangeCheck();
-  kit::test::ChooseEntry(kPage, 1308, 5);  // Pipe Section
+  kit::test::ChooseEntry(kPileInputPage, 1308, 5);  // Pipe Section
   Continue();
   ChooseSection();
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[2], 0.52);  // the new section's defaults
-  Type(kPage, 1061, "0.6");
-  Type(kPage, 1063, "0.6");
-  Type(kPage, 1084, "14.5");
-  kit::test::ChooseEntry(kPage, 1069, 2);
-  Type(kPage, 1083, "820");
-  Press(kPage, 1246);
+  Type(kPileInputPage, 1061, "0.6");
+  Type(kPileInputPage, 1063, "0.6");
+  Type(kPileInputPage, 1084, "14.5");
+  kit::test::ChooseEntry(kPileInputPage, 1069, 2);
+  Type(kPileInputPage, 1083, "820");
+  Press(kPileInputPage, 1246);
 
   EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.6);
@@ -46,8 +47,8 @@ TEST_F(InputLoop, ApplyOnThePileInputPageStoresThePage) {
   EXPECT_DOUBLE_EQ(gProject.Pile.SettlementPileLength, 14.5);
   EXPECT_EQ(gProject.Loads.LoadingType, kUplift);
   EXPECT_DOUBLE_EQ(gProject.Loads.AxialLoad, 820.0);
-  EXPECT_EQ(kit::test::FieldText(kPage, 1063), "0.570");
-  EXPECT_EQ(kit::test::FieldText(kPage, 1355), "Outside Diameter, D1 (m)");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1063), "0.570");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1355), "Outside Diameter, D1 (m)");
   EXPECT_TRUE(ChangeSeen());
   EXPECT_EQ(SketchAt(17, 0), kPipeWall);  // inside the wall ring
   EXPECT_EQ(SketchAt(0, -8), kFaint);     // the bore
@@ -58,20 +59,20 @@ TEST_F(InputLoop, ApplyOnThePileInputPageStoresThePage) {
 // takes as perimeter and toe area.
 TEST_F(InputLoop, UserDefinedSectionKeepsTheTypedPerimeterAndArea) {
   ShowDrivenPile();
-  kit::test::ChooseEntry(kPage, 1308, 6);
-  Press(kPage, 1246);
+  kit::test::ChooseEntry(kPileInputPage, 1308, 6);
+  Press(kPileInputPage, 1246);
   ASSERT_EQ(gProject.Pile.SectionType, kUserDefinedSection);
-  Type(kPage, 1061, "2.5");
-  Type(kPage, 1063, "0.4");
-  Press(kPage, 1246);
+  Type(kPileInputPage, 1061, "2.5");
+  Type(kPileInputPage, 1063, "0.4");
+  Press(kPileInputPage, 1246);
   EXPECT_DOUBLE_EQ(gProject.Pile.PilePerimeter, 2.5);
   EXPECT_DOUBLE_EQ(gProject.Pile.ToeArea, 0.4);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[2], 2.5);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[3], 0.4);
   EXPECT_NEAR(gProject.Pile.SectionDim[1], 2.5 / 3.1415926, 1e-12);
-  EXPECT_EQ(kit::test::FieldText(kPage, 1061), "2.500");
-  EXPECT_EQ(kit::test::FieldText(kPage, 1063), "0.400");
-  EXPECT_EQ(kit::test::FieldText(kPage, 1355), "Pile Perimeter, Ls (m)");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1061), "2.500");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1063), "0.400");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1355), "Pile Perimeter, Ls (m)");
 }
 
 // The page must show each stored section with the fields, labels and
@@ -107,17 +108,18 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
     gProject.Pile.SectionDim[4] = 0.05;
     FillPileSectionDialog();
     SetPileSectionLabels();
-    EXPECT_EQ(kit::test::FieldText(kPage, 1308), c.comboText);
-    EXPECT_EQ(kit::test::FieldEntries(kPage, 1308).size(), c.pileType == kBoredPile ? 3u : 6u);
+    EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1308), c.comboText);
+    EXPECT_EQ(kit::test::FieldEntries(kPileInputPage, 1308).size(),
+              c.pileType == kBoredPile ? 3u : 6u);
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(kit::test::FieldState(kPage, dimFields[k]), k < c.fields ? 1 : 3) << k;
-    EXPECT_EQ(kit::test::FieldText(kPage, 1355), c.label1);
+      EXPECT_EQ(kit::test::FieldState(kPileInputPage, dimFields[k]), k < c.fields ? 1 : 3) << k;
+    EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1355), c.label1);
     EXPECT_TRUE(SketchHasNear(c.px, c.py, c.colour));
     if (c.pileType == kBoredPile) {
-      EXPECT_EQ(kit::test::FieldText(kPage, 1061), "2.200");  // the H section's 2 (B + H)
-      EXPECT_EQ(gProject.Pile.SectionType, kHSection);        // until the page is read
+      EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1061), "2.200");  // the H section's 2 (B + H)
+      EXPECT_EQ(gProject.Pile.SectionType, kHSection);                 // until the page is read
     }
-    if (c.pileType == kDrivenPile) Shot(kPage, std::string("page_") + names[c.section]);
+    if (c.pileType == kDrivenPile) Shot(kPileInputPage, std::string("page_") + names[c.section]);
   }
 }
 
@@ -128,21 +130,21 @@ TEST_F(InputLoop, EnglishUnitsKeepTheConvertedSectionInFull) {
   ShowDrivenPile();
   Menu(cmd::EnglishUnits);
   ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
-  EXPECT_EQ(kit::test::FieldText(kPage, 1380), "Pile Length, L (ft)");
-  EXPECT_EQ(kit::test::FieldText(kPage, 1366), "Axial Force, (tons)");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1380), "Pile Length, L (ft)");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1366), "Axial Force, (tons)");
   const double d = gProject.Pile.SectionDim[1];
   const double length = gProject.Pile.SettlementPileLength;
-  EXPECT_EQ(kit::test::FieldText(kPage, 1355), "Diameter, D (in)");
-  Press(kPage, 1246);
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1355), "Diameter, D (in)");
+  Press(kPileInputPage, 1246);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], d);
   EXPECT_DOUBLE_EQ(gProject.Pile.SettlementPileLength, length);
 
-  kit::test::ChooseEntry(kPage, 1308, 4);  // H Section
+  kit::test::ChooseEntry(kPileInputPage, 1308, 4);  // H Section
   Continue();
   ChooseSection();
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[3], 1.9685039370078743);
-  EXPECT_EQ(kit::test::FieldText(kPage, 1386), "Flange Thickness, T (in)");
-  Press(kPage, 1246);
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1386), "Flange Thickness, T (in)");
+  Press(kPileInputPage, 1246);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 19.68503937007874);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[3], 1.9685039370078743);
 }
@@ -152,9 +154,9 @@ TEST_F(InputLoop, EnglishUnitsKeepTheConvertedSectionInFull) {
 TEST_F(InputLoop, EmptyFieldsKeepTheStoredValues) {
   const double length = gProject.Pile.SettlementPileLength;
   const double d = gProject.Pile.SectionDim[1];
-  Type(kPage, 1084, "");
-  Type(kPage, 1061, "abc");
-  Press(kPage, 1246);
+  Type(kPileInputPage, 1084, "");
+  Type(kPileInputPage, 1061, "abc");
+  Press(kPileInputPage, 1246);
   EXPECT_DOUBLE_EQ(gProject.Pile.SettlementPileLength, length);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], d);
 }

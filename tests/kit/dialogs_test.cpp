@@ -184,10 +184,14 @@ TEST_F(DialogTest, ValuesOutsideTheRangeAreTakenAtTheNearerBound) {
   EXPECT_EQ(KitErrorInfo(1), kErrOutOfRange);
   EXPECT_EQ(test::FieldText(kDialog, kReal), "100.00");
   WDialogRangeInteger(kInteger, 1, 300);
-  WDialogPutInteger(kInteger, 0);
+  WDialogPutString(kInteger, "0");
   int i = 0;
   EXPECT_TRUE(WDialogGetInteger(kInteger, i));
   EXPECT_EQ(i, 1);
+  // A number the program put there itself reads back as put.
+  WDialogPutInteger(kInteger, 0);
+  EXPECT_TRUE(WDialogGetInteger(kInteger, i));
+  EXPECT_EQ(i, 0);
 }
 
 TEST_F(DialogTest, NumberTypedOutsideTheRangeIsRefusedAndTheNumberPutKept) {

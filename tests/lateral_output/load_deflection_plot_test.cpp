@@ -8,13 +8,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_ids.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "lateral/core/lateral_input.h"
 #include "lateral_fixture.h"
+#include "results/results_ids.h"
 
 namespace {
 

@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "lateral/core/beam/beam_analysis.h"
@@ -22,6 +21,7 @@
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/files.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
@@ -127,7 +127,7 @@ TEST_F(CptTool, ImportsShowsAndClosesThroughTheLoop) {
   // loop's state names the tool.
   ShowCptTool();
   EXPECT_EQ(Cell(10, 1), "7.444");
-  gView.ActiveDialogState = kCptToolState;
+  gView.ActiveDialogState = static_cast<DialogStateKind>(kCptToolState);
   kit::test::PressButton(kCptToolDialog, 2);
   Continue();
   EXPECT_FALSE(kit::test::DialogVisible(kCptToolDialog));

@@ -11,19 +11,21 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
+#include "results/results_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace input_tree_ids;
-
-// The start dialog the program shows first; its close box hides it.
-constexpr int kStart = 139;
 
 class InputTree : public ::testing::Test {
  protected:
@@ -40,12 +42,12 @@ class InputTree : public ::testing::Test {
     gProject = ProjectDataSet{};
     gProject.Info.ProjectTitle = "Quay wall 7";
     ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
-    kit::test::PressButton(kStart, 2);
+    kit::test::PressButton(kStartDialog, 2);
     Continue();
     // Nothing in the program shows the tree; here it stands beside the
     // main window as a side dialog would.
-    kit::WDialogLoad(kTreeDialog);
-    kit::WDialogSelect(kTreeDialog);
+    kit::WDialogLoad(kInputTreeDialog);
+    kit::WDialogSelect(kInputTreeDialog);
     kit::WDialogShow(0, 0, 0, kit::kModeless);
   }
   void TearDown() override {
@@ -58,7 +60,7 @@ class InputTree : public ::testing::Test {
     ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
   }
   static void Choose(int item) {
-    kit::test::ChooseTreeItem(kTreeDialog, kTree, item);
+    kit::test::ChooseTreeItem(kInputTreeDialog, kTree, item);
     Continue();
   }
 
@@ -68,10 +70,10 @@ class InputTree : public ::testing::Test {
 TEST_F(InputTree, ShowsTheMenuItemsWithTheFirstOneChosen) {
   // The tree must carry the menu's texts under their command numbers and
   // start on "Project Title".
-  EXPECT_EQ(kit::test::TreeItemText(kTreeDialog, kTree, kPileLoadsFolder), "Pile Loads");
-  EXPECT_EQ(kit::test::TreeItemText(kTreeDialog, kTree, kPileLengthItem), "Pile Length");
-  EXPECT_EQ(kit::test::TreeItemText(kTreeDialog, kTree, kGroupEffectsItem), "Group Effects");
-  kit::WDialogSelect(kTreeDialog);
+  EXPECT_EQ(kit::test::TreeItemText(kInputTreeDialog, kTree, kPileLoadsFolder), "Pile Loads");
+  EXPECT_EQ(kit::test::TreeItemText(kInputTreeDialog, kTree, kPileLengthItem), "Pile Length");
+  EXPECT_EQ(kit::test::TreeItemText(kInputTreeDialog, kTree, kGroupEffectsItem), "Group Effects");
+  kit::WDialogSelect(kInputTreeDialog);
   int item = 0;
   kit::WDialogGetTreeView(kTree, item);
   EXPECT_EQ(item, kProjectTitleItem);
@@ -85,11 +87,11 @@ TEST_F(InputTree, EachItemWithAPageOpensAndFillsItThroughTheLoop) {
     int item, state, dialog;
   };
   const Case cases[] = {
-      {kProjectTitleItem, kProjectTitleState, kProjectPropertiesDialog},
-      {kAnalysisSettingsItem, kAnalysisSettingsState, kOptionDialog},
-      {kPileSectionItem, kPileSectionState, kPileSectionDialog},
-      {kSoilLayerInputItem, kSoilLayerState, kSoilLayerDialog},
-      {kInputSummaryItem, kInputSummaryState, kSoilSummaryDialog},
+      {kProjectTitleItem, kStateProjectProperties, kProjectPropertiesDialog},
+      {kAnalysisSettingsItem, kStateOptions, kOptionDialog},
+      {kPileSectionItem, kStatePileInput, kPileInputPage},
+      {kSoilLayerInputItem, kStateSoilLayers, soil_ids::kDialog},
+      {kInputSummaryItem, kStateSoilSummary, kSoilSummaryDialog},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -110,21 +112,21 @@ TEST_F(InputTree, FoldersAndPagesNotYetBuiltShowNothingElse) {
   // A folder changes nothing, not even the state; an item whose page cannot
   // be loaded sets its state but must not show or fill whatever dialog was
   // current instead.
-  gView.ActiveDialogState = 10;
+  gView.ActiveDialogState = kStateStart;
   for (int folder : {kGeneralInputFolder, kPileDataFolder, kSoilLayersFolder, kPileLoadsFolder}) {
     Choose(folder);
-    EXPECT_EQ(gView.ActiveDialogState, 10) << folder;
+    EXPECT_EQ(gView.ActiveDialogState, kStateStart) << folder;
   }
   struct Case {
     int item, state, page;
   };
   const Case cases[] = {
-      {kPileLengthItem, kPileLengthState, kPileLengthDialog},
-      {kTopConnectionsItem, kTopConnectionState, kTopConnectionDialog},
-      {kGeneralLoadsItem, kGeneralLoadsState, kLoadsDialog},
-      {kCyclicLoadsItem, kCyclicLoadsState, kLoadsDialog},
-      {kDistributedLoadsItem, kDistributedLoadsState, kLoadsDialog},
-      {kGroupEffectsItem, kGroupEffectsState, kLoadsDialog},
+      {kPileLengthItem, kStatePileLength, kPileLengthDialog},
+      {kTopConnectionsItem, kStateTopConnection, kTopConnectionDialog},
+      {kGeneralLoadsItem, kStatePileHeadLoad, kLoadsDialog},
+      {kCyclicLoadsItem, kStateCyclicLoad, kLoadsDialog},
+      {kDistributedLoadsItem, kStateDistributedLoadOption, kLoadsDialog},
+      {kGroupEffectsItem, kStateGroupEffect, kLoadsDialog},
   };
   const std::vector<int> before = kit::test::VisibleDialogs();
   for (const Case& c : cases) {
@@ -136,7 +138,7 @@ TEST_F(InputTree, FoldersAndPagesNotYetBuiltShowNothingElse) {
           shown == c.page || std::find(before.begin(), before.end(), shown) != before.end();
       EXPECT_TRUE(expected) << "dialog " << shown;
     }
-    EXPECT_EQ(kit::test::FieldText(kTreeDialog, kPileLengthField), "");
+    EXPECT_EQ(kit::test::FieldText(kInputTreeDialog, kPileLengthField), "");
   }
 }
 

@@ -14,14 +14,14 @@
 #include <sstream>
 #include <string>
 
-#include "analysis/core/result_data.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
+#include "project/core/result_data.h"
 // The view state moves below the shell; either place will do.
 #if __has_include("base/view_state.h")
 #include "base/view_state.h"
 #else
-#include "app/view_state.h"
+#include "base/view_state.h"
 #endif
 #include "analysis/analysis_report.h"
 #include "kit/editor.h"

@@ -48,7 +48,7 @@ TEST_F(CommandTable, EachDialogCommandSetsItsDialogState) {
   };
   NewProject();
   for (const Case& c : cases) {
-    gView.ActiveDialogState = 0;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(0);
     OnMenuCommand(c.id);
     EXPECT_EQ(gView.ActiveDialogState, c.state) << c.id;
   }
@@ -73,7 +73,7 @@ TEST_F(CommandTable, UnlistedIdsAreIgnored) {
   NewProject();
   const std::string title = kit::test::WindowTitleText(0);
   for (int id : {40002, 40003, 40014, 40020, 40100, 40106, 40119, 40124}) {
-    gView.ActiveDialogState = 7;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(7);
     OnMenuCommand(id);
     EXPECT_EQ(gView.ActiveDialogState, 7) << id;
   }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"
 #include "kit/test_seam.h"

@@ -5,17 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/app_ids.h"
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "fixture.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "project/compare.h"
+#include "project/project_ids.h"
 
 namespace {
-
-constexpr int kStartDialog = 139;
-constexpr int kStartNewButton = 1148;
 
 class RealLoop : public ProjectWindowTest {
  protected:
@@ -193,7 +191,6 @@ TEST_F(RealLoop, ScreenshotAfterNew) {
 
 // The pile page's controls that the tests below type into.
 constexpr int kPilePage = 124;
-constexpr int kSectionCombo = 1308;
 constexpr int kPerimeterField = 1061;  // D for most sections, Ls for a user-defined one
 constexpr int kToeAreaField = 1063;
 constexpr int kAxialLoadField = 1083;

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ChangeCheck : public ::testing::Test {
+class ChangeCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::test::ResetToolkit();
@@ -45,7 +45,7 @@ class ChangeCheck : public ::testing::Test {
   std::string path_;
 };
 
-TEST_F(ChangeCheck, CodesAfterSaveAndAfterChanges) {
+TEST_F(ChangeCheckTest, CodesAfterSaveAndAfterChanges) {
   // Right after a save nothing differs; a title change must show, a date
   // change must not, and a unit switch must.
   EXPECT_EQ(Check(), 0);
@@ -59,7 +59,7 @@ TEST_F(ChangeCheck, CodesAfterSaveAndAfterChanges) {
   EXPECT_EQ(Check(), 29);
 }
 
-TEST_F(ChangeCheck, MissingFileGivesItsCodeAndWritesNothing) {
+TEST_F(ChangeCheckTest, MissingFileGivesItsCodeAndWritesNothing) {
   // The check only reads: it must not create or overwrite a file, and it
   // must still count the project as changed.
   fs::remove(path_);
@@ -68,7 +68,7 @@ TEST_F(ChangeCheck, MissingFileGivesItsCodeAndWritesNothing) {
   EXPECT_TRUE(kit::test::MessageBoxes().empty());
 }
 
-TEST_F(ChangeCheck, HidingResultsGreysTheResultCommandsOnly) {
+TEST_F(ChangeCheckTest, HidingResultsGreysTheResultCommandsOnly) {
   // Code 0 must leave results on show; any positive code must grey the ten
   // result commands and clear the shown flag, keeping the results valid.
   const int toolbar[] = {30101};

@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"

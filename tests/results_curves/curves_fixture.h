@@ -7,7 +7,9 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "app/app_ids.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -15,6 +17,7 @@
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
+#include "project/project_ids.h"
 
 class CurvesTest : public AppTest {
  protected:
@@ -23,7 +26,7 @@ class CurvesTest : public AppTest {
   void NewProjectAnalysed() {
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
-    kit::test::QueueMenu(kCmdRunAnalysis);
+    kit::test::QueueMenu(cmd::RunAnalysis);
     ASSERT_FALSE(Continue().exited);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     kit::test::PressButton(kAnalyzeDialog, 1032);

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
 #include "curves_fixture.h"
 #include "kit/grids.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/tz_curves_dialog.h"
 
@@ -375,7 +378,7 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
   kit::test::QueueMenu(40048);
-  kit::test::QueueMenu(kCmdRunAnalysis);
+  kit::test::QueueMenu(cmd::RunAnalysis);
   ASSERT_FALSE(Continue().exited);
   ASSERT_NE(gProject.Options.UnitSystem, kUnitsSI);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
@@ -515,7 +518,7 @@ TEST_F(CurvesTest, SelectAllTicksTheSettlementNodesNotTheCapacityNodes) {
   kit::test::PressButton(kStartDialog, kStartNewButton);
   ASSERT_FALSE(Continue().exited);
   gProject.Options.NumIncrements = 20;  // pile elements stay at 100
-  kit::test::QueueMenu(kCmdRunAnalysis);
+  kit::test::QueueMenu(cmd::RunAnalysis);
   ASSERT_FALSE(Continue().exited);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
   kit::test::PressButton(kAnalyzeDialog, 1032);

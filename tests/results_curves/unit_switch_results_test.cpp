@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "base/core/command_ids.h"
 #include "curves_fixture.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
+#include "results/results_ids.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ void ExpectSameFigures(const std::vector<Shown>& got, const std::vector<Shown>& 
 class UnitSwitchResults : public CurvesTest {
  protected:
   void RunAnalysis() {
-    Command(kCmdRunAnalysis);
+    Command(cmd::RunAnalysis);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     Press(kAnalyzeDialog, 1032);
   }
@@ -218,7 +221,7 @@ TEST_F(UnitSwitchResults, ResultsSavedAfterTheSwitchAreInTheFilesUnits) {
   const std::vector<Shown> switched = ShownResults();
   const std::string saved = Path("Switched.WQN");
   kit::test::AnswerFileDialog(saved);
-  Command(kCmdSaveAs);
+  Command(cmd::SaveAs);
   // What is shown next must come from the file.
   gResults.Capacity.ShaftCapacity.fill(0.0);
   gResults.Settlement.HeadSettlement.fill(0.0);

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "app/app_ids.h"
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
@@ -21,14 +24,16 @@
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
+#include "views/views_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kit::test::Picture;
 
-constexpr int kResultsTablePage = 178;
 constexpr int kResultsGrid = 1370;
 constexpr int kSummaryGrid = 1115;
 constexpr int kQuantityCombo = 1170;
@@ -70,7 +75,7 @@ class ResultDialogsLoop : public AppTest {
   void NewProjectAnalysed() {
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
-    kit::test::QueueMenu(kCmdRunAnalysis);
+    kit::test::QueueMenu(cmd::RunAnalysis);
     ASSERT_FALSE(Continue().exited);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     kit::test::PressButton(kAnalyzeDialog, 1032);

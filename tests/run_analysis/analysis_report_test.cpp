@@ -5,13 +5,13 @@
 #include <string>
 
 #include "analysis/core/input_check.h"
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
 
 namespace {
 
-constexpr int kAnalyze = 105;
 constexpr int kBar = 1223;
 constexpr int kText = 1225;
 
@@ -33,12 +33,12 @@ TEST_F(AnalysisReport, LoadStepShowsTheNumberWithoutPaddingAndMovesTheBar) {
                      {50, "Calculating.....Load Step 50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
-    gView.ActiveDialogState = 0;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(0);
     ShowLoadStepProgress(c.step);
-    EXPECT_EQ(kit::test::FieldText(kAnalyze, kText), c.text);
-    EXPECT_EQ(kit::test::FieldValue(kAnalyze, kBar), c.step);
-    EXPECT_TRUE(kit::test::DialogVisible(kAnalyze));
-    EXPECT_EQ(kit::test::DialogShowModeOf(kAnalyze), 3);
+    EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kText), c.text);
+    EXPECT_EQ(kit::test::FieldValue(kAnalyzeDialog, kBar), c.step);
+    EXPECT_TRUE(kit::test::DialogVisible(kAnalyzeDialog));
+    EXPECT_EQ(kit::test::DialogShowModeOf(kAnalyzeDialog), 3);
     EXPECT_EQ(gView.ActiveDialogState, 50);
   }
 }
@@ -75,11 +75,11 @@ TEST_F(AnalysisReport, OutcomeNamesTheFailedConditionElseTheRunStatus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    gView.ActiveDialogState = 0;
+    gView.ActiveDialogState = static_cast<DialogStateKind>(0);
     ShowAnalysisOutcome(c.code, c.status);
-    EXPECT_EQ(kit::test::FieldText(kAnalyze, kText), c.shown);
+    EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kText), c.shown);
     EXPECT_EQ(AnalysisOutcomeLines(c.code, c.status).failed, c.failed);
-    EXPECT_TRUE(kit::test::DialogVisible(kAnalyze));
+    EXPECT_TRUE(kit::test::DialogVisible(kAnalyzeDialog));
     // The close box must reach this dialog, not the one opened before.
     EXPECT_EQ(gView.ActiveDialogState, 50);
     // The two lines are kept for the report's copy and print.
@@ -87,14 +87,14 @@ TEST_F(AnalysisReport, OutcomeNamesTheFailedConditionElseTheRunStatus) {
     EXPECT_EQ(gView.MessageText[1].str(), shown.substr(0, shown.find('\n')));
     EXPECT_EQ(gView.MessageText[2].str(), shown.substr(shown.find('\n') + 1));
   }
-  EXPECT_EQ(kit::test::DialogTitle(kAnalyze), "Analyze");
+  EXPECT_EQ(kit::test::DialogTitle(kAnalyzeDialog), "Analyze");
 }
 
 TEST_F(AnalysisReport, OutcomeLeavesTheProgressBarWhereTheRunLeftIt) {
   // The report rewrites the text only; a reset bar would claim no step ran.
   ShowLoadStepProgress(33);
   ShowAnalysisOutcome(0, kStatusCompleted);
-  EXPECT_EQ(kit::test::FieldValue(kAnalyze, kBar), 33);
+  EXPECT_EQ(kit::test::FieldValue(kAnalyzeDialog, kBar), 33);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "analysis/core/input_check.h"
-#include "app/view_state.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
@@ -28,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAnalyze = 105;
 constexpr int kReport = 1225;
 
 // Display commands and their tool-bar twins.
@@ -37,7 +37,7 @@ constexpr int kResultsPlot = 40050, kTzCurves = 40030, kQwCurve = 40036, kLoadSe
 constexpr int kResultsPlotButton = 40103, kLoadSettlementButton = 40105,
               kLoadDistributionButton = 40109;
 
-std::string Report() { return kit::test::FieldText(kAnalyze, kReport); }
+std::string Report() { return kit::test::FieldText(kAnalyzeDialog, kReport); }
 bool Enabled(int command) { return kit::test::MenuState(command, 1) == 1; }
 
 const ResultDataSet& BlankResults() {
@@ -57,7 +57,7 @@ void OpenProjectWindow() {
                                  0,
                                  {30102, 30103}});
   kit::WindowSplit(2, 2, 9000, kit::PaneSpec{"", 1024, 0, {}}, kit::PaneSpec{"", 1088, 188, {}});
-  kit::WDialogLoad(kAnalyze);
+  kit::WDialogLoad(kAnalyzeDialog);
 }
 
 class RunAnalysisTest : public testing::Test {
@@ -101,7 +101,7 @@ TEST_F(RunAnalysisTest, DefaultProjectSucceedsEnablesItsCommandsAndSavesItsResul
   EXPECT_GT(gResults.Settlement.TopSettlement, 0.0);
   EXPECT_GT(gResults.Settlement.QWResistance[51], 0.0);
   EXPECT_EQ(gProject.Pile.PileLC, gProject.Options.PL);
-  EXPECT_EQ(kit::test::FieldValue(kAnalyze, 1223), 50);  // the last load step
+  EXPECT_EQ(kit::test::FieldValue(kAnalyzeDialog, 1223), 50);  // the last load step
   for (int command : {kResultsPlot, kTzCurves, kQwCurve, kLoadSettlement, kLoadDistribution,
                       kResultsPlotButton, kLoadSettlementButton, kLoadDistributionButton})
     EXPECT_TRUE(Enabled(command)) << command;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "app/app_ids.h"
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 #include "views/summary_strip.h"
 
 namespace {
@@ -20,7 +22,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   // success, offer its results, show its summary and store its results.
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
-  kit::test::QueueMenu(kCmdRunAnalysis);
+  kit::test::QueueMenu(cmd::RunAnalysis);
   ASSERT_FALSE(Continue().exited);
 
   EXPECT_EQ(kit::test::FieldText(105, 1225).rfind(

@@ -4,6 +4,7 @@
 
 #include "kit/print.h"
 #include "short_pile/short_pile_fixture.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace short_pile_test {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(ShortPileTool, ResultDiagramsPlaceTheReactionAreasAtTheirDepths) {
       SCOPED_TRACE(testing::Message() << "across " << p.across << " depth " << p.depth);
       EXPECT_EQ(BlueNear(p.across * a.u, a.Y(p.depth)), p.blue);
     }
-    kit::test::GrabDialog(kDialog, ::testing::TempDir() + "short_pile_" + c.name + ".png");
+    kit::test::GrabDialog(short_pile_ids::kShortPileDialog,
+                          ::testing::TempDir() + "short_pile_" + c.name + ".png");
   }
 }
 
@@ -100,7 +102,8 @@ TEST_F(ShortPileTool, NoLoadsGiveAZeroLengthAndStillADiagram) {
     EXPECT_FALSE(BlueNear(-8 * sketchScale.u, sketchScale.Y(20)));  // no reaction areas
     EXPECT_FALSE(BlueNear(8 * sketchScale.u, sketchScale.Y(20)));
     kit::test::GrabDialog(
-        kDialog, ::testing::TempDir() + "short_pile_no_loads_" + std::to_string(method) + ".png");
+        short_pile_ids::kShortPileDialog,
+        ::testing::TempDir() + "short_pile_no_loads_" + std::to_string(method) + ".png");
   }
 }
 
@@ -114,7 +117,8 @@ TEST_F(ShortPileTool, SketchShowsSoilPileAndNoReactionAreas) {
   kit::test::UserToPixel(10 * a.u, a.Y(20), px, py);
   EXPECT_EQ(pic.at(px, py), 236 + 256 * 232 + 65536 * 156);  // soil
   EXPECT_FALSE(BlueNear(8 * a.u, a.Y(20)));
-  kit::test::GrabDialog(kDialog, ::testing::TempDir() + "short_pile_sketch.png");
+  kit::test::GrabDialog(short_pile_ids::kShortPileDialog,
+                        ::testing::TempDir() + "short_pile_sketch.png");
 }
 
 TEST_F(ShortPileTool, DiagramSurvivesARedrawAndIsWhatCopyTakes) {
@@ -127,7 +131,7 @@ TEST_F(ShortPileTool, DiagramSurvivesARedrawAndIsWhatCopyTakes) {
 
   kit::Event redraw;
   redraw.type = kit::RedrawControlEvent;
-  redraw.win = kDialog;
+  redraw.win = short_pile_ids::kShortPileDialog;
   redraw.value1 = kPicture;
   kit::detail::PostEvent(redraw);
   DeliverEvents();

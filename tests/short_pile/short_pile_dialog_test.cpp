@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "short_pile/short_pile_fixture.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace short_pile_test {
 namespace {
@@ -27,8 +28,9 @@ std::string WithoutCarriageReturns(std::string text) {
 TEST_F(ShortPileTool, OpensWithItsTitleDefaultsAndButtons) {
   // The tool must open its own dialog, with the default pile and soil and
   // the buttons' tooltips, and no result from an earlier use.
-  EXPECT_TRUE(kit::test::DialogVisible(kDialog));
-  EXPECT_EQ(kit::test::DialogTitle(kDialog), "Brennock - Short Pile Lateral Capacity Analysis");
+  EXPECT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
+  EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog),
+            "Brennock - Short Pile Lateral Capacity Analysis");
   EXPECT_EQ(Field(kMethod), "Broms Method for Cohesionless Soils");
   EXPECT_EQ(Field(kStandard), "Limit State Design - AUS 2159");
   EXPECT_EQ(Field(1204), "Effective Friction Angle, Phi");
@@ -40,9 +42,9 @@ TEST_F(ShortPileTool, OpensWithItsTitleDefaultsAndButtons) {
   EXPECT_EQ(Field(kBM), "250.00");
   EXPECT_EQ(Field(kFactor), "0.500");
   EXPECT_EQ(Field(kResult), "");
-  EXPECT_EQ(kit::test::FieldTooltip(kDialog, 1351), "Run the analysis");
-  EXPECT_EQ(kit::test::FieldTooltip(kDialog, 1352), "Apply the changes");
-  EXPECT_EQ(kit::test::FieldTooltip(kDialog, 1346), "Copy the results");
+  EXPECT_EQ(kit::test::FieldTooltip(short_pile_ids::kShortPileDialog, 1351), "Run the analysis");
+  EXPECT_EQ(kit::test::FieldTooltip(short_pile_ids::kShortPileDialog, 1352), "Apply the changes");
+  EXPECT_EQ(kit::test::FieldTooltip(short_pile_ids::kShortPileDialog, 1346), "Copy the results");
 }
 
 struct RunCase {
@@ -189,7 +191,7 @@ TEST_F(ShortPileTool, ReopeningMatchesTheCombosAndKeepsTheLoads) {
   Type(kDiameter, "2");
   Press(1351);
   Press(2);
-  EXPECT_FALSE(kit::test::DialogVisible(kDialog));
+  EXPECT_FALSE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
 
   ShowLateralShortPileTool();
   DeliverEvents();

@@ -11,11 +11,11 @@
 #include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 
 namespace short_pile_test {
 
-constexpr int kDialog = 148;
 constexpr int kPicture = 1357;
 constexpr int kResult = 1358;
 constexpr int kBlue = 255 * 65536;
@@ -25,12 +25,12 @@ constexpr int kBlue = 255 * 65536;
 inline void DeliverEvents() {
   kit::Event e;
   while (kit::test::TakeEvent(e)) {
-    if (e.win != kDialog) continue;
+    if (e.win != short_pile_ids::kShortPileDialog) continue;
     if (e.type == kit::PushButtonEvent) {
       if (e.value1 == 1351) RunLateralShortPile();
       if (e.value1 == 1352) ApplyLateralShortPile();
       if (e.value1 == 2) {
-        kit::WDialogSelect(kDialog);
+        kit::WDialogSelect(short_pile_ids::kShortPileDialog);
         kit::WDialogHide();
       }
     } else if (e.type == kit::FieldChangedEvent) {
@@ -50,12 +50,14 @@ inline void OpenTool() {
   DeliverEvents();
 }
 
-inline std::string Field(int id) { return kit::test::FieldText(kDialog, id); }
+inline std::string Field(int id) {
+  return kit::test::FieldText(short_pile_ids::kShortPileDialog, id);
+}
 
 // The picture of the tool's graphics field, with the user units of the last
 // drawing on it.
 inline kit::test::Picture ToolPicture() {
-  kit::WDialogSelect(kDialog);
+  kit::WDialogSelect(short_pile_ids::kShortPileDialog);
   kit::IGrSelect(kit::TargetControl, kPicture);
   return kit::test::CurrentPicture();
 }
@@ -66,15 +68,15 @@ class ShortPileTool : public ::testing::Test {
   void TearDown() override { kit::test::ResetToolkit(); }
 
   void Type(int field, const std::string& text) {
-    kit::test::TypeField(kDialog, field, text);
+    kit::test::TypeField(short_pile_ids::kShortPileDialog, field, text);
     DeliverEvents();
   }
   void Choose(int combo, int entry) {
-    kit::test::ChooseEntry(kDialog, combo, entry);
+    kit::test::ChooseEntry(short_pile_ids::kShortPileDialog, combo, entry);
     DeliverEvents();
   }
   void Press(int button) {
-    kit::test::PressButton(kDialog, button);
+    kit::test::PressButton(short_pile_ids::kShortPileDialog, button);
     DeliverEvents();
   }
 };

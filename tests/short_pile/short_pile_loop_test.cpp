@@ -7,9 +7,10 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "project/core/project_data.h"
 #include "short_pile/short_pile_fixture.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace short_pile_test {
 namespace {
@@ -44,7 +45,7 @@ class ShortPileInProgram : public ::testing::Test {
   // Picks a combo entry; the tool's field-change routine is called as the
   // program's field-change handler calls it.
   static void Choose(int combo, int entry) {
-    kit::test::ChooseEntry(kDialog, combo, entry);
+    kit::test::ChooseEntry(short_pile_ids::kShortPileDialog, combo, entry);
     ASSERT_TRUE(Continue());
     OnShortPileFieldChanged(combo);
   }
@@ -89,16 +90,17 @@ TEST_F(ShortPileInProgram, ToolMenuOpensTheToolAndItsButtonsRunIt) {
   kit::test::QueueMenu(40056);
   ASSERT_TRUE(Continue());
   EXPECT_EQ(gView.ActiveDialogState, 47);
-  ASSERT_TRUE(kit::test::DialogVisible(kDialog));
-  EXPECT_EQ(kit::test::DialogTitle(kDialog), "Brennock - Short Pile Lateral Capacity Analysis");
+  ASSERT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
+  EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog),
+            "Brennock - Short Pile Lateral Capacity Analysis");
   EXPECT_EQ(BluePixels(ToolPicture()), 0);  // the sketch
 
   for (const LoopCase& c : kLoopCases) {
     SCOPED_TRACE(c.name);
     Choose(1043, c.method);
     Choose(1085, c.standard);
-    kit::test::TypeField(kDialog, 1353, "150");
-    kit::test::PressButton(kDialog, c.button);
+    kit::test::TypeField(short_pile_ids::kShortPileDialog, 1353, "150");
+    kit::test::PressButton(short_pile_ids::kShortPileDialog, c.button);
     ASSERT_TRUE(Continue());
     EXPECT_EQ(WithoutCarriageReturns(Field(kResult)), c.result);
     // Apply shows the values it ran with; Analyze leaves them as typed.
@@ -111,21 +113,21 @@ TEST_F(ShortPileInProgram, ToolMenuOpensTheToolAndItsButtonsRunIt) {
   const int diagramBlue = BluePixels(ToolPicture());
   kit::Event redraw;
   redraw.type = kit::RedrawControlEvent;
-  redraw.win = kDialog;
+  redraw.win = short_pile_ids::kShortPileDialog;
   redraw.value1 = kPicture;
   kit::detail::PostEvent(redraw);
-  kit::test::PressButton(kDialog, 1346);
+  kit::test::PressButton(short_pile_ids::kShortPileDialog, 1346);
   ASSERT_TRUE(Continue());
   EXPECT_EQ(BluePixels(ToolPicture()), diagramBlue);
   EXPECT_GT(BluePixels(kit::test::ClipboardPicture()), diagramBlue / 2);
 
   // The close box hides the tool; the menu opens it again with the sketch.
-  kit::test::PressButton(kDialog, 2);
+  kit::test::PressButton(short_pile_ids::kShortPileDialog, 2);
   ASSERT_TRUE(Continue());
-  EXPECT_FALSE(kit::test::DialogVisible(kDialog));
+  EXPECT_FALSE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
   kit::test::QueueMenu(40056);
   ASSERT_TRUE(Continue());
-  EXPECT_TRUE(kit::test::DialogVisible(kDialog));
+  EXPECT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
   EXPECT_EQ(Field(kResult), "");
   EXPECT_EQ(BluePixels(ToolPicture()), 0);
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "views/core/design_resistances.h"
 
 namespace {

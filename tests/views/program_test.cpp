@@ -9,7 +9,7 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -17,12 +17,12 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStartDialog = 139;
 constexpr int kStartNewButton = 1148;
 constexpr int kRunAnalysis = 40026;
 constexpr int kProfileWindow = 3;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"

@@ -13,7 +13,7 @@
 #include "app/command_table.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
-#include "app/view_state.h"
+#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"

@@ -43,7 +43,8 @@ const CheckText kCheckTexts[] = {
      "Review the number of increments in the analysis options."},
     {kPileElementsOutOfRange, "Number of pile elements must be between 1 and 300.",
      "Review the number of pile elements in the analysis options."},
-    {kDesignFactorNotPositive, "Design factors must be greater than zero.",
+    {kDesignFactorNotPositive,
+     "A design factor is negative, not a number, or below 0.01 where the code divides by it.",
      "Review the design factors of the selected design code."},
     {kLayerCodeUnknown, "A soil layer has a layer type the program does not know.",
      "Review the soil layer input file data."},
@@ -86,20 +87,23 @@ bool DesignFactorsUsable(const DesignSettings& d) {
     default:
       break;
   }
-  // Where the factors multiply a capacity, zero is harmless (no design
-  // resistance); only a negative one, which would turn it round, is refused.
-  // A factor that is not a finite number is refused everywhere.
-  const bool divides = DesignFactorsDivide(d.DesignCode);
-  for (int i = 0; i < n; ++i) {
-    const double f = d.ResistanceFactor[slots[i]];
-    if (!std::isfinite(f) || !(divides ? f > 0.0 : f >= 0.0)) return false;
-  }
-  return !modelFactor || (d.ModelFactor > 0.0 && std::isfinite(d.ModelFactor));
+  for (int i = 0; i < n; ++i)
+    if (!DesignFactorUsable(d.DesignCode, d.ResistanceFactor[slots[i]])) return false;
+  // The model factor always divides.
+  return !modelFactor || (std::isfinite(d.ModelFactor) && d.ModelFactor >= kSmallestDividingFactor);
 }
 
 }  // namespace
 
 bool DesignFactorsDivide(int designCode) { return designCode != kAashto && designCode != kAs2159; }
+
+// Where the factors multiply a capacity, zero is harmless (no design
+// resistance); only a negative one, which would turn it round, is refused.
+// Where they divide, a factor near zero would make any capacity unbounded.
+bool DesignFactorUsable(int designCode, double factor) {
+  if (!std::isfinite(factor)) return false;
+  return DesignFactorsDivide(designCode) ? factor >= kSmallestDividingFactor : factor >= 0.0;
+}
 
 int CheckAnalysisInput(ProjectDataSet& project) {
   const SoilLayerTable& soil = project.Soil;

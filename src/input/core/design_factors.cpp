@@ -1,5 +1,7 @@
 #include "input/core/design_factors.h"
 
+#include "base/core/command_ids.h"
+#include "input/core/design_code_ids.h"
 #include "views/core/design_resistances.h"
 
 namespace {
@@ -39,36 +41,43 @@ const std::vector<FactorField> kAnnexFields = {R(1414, 1), R(1417, 2), R(1415, 3
                                                L(1424, 1), L(1423, 2), M()};
 
 const DesignCodeForm kForms[7] = {
-    {168, 1305, 123, 0, false, "Working Load", false, kFourFactorsAndLoads},
-    {169,
+    {cmd::WorkingLoad, kWorkingLoadDialog, 1305, kStateWorkingLoad, 0, false, "Working Load", false,
+     kFourFactorsAndLoads},
+    {cmd::Aashto,
+     kAashtoDialog,
      1304,
-     124,
+     kStateAashto,
      0,
      false,
      "Factored Load",
      false,
      {R(1414, 1), R(1417, 2), R(1415, 3), L(1424, 1), L(1423, 2)}},
-    {164,
+    {cmd::Ec7Uk,
+     kEc7UkDialog,
      1413,
-     125,
+     kStateEc7Uk,
      0,
      true,
      "Factored Load",
      true,
      {R(1414, 1), R(1417, 2), R(1415, 3), R(1416, 4), R(1418, 5), R(1421, 6), R(1419, 7),
       R(1420, 8), L(1424, 1), L(1423, 2), L(1426, 3), L(1425, 4), M()}},
-    {167, 1306, 126, 0, false, "Factored Load", true, kAnnexFields},
+    {cmd::Ec7Others, kEc7OthersDialog, 1306, kStateEc7Others, 0, false, "Factored Load", true,
+     kAnnexFields},
     // AS 2159: the second field holds the tension factor.
-    {170,
+    {cmd::As2159,
+     kAs2159Dialog,
      1303,
-     127,
+     kStateAs2159,
      0,
      false,
      "Factored Load",
      false,
      {R(1414, 1), R(1415, 2), L(1424, 1), L(1423, 2)}},
-    {176, 1387, 128, 1382, true, "Factored Load", true, kAnnexFields},
-    {192, 1488, 1281, 1489, true, "Factored Load", true, kAnnexFields},
+    {cmd::Ec7Singapore, kEc7SingaporeDialog, 1387, kStateEc7Singapore, 1382, true, "Factored Load",
+     true, kAnnexFields},
+    {cmd::Ec7Malaysia, kEc7MalaysiaDialog, 1488, kStateEc7Malaysia, 1489, true, "Factored Load",
+     true, kAnnexFields},
 };
 
 }  // namespace
@@ -127,6 +136,26 @@ void SetDesignCodeDefaults(DesignSettings& d, int code, int pileType) {
 const DesignCodeForm* DesignCodeFormOf(int code) {
   if (code < 1 || code > 7) return nullptr;
   return &kForms[code - 1];
+}
+
+namespace {
+template <typename Match>
+int FindDesignCode(Match match) {
+  for (int code = 1; code <= 7; ++code) {
+    if (match(*DesignCodeFormOf(code))) return code;
+  }
+  return 0;
+}
+}  // namespace
+
+int DesignCodeOfCommand(int command) {
+  return FindDesignCode([command](const DesignCodeForm& f) { return f.command == command; });
+}
+int DesignCodeOfState(DialogStateKind state) {
+  return FindDesignCode([state](const DesignCodeForm& f) { return f.dialogState == state; });
+}
+int DesignCodeOfOkButton(int button) {
+  return FindDesignCode([button](const DesignCodeForm& f) { return f.okButton == button; });
 }
 
 void StoreFactor(DesignSettings& d, const FactorField& f, double value) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/dialog_state.h"
 #include "project/core/project_data.h"
 
 // Sets the slots that `code` gives defaults to; the others keep their
@@ -23,10 +24,13 @@ struct FactorField {
   int index;    // 1-based index of ResistanceFactor / FactoredLoad; 0 for the model factor
   bool factor;  // a factor (must be above 0), not a load
 };
+// A design code's dialog, described once: the menu item that shows it, the
+// dialog state it is shown in, its OK button and its fields.
 struct DesignCodeForm {
+  int command;
   int dialog;
   int okButton;
-  int dialogState;
+  DialogStateKind dialogState;
   int slsCheckBox;       // 0: none
   bool factorsReadOnly;  // the annex dialogs show their factors only
   const char* loadWord;  // "Working Load" or "Factored Load"
@@ -35,6 +39,12 @@ struct DesignCodeForm {
 };
 // The form of a code; nullptr outside 1..7.
 const DesignCodeForm* DesignCodeFormOf(int code);
+// The code whose dialog the menu item `command` shows; 0 for other items.
+int DesignCodeOfCommand(int command);
+// The code whose dialog is shown in dialog state `state`; 0 for other states.
+int DesignCodeOfState(DialogStateKind state);
+// The code whose dialog has the OK button `button`; 0 for other buttons.
+int DesignCodeOfOkButton(int button);
 
 // Stores `value` into the slot of `f`.
 void StoreFactor(DesignSettings& d, const FactorField& f, double value);

@@ -1,13 +1,20 @@
 // The input navigation tree: each item opens the input page of its topic,
 // fills it from the project and sets the dialog state by which the loop's
 // close handling reads the page back.
-#include "app/view_state.h"
+#include "base/core/dialog_state.h"
+#include "base/view_state.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
+#include "lateral/lateral_ids.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/core/project_data.h"
+#include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 
 using namespace input_tree_ids;
 
@@ -40,29 +47,29 @@ bool OpenLoadsPage(int page) {
   return LoadAndSelect(page);
 }
 
-void SetState(int state) { gView.ActiveDialogState = state; }
+void SetState(DialogStateKind state) { gView.ActiveDialogState = state; }
 
 }  // namespace
 
 void NavigateInputTree() {
-  kit::WDialogSelect(kTreeDialog);
+  kit::WDialogSelect(kInputTreeDialog);
   int item = 0;
   kit::WDialogGetTreeView(kTree, item);
   switch (item) {
     case kProjectTitleItem:
-      SetState(kProjectTitleState);
+      SetState(kStateProjectProperties);
       if (Open(kProjectPropertiesDialog)) FillProjectPropertiesDialog();
       break;
     case kAnalysisSettingsItem:
-      SetState(kAnalysisSettingsState);
+      SetState(kStateOptions);
       if (Open(kOptionDialog)) FillOptionDialog();
       break;
     case kPileSectionItem:
-      SetState(kPileSectionState);
-      if (Open(kPileSectionDialog)) FillPileSectionDialog();
+      SetState(kStatePileInput);
+      if (Open(kPileInputPage)) FillPileSectionDialog();
       break;
     case kPileLengthItem:
-      SetState(kPileLengthState);
+      SetState(kStatePileLength);
       if (!Open(kPileLengthDialog)) break;
       DrawPileLengthSketch();
       if (!LoadAndSelect(kPileLengthDialog)) break;
@@ -72,40 +79,40 @@ void NavigateInputTree() {
     case kTopConnectionsItem:
       // The page's radio buttons are filled by its own routine once the
       // page exists.
-      SetState(kTopConnectionState);
+      SetState(kStateTopConnection);
       Open(kTopConnectionDialog);
       break;
     case kSoilLayerInputItem:
-      SetState(kSoilLayerState);
-      if (!Open(kSoilLayerDialog)) break;
-      kit::WDialogSetTab(kSoilLayerTab, kSoilLayerPage);
+      SetState(kStateSoilLayers);
+      if (!Open(soil_ids::kDialog)) break;
+      kit::WDialogSetTab(soil_ids::kTab, soil_ids::kBasicPage);
       ShowSoilLayerDialog();
       break;
     case kInputSummaryItem:
-      SetState(kInputSummaryState);
+      SetState(kStateSoilSummary);
       ShowSoilLayerInputSummary();
       if (LoadAndSelect(kSoilSummaryDialog)) ShowSemiModeless();
       break;
     case kGeneralLoadsItem:
-      SetState(kGeneralLoadsState);
-      if (!OpenLoadsPage(kPileHeadLoadPage)) break;
+      SetState(kStatePileHeadLoad);
+      if (!OpenLoadsPage(kPileHeadLoadDialog)) break;
       DrawPileHeadLoadSketch();
-      if (!LoadAndSelect(kPileHeadLoadPage)) break;
+      if (!LoadAndSelect(kPileHeadLoadDialog)) break;
       kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
       kit::WDialogPutDouble(kShearForceField, gProject.Loads.ShearForce);
       kit::WDialogPutDouble(kHeadMomentField, gProject.Loads.HeadMoment);
       break;
     case kCyclicLoadsItem:
-      SetState(kCyclicLoadsState);
-      OpenLoadsPage(kCyclicLoadPage);
+      SetState(kStateCyclicLoad);
+      OpenLoadsPage(kCyclicLoadDialog);
       break;
     case kDistributedLoadsItem:
-      SetState(kDistributedLoadsState);
-      OpenLoadsPage(kDistributedLoadPage);
+      SetState(kStateDistributedLoadOption);
+      OpenLoadsPage(kDistributedLoadOptionDialog);
       break;
     case kGroupEffectsItem:
-      SetState(kGroupEffectsState);
-      OpenLoadsPage(kGroupEffectPage);
+      SetState(kStateGroupEffect);
+      OpenLoadsPage(kGroupEffectOptionDialog);
       break;
     default:
       // The folders, and nothing selected.

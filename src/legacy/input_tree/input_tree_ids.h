@@ -1,8 +1,9 @@
 #pragma once
-// Dialog 109, the input navigation tree, and what its items open.
+// The input navigation tree (kInputTreeDialog, legacy/legacy_ids.h) and what
+// its items open. The pages belong to their own folders' ids headers; the
+// dialog states are DialogStateKind's.
 namespace input_tree_ids {
 
-constexpr int kTreeDialog = 109;
 constexpr int kTree = 1033;
 constexpr int kTreeMenu = 30002;
 
@@ -25,41 +26,12 @@ constexpr int kCyclicLoadsItem = 40033;
 constexpr int kDistributedLoadsItem = 40034;
 constexpr int kGroupEffectsItem = 40035;
 
-// Pages the items open.
-constexpr int kProjectPropertiesDialog = 101;
-constexpr int kOptionDialog = 104;
-constexpr int kPileSectionDialog = 124;
-constexpr int kPileLengthDialog = 133;
-constexpr int kTopConnectionDialog = 135;
-constexpr int kSoilLayerDialog = 120;
-constexpr int kSoilLayerTab = 1001;
-constexpr int kSoilLayerPage = 121;
-constexpr int kSoilSummaryDialog = 108;
+// The Loads dialog, whose tab holds the load pages.
 constexpr int kLoadsDialog = 110;
 constexpr int kLoadsTab = 1110;
-constexpr int kPileHeadLoadPage = 126;
-constexpr int kCyclicLoadPage = 125;
-constexpr int kDistributedLoadPage = 112;
-constexpr int kGroupEffectPage = 123;
 
 // Fields the items write.
 constexpr int kPileLengthField = 1048;
 constexpr int kGroundSurfaceField = 1049;
-constexpr int kAxialLoadField = 1093;
-constexpr int kShearForceField = 1094;
-constexpr int kHeadMomentField = 1095;
-
-// Dialog states the items set, which the loop's close handling reads.
-constexpr int kProjectTitleState = 11;
-constexpr int kAnalysisSettingsState = 12;
-constexpr int kPileSectionState = 21;
-constexpr int kPileLengthState = 22;
-constexpr int kTopConnectionState = 24;
-constexpr int kSoilLayerState = 31;
-constexpr int kGeneralLoadsState = 41;
-constexpr int kCyclicLoadsState = 42;
-constexpr int kDistributedLoadsState = 43;
-constexpr int kGroupEffectsState = 44;
-constexpr int kInputSummaryState = 57;
 
 }  // namespace input_tree_ids

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "analysis/core/result_data.h"
 #include "kit/binary_file.h"
 #include "kit/editor.h"
 #include "kit/messages.h"
@@ -12,6 +11,7 @@
 #include "legacy/core/text_project/small_project_routines.h"
 #include "legacy/core/text_project/text_project_file.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/core/text.h"
+#include "base/dispatch_rows.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/kit.h"
@@ -295,3 +296,11 @@ void ApplyLateralShortPile() {
   }
   RunLateralShortPile();
 }
+
+namespace {
+const FieldChangeRow kShortPileFieldRows[] = {
+    {{short_pile_ids::kMethodCombo, short_pile_ids::kStandardCombo}, OnShortPileFieldChanged},
+};
+}  // namespace
+
+FieldChangeRows ShortPileFieldChangeRows() { return kShortPileFieldRows; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/dispatch_rows.h"
 // The short-pile lateral capacity tool of the Tool menu (dialog 148).
 
 // Opens the tool's dialog (the caller sets ActiveDialogState 47 first).
@@ -18,3 +19,5 @@ void ApplyLateralShortPile();
 // Field-change events of dialog 148 (combos 1043 method and 1085 standard);
 // other fields are ignored.
 void OnShortPileFieldChanged(int fieldId);
+// The tool's field changes (its method and standard combos).
+FieldChangeRows ShortPileFieldChangeRows();

@@ -13,9 +13,9 @@
 // for the check, a difference); the walk then returns at once.
 #include <string_view>
 
-#include "analysis/core/result_data.h"
 #include "lateral/core/lateral_input.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 
 // What the older text layouts hold: the project, the lateral input and the
 // few result fields they carry.

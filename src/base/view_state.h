@@ -3,6 +3,7 @@
 // SelectedResultPlot). One instance, gView, for the whole process.
 #include <string>
 
+#include "base/core/dialog_state.h"
 #include "project/core/fixed_text.h"
 #include "project/core/one_based.h"
 
@@ -24,7 +25,7 @@ struct DisplayOptionFlags {
 };
 
 struct ViewState {
-  int ActiveDialogState = 10;
+  DialogStateKind ActiveDialogState = kStateStart;
   int SelectedResultPlot = 0;
   Arr1<FixedText<128>, kResultPlotCount> PlotTitle;
   DisplayOptionFlags DisplayOptions;

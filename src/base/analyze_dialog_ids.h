@@ -1,0 +1,4 @@
+#pragma once
+// The progress and outcome dialog of a run, axial or lateral.
+
+constexpr int kAnalyzeDialog = 105;

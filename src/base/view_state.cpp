@@ -1,0 +1,3 @@
+#include "base/view_state.h"
+
+ViewState gView;
