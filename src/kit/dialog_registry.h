@@ -56,6 +56,12 @@ struct Dialog {
   int showMode = 0;        // last show mode, 0 never shown
   int pane = 0;            // >0: held by that pane of the main window
   std::map<int, QButtonGroup*> radioGroups;
+  // Once the dialog outgrew a screen: the scroll area that holds its
+  // controls, and the bands along its bottom and right edges that keep the
+  // push buttons in view.
+  QPointer<QWidget> scroller;
+  int bottomBand = 0;
+  int rightBand = 0;
 };
 
 // The dialog window: its close box and Escape become button 2.

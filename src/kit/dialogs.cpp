@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -91,6 +93,7 @@ void KitDialog::resizeEvent(QResizeEvent* e) {
   for (auto& [cid, c] : d->controls) {
     if (c.fill && c.widget) c.widget->setGeometry(rect());
   }
+  if (d->scroller) d->scroller->setGeometry(0, 0, width() - d->rightBand, height() - d->bottomBand);
 }
 
 Dialog* Find(int id) {
@@ -785,32 +788,114 @@ QRect ScreenArea() {
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// A dialog larger than the screen is narrowed (or shortened) to fit: its
-// push buttons past the new edge move back inside, and other controls past
-// it are cut to end at the edge, so every button and the close box stay
-// within reach. Dialogs that fit are left as drawn.
+bool IsPushButton(const Control& c) { return c.kind == QStringLiteral("button"); }
+
+// The dialog's controls move into a scroll area, all but the controls that
+// fill it and the push buttons of a row under every other control or of a
+// column beside them: those stay on the dialog, in bands along its bottom
+// and right edges, and so in view wherever the user scrolls.
+void WrapInScrollArea(Dialog& top) {
+  QWidget* w = top.widget;
+  const QSize whole = w->size();
+  auto inBands = [](const Control& c) { return !c.widget || c.fill; };
+  int contentBottom = 0;
+  int contentRight = 0;
+  for (auto& [cid, c] : top.controls) {
+    if (inBands(c) || IsPushButton(c) || c.widget->parentWidget() != w) continue;
+    const QRect r = c.widget->geometry();
+    contentBottom = std::max(contentBottom, r.bottom() + 1);
+    contentRight = std::max(contentRight, r.right() + 1);
+  }
+  bool row = false;
+  bool column = false;
+  for (auto& [cid, c] : top.controls) {
+    if (inBands(c) || !IsPushButton(c)) continue;
+    const QRect r = c.widget->geometry();
+    if (r.top() >= contentBottom) {
+      row = true;
+    } else if (r.left() >= contentRight) {
+      column = true;
+    }
+  }
+  top.bottomBand = row ? std::max(whole.height() - contentBottom, 0) : 0;
+  top.rightBand = column ? std::max(whole.width() - contentRight, 0) : 0;
+  const QRect view(0, 0, whole.width() - top.rightBand, whole.height() - top.bottomBand);
+
+  auto* content = new QWidget;
+  content->setFont(w->font());
+  QSize size = view.size();
+  QWidget* previous = nullptr;
+  for (int cid : top.order) {
+    Control& c = top.controls[cid];
+    if (inBands(c) || c.widget->parentWidget() != w) continue;
+    const QRect r = c.widget->geometry();
+    if (IsPushButton(c) && !view.contains(r.topLeft())) continue;
+    c.widget->setParent(content);
+    c.widget->setGeometry(r);
+    c.widget->setVisible(c.state != kHidden);
+    if (c.kind == QStringLiteral("groupbox")) c.widget->lower();
+    size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+  }
+  content->resize(size);
+  auto* area = new QScrollArea(w);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(content);
+  area->setGeometry(view);
+  area->lower();
+  area->show();
+  top.scroller = area;
+  // Keep the program's tab order, the order of the resource.
+  for (int cid : top.order) {
+    QWidget* cw = top.controls[cid].widget;
+    if (!cw || cw->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, cw);
+    previous = cw;
+  }
+}
+
+// A dialog larger than the screen is narrowed (or shortened) to fit, and
+// its controls scroll (room is made for the scroll bars where the screen
+// has it); its push buttons stay in view, those past the new edge moved
+// back inside, so every button and the close box stay within reach.
+// Dialogs that fit are left as drawn.
 void FitToScreen(Dialog& top, const QSize& room) {
   QWidget* w = top.widget;
-  const int width = std::min(w->width(), room.width());
-  const int height = std::min(w->height(), room.height());
-  if (width == w->width() && height == w->height()) return;
+  auto* area = qobject_cast<QScrollArea*>(top.scroller.data());
+  const QSize whole = area && area->widget()
+                          ? area->widget()->size() + QSize(top.rightBand, top.bottomBand)
+                          : w->size();
+  if (!area) {
+    if (whole.width() <= room.width() && whole.height() <= room.height()) return;
+    WrapInScrollArea(top);
+    area = qobject_cast<QScrollArea*>(top.scroller.data());
+  }
+  const QSize content = area->widget()->size();
+  const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  QSize size = whole.boundedTo(room);
+  bool across = false;
+  bool down = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    across = content.width() > size.width() - top.rightBand - (down ? bar : 0);
+    down = content.height() > size.height() - top.bottomBand - (across ? bar : 0);
+    size = (whole + QSize(down ? bar : 0, across ? bar : 0)).boundedTo(room);
+  }
+  const QSize old = w->size();
   constexpr int kMargin = 6;
   for (auto& [cid, c] : top.controls) {
     QWidget* cw = c.widget;
-    if (!cw || cw->parentWidget() != w || c.fill) continue;
+    if (!cw || cw->parentWidget() != w || c.fill || !IsPushButton(c)) continue;
     QRect r = cw->geometry();
-    if (c.kind == QStringLiteral("button")) {
-      if (r.right() >= width) r.moveRight(width - kMargin);
-      if (r.bottom() >= height) r.moveBottom(height - kMargin);
-      r.moveLeft(std::max(r.left(), 0));
-      r.moveTop(std::max(r.top(), 0));
-    } else {
-      if (r.right() >= width && r.left() < width - kMargin) r.setRight(width - kMargin);
-      if (r.bottom() >= height && r.top() < height - kMargin) r.setBottom(height - kMargin);
-    }
+    // The row keeps to the bottom edge, the column to the right one.
+    if (r.top() >= old.height() - top.bottomBand) r.translate(0, size.height() - old.height());
+    if (r.left() >= old.width() - top.rightBand) r.translate(size.width() - old.width(), 0);
+    if (r.right() >= size.width()) r.moveRight(size.width() - kMargin);
+    if (r.bottom() >= size.height()) r.moveBottom(size.height() - kMargin);
+    r.moveLeft(std::max(r.left(), 0));
+    r.moveTop(std::max(r.top(), 0));
     cw->setGeometry(r);
   }
-  w->setFixedSize(width, height);
+  w->setFixedSize(size);
+  area->setGeometry(0, 0, size.width() - top.rightBand, size.height() - top.bottomBand);
 }
 
 // Fits the dialog with its frame into the screen and moves it, wherever it

@@ -977,6 +977,23 @@ void KitDrawText(double x, double y, const std::string& text) {
              (g.fontStyle & 8) != 0);
 }
 
+double KitTextWidth(const std::string& text) {
+  QImage* img = TargetImage();
+  const double scale = XScale();
+  if (!img || scale <= 0) return 0;
+  const QFontMetricsF fm(CurrentFont(), img);
+  return fm.horizontalAdvance(ToQ(text)) / scale;
+}
+
+double KitTextHeight() {
+  QImage* img = TargetImage();
+  const Units& u = TargetUnits();
+  const double pixels = AreaPixels().height();
+  if (!img || pixels <= 0) return 0;
+  const QFontMetricsF fm(CurrentFont(), img);
+  return fm.height() * std::fabs(u.top - u.bottom) / pixels;
+}
+
 void KitDrawReal(double x, double y, double value, const std::string& format) {
   // The field without its trailing blanks; its other blanks are placed by
   // the number justification (0 all after the digits, 1 shared, 2 all

@@ -99,6 +99,11 @@ void KitTextAttributes(std::optional<int> justification = {}, std::optional<doub
 void KitTextOption(int option, int value);
 // The text is vertically centred on the anchor.
 void KitDrawText(double x, double y, const std::string& text);
+// How wide (along x) and how high (along y) a text would be drawn now by
+// KitDrawText unrotated, in user units (0 without a target), so a drawing
+// can keep its texts inside its frame.
+double KitTextWidth(const std::string& text);
+double KitTextHeight();
 // The value formatted by the edit descriptor (for example "(F8.2)"; left
 // out: a short general form), trailing blanks dropped, the digits placed in
 // the field by the number justification, then drawn as by KitDrawText.

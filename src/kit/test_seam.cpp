@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -230,6 +231,25 @@ int DialogHeight(int dialogId) {
   return d && d->widget ? d->widget->height() : 0;
 }
 
+namespace {
+// Whether a widget lies wholly inside its window and every holder (a
+// scrolled holder shows only its part in view).
+bool SeenWhole(QWidget* w) {
+  const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+  QRect seen = r;
+  for (QWidget* holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
+    seen &= QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+    if (holder->isWindow()) break;
+  }
+  return seen == r && w->isVisible();
+}
+}  // namespace
+
+bool FieldSeenWhole(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  return c && c->widget && SeenWhole(c->widget);
+}
+
 ScreenRect DialogFrameOnScreen(int dialogId) {
   dlg::Dialog* d = dlg::Find(dialogId);
   if (!d || !d->widget) return {};
@@ -245,15 +265,25 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId) {
     QWidget* w = c.widget;
     if (c.kind != QStringLiteral("button") || !w || c.state == 3) continue;
     const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
-    // Only the part inside its window (and every holder) can be seen.
-    QRect seen = r;
-    for (QWidget* holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
-      seen &= QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size());
-      if (holder->isWindow()) break;
-    }
-    out.push_back({id, {r.x(), r.y(), r.width(), r.height()}, seen == r});
+    out.push_back({id, {r.x(), r.y(), r.width(), r.height()}, SeenWhole(w)});
   }
   return out;
+}
+
+ScreenRect FieldRect(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c || !c->widget) return {};
+  const QRect r = c->widget->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ScrollExtent DialogScrollExtent(int dialogId) {
+  dlg::Dialog* d = dlg::Top(dlg::Find(dialogId));
+  auto* area = d ? qobject_cast<QScrollArea*>(d->scroller.data()) : nullptr;
+  if (!area || !area->widget()) return {};
+  const QSize view = area->viewport()->size();
+  const QSize content = area->widget()->size();
+  return {view.width(), view.height(), content.width(), content.height()};
 }
 
 std::string FieldText(int dialogId, int field) {

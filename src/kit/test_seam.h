@@ -149,6 +149,18 @@ struct ButtonOnScreen {
   bool insideWindow = false;
 };
 std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
+// Whether a control is shown and lies wholly inside its window and every
+// holder (a pane or a scrolled part shows only what is in view).
+bool FieldSeenWhole(int dialogId, int field);
+// Where a control lies in its dialog or page, in pixels of the dialog's
+// drawing (as the program placed it, scrolled or not).
+ScreenRect FieldRect(int dialogId, int field);
+// A dialog too large for the screen scrolls: the part of it in view and
+// the whole of what scrolls (all zero when the dialog does not scroll).
+struct ScrollExtent {
+  int viewWidth = 0, viewHeight = 0, contentWidth = 0, contentHeight = 0;
+};
+ScrollExtent DialogScrollExtent(int dialogId);
 // Text shown by a control (edit text, label, button caption, selected
 // combo/list entry).
 std::string FieldText(int dialogId, int field);

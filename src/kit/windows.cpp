@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <map>
@@ -259,6 +260,13 @@ Pane MakePane(int number, const PaneSpec& desc) {
       bool fills = false;
       for (const auto& [cid, c] : d->controls) fills = fills || c.fill;
       if (d->widget) d->widget->setMinimumSize(fills ? QSize(0, 0) : natural);
+      // Such a pane is never narrower than its dialog (with room for the
+      // scroll bar): only its height scrolls, so no field is cut at the side.
+      if (!fills) {
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setMinimumWidth(natural.width() +
+                                scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+      }
       p.dialogId = desc.dialogId;
     }
     if (keep != 0 && dlg::Find(keep)) WDialogSelect(keep);

@@ -3,6 +3,7 @@
 // quantity against depth.
 #include "views/profile_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -377,6 +378,17 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     frame.Y[static_cast<std::size_t>(i - 1)] =
         static_cast<float>(frame.Pt - (i - 1) * p.Pile.PileLC / N);
   }
+  // The legends start at 0.2 W (line) and 0.35 W (text); where the widest
+  // text would pass the picture's right edge, they all move left by as much.
+  kit::KitTextAttributes(0, 0.0);
+  double widest = 0;
+  for (int c = 0; c < members.count; ++c) {
+    widest =
+        std::max(widest, kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
+                                           QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
+  }
+  const float shift =
+      static_cast<float>(std::clamp(0.35 * frame.W + widest - 0.99 * frame.W, 0.0, 1.2 * frame.W));
   for (int c = 0; c < members.count; ++c) {
     std::vector<float>& x = *xs[c];
     x.assign(static_cast<std::size_t>(nodes), 0.0f);
@@ -393,13 +405,13 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
 
     const float yL = frame.T + legendLevels[c] * (frame.Ymax - frame.Ymin);
     kit::KitLineThickness(3);
-    kit::KitLine(0.2 * frame.W, yL, 0.3 * frame.W, yL);
-    frame.legendX = 0.2f * frame.W, frame.legendY = yL;
+    kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
+    frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
     kit::KitLineThickness(1);
     kit::IGrColourN(Black());
     kit::KitTextAttributes(0, 0.0);
     const std::string title = gView.PlotTitle[members.legend[c]].str();
-    frame.textX = 0.35f * frame.W, frame.textY = yL;
+    frame.textX = 0.35f * frame.W - shift, frame.textY = yL;
     kit::KitDrawText(frame.textX, yL,
                      title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
   }

@@ -70,4 +70,51 @@ TEST_F(AppTest, EveryDialogKeepsItsButtonsAndCloseBoxOnASmallScreen) {
   }
 }
 
+TEST_F(AppTest, ADialogWiderThanTheScreenScrollsItsControlsWhole) {
+  // Wrong: narrowing the t-z curves dialog to the screen cut its tab page
+  // at the right edge, with no way to see the rest of the plot and table.
+  constexpr int kTzDialog = 103, kTzGrid = 1065, kTzTabs = 1451;
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+  kit::WDialogLoad(kTzDialog);
+  kit::WDialogShow();
+  kit::test::ProcessPending();
+  const int wholeWidth = kit::test::DialogWidth(kTzDialog);
+  const kit::test::ScreenRect tabs = kit::test::FieldRect(kTzDialog, kTzTabs);
+  const kit::test::ScreenRect grid = kit::test::FieldRect(kTzDialog, kTzGrid);
+  ASSERT_GT(wholeWidth, kScreenWidth);
+  EXPECT_EQ(kit::test::DialogScrollExtent(kTzDialog).contentWidth, 0);
+  kit::WDialogHide();
+
+  kit::test::SetScreenSize(kScreenWidth, kScreenHeight);
+  kit::WDialogSelect(kTzDialog);
+  kit::WDialogShow();
+  kit::test::ProcessPending();
+  EXPECT_TRUE(OnScreen(kit::test::DialogFrameOnScreen(kTzDialog)));
+  // Every control keeps its size and place within what scrolls...
+  const kit::test::ScreenRect tabsNow = kit::test::FieldRect(kTzDialog, kTzTabs);
+  const kit::test::ScreenRect gridNow = kit::test::FieldRect(kTzDialog, kTzGrid);
+  EXPECT_EQ(tabsNow.x, tabs.x);
+  EXPECT_EQ(tabsNow.width, tabs.width);
+  EXPECT_EQ(tabsNow.height, tabs.height);
+  EXPECT_EQ(gridNow.width, grid.width);
+  EXPECT_EQ(gridNow.height, grid.height);
+  const kit::test::ScrollExtent scroll = kit::test::DialogScrollExtent(kTzDialog);
+  EXPECT_GE(scroll.contentWidth, tabs.x + tabs.width);
+  // ...which is wider than the part in view and wholly in view downwards,
+  // with the buttons' row kept under it.
+  EXPECT_LT(scroll.viewWidth, scroll.contentWidth);
+  EXPECT_GE(scroll.viewHeight, scroll.contentHeight);
+  EXPECT_LE(scroll.viewWidth, kScreenWidth);
+  const auto buttons = kit::test::ButtonsOnScreen(kTzDialog);
+  ASSERT_EQ(buttons.size(), 4U);
+  for (const auto& b : buttons) {
+    EXPECT_TRUE(OnScreen(b.rect) && b.insideWindow) << "button " << b.id;
+    EXPECT_GE(b.rect.y, scroll.viewHeight) << "button " << b.id;
+  }
+  if (const char* dir = std::getenv("MORVANE_SHOTS"))
+    kit::test::GrabDialog(kTzDialog, std::string(dir) + "/tz_scrolled.png");
+}
+
 }  // namespace

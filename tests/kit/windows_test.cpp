@@ -93,7 +93,12 @@ TEST_F(MainWindowTest, PanesSplitByShareAndHoldTheirDialogs) {
   const int inputWidth = KitWindowInfo(3);
   KitSelectWindow(0);
   const int wholeWidth = KitWindowInfo(3);
-  EXPECT_NEAR(inputWidth, wholeWidth * 2210 / 9999, 8);
+  // Its share of the width, or where its dialog is wider, the dialog's
+  // width and a scroll bar: a fixed page is never cut at the side.
+  const int share = wholeWidth * 2210 / 9999;
+  ASSERT_GT(test::DialogWidth(9001), share);
+  EXPECT_GE(inputWidth, test::DialogWidth(9001));
+  EXPECT_LE(inputWidth, test::DialogWidth(9001) + 24);
   EXPECT_TRUE(test::DialogVisible(9001));
   EXPECT_TRUE(test::DialogVisible(9006));
   // The strip's text box fills the pane, wider than its dialog's own size,

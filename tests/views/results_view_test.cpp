@@ -37,6 +37,25 @@ void Keep(const std::string& name, int dialog = 0) {
 
 class ResultsViewTest : public ViewTest {};
 
+TEST_F(ResultsViewTest, LegendsStayInsideANarrowPicture) {
+  // Wrong: in a narrow, tall view (a small screen) the legend texts kept
+  // their place at 0.35 W and ran past the picture's right edge.
+  kit::KitSelectWindow(0);
+  kit::KitPlaceWindow(760, 720, 0, 0);
+  kit::test::ProcessPending();
+  ScaleProfileView();
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+  Keep("results_narrow");
+  const auto pic = Profile();
+  const ProfileFrame f = ComputeProfileFrame(gProject);
+  const int black = Rgb(0, 0, 0);
+  // The legend rows, 3 % to 7 % of the frame above the ground surface.
+  const double low = f.T + 0.02 * f.H, high = f.T + 0.08 * f.H;
+  EXPECT_GT(Count(pic, 0, low, 49, high, black), 100);
+  EXPECT_EQ(Count(pic, 49.6, low, 50, high, black), 0);
+}
+
 TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
   // After a run the combined quantity of AS 2159 must be drawn right of the
   // pile as three curves with their legends, the value axis and the title.
