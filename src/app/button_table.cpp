@@ -223,7 +223,7 @@ constexpr ButtonRow kButtons[] = {
        MainViewRedraw();
      },
      kPileInputPage},
-    {1246, ApplyPileSection},
+    {1246, ApplyPileSection, kPileInputPage},
     // 139 New Model Initialization
     {kStartNewButton, StartNewProject},
     {kOpenExistingButton, OpenExistingProject},
@@ -302,14 +302,16 @@ void OnPushButton(const kit::Event& e) {
     ChangeCheck();
     return;
   }
-  // The first row naming the button decides, whichever subsystem owns it.
+  // The first row naming the button for the dialog that sent it decides,
+  // whichever subsystem owns it: a row of another dialog's button with the
+  // same number is passed over.
   for (std::span<const ButtonRow> rows :
        {std::span<const ButtonRow>(kButtons), LateralRows().buttons, LegacyRows().buttons}) {
     for (const ButtonRow& row : rows) {
-      if (row.button == e.value1) {
-        if (row.dialog == 0 || row.dialog == e.win) row.run();
-        return;
-      }
+      if (row.button != e.value1) continue;
+      if (row.dialog != 0 && row.dialog != e.win) continue;
+      row.run();
+      return;
     }
   }
 }

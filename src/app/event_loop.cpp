@@ -228,8 +228,8 @@ void OnDoubleClick(const kit::Event& e) {
 void OnFieldChanged(const kit::Event& e) {
   const int field = e.value2;
   if (field <= 0) return;
-  for (FieldChangeRows rows :
-       {InputFieldChangeRows(), ResultFieldChangeRows(), ShortPileFieldChangeRows()}) {
+  for (FieldChangeRows rows : {InputFieldChangeRows(), ResultFieldChangeRows(),
+                               ShortPileFieldChangeRows(), LateralRows().fields}) {
     for (const FieldChangeRow& row : rows) {
       for (int id : row.fields) {
         if (id == field) {
@@ -249,6 +249,19 @@ void OnCloseRequest(const kit::Event& e) {
   kit::WindowCloseChild(e.win);
 }
 
+// A dialog that names the state of its own close box is closed by that
+// state's row, not by the row of whatever dialog was opened after it.
+void RouteCloseToSender(int sender) {
+  for (std::span<const CloseSenderRow> rows : {LateralRows().senders, LegacyRows().senders}) {
+    for (const CloseSenderRow& row : rows) {
+      if (row.dialog != sender) continue;
+      const DialogStateKind state = row.state();
+      if (state != kNoDialogState) gView.ActiveDialogState = state;
+      return;
+    }
+  }
+}
+
 void OnPushButtonEvent(const kit::Event& e) {
   if (e.win == kInputTreeDialog) NavigateInputTree();
   if (e.value1 == kCloseButton) {
@@ -258,6 +271,7 @@ void OnPushButtonEvent(const kit::Event& e) {
       HideDialog(kStartDialog);
       return;
     }
+    RouteCloseToSender(e.win);
     RunCloseChain();
   } else if (e.value1 >= kFirstTabledButton && e.value1 <= kLastTabledButton) {
     OnPushButton(e);

@@ -34,6 +34,15 @@ struct CloseRow {
   void (*run)();
 };
 
+// Whose close box it is: the close box of dialog `dialog` runs the close
+// row of the state `state()` gives, whichever dialog was opened last, so
+// that of two open pages each close reads its own (kNoDialogState: the
+// state set last).
+struct CloseSenderRow {
+  int dialog;
+  DialogStateKind (*state)();
+};
+
 // A redraw or first showing of graphics control `control`.
 struct RedrawRow {
   int control;
@@ -53,4 +62,5 @@ struct DialogRows {
   std::span<const CloseRow> closes;
   std::span<const RedrawRow> redraws;
   std::span<const TabRow> tabs;
+  std::span<const CloseSenderRow> senders = {};
 };

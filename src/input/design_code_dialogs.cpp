@@ -2,13 +2,13 @@
 // driven by each code's table of factor fields.
 #include <string>
 
-#include "analysis/core/input_check.h"
 #include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "input/pile_fields.h"
 #include "kit/dialogs.h"
 #include "kit/messages.h"
+#include "project/core/design_factor_rules.h"
 #include "project/core/project_data.h"
 
 namespace {

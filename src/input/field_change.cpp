@@ -20,12 +20,9 @@
 #include "kit/events.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
-#include "lateral/lateral_ids.h"
-#include "lateral/lateral_services.h"
 #include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/core/section_properties.h"
 #include "project/project_ids.h"
 #include "views/main_view.h"
 
@@ -50,12 +47,6 @@ constexpr int kDiameterField = 1061;
 constexpr int kPileLengthLabel = 1380;
 constexpr int kPileLengthField = 1084;
 constexpr int kOtherDimensionFields[] = {1363, 1063, 1383, 1064, 1386, 1067};
-
-// Controls of the dormant bending-stiffness dialogs (134, 137).
-constexpr int kNonLinearStiffnessRadio = 1088;
-constexpr int kNonLinearStiffnessFields = 1034;
-constexpr int kLinearStiffnessFields = 1161;
-constexpr int kSegmentList = 1147;
 
 // Controls of the option dialog (104).
 constexpr int kPluggedRadio = 1311;
@@ -143,42 +134,6 @@ void OnSectionChoice() {
   RedrawAndCheck();
 }
 
-void OnBendingStiffnessChoice() {
-  kit::WDialogSelect(kAdvancedStiffnessDialog);
-  int r = 0;
-  kit::WDialogGetRadioButton(kAdvancedStiffnessRadio, r);
-  if (r == 1) {
-    gProject.Pile.BendingStiffnessMode = 0;
-    kit::WDialogFieldState(kAdvancedStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessFields, kit::kHidden);
-    kit::WDialogFieldState(kLinearStiffnessFields, kit::kEnabled);
-    kit::WDialogPutRadioButton(kAdvancedStiffnessRadio);
-    PileData& pile = gProject.Pile;
-    const SectionProps props = SectionProperties(
-        pile.SectionType, pile.SectionDim[1], pile.SectionDim[2], pile.SectionDim[3],
-        pile.SectionDim[4], SectionProps{pile.PilePerimeter, pile.ToeArea, 0.0, pile.SecondMoment});
-    pile.PilePerimeter = props.perimeter;
-    pile.ToeArea = props.grossArea;
-    pile.SecondMoment = props.secondMoment;
-    for (int i = 1; i <= kMaxSegments; ++i) {
-      pile.SegmentEI[i] = gProject.Options.PileModulus * pile.SecondMoment;
-    }
-  } else if (r == 2) {
-    gProject.Pile.BendingStiffnessMode = 1;
-    kit::WDialogFieldState(kAdvancedStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessRadio, kit::kEnabled);
-    kit::WDialogFieldState(kNonLinearStiffnessFields, kit::kEnabled);
-    kit::WDialogFieldState(kLinearStiffnessFields, kit::kHidden);
-    kit::WDialogPutRadioButton(kNonLinearStiffnessRadio);
-  }
-}
-
-void OnSegmentChoice() {
-  const int segment = ChosenEntry(kStiffnessInputDialog, kSegmentList);
-  if (segment >= 1) ShowBendingStiffnessFields(segment);
-}
-
 void OnPlugChoice() {
   kit::WDialogSelect(kOptionDialog);
   int position = 0;
@@ -239,8 +194,6 @@ const FieldChangeRow kFieldRows[] = {
     {{kDirectStrengthRadio, kSptRadio, kCptRadio}, [](int) { OnStrengthInputChanged(); }},
     {{kPileTypeCombo}, [](int) { OnPileTypeChoice(); }},
     {{kSectionCombo}, [](int) { OnSectionChoice(); }},
-    {{kAdvancedStiffnessRadio, kNonLinearStiffnessRadio}, [](int) { OnBendingStiffnessChoice(); }},
-    {{kSegmentList}, [](int) { OnSegmentChoice(); }},
     {{kPluggedRadio, kUnpluggedRadio}, [](int) { OnPlugChoice(); }},
     {{kLoadingCombo}, [](int) { OnLoadingChoice(); }},
     {{kDowndragGrid}, [](int) { OnDowndragTicks(); }},

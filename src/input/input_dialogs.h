@@ -12,6 +12,15 @@ void ShowSoilLayer(int layer);
 void ReadSoilLayerDialog(int layer);
 void RefreshLayerListSelect(int layer);
 void ShowLayerMethodPage();
+// The Advanced page (dialog 122, loaded by the caller) for a driven pile in
+// sand by the USACE method, as the soil layer dialog fills it but with the
+// older captions of the curve buttons: "API (2002)" and "Coyle and Reese
+// (1966)" for t-z, "API (2002)" and "Vijayvergiya and Mosher (1984)" for
+// q-w. Nothing in the program calls it; pileType is not used.
+void FillMethodPageDrivenSandUsaceAlt(int pileType, int defaultParameters, int defaultMaxima,
+                                      double beta, double nq, double betaDefault, double nqDefault,
+                                      double maxShaft, double maxBase, int tzChoice, int qwChoice,
+                                      int unitSystem, int settlementMethod);
 // Soil layer list editing (the caller raises LayerNo before AddSoilLayer).
 void AddSoilLayer();
 void InsertSoilLayer(int position);

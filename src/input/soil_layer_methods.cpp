@@ -76,11 +76,14 @@ int PickedSoilLayer() {
   return k;
 }
 
-bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodParams& stored,
-                    const MethodParams& suggested, double maxFs, double maxFb, int tzOption,
-                    int qwOption, int unitSystem, int settlementMethod) {
-  const MethodPage* page = MethodPageOf(model);
-  if (page == nullptr) return false;
+namespace {
+
+// The Advanced page in the configuration of one row of the page table.
+void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMax,
+                        const MethodParams& stored, const MethodParams& suggested, double maxFs,
+                        double maxFb, int tzOption, int qwOption, int unitSystem,
+                        int settlementMethod) {
+  const int model = page->model;
   const bool en = English(unitSystem);
   kit::WDialogSelect(kMethodPage);
   const std::vector<std::string> methods = MethodList(SoilClassOfModel(model), model);
@@ -159,9 +162,33 @@ bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodPa
   kit::WDialogFieldState(kQwUserRadio, kit::kHidden);
   kit::WDialogPutString(kTzMethodRadio, page->tzCurve);
   kit::WDialogPutString(kQwMethodRadio, page->qwCurve);
+  if (page->tzOtherCurve != nullptr) kit::WDialogPutString(kTzUserRadio, page->tzOtherCurve);
+  if (page->qwOtherCurve != nullptr) kit::WDialogPutString(kQwUserRadio, page->qwOtherCurve);
   kit::WDialogPutRadioButton(tzOption == 1 ? kTzMethodRadio : kTzUserRadio);
   kit::WDialogPutRadioButton(qwOption == 1 ? kQwMethodRadio : kQwUserRadio);
+}
+
+}  // namespace
+
+bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodParams& stored,
+                    const MethodParams& suggested, double maxFs, double maxFb, int tzOption,
+                    int qwOption, int unitSystem, int settlementMethod) {
+  const MethodPage* page = MethodPageOf(model);
+  if (page == nullptr) return false;
+  FillMethodPageFrom(page, defaultParams, defaultMax, stored, suggested, maxFs, maxFb, tzOption,
+                     qwOption, unitSystem, settlementMethod);
   return true;
+}
+
+void FillMethodPageDrivenSandUsaceAlt(int, int defaultParameters, int defaultMaxima, double beta,
+                                      double nq, double betaDefault, double nqDefault,
+                                      double maxShaft, double maxBase, int tzChoice, int qwChoice,
+                                      int unitSystem, int settlementMethod) {
+  MethodParams stored, proposed;
+  stored[1] = beta, stored[2] = nq;
+  proposed[1] = betaDefault, proposed[2] = nqDefault;
+  FillMethodPageFrom(AlternativeMethodPageOf(kUsaceSand), defaultParameters, defaultMaxima, stored,
+                     proposed, maxShaft, maxBase, tzChoice, qwChoice, unitSystem, settlementMethod);
 }
 
 void ShowLayerMethodPageFor(int k) {

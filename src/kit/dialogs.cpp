@@ -775,19 +775,6 @@ int WDialogCurrent() { return dlg::Reg().current; }
 
 namespace {
 
-// The part of the screen a dialog may cover: the desktop's work area, or
-// under the test seam the screen size a test set (none set: no limit).
-QRect ScreenArea() {
-  if (detail::TestMode()) {
-    const auto& script = state::Script();
-    if (script.screenWidth > 0 && script.screenHeight > 0)
-      return QRect(0, 0, script.screenWidth, script.screenHeight);
-    return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
 bool IsPushButton(const Control& c) { return c.kind == QStringLiteral("button"); }
 
 // The dialog's controls move into a scroll area, all but the controls that
@@ -934,7 +921,7 @@ void WDialogShow(int x, int y, int focusField, int mode) {
       if (w->isVisible()) w->hide();
       w->setWindowModality(modality);
     }
-    const QRect screen = ScreenArea();
+    const QRect screen = detail::ScreenArea();
     // The window frame (title bar with the close box, borders) once shown;
     // before that, room for a usual one.
     const QSize frame = w->isVisible()       ? w->frameGeometry().size() - w->size()

@@ -2,8 +2,10 @@
 #include "kit/editor.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -209,6 +211,8 @@ std::string WEditGetText() {
 }
 
 void WGridEdit(int grid, int, int) {
+  // The editor never has a menu bar or a tool bar, so the flags that take
+  // them away (and their New, Open, Save and Save As) change nothing here.
   GridControl* source = FindGrid(grid, "WGridEdit");
   if (!source) return;
   const int window = CurrentWindow();
@@ -220,9 +224,20 @@ void WGridEdit(int grid, int, int) {
   for (int c = 1; c <= source->columnCount(); ++c) cols.push_back(*source->Column(c));
   g->SetColumns(cols);
   g->SetRows(source->rowCount());
+  g->SetCornerText(source->cornerText());
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridEditors()[window] = g;
   SetWindowContent(window, g);
+  // The status bar tells where the current cell is.
+  if (QStatusBar* bar = ChildStatusBar(window)) {
+    auto* where = new QLabel(bar);
+    bar->addWidget(where, 1);
+    QObject::connect(g, &QTableWidget::currentCellChanged, where, [where](int row, int column) {
+      where->setText(row < 0 || column < 0
+                         ? QString()
+                         : QStringLiteral("Row %1, Column %2").arg(row + 1).arg(column + 1));
+    });
+  }
 }
 
 void WGridPutDouble(int grid, int column, const double* values, int count,
@@ -236,6 +251,12 @@ void WGridPutDouble(int grid, int column, const double* values, int count,
 }  // namespace kit
 
 namespace kit::test {
+std::string GridEditorStatusText(int window) {
+  QStatusBar* bar = kit::detail::ChildStatusBar(window);
+  const QLabel* where = bar ? bar->findChild<QLabel*>() : nullptr;
+  return where ? where->text().toStdString() : std::string();
+}
+
 EditorFormat EditorCharFormat(int window, int position) {
   auto it = kit::detail::Editors().find(window);
   if (it == kit::detail::Editors().end()) return {};

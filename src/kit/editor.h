@@ -39,9 +39,13 @@ void WEditFormatText(int first, int last, std::optional<bool> bold = {},
 // The current editor's text (CR LF line ends), for the program's own checks.
 std::string WEditGetText();
 
-// Turns the current child window into a grid editor with the rows and
-// columns of grid `grid` of the current dialog; grid operations on grid 0
-// then address it.
+// Turns the current child window into a grid editor with the rows, columns
+// and row-label heading of grid `grid` of the current dialog; grid
+// operations on grid 0 then address it. The editor has no menu bar and no
+// tool bar whatever the flags; a status bar of the window (flags bit 32)
+// shows the current row and column. The window stays hidden until
+// KitRaiseWindow shows it; its close box reaches the program like any child
+// window's.
 void WGridEdit(int grid, int mode = 3, int flags = 0);
 // Values 1..count into rows 1..count of column `column` (at most the rows
 // there are); without a format the column's own.
@@ -57,6 +61,9 @@ struct EditorFormat {
   int colour = 0;
   int background = -1;
 };
+// What the status bar of grid editor window `window` says of the current
+// cell ("Row r, Column c"; empty when there is none).
+std::string GridEditorStatusText(int window);
 // Format of character `position` (1-based) of the editor in child window
 // `window`; the format new text at the end would take when past the end.
 EditorFormat EditorCharFormat(int window, int position);

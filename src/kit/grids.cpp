@@ -2,10 +2,14 @@
 // dialog's controls.
 #include "kit/grids.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -124,6 +128,35 @@ GridControl::GridControl(QWidget* parent, int dialogId, int controlId, const QJs
   SetRows(std::clamp(desc.value(QStringLiteral("initialRows")).toInt(maxRows_), 1, maxRows_));
   connect(this, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { OnItemChanged(item); });
+}
+
+void GridControl::SetCornerText(const QString& text) {
+  cornerText_ = text;
+  auto* corner = findChild<QAbstractButton*>();
+  if (corner && !corner->property("kitCornerWatched").toBool()) {
+    corner->installEventFilter(this);
+    corner->setProperty("kitCornerWatched", true);
+  }
+  const int wanted = QFontMetrics(verticalHeader()->font()).horizontalAdvance(text) + 12;
+  verticalHeader()->setMinimumWidth(text.isEmpty() ? 0 : wanted);
+  if (corner) corner->update();
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+  auto* corner = qobject_cast<QAbstractButton*>(watched);
+  if (!corner || event->type() != QEvent::Paint || cornerText_.isEmpty())
+    return QTableWidget::eventFilter(watched, event);
+  // The corner drawn as one more header section, with the heading in it.
+  QStyleOptionHeader opt;
+  opt.initFrom(corner);
+  opt.rect = corner->rect();
+  opt.text = cornerText_;
+  opt.textAlignment = Qt::AlignCenter;
+  opt.position = QStyleOptionHeader::OnlyOneSection;
+  opt.orientation = Qt::Horizontal;
+  QPainter painter(corner);
+  corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+  return true;
 }
 
 int GridControl::PixelsPerDu() const {
@@ -401,11 +434,15 @@ QString IntegerCellText(const GridColumn& c, int value) {
 void WGridRows(int grid, int n) {
   GridControl* g = FindGrid(grid, "WGridRows");
   if (!g) return;
-  // A count below one is refused and the grid keeps its rows.
+  // A count below one is refused and the grid keeps its rows; a count above
+  // the maximum is cut to it. Either is reported.
   if (n < 1) {
     RecordError(kErrBadArgument, QStringLiteral("WGridRows: %1 rows").arg(n));
     return;
   }
+  if (n > g->maxRows())
+    RecordError(kErrBadArgument,
+                QStringLiteral("WGridRows: %1 rows cut to %2").arg(n).arg(g->maxRows()));
   g->SetRows(std::min(n, g->maxRows()));
 }
 
@@ -433,10 +470,7 @@ void WGridLabelColumn(int grid, int column, const std::string& text) {
   GridControl* g = FindGrid(grid, "WGridLabelColumn");
   if (!g) return;
   if (column == 0) {
-    // The row-label column has no heading cell of its own here; the text is
-    // kept and shown as the row labels' tooltip.
-    g->setProperty("rowLabelHeading", QString::fromStdString(text));
-    g->verticalHeader()->setToolTip(QString::fromStdString(text));
+    g->SetCornerText(QString::fromStdString(text));
     return;
   }
   if (GridColumn* c = g->Column(column)) {
@@ -702,7 +736,7 @@ int GridCellState(int dialogId, int grid, int column, int row) {
 
 std::string GridHeading(int dialogId, int grid, int column) {
   GridControl* g = GridOf(dialogId, grid);
-  if (g && column == 0) return g->property("rowLabelHeading").toString().toStdString();
+  if (g && column == 0) return g->cornerText().toStdString();
   QTableWidgetItem* h = g && column >= 1 && column <= g->columnCount()
                             ? g->horizontalHeaderItem(column - 1)
                             : nullptr;

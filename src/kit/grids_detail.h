@@ -45,6 +45,10 @@ class GridControl : public QTableWidget {
   void SetLineColour(int rgb);
   void SortOn(int column);
   int PixelsPerDu() const;
+  // Heading of the row-label column, drawn in the corner above the row
+  // labels, which widen to hold it.
+  void SetCornerText(const QString& text);
+  const QString& cornerText() const { return cornerText_; }
   // The program is filling: user-change events are not raised.
   bool filling = false;
 
@@ -53,8 +57,10 @@ class GridControl : public QTableWidget {
   // A cell of the column's kind, flags and state, not yet in the grid.
   QTableWidgetItem* NewCell(const GridColumn& col) const;
   void OnItemChanged(QTableWidgetItem* item);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   int dialogId_;
   int controlId_;
+  QString cornerText_;
   int maxRows_;
   std::vector<GridColumn> templates_;
   std::vector<GridColumn> columns_;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QStatusBar;
+
 #include "kit/events.h"
 
 namespace kit::detail {
@@ -52,6 +54,16 @@ int OpenChildWindow(int flags, int x, int y, int width, int height, const QStrin
 // Puts `content` into window `windowNumber` (a child window or a pane) in
 // place of what it held, filling it; the window takes ownership.
 void SetWindowContent(int windowNumber, QWidget* content);
+// The part of the screen windows and dialogs may cover: the desktop's work
+// area, or under the test seam the screen size a test set (none set: no
+// limit).
+QRect ScreenArea();
+// A top-level window made to fit the screen and moved so that its whole
+// frame lies on it.
+void KeepWindowOnScreen(QWidget* window);
+// The status bar of child window `windowNumber` when it was opened with one
+// (flags bit 32), else nullptr.
+QStatusBar* ChildStatusBar(int windowNumber);
 // The dialog resource of `dialogId` as parsed from its JSON (empty when
 // there is none); a grid reads its template dialog through this.
 QJsonObject DialogResource(int dialogId);

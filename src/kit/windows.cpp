@@ -13,12 +13,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "kit/dialog_registry.h"
@@ -67,6 +69,7 @@ struct Pane {
 struct Child {
   QPointer<EventWindow> window;
   QPointer<QWidget> surface;
+  bool statusBar = false;
 };
 
 struct Windows {
@@ -326,6 +329,35 @@ using win::W;
 
 namespace detail {
 
+QRect ScreenArea() {
+  if (TestMode()) {
+    const auto& script = state::Script();
+    if (script.screenWidth > 0 && script.screenHeight > 0)
+      return QRect(0, 0, script.screenWidth, script.screenHeight);
+    return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void KeepWindowOnScreen(QWidget* w) {
+  if (!w || !w->isWindow()) return;
+  const QRect screen = ScreenArea();
+  // The frame is known once the window has been shown; before, the inside
+  // stands for the whole.
+  const QSize frame = w->frameGeometry().size() - w->size();
+  const QSize room = screen.size() - frame;
+  if (w->width() > room.width() || w->height() > room.height())
+    w->resize(std::min(w->width(), std::max(room.width(), 50)),
+              std::min(w->height(), std::max(room.height(), 50)));
+  const QSize outer = w->size() + frame;
+  const int left = std::clamp(w->x(), screen.left(),
+                              std::max(screen.left(), screen.right() + 1 - outer.width()));
+  const int top = std::clamp(w->y(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+  if (left != w->x() || top != w->y()) w->move(left, top);
+}
+
 QWidget* WindowSurface(int windowNumber) {
   auto& w = W();
   if (windowNumber == 0) return w.mainSurface;
@@ -517,6 +549,13 @@ void WindowCloseChild(int window) {
   detail::RecordError(kErrNoWindow, QStringLiteral("WindowCloseChild: no window %1").arg(window));
 }
 
+QStatusBar* detail::ChildStatusBar(int windowNumber) {
+  auto& w = W();
+  auto it = w.children.find(windowNumber);
+  if (it == w.children.end() || !it->second.window || !it->second.statusBar) return nullptr;
+  return it->second.window->statusBar();
+}
+
 int detail::OpenChildWindow(int flags, int x, int y, int width, int height, const QString& title,
                             int background) {
   auto& w = W();
@@ -533,7 +572,7 @@ int detail::OpenChildWindow(int flags, int x, int y, int width, int height, cons
     window->setPalette(pal);
   }
   if (flags & 32) window->statusBar();
-  w.children[handle] = win::Child{window, surface};
+  w.children[handle] = win::Child{window, surface, (flags & 32) != 0};
   w.current = handle;
   detail::NoteCurrentWindow(handle);
   if (!(flags & 128)) window->show();
@@ -550,7 +589,10 @@ void KitRaiseWindow(int window) {
     if (p->frame) p->frame->show();
   }
   top->setEnabled(true);
+  const bool first = !top->isVisible();
   top->show();
+  // A child window's frame is real once shown: the whole of it on the screen.
+  if (first && W().children.count(window)) detail::KeepWindowOnScreen(top);
   if (!detail::TestMode()) {
     top->raise();
     top->activateWindow();
@@ -565,6 +607,8 @@ void KitPlaceWindow(int width, int height, int x, int y) {
   }
   top->resize(std::max(width, 50), std::max(height, 50));
   top->move(x, y);
+  // Wherever it was asked to go, a window stays on the screen, as dialogs do.
+  detail::KeepWindowOnScreen(top);
 }
 
 int KitWindowInfo(int code) {

@@ -1,35 +1,73 @@
 // The shell's rows for the lateral-pile dialogs, which only the dormant
-// routines show.
+// routines show. Every push button of the input pages names its dialog:
+// other dialogs use the same numbers for buttons of their own.
 #include "lateral/lateral_rows.h"
 
 #include "base/shell_dialogs.h"
 #include "base/view_state.h"
-#include "kit/dialogs.h"
+#include "base/window_ids.h"
+#include "kit/windows.h"
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
-#include "project/core/project_data.h"
+#include "lateral/pages/page_handlers.h"
+#include "project/compare.h"
 #include "views/main_view.h"
+
+using namespace lateral_page_ids;
 
 namespace {
 
 constexpr int kRunBeamAnalysisButton = 1062;
 
-void ReadAdvancedStiffnessChoice() {
-  kit::WDialogSelect(kAdvancedStiffnessDialog);
-  int position = 0;
-  kit::WDialogGetRadioButton(kAdvancedStiffnessRadio, position);
-  gProject.Pile.BendingStiffnessMode = (position == 1) ? 0 : 1;
+// The close box of each option page; its OK button does the same, then the
+// change check that the loop runs after a close.
+void CloseCyclicLoadPage() {
+  ReadCyclicLoadDialog();
+  HideDialog(kCyclicLoadDialog);
+  PictureWithoutResults();
 }
+void CloseDistributedLoadPage() {
+  ReadDistributedLoadDialog();
+  HideDialog(kDistributedLoadOptionDialog);
+}
+void CloseGroupEffectPage() {
+  HideDialog(kGroupEffectOptionDialog);
+  ReadGroupEffectDialog();
+}
+void AfterOk(void (*close)()) {
+  close();
+  kit::KitSelectWindow(kPicturePane);
+  ChangeCheck();
+}
+
+constexpr FieldChangeRow kFields[] = {
+    {{kAdvancedStiffnessRadio, kNonLinearStiffnessRadio},
+     [](int) { OnBendingStiffnessModeChanged(); }},
+    {{kSegmentList}, [](int) { OnSegmentChosen(); }},
+};
 
 constexpr ButtonRow kButtons[] = {
     {kRunBeamAnalysisButton, StartBeamAnalysis},
+    {kCyclicOkButton, [] { AfterOk(CloseCyclicLoadPage); }, kCyclicLoadDialog},
+    {kDefineDistributedLoadButton, ShowDistributedLoadTable, kDistributedLoadOptionDialog},
+    {kDistributedOkButton, [] { AfterOk(CloseDistributedLoadPage); }, kDistributedLoadOptionDialog},
+    {kAddLoadRowButton, InsertDistributedLoadRow, kDistributedLoadTableDialog},
+    {kDeleteLoadRowButton, DeleteDistributedLoadRow, kDistributedLoadTableDialog},
+    {kApplyLoadTableButton, ApplyDistributedLoadTable, kDistributedLoadTableDialog},
+    {kDefinePMultiplierButton, ShowPMultiplierTable, kGroupEffectOptionDialog},
+    {kGroupOkButton, [] { AfterOk(CloseGroupEffectPage); }, kGroupEffectOptionDialog},
+    {kLinearSegmentsButton, ShowBendingStiffnessInput, kAdvancedStiffnessDialog},
+    {kNonLinearSegmentsButton, ShowBendingStiffnessInput, kAdvancedStiffnessDialog},
+    {kAddSegmentButton, AddPileSegment, kStiffnessInputDialog},
+    {kDeleteSegmentButton, DeleteSelectedSegment, kStiffnessInputDialog},
+    {kDefaultStiffnessButton, PutDefaultStiffness, kStiffnessInputDialog},
 };
 
 constexpr CloseRow kCloses[] = {
     {kStateAdvancedStiffness, true,
      [] {
        HideDialog(kAdvancedStiffnessDialog);
-       ReadAdvancedStiffnessChoice();
+       ReadBendingStiffnessOption();
        PictureWithoutResults();
      }},
     {kStateStiffnessInput, true,
@@ -39,22 +77,9 @@ constexpr CloseRow kCloses[] = {
        ReadBendingStiffnessDialog();
        PictureWithoutResults();
      }},
-    {kStateCyclicLoad, true,
-     [] {
-       ReadCyclicLoadDialog();
-       HideDialog(kCyclicLoadDialog);
-       PictureWithoutResults();
-     }},
-    {kStateDistributedLoadOption, true,
-     [] {
-       ReadDistributedLoadDialog();
-       HideDialog(kDistributedLoadOptionDialog);
-     }},
-    {kStateGroupEffect, true,
-     [] {
-       HideDialog(kGroupEffectOptionDialog);
-       ReadGroupEffectDialog();
-     }},
+    {kStateCyclicLoad, true, CloseCyclicLoadPage},
+    {kStateDistributedLoadOption, true, CloseDistributedLoadPage},
+    {kStateGroupEffect, true, CloseGroupEffectPage},
     {kStateDistributedLoadTable, true,
      [] {
        gView.ActiveDialogState = kStateDistributedLoadOption;
@@ -75,4 +100,4 @@ constexpr RedrawRow kRedraws[] = {
 
 }  // namespace
 
-DialogRows LateralRows() { return {{}, kButtons, kCloses, kRedraws, {}}; }
+DialogRows LateralRows() { return {kFields, kButtons, kCloses, kRedraws, {}}; }

@@ -7,8 +7,11 @@
 #include "base/view_state.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
+#include "legacy/core/input_tree/page_rules.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
+#include "legacy/input_tree/input_pages.h"
+#include "legacy/input_tree/input_tree_ids.h"
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
@@ -18,24 +21,17 @@
 
 namespace {
 
-constexpr int kPileLengthField = 1048;
-constexpr int kGroundLevelField = 1049;
-constexpr int kUpliftRadio = 1322;
-constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, 1017, 1018, 1245};
+using namespace input_tree_ids;
 
-void ReadPileHeadLoadFields() {
-  kit::WDialogSelect(kPileHeadLoadDialog);
-  kit::WDialogGetDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-  kit::WDialogGetDouble(kShearForceField, gProject.Loads.ShearForce);
-  kit::WDialogGetDouble(kHeadMomentField, gProject.Loads.HeadMoment);
-}
+constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, kShearForceLabel,
+                                          kHeadMomentLabel, kPileHeadLoadNotes};
 
 void ApplyPileHeadLoads() {
   ReadPileHeadLoadFields();
+  kit::WDialogSelect(kPileHeadLoadDialog);
   kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
   for (int field : kLateralOnlyLoadFields) kit::WDialogFieldState(field, kit::kHidden);
-  kit::WDialogPutRadioButton(gProject.Loads.LoadingType == kCompression ? kLoadingTypeRadio
-                                                                        : kUpliftRadio);
+  kit::WDialogPutRadioButton(kCompressionRadio, LoadingRadioPosition(gProject.Loads.LoadingType));
   PictureWithoutResults();
   ChangeCheckWithoutRedraw();
 }
@@ -45,31 +41,44 @@ void ApplyPileLength() {
   PictureWithoutResults();
   kit::WDialogSelect(kPileLengthDialog);
   kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
-  kit::WDialogPutDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
+  kit::WDialogPutDouble(kGroundSurfaceField, gProject.Pile.GroundSurfaceLevel);
   ChangeCheckWithoutRedraw();
+}
+
+void CloseTopConnection() {
+  HideDialog(kTopConnectionDialog);
+  ReadTopConnectionDialog();
+  PictureWithoutResults();
 }
 
 // The picture is redrawn without results, then compared with the file (the
 // older pages redraw the main view no further).
 constexpr ButtonRow kButtons[] = {
     // 126 pile-head loads: OK and Apply.
-    {1244,
+    {kPileHeadLoadOkButton,
      [] {
        ReadPileHeadLoadFields();
        HideDialog(kPileHeadLoadDialog);
        PictureWithoutResults();
        ChangeCheckWithoutRedraw();
      }},
-    {1349, ApplyPileHeadLoads},
+    {kPileHeadLoadApplyButton, ApplyPileHeadLoads},
     // 133 pile length: OK and Apply.
-    {1247,
+    {kPileLengthOkButton,
      [] {
        HideDialog(kPileLengthDialog);
        ReadPileLengthDialog();
        PictureWithoutResults();
        ChangeCheckWithoutRedraw();
      }},
-    {1338, ApplyPileLength},
+    {kPileLengthApplyButton, ApplyPileLength},
+    // 135 top connection: its only button closes it as its close box does.
+    {kTopConnectionOkButton,
+     [] {
+       CloseTopConnection();
+       ChangeCheck();
+     },
+     kTopConnectionDialog},
     // 173 CPT tool.
     {cpt_ids::kCloseButton, CloseCptTool},
 };
@@ -81,16 +90,11 @@ constexpr CloseRow kCloses[] = {
        ReadPileLengthDialog();
        PictureWithoutResults();
      }},
-    {kStateTopConnection, true,
-     [] {
-       HideDialog(kTopConnectionDialog);
-       ReadTopConnectionDialog();
-       PictureWithoutResults();
-     }},
+    {kStateTopConnection, true, CloseTopConnection},
     {kStatePileHeadLoad, true,
      [] {
        ReadPileHeadLoadFields();
-       kit::WDialogGetRadioButton(kLoadingTypeRadio, gProject.Loads.LoadingType);
+       ReadPileHeadLoadingType();
        HideDialog(kPileHeadLoadDialog);
        PictureWithoutResults();
      }},
@@ -113,6 +117,12 @@ constexpr TabRow kTabs[] = {
     {kPileHeadLoadDialog, DrawPileHeadLoadSketch},
 };
 
+constexpr CloseSenderRow kSenders[] = {
+    {kPileLengthDialog, [] { return kStatePileLength; }},
+    {kTopConnectionDialog, [] { return kStateTopConnection; }},
+    {kLoadsDialog, LoadsDialogCloseState},
+};
+
 }  // namespace
 
-DialogRows LegacyRows() { return {{}, kButtons, kCloses, kRedraws, kTabs}; }
+DialogRows LegacyRows() { return {{}, kButtons, kCloses, kRedraws, kTabs, kSenders}; }

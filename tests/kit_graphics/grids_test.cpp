@@ -224,6 +224,36 @@ TEST(GridEditor, AWindowTakesTheGridsShapeAndValues) {
   EXPECT_EQ(test::GridRowCount(0, window), 3);
   WGridColourRow(0, 2, -1, KitRgb(243, 243, 243));
   EXPECT_EQ(test::GridCellBackground(0, window, 1, 2), KitRgb(243, 243, 243));
+  WGridColourColumn(0, 1, -1, KitRgb(236, 232, 156));
+  EXPECT_EQ(test::GridCellBackground(0, window, 1, 3), KitRgb(236, 232, 156));
+  EXPECT_EQ(test::GridCellForeground(0, window, 1, 3), -1);
+  WGridPutDouble(0, 1, values, 3, "(ES11.3)");
+  EXPECT_EQ(test::GridCellText(0, window, 1, 2), "2.000E+00");
+  WindowCloseChild(window);
+}
+
+TEST(GridEditor, RowLabelsTheirHeadingAndTheStatusBar) {
+  // Without the row-label heading the summary's lengths stand unexplained;
+  // the status bar is how the user finds a row in a long table.
+  LoadGridDialog();
+  WGridRows(kGrid, 4);
+  WGridLabelColumn(kGrid, 0, "Length (m)");
+  int window = 0;
+  WindowOpenChild(window, 167, -1, -1, 640, 600, "Analysis Results Summary");
+  WGridEdit(kGrid, 3, 8397088);
+  EXPECT_EQ(test::GridHeading(0, window, 0), "Length (m)");
+  WGridLabelColumn(0, 0, "Length (ft)");
+  EXPECT_EQ(test::GridHeading(0, window, 0), "Length (ft)");
+  WGridLabelRow(0, 3, "   0.50");
+  EXPECT_EQ(test::GridRowLabel(0, window, 3), "   0.50");
+  EXPECT_EQ(test::GridEditorStatusText(window), "");
+  test::SetGridCurrentCell(0, window, 2, 3);
+  EXPECT_EQ(test::GridEditorStatusText(window), "Row 3, Column 2");
+  // The editor's rows are cut and refused as a dialog grid's are.
+  WGridRows(0, 100000);
+  EXPECT_EQ(test::GridRowCount(0, window), kMaxRows);
+  WGridRows(0, 0);
+  EXPECT_EQ(test::GridRowCount(0, window), kMaxRows);
   WindowCloseChild(window);
 }
 

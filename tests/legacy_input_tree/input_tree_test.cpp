@@ -1,16 +1,8 @@
 // The input navigation tree in the running program: its items chosen as a
 // user would, each page opened and filled by the program's own loop, and the
 // page closed again by the loop's close handling.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "app/event_loop.h"
-#include "app/main_program.h"
 #include "base/view_state.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
@@ -21,50 +13,20 @@
 #include "project/core/project_data.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
+#include "tree_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace input_tree_ids;
 
-class InputTree : public ::testing::Test {
+class InputTree : public TreeProgram {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("morvane_tree_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    kit::test::ResetToolkit();
-    kit::test::SetScreenSize(1920, 1080);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
+    TreeProgram::SetUp();
     gProject = ProjectDataSet{};
     gProject.Info.ProjectTitle = "Quay wall 7";
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
-    kit::test::PressButton(kStartDialog, 2);
-    Continue();
-    // Nothing in the program shows the tree; here it stands beside the
-    // main window as a side dialog would.
-    kit::WDialogLoad(kInputTreeDialog);
-    kit::WDialogSelect(kInputTreeDialog);
-    kit::WDialogShow(0, 0, 0, kit::kModeless);
+    StartWithTree(false);
   }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  static void Continue() {
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
-  }
-  static void Choose(int item) {
-    kit::test::ChooseTreeItem(kInputTreeDialog, kTree, item);
-    Continue();
-  }
-
-  fs::path dir_, previousDir_;
 };
 
 TEST_F(InputTree, ShowsTheMenuItemsWithTheFirstOneChosen) {
@@ -102,43 +64,19 @@ TEST_F(InputTree, EachItemWithAPageOpensAndFillsItThroughTheLoop) {
     if (c.dialog == kProjectPropertiesDialog) {
       EXPECT_EQ(kit::test::FieldText(c.dialog, 1153), "Quay wall 7");
     }
-    kit::test::PressButton(c.dialog, 2);
-    Continue();
+    Press(c.dialog, kCloseBox);
     EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
   }
 }
 
-TEST_F(InputTree, FoldersAndPagesNotYetBuiltShowNothingElse) {
-  // A folder changes nothing, not even the state; an item whose page cannot
-  // be loaded sets its state but must not show or fill whatever dialog was
-  // current instead.
+TEST_F(InputTree, FoldersChangeNothing) {
+  // A folder changes nothing, not even the state.
   gView.ActiveDialogState = kStateStart;
+  const std::vector<int> before = kit::test::VisibleDialogs();
   for (int folder : {kGeneralInputFolder, kPileDataFolder, kSoilLayersFolder, kPileLoadsFolder}) {
     Choose(folder);
     EXPECT_EQ(gView.ActiveDialogState, kStateStart) << folder;
-  }
-  struct Case {
-    int item, state, page;
-  };
-  const Case cases[] = {
-      {kPileLengthItem, kStatePileLength, kPileLengthDialog},
-      {kTopConnectionsItem, kStateTopConnection, kTopConnectionDialog},
-      {kGeneralLoadsItem, kStatePileHeadLoad, kLoadsDialog},
-      {kCyclicLoadsItem, kStateCyclicLoad, kLoadsDialog},
-      {kDistributedLoadsItem, kStateDistributedLoadOption, kLoadsDialog},
-      {kGroupEffectsItem, kStateGroupEffect, kLoadsDialog},
-  };
-  const std::vector<int> before = kit::test::VisibleDialogs();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item);
-    Choose(c.item);
-    EXPECT_EQ(gView.ActiveDialogState, c.state);
-    for (int shown : kit::test::VisibleDialogs()) {
-      const bool expected =
-          shown == c.page || std::find(before.begin(), before.end(), shown) != before.end();
-      EXPECT_TRUE(expected) << "dialog " << shown;
-    }
-    EXPECT_EQ(kit::test::FieldText(kInputTreeDialog, kPileLengthField), "");
+    EXPECT_EQ(kit::test::VisibleDialogs(), before) << folder;
   }
 }
 

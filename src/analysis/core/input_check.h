@@ -1,6 +1,7 @@
 #pragma once
 // The check that runs before every analysis: can the project be analysed at
 // all, and if not, which condition fails first.
+#include "project/core/design_factor_rules.h"
 #include "project/core/project_data.h"
 
 // The result of the input check; 0 when the project can be analysed.
@@ -24,18 +25,6 @@ enum InputCheckCode {
   kLayerCodeUnknown = 37,
   kAxialLoadNegative = 38
 };
-
-// Whether the resistances are divided by the design code's factors; AASHTO
-// and AS 2159 multiply by them instead.
-bool DesignFactorsDivide(int designCode);
-
-// The smallest factor a code may divide by: the smallest a factor field can
-// show, and far enough from zero that no capacity divided by it overflows.
-constexpr double kSmallestDividingFactor = 0.01;
-
-// Whether a factor can be used by the code: a finite number, not negative,
-// and at least kSmallestDividingFactor where the code divides by it.
-bool DesignFactorUsable(int designCode, double factor);
 
 // Checks the project in its own units and returns the code of the first
 // condition that fails. When the soil profile passes (codes 21 to 25), also

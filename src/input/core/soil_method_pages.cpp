@@ -41,6 +41,9 @@ constexpr const char* kDrivenClayTz = "Coyle and Reese (1966)";
 constexpr const char* kDrivenClayQw = "Skempton (1951)";
 constexpr const char* kBored = "O'Neill and Reese (1999)";
 
+constexpr MethodRow kUsaceBeta = Tied(kSandBeta, "(F5.3)", 0.001, 2.0);
+constexpr MethodRow kUsaceNq = Tied(kNq, "(F6.1)", 0.001, 1000.0);
+
 const MethodPage kPages[] = {
     {kApiClay, false, false, {Tied(kClayAlpha, "(F5.3)", 0.001, 5.0)}, "API (2002)", "API (2002)"},
     {kUsaceClay,
@@ -64,12 +67,7 @@ const MethodPage kPages[] = {
      {Tied(kSandBeta, "(F5.3)", 0.001, 5.0), Tied(kNq, "(F6.1)", 0.001, 1000.0)},
      "API (2002)",
      "API (2002)"},
-    {kUsaceSand,
-     false,
-     false,
-     {Tied(kSandBeta, "(F5.3)", 0.001, 2.0), Tied(kNq, "(F6.1)", 0.001, 1000.0)},
-     kDrivenSandTz,
-     kDrivenSandQw},
+    {kUsaceSand, false, false, {kUsaceBeta, kUsaceNq}, kDrivenSandTz, kDrivenSandQw},
     {kIcpSand,
      false,
      false,
@@ -118,6 +116,17 @@ const MethodPage kPages[] = {
       Tied("Poisson's Ratio of rock mass,Mu-m", "(F5.2)", 0.1, 0.5)},
      kBored,
      "Elastic-Plastic Method"},
+    // The same page as the live USACE sand page with other captions on the
+    // curve buttons.
+    {kUsaceSand,
+     false,
+     false,
+     {kUsaceBeta, kUsaceNq},
+     "API (2002)",
+     "API (2002)",
+     kDrivenClayTz,
+     kDrivenSandQw,
+     true},
     {kUserRock,
      true,
      false,
@@ -134,7 +143,13 @@ const MethodPage kPages[] = {
 
 const MethodPage* MethodPageOf(int model) {
   for (const MethodPage& p : kPages)
-    if (p.model == model) return &p;
+    if (p.model == model && !p.alternative) return &p;
+  return nullptr;
+}
+
+const MethodPage* AlternativeMethodPageOf(int model) {
+  for (const MethodPage& p : kPages)
+    if (p.model == model && p.alternative) return &p;
   return nullptr;
 }
 

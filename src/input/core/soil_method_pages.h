@@ -21,10 +21,19 @@ struct MethodPage {
   MethodRow rows[5];
   const char* tzCurve = "";
   const char* qwCurve = "";
+  // Captions of the second t-z and q-w radio buttons; nullptr leaves them
+  // as they are.
+  const char* tzOtherCurve = nullptr;
+  const char* qwOtherCurve = nullptr;
+  // A second page of a model that only the alternative fill shows.
+  bool alternative = false;
 };
 
 // The page of a model with a method page; nullptr for the others (null and
 // SPT-based models, unknown codes).
 const MethodPage* MethodPageOf(int model);
+// The alternative page of a model (the driven-sand USACE method's, whose
+// curve buttons carry other captions); nullptr when it has none.
+const MethodPage* AlternativeMethodPageOf(int model);
 // Number of parameters (slots from 3 on) the model reads back from its page.
 int MethodParameterCount(int model);

@@ -8,10 +8,10 @@
 #include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "lateral/lateral_ids.h"
+#include "legacy/input_tree/input_pages.h"
 #include "legacy/input_tree/input_tree_ids.h"
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
-#include "project/core/project_data.h"
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
@@ -39,8 +39,35 @@ bool Open(int id) {
   return true;
 }
 
+// The state of the load page the tree opened last on the Loads dialog
+// (none yet: kNoDialogState): what a close box of that dialog reads back.
+DialogStateKind& LoadsDialogState() {
+  static DialogStateKind state = kNoDialogState;
+  return state;
+}
+
+// A load page and the dialog state that reads it back.
+struct LoadPage {
+  int page;
+  DialogStateKind state;
+};
+constexpr LoadPage kLoadPages[] = {{kPileHeadLoadDialog, kStatePileHeadLoad},
+                                   {kCyclicLoadDialog, kStateCyclicLoad},
+                                   {kDistributedLoadOptionDialog, kStateDistributedLoadOption},
+                                   {kGroupEffectOptionDialog, kStateGroupEffect}};
+
+bool IsLoadPageState(int state) {
+  for (const LoadPage& p : kLoadPages) {
+    if (p.state == state) return true;
+  }
+  return false;
+}
+
 // The Loads dialog on one of its pages, with that page current.
 bool OpenLoadsPage(int page) {
+  for (const LoadPage& p : kLoadPages) {
+    if (p.page == page) LoadsDialogState() = p.state;
+  }
   if (!LoadAndSelect(kLoadsDialog)) return false;
   kit::WDialogSetTab(kLoadsTab, page);
   ShowSemiModeless();
@@ -70,17 +97,11 @@ void NavigateInputTree() {
       break;
     case kPileLengthItem:
       SetState(kStatePileLength);
-      if (!Open(kPileLengthDialog)) break;
-      DrawPileLengthSketch();
-      if (!LoadAndSelect(kPileLengthDialog)) break;
-      kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
-      kit::WDialogPutDouble(kGroundSurfaceField, gProject.Pile.GroundSurfaceLevel);
+      if (Open(kPileLengthDialog)) FillPileLengthPage();
       break;
     case kTopConnectionsItem:
-      // The page's radio buttons are filled by its own routine once the
-      // page exists.
       SetState(kStateTopConnection);
-      Open(kTopConnectionDialog);
+      if (Open(kTopConnectionDialog)) FillTopConnectionPage();
       break;
     case kSoilLayerInputItem:
       SetState(kStateSoilLayers);
@@ -95,12 +116,7 @@ void NavigateInputTree() {
       break;
     case kGeneralLoadsItem:
       SetState(kStatePileHeadLoad);
-      if (!OpenLoadsPage(kPileHeadLoadDialog)) break;
-      DrawPileHeadLoadSketch();
-      if (!LoadAndSelect(kPileHeadLoadDialog)) break;
-      kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
-      kit::WDialogPutDouble(kShearForceField, gProject.Loads.ShearForce);
-      kit::WDialogPutDouble(kHeadMomentField, gProject.Loads.HeadMoment);
+      if (OpenLoadsPage(kPileHeadLoadDialog)) FillPileHeadLoadPage();
       break;
     case kCyclicLoadsItem:
       SetState(kStateCyclicLoad);
@@ -118,4 +134,16 @@ void NavigateInputTree() {
       // The folders, and nothing selected.
       break;
   }
+}
+
+DialogStateKind LoadsDialogCloseState() {
+  if (IsLoadPageState(gView.ActiveDialogState)) return gView.ActiveDialogState;
+  if (LoadsDialogState() != kNoDialogState) return LoadsDialogState();
+  kit::WDialogSelect(kLoadsDialog);
+  if (kit::WDialogCurrent() != kLoadsDialog) return kNoDialogState;
+  const int shown = kit::WDialogGetTab(kLoadsTab);
+  for (const LoadPage& p : kLoadPages) {
+    if (p.page == shown) return p.state;
+  }
+  return kNoDialogState;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The input navigation tree (kInputTreeDialog, legacy/legacy_ids.h) and what
-// its items open. The pages belong to their own folders' ids headers; the
-// dialog states are DialogStateKind's.
+// The input navigation tree (kInputTreeDialog, legacy/legacy_ids.h), what
+// its items open and the fields of the pages only it opens. The dialogs
+// belong to their own folders' ids headers; the dialog states are
+// DialogStateKind's.
 namespace input_tree_ids {
 
 constexpr int kTree = 1033;
@@ -30,8 +31,31 @@ constexpr int kGroupEffectsItem = 40035;
 constexpr int kLoadsDialog = 110;
 constexpr int kLoadsTab = 1110;
 
-// Fields the items write.
+// Pile length page 133 (kPileLengthDialog).
 constexpr int kPileLengthField = 1048;
 constexpr int kGroundSurfaceField = 1049;
+constexpr int kPileLengthSketch = 1141;
+constexpr int kPileLengthApplyButton = 1338;
+constexpr int kPileLengthOkButton = 1247;
+
+// Top connection page 135 (kTopConnectionDialog): the radio group in the
+// order free, rigid, partially restrained.
+constexpr int kFreeHeadRadio = 1142;
+constexpr int kRigidHeadRadio = 1143;
+constexpr int kPartialHeadRadio = 1144;
+constexpr int kRotationalSpringLabel = 1054;
+constexpr int kRotationalSpringField = 1050;
+constexpr int kTopConnectionOkButton = 1253;
+
+// Pile-head load page 126 (kPileHeadLoadDialog; its load fields in
+// base/pile_head_load_ids.h).
+constexpr int kCompressionRadio = 1321;
+constexpr int kTensionRadio = 1322;
+constexpr int kShearForceLabel = 1017;
+constexpr int kHeadMomentLabel = 1018;
+constexpr int kPileHeadLoadNotes = 1245;
+constexpr int kPileHeadLoadSketch = 1087;
+constexpr int kPileHeadLoadApplyButton = 1349;
+constexpr int kPileHeadLoadOkButton = 1244;
 
 }  // namespace input_tree_ids

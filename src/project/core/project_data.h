@@ -125,7 +125,11 @@ struct SoilLayerTable {
   Arr1<int, kMaxLayers> QWCurveOption;
   Arr1<int, kMaxLayers> NSFFlag;
   Arr1<double, kMaxLayers> DowndragForce;
-  Arr1<double, kMaxLayers> PMultiplier;  // lateral input only, not stored
+  // Lateral input only, not stored: a layer carries its full soil
+  // resistance until group effects are entered.
+  Arr1<double, kMaxLayers> PMultiplier;
+
+  SoilLayerTable() { PMultiplier.fill(1.0); }
 };
 
 // The six records of one project.

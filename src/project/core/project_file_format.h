@@ -12,13 +12,12 @@
 #include <string_view>
 
 #include "project/core/project_data.h"
+#include "project/core/project_record.h"
 #include "project/core/result_data.h"
 
 constexpr int kProjectFileHeaderWidth = 256;
 constexpr int kLoadLevelsStored = 5;    // load levels of the load distribution
 constexpr int kCurvePointsStored = 51;  // points of each t-z and q-w curve
-
-enum ProjectFileVersion { kVersionUnknown = 0, kVersion20 = 20, kVersion22 = 22, kVersion23 = 23 };
 
 // The version named by the file's 256-character version text; unknown for
 // anything else, also for the right text in another case or padded with

@@ -15,6 +15,7 @@
 
 #include "lateral/core/lateral_input.h"
 #include "project/core/project_data.h"
+#include "project/core/project_record.h"
 #include "project/core/result_data.h"
 
 // What the older text layouts hold: the project, the lateral input and the
@@ -130,28 +131,11 @@ enum TextCompareCode {
 
 namespace text_layout_detail {
 
-// The section line of a pile section: how many reals it holds.
-inline int SectionLineValues(int sectionType) {
-  switch (sectionType) {
-    case kCircular:
-    case kOctagonal:
-      return 1;
-    case kRectangular:
-    case kPipeSection:
-      return 2;
-    case kHSection:
-    case kUserDefinedSection:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
 template <class V>
 bool SectionLine(V& v, int sectionType, bool compared) {
   const auto rule = compared ? TextRule::kRelative : TextRule::kNone;
   const TextField d1{kTextSectionDim1, rule, TEXT_FIELD(Project.Pile.SectionDim[1])};
-  switch (SectionLineValues(sectionType)) {
+  switch (SectionValueCount(sectionType)) {
     case 1:
       return v.Record("(ES24.14)", d1);
     case 2:
@@ -309,7 +293,7 @@ bool WalkLateralProjectEcho(V& v) {
   if (!SectionLine(v, section, true)) return false;
   // The pile width against the section line's first value; an unknown
   // section type has no section line to compare with.
-  if (SectionLineValues(section) > 0 &&
+  if (SectionValueCount(section) > 0 &&
       !v.Derived(TextField{kTextPileDiameter, kRelative, TEXT_FIELD(Project.Pile.PileDiameter)},
                  file.Project.Pile.SectionDim[1])) {
     return false;

@@ -1,0 +1,21 @@
+#pragma once
+// The pages only the input navigation tree opens: how each is filled from
+// the project and read back into it. The page readers keep a stored value
+// whenever a field holds nothing it may take (empty, no number, outside the
+// field's range), show that value again and say so in one message.
+
+// The pile-length page 133: its sketch, the pile length and the pile top
+// level. False when the page could not be loaded.
+bool FillPileLengthPage();
+// The top-connection page 135: the radio button of the head condition and,
+// for a partially restrained head, the rotational spring.
+bool FillTopConnectionPage();
+// The pile-head load page 126: the loading radio buttons from the loading
+// type, the sketch of that loading, and the three head loads.
+bool FillPileHeadLoadPage();
+
+// Axial force, shear force and moment of page 126 into the project.
+void ReadPileHeadLoadFields();
+// The checked loading radio button of page 126 into the loading type; no
+// button checked keeps the stored type.
+void ReadPileHeadLoadingType();

@@ -1,0 +1,267 @@
+#pragma once
+// The project record in file order, written once. The reader, the writer,
+// the modified-since-saved check and the echo are visitors of this one walk,
+// so that a field added here reaches all four.
+//
+// A visitor V offers:
+//   Header()                      the 256-character version text
+//   Word(text)                    a bare section word
+//   Text(FixedText<N>&, rule)     a text of fixed width
+//   Int(int&, rule)               a 32-bit integer
+//   Real(double&, rule, mirror)   a 64-bit real; `mirror` (may be null) is a
+//                                 second place in memory that holds the same
+//                                 value (rule.mirrorCode compares it)
+//   BeginLine() / EndLine()       the fields between share one echo line
+//   BeginTogether() / EndTogether()
+//                                 the fields between are read before any of
+//                                 them is compared
+//   Holds(version)                whether the bytes hold the fields that
+//                                 `version` added (only the reader says no)
+//   Require(ok, why)              the reader refuses the file with why()
+//                                 when !ok; false stops the walk
+//   InputEnds()                   the input ends here and the display
+//                                 state follows; false stops the walk
+// Fields are references to const for every visitor but the reader.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "project/core/project_data.h"
+#include "project/core/result_data.h"
+
+enum ProjectFileVersion { kVersionUnknown = 0, kVersion20 = 20, kVersion22 = 22, kVersion23 = 23 };
+
+// How a real is compared with its saved value (integers and texts must be
+// equal).
+enum class FieldMatch {
+  Relative,   // within 1e-6 of the value in memory, by its magnitude
+  Absolute,   // within 1e-6
+  Parameter,  // absolutely below 1e-5 in magnitude, relatively above
+};
+
+// What every visitor needs to know of one field.
+struct FieldRule {
+  int code = 0;  // the difference code of the change check; 0: never compared
+  FieldMatch match = FieldMatch::Relative;
+  // The magnitude a relative comparison is judged by, when not the value's
+  // own.
+  const double* relativeTo = nullptr;
+  // Where the change check judges this field after the rest of the fields
+  // read together with it (the order decides which code a file with several
+  // differences reports).
+  bool judgedLast = false;
+  int mirrorCode = 0;                     // compares the mirror (judged last)
+  const char* format = nullptr;           // echo format of an integer
+  bool echoed = true;                     // reals as (ES24.14), texts as they stand
+  ProjectFileVersion since = kVersion20;  // the first version holding it
+  // A count: written (and echoed) within lo..hi, so that what follows it
+  // always matches it.
+  int countLo = 0;
+  int countHi = -1;
+};
+
+// Number of section values stored for a section type; none for a type
+// outside 1..6 (the writer stores nothing for it, and readers skip the same).
+inline int SectionValueCount(int sectionType) {
+  switch (sectionType) {
+    case kCircular:
+    case kOctagonal:
+      return 1;
+    case kRectangular:
+    case kPipeSection:
+      return 2;
+    case kHSection:
+    case kUserDefinedSection:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+constexpr int kSectionTypes = 6;
+
+// "(v) is outside lo to hi."
+std::string OutsideRange(int value, int lo, int hi);
+
+// The record from the version text to the t-z node list (the stored
+// results that may follow are the file's own business). `Project` is
+// ProjectDataSet or const ProjectDataSet, `Settlement` likewise. False when
+// a visitor stopped the walk.
+template <class V, class Project, class Settlement>
+bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
+  constexpr const char* kI1 = "(I1)";
+  constexpr const char* kI2 = "(I2)";
+  constexpr const char* kI3 = "(I3)";
+
+  v.Header();
+  auto& info = p.Info;
+  v.Word("Title");
+  v.Text(info.ProjectTitle, {.code = 11});
+  v.Text(info.JobNumber, {.code = 12});
+  v.Text(info.DesignEngineer, {.code = 13});
+  v.Text(info.ClientName, {.code = 14});
+  v.Text(info.ProjectDate, {});  // a save changes it; never a change
+  v.Text(info.ProjectDescription, {.code = 15});
+
+  auto& o = p.Options;
+  auto& d = p.Design;
+  v.Word("Option");
+  v.Int(o.NumIncrements, {.code = 21, .format = kI3});
+  v.Int(o.PileLNE, {.code = 210, .format = kI3, .since = kVersion23});
+  v.Int(d.DesignCode, {.code = 211, .format = kI3});
+  v.Real(d.ResistanceFactor[1], {.code = 22}, nullptr);
+  v.Real(d.ResistanceFactor[3], {.code = 23}, nullptr);
+  v.Real(d.ResistanceFactor[2], {.code = 24}, nullptr);
+  v.Real(d.ResistanceFactor[4], {.code = 241, .since = kVersion23}, nullptr);
+  v.Real(d.ResistanceFactor[5], {.code = 221, .since = kVersion23}, nullptr);
+  v.Real(d.ResistanceFactor[7], {.code = 231, .since = kVersion23}, nullptr);
+  v.Real(d.ResistanceFactor[6], {.code = 2411, .since = kVersion23}, nullptr);
+  v.Real(d.ResistanceFactor[8], {.code = 2412, .since = kVersion23}, nullptr);
+  v.Real(d.ModelFactor, {.code = 250, .since = kVersion23}, nullptr);
+  for (int k = 1; k <= 4; ++k) {
+    v.Real(d.FactoredLoad[k], {.code = 250 + k, .match = FieldMatch::Absolute, .since = kVersion23},
+           nullptr);
+  }
+  v.Real(o.InternalShaftFactor, {.code = 25}, nullptr);
+  v.Int(o.PlugCondition, {.code = 26, .format = kI3});
+  v.Real(o.DepthParamX1, {.code = 27}, nullptr);
+  v.Real(o.DepthParamX2, {.code = 28}, nullptr);
+  v.Int(o.UnitSystem, {.code = 29, .echoed = false});
+  v.Int(d.ExplicitSLS, {.code = 291, .echoed = false, .since = kVersion23});
+  v.Int(o.SettlementMethod, {.code = 292, .echoed = false, .since = kVersion23});
+  v.Real(o.FlemingMs, {.code = 293, .echoed = false, .since = kVersion23}, nullptr);
+  v.Real(o.FlemingKe, {.code = 294, .echoed = false, .since = kVersion23}, nullptr);
+  v.Real(o.FlemingEb, {.code = 295, .echoed = false, .since = kVersion23}, nullptr);
+  if (!v.Require(o.NumIncrements >= 1 && o.NumIncrements <= kMaxIncrements, [&] {
+        return "The number of increments " + OutsideRange(o.NumIncrements, 1, kMaxIncrements);
+      })) {
+    return false;
+  }
+  if (!v.Require(!v.Holds(kVersion23) || (o.PileLNE >= 1 && o.PileLNE <= kMaxIncrements), [&] {
+        return "The number of pile elements " + OutsideRange(o.PileLNE, 1, kMaxIncrements);
+      })) {
+    return false;
+  }
+
+  auto& pile = p.Pile;
+  v.Word("Pile");
+  v.Int(pile.PileType, {.code = 31, .format = kI1});
+  v.Int(pile.SectionType, {.code = 32, .format = kI1});
+  if (!v.Require(pile.SectionType >= 1 && pile.SectionType <= kSectionTypes, [&] {
+        return "The section type " + OutsideRange(pile.SectionType, 1, kSectionTypes);
+      })) {
+    return false;
+  }
+  // The section's values, as many as its type has. The drawing takes the
+  // diameter from the first of them.
+  const int values = SectionValueCount(pile.SectionType);
+  v.BeginTogether();
+  v.BeginLine();
+  if (values > 0) v.Real(pile.SectionDim[1], {.code = 33, .mirrorCode = 391}, &pile.PileDiameter);
+  if (values == 2) v.Real(pile.SectionDim[2], {.code = 34}, nullptr);
+  if (values == 4 && pile.SectionType == kUserDefinedSection) {
+    v.Real(pile.PilePerimeter, {.code = 37}, nullptr);
+    v.Real(pile.ToeArea, {.code = 38}, nullptr);
+    v.Real(pile.SecondMoment, {.code = 39}, nullptr);
+  } else if (values == 4) {
+    for (int k = 2; k <= 4; ++k) v.Real(pile.SectionDim[k], {.code = 32 + k}, nullptr);
+  }
+  v.EndLine();
+  v.EndTogether();
+  v.BeginTogether();
+  v.Real(o.PileModulus, {.code = 392}, nullptr);
+  v.Real(pile.SecondMoment, {.code = 39}, nullptr);
+  v.Real(o.PL, {.code = 393}, &pile.PileLC);
+  // The settlement length is judged against the maximum pile length.
+  v.Real(pile.SettlementPileLength, {.code = 3931, .relativeTo = &o.PL, .since = kVersion23},
+         nullptr);
+  v.Real(pile.GroundSurfaceLevel, {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true},
+         nullptr);
+  v.Real(pile.DBGS, {.code = 3932, .match = FieldMatch::Absolute, .since = kVersion23}, nullptr);
+  v.EndTogether();
+
+  auto& soil = p.Soil;
+  v.Word("Soil");
+  v.Int(soil.LayerNo, {.code = 41, .format = kI2, .countLo = 0, .countHi = kMaxLayers});
+  if (!v.Require(soil.LayerNo >= 0 && soil.LayerNo <= kMaxLayers, [&] {
+        return "The number of soil layers " + OutsideRange(soil.LayerNo, 0, kMaxLayers);
+      })) {
+    return false;
+  }
+  const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  for (int i = 1; i <= n; ++i) {
+    v.Text(soil.LayerName[i], {.code = 42});
+    v.Int(soil.LayerWaterState[i], {.code = 43, .format = kI2});
+    v.Real(soil.LayerThk[i], {.code = 44}, nullptr);
+    v.Int(soil.LayerType[i], {.code = 45, .format = kI2});
+    v.Int(soil.AnalysisModel[i], {.code = 451, .format = kI3});
+    v.Int(soil.StrengthInput[i], {.code = 452, .format = kI2});
+    v.BeginLine();
+    for (int k = 1; k <= kLayerParamSlots; ++k) {
+      v.Real(soil.LayerParams(k, i), {.code = 46, .match = FieldMatch::Parameter}, nullptr);
+    }
+    v.EndLine();
+    v.BeginLine();
+    v.Int(soil.TZCurveOption[i], {.code = 47, .format = kI2});
+    v.Int(soil.QWCurveOption[i], {.code = 48, .format = kI2});
+    v.EndLine();
+    v.BeginLine();
+    v.Real(soil.MaxFs[i], {.code = 49}, nullptr);
+    v.Real(soil.MaxFb[i], {.code = 50}, nullptr);
+    v.EndLine();
+  }
+  for (int i = 1; i <= n; ++i) {
+    v.Int(soil.NSFFlag[i], {.code = 508, .echoed = false, .since = kVersion22});
+    v.Real(soil.DowndragForce[i],
+           {.code = 509, .match = FieldMatch::Absolute, .echoed = false, .since = kVersion22},
+           nullptr);
+  }
+  for (int i = 1; i <= n; ++i) {
+    // Layers are stacked by their thickness; a layer without thickness (or
+    // with a thickness that is no number) breaks every depth walk.
+    if (!v.Require(soil.LayerThk[i] > 0.0 && std::isfinite(soil.LayerThk[i]), [&] {
+          return "Soil layer " + std::to_string(i) +
+                 " has no positive thickness; every layer must be thicker than zero.";
+        })) {
+      return false;
+    }
+  }
+
+  v.Word("Load");
+  v.Real(p.Loads.AxialLoad, {.code = 531}, nullptr);
+  v.Int(p.Loads.LoadingType, {.code = 532, .format = kI2});
+
+  v.Word("GUI");
+  for (int i = 1; i <= n; ++i) {
+    v.BeginTogether();
+    v.Int(soil.LayerColour[i], {.code = 61, .format = "(I10)"});
+    v.BeginLine();
+    v.Int(soil.DefaultStiffness[i], {.code = 62, .format = kI3});
+    v.Int(soil.DefaultStrength[i], {.code = 63, .format = kI3});
+    v.Int(soil.DefaultPYPara[i], {.code = 64, .format = kI3});
+    v.Int(soil.DefaultMaxResistance[i], {.code = 65, .format = kI3});
+    v.EndLine();
+    v.EndTogether();
+  }
+  if (!v.InputEnds()) return false;
+
+  // The display state: the nodes whose t-z curves are plotted.
+  v.Int(s.TZNodeCount, {.format = kI3, .countLo = 0, .countHi = kTzNodeCapacity});
+  if (!v.Require(s.TZNodeCount >= 0 && s.TZNodeCount <= kTzNodeCapacity, [&] {
+        return "The number of t-z plot nodes " + OutsideRange(s.TZNodeCount, 0, kTzNodeCapacity);
+      })) {
+    return false;
+  }
+  const int t = std::clamp(s.TZNodeCount, 0, kTzNodeCapacity);
+  for (int k = 1; k <= t; ++k) {
+    v.Int(s.TZNodeList[k], {.format = kI3});
+    // The plot reads the curves of these nodes from arrays of kMaxNodes.
+    if (!v.Require(s.TZNodeList[k] >= 1 && s.TZNodeList[k] <= kMaxNodes, [&] {
+          return "T-z plot node " + std::to_string(k) + " " +
+                 OutsideRange(s.TZNodeList[k], 1, kMaxNodes);
+        })) {
+      return false;
+    }
+  }
+  return true;
+}
