@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "input/input_dialogs.h"
-#include "kit/canvas.h"
+#include "kit/graphics.h"
 #include "kit/grids.h"
 #include "loop_fixture.h"
 #include "project/core/units.h"
