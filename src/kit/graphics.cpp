@@ -140,6 +140,96 @@ Units& TargetUnits() {
   return none;
 }
 
+void DrawingRecord::Clear() {
+  steps_.clear();
+  whole_ = true;
+}
+
+void DrawingRecord::Add(Step step) {
+  // A picture drawn over and over without ever being cleared whole would
+  // grow without bound; past this many steps only its pixels are kept.
+  constexpr std::size_t kMostSteps = 200000;
+  if (!whole_ || !step) return;
+  if (steps_.size() >= kMostSteps) {
+    steps_.clear();
+    whole_ = false;
+    return;
+  }
+  steps_.push_back(std::move(step));
+}
+
+void DrawingRecord::Replay(QPainter& p) const {
+  for (const Step& step : steps_) {
+    p.save();
+    step(p);
+    p.restore();
+  }
+}
+
+DrawingRecord* RecordOf(const QPaintDevice* device) {
+  GraphicsState& g = G();
+  if (!device) return nullptr;
+  if (g.kind == 1 && g.canvas && g.canvas->Holds(device)) return &g.canvas->record;
+  if (g.kind == 2) {
+    BitmapSlot* b = Bitmap(g.bitmap);
+    if (b && device == &b->image) return &b->record;
+  }
+  return nullptr;
+}
+
+bool RedrawTarget(QPainter& p) {
+  GraphicsState& g = G();
+  if (g.kind == 1 || g.kind == 2) {
+    QImage* img = TargetImage();
+    const DrawingRecord* r = RecordOf(img);
+    if (!r || !r->whole()) return false;
+    p.fillRect(img->rect(), Qt::white);
+    r->Replay(p);
+    return true;
+  }
+  if (g.kind != 4 || !g.widget) return false;
+  // A divided pane: each of its surfaces where the pane shows it.
+  std::vector<Canvas*> parts;
+  // (A surface declares no meta-object of its own, so it is told by its type.)
+  for (QWidget* w : g.widget->findChildren<QWidget*>()) {
+    auto* c = dynamic_cast<Canvas*>(w);
+    if (!c || !c->isVisibleTo(g.widget)) continue;
+    if (!c->record.whole()) return false;
+    parts.push_back(c);
+  }
+  if (parts.empty()) return false;
+  p.fillRect(QRect(QPoint(0, 0), g.widget->size()), Qt::white);
+  for (Canvas* c : parts) {
+    p.save();
+    p.translate(c->mapTo(g.widget.data(), QPoint(0, 0)));
+    p.setClipRect(QRect(QPoint(0, 0), c->size()), Qt::IntersectClip);
+    c->record.Replay(p);
+    p.restore();
+  }
+  return true;
+}
+
+QRect AreaRect() {
+  QImage* img = TargetImage();
+  if (!img) return QRect();
+  const QRectF a = AreaPixels();
+  return QRect(QPoint(static_cast<int>(std::lround(a.left())),
+                      static_cast<int>(std::lround(a.top()))),
+               QPoint(static_cast<int>(std::lround(a.right())),
+                      static_cast<int>(std::lround(a.bottom()))))
+      .intersected(img->rect());
+}
+
+bool RedrawArea(QPainter& p, const QRect& area, double scale) {
+  p.save();
+  p.scale(scale, scale);
+  p.translate(-area.topLeft());
+  p.setClipRect(area, Qt::IntersectClip);
+  const bool drawn = RedrawTarget(p);
+  p.restore();
+  return drawn;
+}
+
 QRectF AreaPixels() {
   GraphicsState& g = G();
   QImage* img = TargetImage();
@@ -307,8 +397,54 @@ void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int
   phase = endPhase;
 }
 
+namespace {
+// A polyline as it is drawn again: through the centres of the pixels the
+// line steps through, cut to the picture, one path so that its dashes run
+// on across the vertices.
+DrawingRecord::Step PolylineStep(const QImage& img, const QPointF* pts, int n, bool closed,
+                                 QColor c, int lineType, int thickness) {
+  const double margin = thickness + 2;
+  const QRectF box(QPointF(-margin, -margin), QPointF(img.width() + margin, img.height() + margin));
+  if (n == 1) {
+    if (!Finite(pts[0]) || !box.contains(pts[0])) return {};
+    const int t = std::max(1, thickness);
+    const QRectF dot(
+        QPointF(std::round(pts[0].x()) - (t - 1) / 2, std::round(pts[0].y()) - (t - 1) / 2),
+        QSizeF(t, t));
+    return [dot, c](QPainter& p) { p.fillRect(dot, c); };
+  }
+  auto centre = [](QPointF q) { return QPointF(std::round(q.x()) + 0.5, std::round(q.y()) + 0.5); };
+  QPainterPath path;
+  bool joined = false;  // the next segment starts where the path ends
+  const int segments = closed && n > 2 ? n : n - 1;
+  for (int i = 0; i < segments; ++i) {
+    const QPointF from = pts[i], to = pts[(i + 1) % n];
+    QPointF a = from, b = to;
+    if (!Finite(a) || !Finite(b) || !ClipSegment(a, b, box)) {
+      joined = false;
+      continue;
+    }
+    if (!joined || a != from) path.moveTo(centre(a));
+    path.lineTo(centre(b));
+    joined = b == to;
+  }
+  if (path.isEmpty()) return {};
+  QPen pen = CurrentPen(c, lineType, thickness);
+  // A solid line covers its end pixels, as the pixel path does.
+  if (DashPattern(lineType).empty()) pen.setCapStyle(Qt::SquareCap);
+  return [path, pen](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  };
+}
+}  // namespace
+
 void StrokePolylinePx(QImage& img, const QPointF* pts, int n, bool closed, QColor c, int lineType,
                       int thickness) {
+  if (n < 1) return;
+  if (DrawingRecord* r = RecordOf(&img))
+    r->Add(PolylineStep(img, pts, n, closed, c, lineType, thickness));
   int phase = 0;
   if (n == 1) {
     StrokeLinePx(img, pts[0], pts[0], c, lineType, thickness, phase, false);
@@ -410,11 +546,10 @@ QFont CurrentFont(double sizeFactor) {
   return f;
 }
 
-void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
-                const QFont& font, QColor colour, bool opaque) {
-  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 ||
-      text.isEmpty())
-    return;
+namespace {
+// `backing`, when valid, fills the text's box first.
+void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                 const QFont& font, QColor colour, QColor backing) {
   const QFontMetricsF fm(font, p.device());
   const double w = fm.horizontalAdvance(text);
   double x = 0;
@@ -424,11 +559,26 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
   p.save();
   p.translate(std::round(anchor.x()), std::round(anchor.y()));
   p.rotate(-angle);
-  if (opaque) p.fillRect(QRectF(x, baseline - fm.ascent(), w, fm.height()), Background());
+  if (backing.isValid()) p.fillRect(QRectF(x, baseline - fm.ascent(), w, fm.height()), backing);
   p.setFont(font);
   p.setPen(colour);
   p.drawText(QPointF(std::round(x), std::round(baseline)), text);
   p.restore();
+}
+}  // namespace
+
+void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                const QFont& font, QColor colour, bool opaque) {
+  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 ||
+      text.isEmpty())
+    return;
+  const QColor backing = opaque ? Background() : QColor();
+  PaintTextPx(p, anchor, text, justification, angle, font, colour, backing);
+  if (DrawingRecord* r = RecordOf(p.device())) {
+    r->Add([=](QPainter& q) {
+      PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
+    });
+  }
 }
 
 double MarkerSizePx() {
@@ -436,8 +586,8 @@ double MarkerSizePx() {
   return std::max(5.0, std::round(0.75 * f.pixelSize()));
 }
 
-void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
-  if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
+namespace {
+void PaintMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
   // Our own set of shapes; the numbers the plots use get distinct ones.
   enum Shape {
     Dot,
@@ -535,6 +685,14 @@ void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double siz
   }
   p.restore();
 }
+}  // namespace
+
+void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
+  if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
+  PaintMarkerPx(p, at, symbol, colour, sizePx);
+  if (DrawingRecord* r = RecordOf(p.device()))
+    r->Add([=](QPainter& q) { PaintMarkerPx(q, at, symbol, colour, sizePx); });
+}
 
 std::string FormatReal(double value, const std::string& format) {
   if (format.find_first_not_of(" ") == std::string::npos) {
@@ -628,12 +786,30 @@ void FillShape(const QPainterPath& path, const std::vector<QPointF>& outline, bo
     pt.p.setPen(Qt::NoPen);
     pt.p.setBrush(brush);
     pt.p.drawPath(path);
+    if (DrawingRecord* r = RecordOf(pt.image)) {
+      // A solid fill over the whole picture hides all that came before.
+      const QRectF inner = QRectF(pt.image->rect()).adjusted(1, 1, -1, -1);
+      if (style == 4 && path.boundingRect().contains(inner) && path.contains(inner)) r->Clear();
+      r->Add([path, brush](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawPath(path);
+      });
+    }
   }
   if (g.fillStyle >= 0) {
     if (outlineAsPath) {
+      const QPen pen = CurrentPen(c, g.lineType, g.thickness);
       pt.p.setBrush(Qt::NoBrush);
-      pt.p.setPen(CurrentPen(c, g.lineType, g.thickness));
+      pt.p.setPen(pen);
       pt.p.drawPath(path);
+      if (DrawingRecord* r = RecordOf(pt.image)) {
+        r->Add([path, pen](QPainter& p) {
+          p.setBrush(Qt::NoBrush);
+          p.setPen(pen);
+          p.drawPath(path);
+        });
+      }
     } else {
       pt.p.end();
       StrokePolylinePx(*pt.image, outline.data(), static_cast<int>(outline.size()), true, c,
@@ -772,7 +948,12 @@ void KitClearArea() {
   const QRect r(
       QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
       QPoint(static_cast<int>(std::lround(a.right())), static_cast<int>(std::lround(a.bottom()))));
-  pt.p.fillRect(r, Background());
+  const QColor background = Background();
+  pt.p.fillRect(r, background);
+  if (DrawingRecord* record = RecordOf(pt.image)) {
+    if (r.contains(pt.image->rect())) record->Clear();
+    record->Add([r, background](QPainter& p) { p.fillRect(r, background); });
+  }
 }
 
 // --- colours -----------------------------------------------------------------
