@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/pile_head_load_ids.h"
-#include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "pages_fixture.h"
 
 namespace {
