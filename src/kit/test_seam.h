@@ -156,6 +156,12 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Whether a control is shown and lies wholly inside its window and every
 // holder (a pane or a scrolled part shows only what is in view).
 bool FieldSeenWhole(int dialogId, int field);
+// The colour (r + 256 g + 65536 b) just inside the top edge of a
+// control's box as it is drawn now (-1: no such control).
+int FieldBoxColour(int dialogId, int field);
+// Whether a multi-line text box shows every line of its text without
+// scrolling.
+bool TextBoxShowsAllLines(int dialogId, int field);
 // Where a control lies in its dialog or page, in pixels of the dialog's
 // drawing (as the program placed it, scrolled or not).
 ScreenRect FieldRect(int dialogId, int field);
@@ -193,6 +199,10 @@ int GridCellBackground(int dialogId, int grid, int column, int row);  // -1: non
 int GridCellForeground(int dialogId, int grid, int column, int row);  // -1: none set
 int GridCellState(int dialogId, int grid, int column, int row);       // -1: no such cell
 std::string GridHeading(int dialogId, int grid, int column);
+// Whether a column's heading (every line of it, in the heading row's
+// height) and a cell's text are shown whole, not cut at the column's edges.
+bool GridHeadingShownWhole(int dialogId, int grid, int column);
+bool GridCellShownWhole(int dialogId, int grid, int column, int row);
 std::string GridRowLabel(int dialogId, int grid, int row);
 int GridRowCount(int dialogId, int grid);
 int GridColumnCount(int dialogId, int grid);
