@@ -53,18 +53,3 @@ void WGridPutDouble(int grid, int column, const double* values, int count,
                     const std::string& format = "");
 
 }  // namespace kit
-
-namespace kit::test {
-struct EditorFormat {
-  bool bold = false;
-  bool underline = false;
-  int colour = 0;
-  int background = -1;
-};
-// What the status bar of grid editor window `window` says of the current
-// cell ("Row r, Column c"; empty when there is none).
-std::string GridEditorStatusText(int window);
-// Format of character `position` (1-based) of the editor in child window
-// `window`; the format new text at the end would take when past the end.
-EditorFormat EditorCharFormat(int window, int position);
-}  // namespace kit::test

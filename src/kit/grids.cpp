@@ -20,6 +20,7 @@
 #include "kit/grids_detail.h"
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
+#include "kit/test_seam.h"
 
 namespace kit::detail {
 

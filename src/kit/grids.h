@@ -80,27 +80,3 @@ void KitGridPutColumnDouble(int grid, int column, const std::vector<double>& val
 void KitGridPutColumnInteger(int grid, int column, const std::vector<int>& values);
 
 }  // namespace kit
-
-namespace kit::test {
-// What a grid shows, and what a user does to it. `dialogId` above 0: grid
-// control `grid` of that dialog; 0: the grid editor of child window `grid`.
-std::string GridCellText(int dialogId, int grid, int column, int row);
-int GridCellBackground(int dialogId, int grid, int column, int row);  // -1: none set
-int GridCellForeground(int dialogId, int grid, int column, int row);  // -1: none set
-int GridCellState(int dialogId, int grid, int column, int row);       // -1: no such cell
-std::string GridHeading(int dialogId, int grid, int column);
-// Whether a column's heading (every line of it, in the heading row's
-// height) and a cell's text are shown whole, not cut at the column's edges.
-bool GridHeadingShownWhole(int dialogId, int grid, int column);
-bool GridCellShownWhole(int dialogId, int grid, int column, int row);
-std::string GridRowLabel(int dialogId, int grid, int row);
-int GridRowCount(int dialogId, int grid);
-int GridColumnCount(int dialogId, int grid);
-int GridLineColour(int dialogId, int grid);
-void SetGridCurrentCell(int dialogId, int grid, int column, int row);
-// As a user: tick or untick a check-box cell, choose option k of a combo
-// cell, type into a cell. Cells that do not take input are left alone.
-void UserToggleGridCheckBox(int dialogId, int grid, int column, int row);
-void UserChooseGridOption(int dialogId, int grid, int column, int row, int option);
-void UserTypeGridCell(int dialogId, int grid, int column, int row, const std::string& text);
-}  // namespace kit::test

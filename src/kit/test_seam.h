@@ -191,6 +191,41 @@ std::string MenuText(int item);
 std::vector<int> ToolBarButtons(int window);
 std::string ToolBarTooltip(int buttonId);
 
+// --- grids and child-window editors ------------------------------------------
+// What a grid shows, and what a user does to it. `dialogId` above 0: grid
+// control `grid` of that dialog; 0: the grid editor of child window `grid`.
+std::string GridCellText(int dialogId, int grid, int column, int row);
+int GridCellBackground(int dialogId, int grid, int column, int row);  // -1: none set
+int GridCellForeground(int dialogId, int grid, int column, int row);  // -1: none set
+int GridCellState(int dialogId, int grid, int column, int row);       // -1: no such cell
+std::string GridHeading(int dialogId, int grid, int column);
+// Whether a column's heading (every line of it, in the heading row's
+// height) and a cell's text are shown whole, not cut at the column's edges.
+bool GridHeadingShownWhole(int dialogId, int grid, int column);
+bool GridCellShownWhole(int dialogId, int grid, int column, int row);
+std::string GridRowLabel(int dialogId, int grid, int row);
+int GridRowCount(int dialogId, int grid);
+int GridColumnCount(int dialogId, int grid);
+int GridLineColour(int dialogId, int grid);
+void SetGridCurrentCell(int dialogId, int grid, int column, int row);
+// As a user: tick or untick a check-box cell, choose option k of a combo
+// cell, type into a cell. Cells that do not take input are left alone.
+void UserToggleGridCheckBox(int dialogId, int grid, int column, int row);
+void UserChooseGridOption(int dialogId, int grid, int column, int row, int option);
+void UserTypeGridCell(int dialogId, int grid, int column, int row, const std::string& text);
+// What the status bar of grid editor window `window` says of the current
+// cell ("Row r, Column c"; empty when there is none).
+std::string GridEditorStatusText(int window);
+struct EditorFormat {
+  bool bold = false;
+  bool underline = false;
+  int colour = 0;
+  int background = -1;
+};
+// Format of character `position` (1-based) of the editor in child window
+// `window`; the format new text at the end would take when past the end.
+EditorFormat EditorCharFormat(int window, int position);
+
 // Saves a picture of a window (0 main, panes) or of a dialog to a PNG file.
 bool GrabWindow(int window, const std::string& pngPath);
 bool GrabDialog(int dialogId, const std::string& pngPath);

@@ -4,7 +4,7 @@
 
 #include "input/input_dialogs.h"
 #include "input_fixture.h"
-#include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "project/compare.h"
 #include "project/project_commands.h"
 

@@ -11,6 +11,7 @@
 #include "dialog_resources.h"
 #include "graphics_fixture.h"
 #include "kit/editor.h"
+#include "kit/test_seam.h"
 #include "kit/windows.h"
 
 using namespace kit;

@@ -1,7 +1,7 @@
 // The grid pile page 154, and every lateral page on a small screen.
 #include <string>
 
-#include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "pages_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/pile_head_load_ids.h"
-#include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "legacy/input_tree/input_tree_ids.h"
 #include "pages_fixture.h"
 

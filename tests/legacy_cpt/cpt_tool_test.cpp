@@ -16,7 +16,6 @@
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/files.h"
-#include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "project/core/project_data.h"

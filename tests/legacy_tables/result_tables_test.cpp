@@ -9,8 +9,8 @@
 #include <string>
 
 #include "kit/dialogs.h"
-#include "kit/editor.h"
 #include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "tables_fixture.h"
 #include "views/core/design_resistances.h"

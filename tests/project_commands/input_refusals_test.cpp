@@ -8,7 +8,7 @@
 
 #include "input/input_dialogs.h"
 #include "kit/graphics.h"
-#include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "loop_fixture.h"
 #include "project/core/units.h"
 #include "views/core/profile_geometry.h"

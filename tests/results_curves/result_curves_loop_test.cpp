@@ -14,6 +14,7 @@
 #include "base/window_ids.h"
 #include "curves_fixture.h"
 #include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/project_file.h"

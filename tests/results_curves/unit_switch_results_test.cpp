@@ -12,7 +12,7 @@
 
 #include "base/core/command_ids.h"
 #include "curves_fixture.h"
-#include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "results/results_ids.h"

@@ -19,7 +19,6 @@
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"
-#include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
