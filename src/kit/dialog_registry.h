@@ -33,6 +33,12 @@ struct Control {
   bool fill = false;       // covers the whole dialog and follows its size
   int maxLength = 0;       // >0: longest text kept by a multi-line field
   std::vector<int> pages;  // tab control: page ids in order
+  // The number a numeric field was last given and the text it showed for
+  // it: while the text stands unchanged, reading the field gives the number
+  // itself, not what its shown digits round it to.
+  bool hasPutNumber = false;
+  double putNumber = 0;
+  QString putText;
 };
 
 class KitDialog;

@@ -43,7 +43,9 @@ void WGridStateCell(int grid, int column, int row, int state);
 // Without a format: the column's format from the template, else (F10.3).
 void WGridPutCellDouble(int grid, int column, int row, double value,
                         const std::string& format = "");
-void WGridGetCellDouble(int grid, int column, int row, double& value);
+// False, with `value` left as it was, when the cell holds no number (text
+// typed that is not one, or nothing).
+bool WGridGetCellDouble(int grid, int column, int row, double& value);
 void WGridPutCellInteger(int grid, int column, int row, int value);
 void WGridGetCellInteger(int grid, int column, int row, int& value);
 void WGridPutCellString(int grid, int column, int row, const std::string& text);
@@ -87,6 +89,10 @@ int GridCellBackground(int dialogId, int grid, int column, int row);  // -1: non
 int GridCellForeground(int dialogId, int grid, int column, int row);  // -1: none set
 int GridCellState(int dialogId, int grid, int column, int row);       // -1: no such cell
 std::string GridHeading(int dialogId, int grid, int column);
+// Whether a column's heading (every line of it, in the heading row's
+// height) and a cell's text are shown whole, not cut at the column's edges.
+bool GridHeadingShownWhole(int dialogId, int grid, int column);
+bool GridCellShownWhole(int dialogId, int grid, int column, int row);
 std::string GridRowLabel(int dialogId, int grid, int row);
 int GridRowCount(int dialogId, int grid);
 int GridColumnCount(int dialogId, int grid);

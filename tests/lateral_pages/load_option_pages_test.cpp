@@ -105,12 +105,14 @@ TEST_F(LateralPagesTest, CyclicPageShowsTheStoredChoiceAndReadsItBack) {
   EXPECT_FALSE(kit::test::DialogVisible(kCyclicLoadDialog));
   EXPECT_EQ(gLateral.CyclicLoadCount, 15);
 
-  // Empty, negative, huge and wrong texts.
+  // Empty, negative, huge and wrong texts; a count below the field's range
+  // is refused, not taken as its bound.
   struct Case {
     const char* typed;
     int count;
   };
-  const Case cases[] = {{"", 15}, {"-4", 2}, {"1e30", 15}, {"abc", 15}, {"2147483647", 2147483647}};
+  const Case cases[] = {
+      {"", 15}, {"-4", 15}, {"1e30", 15}, {"abc", 15}, {"2147483647", 2147483647}};
   for (const Case& c : cases) {
     gLateral.CyclicLoadCount = 15;
     ShowCyclicLoadOption();
