@@ -465,6 +465,20 @@ TEST_F(NavPages, TheLoadsDialogReadsBackOnlyPagesThatShowTheProject) {
   EXPECT_EQ(Unsaved(gProject, gLateral), Unsaved(expected, expectedLateral));
 }
 
+TEST_F(NavPages, DistributedLoadsItemFillsTheTableWhateverTheOption) {
+  // The tree fills the table even with no distributed loads chosen, and
+  // leaves the stored rows alone (the page's own Show routine clears them).
+  DistinctProject();
+  gLateral.DistributedLoadOption = kOptionDefault;
+  Choose(kDistributedLoadsItem);
+  EXPECT_EQ(kit::test::FieldValue(kDistributedLoadOptionDialog, kNoDistributedLoadRadio), 1);
+  EXPECT_EQ(kit::test::FieldState(kDistributedLoadOptionDialog, kDefineDistributedLoadButton),
+            kit::kHidden);
+  EXPECT_EQ(kit::test::GridRowCount(kDistributedLoadTableDialog, kDistributedLoadGrid), 2);
+  EXPECT_EQ(gLateral.DistributedLoadCount, 2);
+  EXPECT_EQ(gLateral.DistributedShear[5], -8.25);
+}
+
 TEST_F(NavPages, AnOkOnAnyPageOfTheLoadsDialogReadsEveryPage) {
   // Each page's OK closes the whole Loads dialog, so what was typed on
   // another page must be stored too, not dropped with the hidden dialog.
