@@ -156,6 +156,9 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Whether a control is shown and lies wholly inside its window and every
 // holder (a pane or a scrolled part shows only what is in view).
 bool FieldSeenWhole(int dialogId, int field);
+// The texts of the shown labels of a dialog or page that do not fit their
+// rectangle, wrapped at blanks where the label wraps.
+std::vector<std::string> CutLabels(int dialogId);
 // Where a control lies in its dialog or page, in pixels of the dialog's
 // drawing (as the program placed it, scrolled or not).
 ScreenRect FieldRect(int dialogId, int field);
