@@ -54,6 +54,7 @@ struct Dialog {
   double unitX = 1.5;      // pixels per horizontal dialog unit
   double unitY = 1.625;    // pixels per vertical dialog unit
   int showMode = 0;        // last show mode, 0 never shown
+  int showing = 0;         // number of its present showing (see KitDialogInfo 10)
   int pane = 0;            // >0: held by that pane of the main window
   std::map<int, QButtonGroup*> radioGroups;
   // Once the dialog outgrew a screen: the scroll area that holds its
@@ -89,5 +90,7 @@ const std::map<int, std::unique_ptr<Dialog>>& All();
 // Hands a loaded dialog to a pane (filling it, no frame) or back (pane 0:
 // a hidden top-level dialog again, contents kept).
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber);
+// A new number for a dialog's showing (Dialog::showing).
+int NextShowing();
 
 }  // namespace kit::dlg

@@ -168,6 +168,7 @@ void PostFieldChanged(int dialogId, int field) {
 }
 
 void ApplyColours(Control& c);
+void LookReadOnly(QWidget* w, bool readOnly);
 bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget);
 
 void BuildTree(QTreeWidget* tree, const QJsonArray& items, QTreeWidgetItem* parent) {
@@ -364,6 +365,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
   if (desc.value(QStringLiteral("readonly")).toBool()) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setReadOnly(true);
+    LookReadOnly(w, true);
     placed.state = kReadOnly;
   }
   if (desc.value(QStringLiteral("disabled")).toBool()) {
@@ -507,6 +509,17 @@ void WrongKind(const Control& c, const char* op) {
       QStringLiteral("%1: control %2 is a %3").arg(QLatin1String(op)).arg(c.id).arg(c.kind));
 }
 
+// A one-line field that shows a value but takes no input looks it: its box
+// takes the dialog's own colour instead of the white of a field to type in.
+void LookReadOnly(QWidget* w, bool readOnly) {
+  if (!qobject_cast<QLineEdit*>(w)) return;
+  QPalette pal = w->palette();
+  const QPalette normal = QApplication::palette(w);
+  pal.setColor(QPalette::Base,
+               readOnly ? normal.color(QPalette::Window) : normal.color(QPalette::Base));
+  w->setPalette(pal);
+}
+
 void ApplyColours(Control& c) {
   if (!c.widget) return;
   QString style;
@@ -540,6 +553,16 @@ void SetFieldText(Control& c, const QString& text) {
     e->setCursorPosition(0);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     e->setPlainText(c.maxLength > 0 ? ToLines(text).left(c.maxLength) : ToLines(text));
+    // A text box that fills its dialog (a strip held by a pane) asks for
+    // the height of its lines, so the pane grows to show them all.
+    if (c.fill) {
+      const int lines = std::max({1, e->document()->lineCount(), e->document()->blockCount()});
+      const QFontMetrics fm(e->font());
+      const int margins =
+          2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) +
+          e->contentsMargins().top() + e->contentsMargins().bottom();
+      e->setMinimumHeight(lines * fm.lineSpacing() + margins + 2);
+    }
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(ToLines(text));
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -666,6 +689,7 @@ void SetState(Control& c, int state) {
       w->setEnabled(true);
       if (line) line->setReadOnly(false);
       if (plain) plain->setReadOnly(false);
+      LookReadOnly(w, false);
       break;
     case kReadOnly:
       w->setVisible(true);
@@ -673,6 +697,7 @@ void SetState(Control& c, int state) {
         w->setEnabled(true);
         if (line) line->setReadOnly(true);
         if (plain) plain->setReadOnly(true);
+        LookReadOnly(w, true);
       } else {
         // A selection field or button that shows its value but takes no input.
         w->setEnabled(false);
@@ -691,6 +716,12 @@ void SetState(Control& c, int state) {
 
 }  // namespace
 
+int NextShowing() {
+  // Never reused, even by a dialog loaded again.
+  static int showings = 0;
+  return ++showings;
+}
+
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
   Dialog* d = Find(dialogId);
   if (!d || d->ownerId != 0 || !d->widget) return;
@@ -702,6 +733,7 @@ void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (pane->layout()) pane->layout()->addWidget(w);
     d->pane = paneNumber;
+    if (!w->isVisible()) d->showing = NextShowing();
     w->show();
   } else {
     w->hide();
@@ -915,6 +947,7 @@ void WDialogShow(int x, int y, int focusField, int mode) {
     }
   }
   top->showMode = mode;
+  if (!w->isVisible()) top->showing = dlg::NextShowing();
   if (top->pane == 0) {
     const Qt::WindowModality modality = mode == kModeless ? Qt::NonModal : Qt::ApplicationModal;
     if (w->windowModality() != modality) {
@@ -1475,6 +1508,7 @@ int KitDialogInfo(int code) {
   Dialog* cur = dlg::Find(dlg::Reg().current);
   Dialog* top = dlg::Top(cur);
   if (!top || !top->widget) return 0;
+  if (code == 10) return top->widget->isVisible() ? top->showing : 0;
   const QRect g = top->widget->frameGeometry();
   switch (code) {
     case 6:

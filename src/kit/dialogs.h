@@ -151,7 +151,10 @@ int KitFieldInfo(int field, int code);
 // Facts about dialogs and common dialogs:
 // 1 the current dialog's id; 4 answer of the last message box or common
 // dialog (1 OK/Yes/chosen, 2 No, 0 Cancel); 6 left, 7 top, 8 width, 9 height
-// of the current dialog in pixels.
+// of the current dialog in pixels; 10 the number of the present showing of
+// the current dialog (for a tab page, of the dialog holding it): 0 while it
+// is not on the screen, and a new number, never used before, each time it
+// is shown after being hidden.
 int KitDialogInfo(int code);
 
 }  // namespace kit

@@ -159,6 +159,12 @@ bool FieldSeenWhole(int dialogId, int field);
 // The texts of the shown labels of a dialog or page that do not fit their
 // rectangle, wrapped at blanks where the label wraps.
 std::vector<std::string> CutLabels(int dialogId);
+// The colour (r + 256 g + 65536 b) just inside the top edge of a
+// control's box as it is drawn now (-1: no such control).
+int FieldBoxColour(int dialogId, int field);
+// Whether a multi-line text box shows every line of its text without
+// scrolling.
+bool TextBoxShowsAllLines(int dialogId, int field);
 // Where a control lies in its dialog or page, in pixels of the dialog's
 // drawing (as the program placed it, scrolled or not).
 ScreenRect FieldRect(int dialogId, int field);
