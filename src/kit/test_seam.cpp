@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "kit/dialog_registry.h"
 #include "kit/kit.h"
@@ -250,6 +252,27 @@ bool SeenWhole(QWidget* w) {
 bool FieldSeenWhole(int dialogId, int field) {
   dlg::Control* c = ControlOf(dialogId, field);
   return c && c->widget && SeenWhole(c->widget);
+}
+
+std::vector<std::string> CutLabels(int dialogId) {
+  std::vector<std::string> cut;
+  dlg::Dialog* d = dlg::Find(dialogId);
+  if (!d) return cut;
+  for (const auto& [id, c] : d->controls) {
+    auto* label = qobject_cast<QLabel*>(c.widget);
+    if (!label || !label->isVisible() || label->text().isEmpty()) continue;
+    // The room the text takes, broken into lines at blanks where the
+    // label wraps: a word wider than the label, or more lines than it
+    // holds (a label a little lower than a line still holds one), is cut.
+    const QRect room = label->contentsRect();
+    const QFontMetrics fm = label->fontMetrics();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label->text());
+    const int lines = (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+    const int held = std::max(1, (room.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+    if (needed.width() > room.width() || lines > held) cut.push_back(label->text().toStdString());
+  }
+  return cut;
 }
 
 ScreenRect DialogFrameOnScreen(int dialogId) {

@@ -156,6 +156,9 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Whether a control is shown and lies wholly inside its window and every
 // holder (a pane or a scrolled part shows only what is in view).
 bool FieldSeenWhole(int dialogId, int field);
+// The texts of the shown labels of a dialog or page that do not fit their
+// rectangle, wrapped at blanks where the label wraps.
+std::vector<std::string> CutLabels(int dialogId);
 // The colour (r + 256 g + 65536 b) just inside the top edge of a
 // control's box as it is drawn now (-1: no such control).
 int FieldBoxColour(int dialogId, int field);

@@ -120,23 +120,29 @@ TEST(ResultPlotTitles, PerCode) {
 }
 
 // The downdrag read: a layer with negative skin friction carries no
-// resistance; unticking restores defaults only where they were cleared.
+// resistance; unticking restores defaults only where they were cleared,
+// and never on a null layer, whose maxima the soil layer dialog clears
+// (accepting both dialogs unchanged would otherwise change the layer each
+// time).
 TEST(DowndragRead, ClearsAndRestoresTheLayerMaxima) {
   struct Case {
-    int ticked, units;
+    int type, ticked, units;
     double maxFs, maxFb, force;
     double expFs, expFb, expForce;
     int expDefault;
   };
   const Case cases[] = {
-      {1, kUnitsSI, 120, 5000, 35, 0, 0, 35, 0},
-      {0, kUnitsSI, 0, 0, 35, 3000, 900000, 0, 1},
-      {0, kUnitsEnglish, 0, 0, 35, 62656.30263269123, 18796890.789807368, 0, 1},
-      {0, kUnitsSI, 120, 5000, 35, 120, 5000, 0, 7},  // never cleared: kept
-      {0, kUnitsSI, 120, 0, 35, 120, 900000, 0, 1},
+      {kCohesiveSoil, 1, kUnitsSI, 120, 5000, 35, 0, 0, 35, 0},
+      {kCohesiveSoil, 0, kUnitsSI, 0, 0, 35, 3000, 900000, 0, 1},
+      {kRock, 0, kUnitsEnglish, 0, 0, 35, 62656.30263269123, 18796890.789807368, 0, 1},
+      {kCohesionlessSoil, 0, kUnitsSI, 120, 5000, 35, 120, 5000, 0, 7},  // never cleared: kept
+      {kCohesiveSoil, 0, kUnitsSI, 120, 0, 35, 120, 900000, 0, 1},
+      {kNullMaterial, 0, kUnitsSI, 0, 0, 35, 0, 0, 0, 7},
+      {kNullMaterial, 1, kUnitsEnglish, 0, 0, 35, 0, 0, 35, 0},
   };
   for (const Case& c : cases) {
     SoilLayerTable s;
+    s.LayerType[2] = c.type;
     s.MaxFs[2] = c.maxFs;
     s.MaxFb[2] = c.maxFb;
     s.DefaultMaxResistance[2] = 7;

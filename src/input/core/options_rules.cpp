@@ -44,6 +44,9 @@ void StoreDowndrag(SoilLayerTable& s, int i, int ticked, double typedForce, int 
     return;
   }
   s.DowndragForce[i] = 0.0;
+  // A null layer has no shaft or base resistance to limit: its maxima stay
+  // cleared, as the soil layer dialog stores them.
+  if (s.LayerType[i] == kNullMaterial) return;
   if (s.MaxFs[i] <= 1.0e-8) {
     s.MaxFs[i] = DefaultMaxFs(unitSystem);
     s.DefaultMaxResistance[i] = 1;

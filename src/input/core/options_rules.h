@@ -25,5 +25,5 @@ double DefaultMaxFb(int unitSystem);
 // Negative skin friction of layer i as accepted in the downdrag table:
 // ticked, the layer carries `typedForce` and no shaft or base resistance;
 // unticked, no downdrag, and maxima cleared by an earlier tick come back
-// as defaults.
+// as defaults (a null layer's stay cleared).
 void StoreDowndrag(SoilLayerTable& s, int i, int ticked, double typedForce, int unitSystem);

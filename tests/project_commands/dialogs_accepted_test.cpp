@@ -1,0 +1,274 @@
+// Every dialog a command opens, opened on an English project made by the
+// unit switch and accepted unchanged (its Apply, its OK, its close box),
+// must leave the project record exactly as it was: a field that shows
+// fewer digits than it holds, or converts on the way in or out, would
+// round or convert the user's values without a word.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/view_state.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
+#include "layered_projects.h"
+#include "project/core/project_file_format.h"
+#include "project/core/project_record.h"
+#include "project/project_ids.h"
+#include "results/results_ids.h"
+#include "views/views_ids.h"
+
+namespace {
+
+constexpr int kCloseBox = 2;
+constexpr int kSoilDialog = soil_ids::kDialog;
+constexpr int kSoilOk = 1097;
+constexpr int kTzTab = 1451;
+// Each design code's factor dialog and its OK, codes 1 to 7.
+constexpr int kDesignCodeDialog[] = {168, 169, 164, 167, 170, 176, 192};
+constexpr int kDesignCodeOk[] = {1305, 1304, 1413, 1306, 1303, 1387, 1488};
+
+// The record's fields in file order, each with its difference code and
+// its value (reals as numbers, everything else as text).
+class RecordFields {
+ public:
+  struct Field {
+    int code;
+    std::string text;
+    double number = 0;
+    bool real = false;
+  };
+  std::vector<Field> fields;
+
+  void Header() {}
+  void Word(std::string_view) {}
+  template <int N>
+  void Text(const FixedText<N>& value, const FieldRule& rule) {
+    fields.push_back({rule.code, "\"" + value.str() + "\""});
+  }
+  void Int(const int& value, const FieldRule& rule) {
+    fields.push_back({rule.code, std::to_string(value)});
+  }
+  void Real(const double& value, const FieldRule& rule, const double* mirror) {
+    AddReal(rule.code, value);
+    if (mirror != nullptr) AddReal(rule.mirrorCode, *mirror);
+  }
+  void BeginLine() {}
+  void EndLine() {}
+  void BeginTogether() {}
+  void EndTogether() {}
+  bool Holds(ProjectFileVersion) const { return true; }
+  template <class Why>
+  bool Require(bool, Why) {
+    return true;
+  }
+  bool InputEnds() const { return true; }
+
+  // Reals agree to 1e-12 of their size: a default the dialogs derive again
+  // from the English input may differ from its converted twin in the last
+  // bits, while a value rounded to the digits a field shows, or kept in
+  // single precision, differs by far more.
+  static bool Same(const Field& a, const Field& b) {
+    if (!a.real || !b.real) return a.text == b.text;
+    return std::fabs(a.number - b.number) <=
+           1e-12 * std::max(std::fabs(a.number), std::fabs(b.number));
+  }
+
+ private:
+  void AddReal(int code, double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    fields.push_back({code, text, v, true});
+  }
+};
+
+class DialogsAccepted : public LayeredProjectLoop {
+ protected:
+  // The English project, run, as every comparison's reference. The
+  // project is first taken through every dialog in SI, so that it holds
+  // what the program itself stores (the defaults its dialogs derive).
+  void MakeEnglishProject(int pileType, const std::vector<Layer>& layers, int settlementMethod,
+                          int designCode) {
+    OpenProjectOf(pileType, layers, settlementMethod, designCode);
+    checking_ = false;
+    AcceptEveryDialog();
+    checking_ = true;
+    Menu(cmd::EnglishUnits);
+    ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    Remember();
+  }
+
+  void Remember() {
+    reference_ = Fields();
+    referenceBytes_ = ResultBytes();
+  }
+
+  static std::vector<RecordFields::Field> Fields() {
+    RecordFields r;
+    WalkProjectRecord(r, std::as_const(gProject), std::as_const(gResults.Settlement));
+    return r.fields;
+  }
+  // The stored results as the file holds them.
+  static std::string ResultBytes() {
+    auto none = std::make_unique<ResultDataSet>(gResults);
+    none->Capacity.ResultsValid = 0;
+    const std::string input = SerializeProjectFile(gProject, gView.SelectedResultPlot, *none);
+    return SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults).substr(input.size());
+  }
+
+  // The record as remembered, field by field; then the whole file with its
+  // stored results (bit for bit: a run of the same input gives the same).
+  void ExpectUnchanged(const std::string& after, bool withResults = true) {
+    if (!checking_) return Remember();
+    const auto now = Fields();
+    ASSERT_EQ(now.size(), reference_.size()) << after;
+    int reported = 0;
+    for (std::size_t k = 0; k < now.size() && reported < 40; ++k) {
+      if (RecordFields::Same(now[k], reference_[k])) continue;
+      ++reported;
+      ADD_FAILURE() << after << ": field #" << k << " (code " << now[k].code << ") was "
+                    << reference_[k].text << ", now " << now[k].text;
+    }
+    if (reported == 0 && withResults) {
+      EXPECT_TRUE(ResultBytes() == referenceBytes_) << after << ": stored results";
+    }
+    // A fault is reported once, where it happens.
+    Remember();
+    EXPECT_TRUE(kit::test::MessageBoxes().empty()) << after << ": " << LastMessage();
+  }
+
+  // Opens the dialog by its command, presses each button in turn, then
+  // opens it again and closes it by its close box; the record is compared
+  // after each. A greyed command (the t-z and q-w curves under Fleming's
+  // method) opens nothing.
+  void AcceptByCommand(int command, int dialog, std::initializer_list<int> buttons,
+                       const std::function<void()>& onOpen = {}) {
+    const std::string name = "dialog " + std::to_string(dialog);
+    if (kit::test::MenuState(command, 1) == 0) return;
+    Menu(command);
+    ASSERT_TRUE(kit::test::DialogVisible(dialog)) << name;
+    ExpectLabelsWhole(dialog);
+    if (onOpen) onOpen();
+    for (int button : buttons) {
+      Press(dialog, button);
+      ExpectUnchanged(name + ", button " + std::to_string(button));
+    }
+    Menu(command);
+    ASSERT_TRUE(kit::test::DialogVisible(dialog)) << name;
+    if (onOpen) onOpen();
+    Press(dialog, kCloseBox);
+    ExpectUnchanged(name + ", close box");
+  }
+
+  // Every label the dialog shows in full: a unit in English is longer
+  // than its SI twin.
+  void ExpectLabelsWhole(int dialog) const {
+    if (!checking_) return;
+    for (const std::string& text : kit::test::CutLabels(dialog))
+      ADD_FAILURE() << "dialog " << dialog << " cuts its label \"" << text << "\"";
+  }
+
+  void Tab(int dialog, int tabControl, int page) {
+    kit::test::SelectTab(dialog, tabControl, page);
+    ASSERT_FALSE(Continue().exited);
+  }
+
+  // The soil layer dialog visits every layer on both of its pages.
+  void VisitEveryLayer() {
+    for (int k = 1; k <= gProject.Soil.LayerNo; ++k) {
+      kit::test::ChooseEntry(kSoilDialog, soil_ids::kLayerList, k);
+      ASSERT_FALSE(Continue().exited);
+      Tab(kSoilDialog, soil_ids::kTab, soil_ids::kMethodPage);
+      ExpectLabelsWhole(soil_ids::kMethodPage);
+      Tab(kSoilDialog, soil_ids::kTab, soil_ids::kBasicPage);
+      ExpectLabelsWhole(soil_ids::kBasicPage);
+      Press(kSoilDialog, soil_ids::kApplyButton);
+      ExpectUnchanged("soil layer " + std::to_string(k));
+    }
+  }
+
+  void AcceptEveryDialog() {
+    // The pile page, always shown: Apply, then its Run button and the
+    // report's Close (a run of the same input stores the same results).
+    ExpectLabelsWhole(kPileInputPage);
+    Press(kPileInputPage, 1246);
+    ExpectUnchanged("pile page, Apply");
+    Press(kPileInputPage, 1075);
+    Press(kAnalyzeDialog, kAnalyzeClose);
+    ExpectUnchanged("pile page, Run");
+    Run();
+    ExpectUnchanged("Run Analysis");
+
+    AcceptByCommand(cmd::ProjectProperties, 101, {1348, 1347});
+    AcceptByCommand(cmd::AnalysisOption, 104, {kOptionDetailsButton, 1126, 1248});
+    AcceptByCommand(cmd::SoilLayers, kSoilDialog, {kSoilOk}, [this] { VisitEveryLayer(); });
+    AcceptByCommand(cmd::Downdrag, 163, {1407});
+    AcceptByCommand(cmd::PileTopPosition, 165, {1189, 1409});
+    if (gProject.Options.SettlementMethod == kFlemingMethod)
+      AcceptByCommand(cmd::Fleming, 191, {1487, 1486});
+    AcceptByCommand(cmd::DisplaySettingsButton, 161, {1390});
+    AcceptByCommand(cmd::Brennock, 148, {1352, 1351});
+
+    // The project's own code first; another code's command makes it the
+    // project's code with that code's factors, and its dialog is accepted
+    // against the record as the command left it.
+    const int code = gProject.Design.DesignCode;
+    AcceptByCommand(DesignCodeCommand(code), kDesignCodeDialog[code - 1],
+                    {kDesignCodeOk[code - 1]});
+    for (int c = 1; c <= 7; ++c) {
+      if (c == code) continue;
+      SCOPED_TRACE("design code " + std::to_string(c));
+      Menu(DesignCodeCommand(c));
+      Remember();
+      // The results of the project's own code are stale under another.
+      Press(kDesignCodeDialog[c - 1], kDesignCodeOk[c - 1]);
+      ExpectUnchanged("design code OK", false);
+      Menu(DesignCodeCommand(c));
+      Press(kDesignCodeDialog[c - 1], kCloseBox);
+      ExpectUnchanged("design code close box", false);
+    }
+    Menu(DesignCodeCommand(code));
+    Press(kDesignCodeDialog[code - 1], kCloseBox);
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    Remember();
+
+    // What shows results and input summaries.
+    AcceptByCommand(cmd::AnalysisResults, kAnalysisResultsDialog, {1185}, [this] {
+      Tab(kAnalysisResultsDialog, kResultsTab, kResultsTablePage);
+      Tab(kAnalysisResultsDialog, kResultsTab, kResultsPlotPage);
+    });
+    AcceptByCommand(cmd::TzCurvePlot, kTzCurvesDialog, {1373, 1374, 1194, 1199}, [this] {
+      Tab(kTzCurvesDialog, kTzTab, kTzCurvesGridPage);
+      Tab(kTzCurvesDialog, kTzTab, kTzPlotPage);
+    });
+    AcceptByCommand(cmd::QwCurvePlot, kQwCurveDialog, {});
+    AcceptByCommand(cmd::LoadSettlement, kLoadSettlementDialog,
+                    {kSettlementDetailsButton, kSettlementDetailsButton});
+    AcceptByCommand(cmd::LoadDistribution, kLoadTransferDialog, {1227});
+    AcceptByCommand(cmd::PileInputSummary, kPileSummaryDialog, {});
+    AcceptByCommand(cmd::SoilLayerSummary, kSoilSummaryDialog, {});
+  }
+
+  bool checking_ = true;
+  std::vector<RecordFields::Field> reference_;
+  std::string referenceBytes_;
+};
+
+TEST_F(DialogsAccepted, DrivenPileEveryModelAndStrengthInput) {
+  MakeEnglishProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kWorkingLoad);
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, BoredPileWithFlemingsMethod) {
+  MakeEnglishProject(kBoredPile, kBoredLayers, kFlemingMethod, kEc7UkAnnex);
+  AcceptEveryDialog();
+}
+
+}  // namespace
