@@ -5,10 +5,12 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QButtonGroup;
@@ -83,5 +85,43 @@ const std::map<int, std::unique_ptr<Dialog>>& All();
 // Hands a loaded dialog to a pane (filling it, no frame) or back (pane 0:
 // a hidden top-level dialog again, contents kept).
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber);
+
+// --- shared by the dialog operations (dialog_*.cpp) ------------------------
+// The loaded dialogs and pages, the current one, and the values empty
+// numeric fields read as.
+struct Registry {
+  std::map<int, std::unique_ptr<Dialog>> dialogs;
+  int current = 0;
+  int emptyInteger = -999;
+  float emptyReal = -999.0F;
+  double emptyDouble = -999.0;
+};
+Registry& Reg();
+
+// A text of the program for Qt.
+QString Q(std::string_view s);
+// The text without its trailing blanks.
+QString TrimRight(QString s);
+// CR LF (or a lone CR) of the program's texts become line breaks.
+QString ToLines(const QString& text);
+// Dialog units to pixels.
+int Px(double units, double perUnit);
+// A control's place and size, and a dialog's size, in pixels by the
+// dialog's units (dialog_build.cpp).
+QRect RectOf(const Dialog& d, const QJsonObject& c);
+QSize SizeOf(const Dialog& d, const QJsonObject& desc);
+// Builds dialog or page `id` from its resource (dialog_build.cpp); false
+// when it has none. A page is built on `pageWidget`.
+bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget);
+// The current dialog; nullptr (error recorded for operation `op`) when
+// there is none.
+Dialog* Current(const char* op);
+// Control `field` of the current dialog; nullptr (error recorded) when
+// there is none.
+Control* Field(int field, const char* op);
+// Records that operation `op` does not apply to control `c`'s kind.
+void WrongKind(const Control& c, const char* op);
+// Shows the control's text and background colours.
+void ApplyColours(Control& c);
 
 }  // namespace kit::dlg

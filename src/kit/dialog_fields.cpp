@@ -1,0 +1,233 @@
+// Text and number fields: putting and reading texts, numbers written by
+// their edit descriptors, ranges, and the values empty fields read as.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <cmath>
+#include <limits>
+
+#include "kit/dialog_registry.h"
+#include "kit/dialogs.h"
+#include "kit/format.h"
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
+
+namespace kit {
+namespace dlg {
+namespace {
+
+QString FieldTextOf(const Control& c) {
+  QWidget* w = c.widget;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* b = qobject_cast<QComboBox*>(w))
+    return b->currentIndex() >= 0 ? b->currentText() : QString();
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    return l->currentItem() ? l->currentItem()->text() : QString();
+  return {};
+}
+
+void SetFieldText(Control& c, const QString& text) {
+  QWidget* w = c.widget;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+    e->setModified(false);
+    e->setCursorPosition(0);
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    e->setPlainText(c.maxLength > 0 ? ToLines(text).left(c.maxLength) : ToLines(text));
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(ToLines(text));
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(text);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    g->setTitle(text);
+  } else {
+    WrongKind(c, "WDialogPutString");
+  }
+}
+
+bool IsNumericEdit(const Control& c) {
+  return qobject_cast<QLineEdit*>(c.widget.data()) != nullptr;
+}
+
+QString NumberText(double value, const QString& format, bool integer) {
+  if (!format.isEmpty()) return detail::FormatNumber(value, format);
+  if (integer) return QString::number(static_cast<long long>(std::llround(value)));
+  return QString::number(value, 'g', 12);
+}
+
+// Reads a number from a numeric field. 0: a number; otherwise the error
+// code (empty field, not a number).
+int ReadNumber(Control& c, double& value, bool integer) {
+  QString t = FieldTextOf(c).trimmed();
+  if (t.isEmpty()) return kErrEmptyField;
+  // Exponents written with D, as the program's own formats may show them.
+  t.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('E'));
+  bool ok = false;
+  double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return kErrNotANumber;
+  if (integer) {
+    if (v != std::floor(v) || v > std::numeric_limits<int>::max() ||
+        v < std::numeric_limits<int>::min()) {
+      return kErrNotANumber;
+    }
+  }
+  if (c.hasRange && (v < c.min || v > c.max)) {
+    v = std::clamp(v, c.min, c.max);
+    detail::RecordError(kErrOutOfRange,
+                        QStringLiteral("control %1: value outside [%2, %3] taken as %4")
+                            .arg(c.id)
+                            .arg(c.min)
+                            .arg(c.max)
+                            .arg(v));
+    detail::FillGuard guard;
+    SetFieldText(c, NumberText(v, c.format, integer));
+  }
+  value = v;
+  return 0;
+}
+
+}  // namespace
+}  // namespace dlg
+
+using dlg::Control;
+
+namespace detail {
+
+QString FormatNumber(double value, const QString& format) {
+  const std::string text = FormatEditDescriptor(value, format.toStdString());
+  if (text.empty()) return QString::number(value, 'g', 12);
+  return QString::fromStdString(text).trimmed();
+}
+
+}  // namespace detail
+
+void WDialogPutString(int field, std::string_view text) {
+  Control* c = dlg::Field(field, "WDialogPutString");
+  if (!c) return;
+  detail::FillGuard guard;
+  dlg::SetFieldText(*c, dlg::Q(text));
+}
+
+void WDialogGetString(int field, std::string& text) {
+  text.clear();
+  Control* c = dlg::Field(field, "WDialogGetString");
+  if (!c) return;
+  text = dlg::FieldTextOf(*c).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+}
+
+namespace {
+void PutNumber(int field, double value, std::string_view format, bool integer, const char* op) {
+  Control* c = dlg::Field(field, op);
+  if (!c) return;
+  if (!dlg::IsNumericEdit(*c) && !qobject_cast<QLabel*>(c->widget.data())) {
+    dlg::WrongKind(*c, op);
+    return;
+  }
+  const QString f = format.empty() ? c->format : dlg::Q(format);
+  detail::FillGuard guard;
+  dlg::SetFieldText(*c, dlg::NumberText(value, f, integer));
+}
+
+bool GetNumber(int field, double& value, bool integer, const char* op) {
+  Control* c = dlg::Field(field, op);
+  if (!c) return false;
+  if (!dlg::IsNumericEdit(*c)) {
+    dlg::WrongKind(*c, op);
+    return false;
+  }
+  const int error = dlg::ReadNumber(*c, value, integer);
+  if (error != 0) {
+    detail::RecordError(error,
+                        QStringLiteral("%1: control %2 of dialog %3 %4")
+                            .arg(QLatin1String(op))
+                            .arg(field)
+                            .arg(dlg::Reg().current)
+                            .arg(error == kErrEmptyField ? QStringLiteral("is empty")
+                                                         : QStringLiteral("holds no number")));
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void WDialogPutDouble(int field, double value, std::string_view format) {
+  PutNumber(field, value, format, false, "WDialogPutDouble");
+}
+bool WDialogGetDouble(int field, double& value) {
+  double v = 0;
+  if (!GetNumber(field, v, false, "WDialogGetDouble")) {
+    value = dlg::Reg().emptyDouble;
+    return false;
+  }
+  value = v;
+  return true;
+}
+void WDialogPutReal(int field, float value, std::string_view format) {
+  PutNumber(field, static_cast<double>(value), format, false, "WDialogPutReal");
+}
+bool WDialogGetReal(int field, float& value) {
+  double v = 0;
+  if (!GetNumber(field, v, false, "WDialogGetReal")) {
+    value = dlg::Reg().emptyReal;
+    return false;
+  }
+  value = static_cast<float>(v);
+  return true;
+}
+void WDialogPutInteger(int field, int value, std::string_view format) {
+  Control* c = dlg::Field(field, "WDialogPutInteger");
+  if (!c) return;
+  if (!dlg::IsNumericEdit(*c) && !qobject_cast<QLabel*>(c->widget.data())) {
+    dlg::WrongKind(*c, "WDialogPutInteger");
+    return;
+  }
+  const QString f = format.empty() ? c->format : dlg::Q(format);
+  QString text;
+  if (f.isEmpty()) {
+    text = QString::number(value);
+  } else {
+    const std::string t = FormatEditDescriptor(value, f.toStdString());
+    text = t.empty() ? QString::number(value) : QString::fromStdString(t).trimmed();
+  }
+  detail::FillGuard guard;
+  dlg::SetFieldText(*c, text);
+}
+bool WDialogGetInteger(int field, int& value) {
+  double v = 0;
+  if (!GetNumber(field, v, true, "WDialogGetInteger")) {
+    value = dlg::Reg().emptyInteger;
+    return false;
+  }
+  value = static_cast<int>(v);
+  return true;
+}
+
+void WDialogRangeDouble(int field, double min, double max) {
+  Control* c = dlg::Field(field, "WDialogRangeDouble");
+  if (!c) return;
+  if (min > max) {
+    detail::RecordError(kErrBadArgument,
+                        QStringLiteral("WDialogRangeDouble: %1 > %2").arg(min).arg(max));
+    return;
+  }
+  c->hasRange = true;
+  c->min = min;
+  c->max = max;
+}
+void WDialogRangeInteger(int field, int min, int max) { WDialogRangeDouble(field, min, max); }
+
+void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue) {
+  dlg::Reg().emptyInteger = integerValue;
+  dlg::Reg().emptyReal = realValue;
+  dlg::Reg().emptyDouble = doubleValue;
+}
+
+}  // namespace kit
