@@ -108,6 +108,238 @@ void BuildTree(QTreeWidget* tree, const QJsonArray& items, QTreeWidgetItem* pare
   }
 }
 
+// One maker per kind of control: the widget on `parent` with its signals,
+// from the resource description `c.desc`. `text` is the resource's caption
+// with its line breaks, `rect` the control's place in pixels. A maker notes
+// in `c` what the field operations read later (range, longest text).
+using WidgetMaker = QWidget* (*)(Dialog& d, Control& c, QWidget* parent, const QString& text,
+                                 const QRect& rect);
+
+QWidget* MakeLabel(Dialog&, Control& c, QWidget* parent, const QString& text, const QRect&) {
+  auto* l = new QLabel(parent);
+  // Texts of the program are never markup ("<=", "<<" in captions).
+  l->setTextFormat(Qt::PlainText);
+  l->setText(text);
+  l->setAlignment(AlignmentOf(c.desc) | Qt::AlignTop);
+  l->setWordWrap(c.desc.value(QStringLiteral("wrap")).toBool(true));
+  return l;
+}
+
+// Text, real and integer fields.
+QWidget* MakeEdit(Dialog& d, Control& c, QWidget* parent, const QString& text, const QRect&) {
+  const QJsonObject& desc = c.desc;
+  const int dialogId = d.id;
+  const int id = c.id;
+  QWidget* w = nullptr;
+  if (c.kind == QStringLiteral("text") && c.multiline) {
+    auto* e = new QPlainTextEdit(parent);
+    QTextOption option = e->document()->defaultTextOption();
+    option.setAlignment(AlignmentOf(desc) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    e->document()->setDefaultTextOption(option);
+    e->setPlainText(text);
+    c.maxLength = desc.value(QStringLiteral("maxlength")).toInt(0);
+    w = e;
+  } else {
+    auto* e = new QLineEdit(text, parent);
+    if (desc.contains(QStringLiteral("maxlength"))) {
+      e->setMaxLength(desc.value(QStringLiteral("maxlength")).toInt(32767));
+    }
+    e->setAlignment(AlignmentOf(desc));
+    // A field the user edited raises its change when he leaves it.
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e, dialogId, id] {
+      if (!e->isModified()) return;
+      e->setModified(false);
+      PostFieldChanged(dialogId, id);
+    });
+    w = e;
+  }
+  const QJsonArray range = desc.value(QStringLiteral("range")).toArray();
+  if (range.size() == 2) {
+    c.hasRange = true;
+    c.min = range[0].isNull() ? kNoLowerLimit : range[0].toDouble();
+    c.max = range[1].isNull() ? kNoUpperLimit : range[1].toDouble();
+  }
+  return w;
+}
+
+QWidget* MakeCombo(Dialog& d, Control& c, QWidget* parent, const QString&, const QRect&) {
+  auto* b = new QComboBox(parent);
+  QObject::connect(b, &QComboBox::activated, b,
+                   [dialogId = d.id, id = c.id](int) { PostFieldChanged(dialogId, id); });
+  return b;
+}
+
+QWidget* MakeList(Dialog& d, Control& c, QWidget* parent, const QString&, const QRect&) {
+  auto* l = new QListWidget(parent);
+  QObject::connect(l, &QListWidget::currentRowChanged, l,
+                   [dialogId = d.id, id = c.id](int) { PostFieldChanged(dialogId, id); });
+  return l;
+}
+
+QWidget* MakeCheck(Dialog& d, Control& c, QWidget* parent, const QString& text, const QRect&) {
+  auto* b = new QCheckBox(text, parent);
+  b->setChecked(c.desc.value(QStringLiteral("checked")).toBool());
+  QObject::connect(b, &QCheckBox::clicked, b,
+                   [dialogId = d.id, id = c.id](bool) { PostFieldChanged(dialogId, id); });
+  return b;
+}
+
+// A radio button joins the exclusive group of its "group" number.
+QWidget* MakeRadio(Dialog& d, Control& c, QWidget* parent, const QString& text, const QRect&) {
+  auto* b = new QRadioButton(text, parent);
+  QButtonGroup*& group = d.radioGroups[c.group];
+  if (!group) {
+    group = new QButtonGroup(parent);
+    group->setExclusive(true);
+  }
+  group->addButton(b);
+  b->setChecked(c.desc.value(QStringLiteral("checked")).toBool());
+  QObject::connect(b, &QRadioButton::clicked, b,
+                   [dialogId = d.id, id = c.id](bool) { PostFieldChanged(dialogId, id); });
+  return b;
+}
+
+QWidget* MakeButton(Dialog& d, Control& c, QWidget* parent, const QString& text, const QRect&) {
+  auto* b = new QPushButton(text, parent);
+  b->setAutoDefault(false);
+  if (c.desc.value(QStringLiteral("default")).toBool()) b->setDefault(true);
+  if (c.desc.contains(QStringLiteral("icon"))) {
+    b->setIcon(state::IconResource(c.desc.value(QStringLiteral("icon")).toInt()));
+  }
+  QObject::connect(b, &QPushButton::clicked, b, [dialogId = d.id, id = c.id](bool) {
+    detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
+  });
+  return b;
+}
+
+QWidget* MakeGroupBox(Dialog&, Control&, QWidget* parent, const QString& text, const QRect&) {
+  return new QGroupBox(text, parent);
+}
+
+QWidget* MakeGraphics(Dialog& d, Control& c, QWidget* parent, const QString&, const QRect&) {
+  return detail::CreateCanvas(parent, -1, d.id, c.id);
+}
+
+QWidget* MakeGrid(Dialog& d, Control& c, QWidget* parent, const QString&, const QRect&) {
+  return detail::CreateGrid(parent, d.id, c.id, c.desc);
+}
+
+QWidget* MakeProgress(Dialog&, Control& c, QWidget* parent, const QString&, const QRect&) {
+  auto* p = new QProgressBar(parent);
+  const QJsonArray range = c.desc.value(QStringLiteral("range")).toArray();
+  p->setRange(range.size() == 2 ? range[0].toInt() : 0, range.size() == 2 ? range[1].toInt() : 100);
+  p->setValue(p->minimum());
+  p->setTextVisible(false);
+  return p;
+}
+
+// A tree view holds the items of a menu resource; a click on an item is a
+// push of the tree control.
+QWidget* MakeTree(Dialog& d, Control& c, QWidget* parent, const QString&, const QRect&) {
+  const QJsonObject& desc = c.desc;
+  auto* t = new QTreeWidget(parent);
+  t->setHeaderHidden(true);
+  const QJsonObject menu =
+      state::Resource(QStringLiteral("menus"), desc.value(QStringLiteral("menu")).toInt());
+  BuildTree(t, menu.value(QStringLiteral("items")).toArray(), nullptr);
+  if (desc.contains(QStringLiteral("selected"))) {
+    const int first = desc.value(QStringLiteral("selected")).toInt();
+    for (QTreeWidgetItemIterator it(t); *it; ++it) {
+      if ((*it)->data(0, Qt::UserRole).toInt() == first) t->setCurrentItem(*it);
+    }
+  }
+  QObject::connect(t, &QTreeWidget::itemClicked, t,
+                   [dialogId = d.id, id = c.id](QTreeWidgetItem*, int) {
+                     if (!detail::ProgramIsFilling())
+                       detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
+                   });
+  return t;
+}
+
+QWidget* MakeImage(Dialog&, Control& c, QWidget* parent, const QString&, const QRect& rect) {
+  auto* l = new QLabel(parent);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignCenter);
+  if (c.desc.contains(QStringLiteral("icon"))) {
+    const QIcon icon = state::IconResource(c.desc.value(QStringLiteral("icon")).toInt());
+    l->setPixmap(icon.pixmap(rect.size().boundedTo(QSize(64, 64))));
+  }
+  return l;
+}
+
+QWidget* MakeTab(Dialog&, Control&, QWidget* parent, const QString&, const QRect&) {
+  return new QTabWidget(parent);
+}
+
+// Steps a kind takes once its control is placed in the dialog.
+using PlacedStep = void (*)(Dialog& d, Control& placed, QWidget* parent);
+
+// A frame lies under the controls it holds.
+void LowerFrame(Dialog&, Control& placed, QWidget*) { placed.widget->lower(); }
+
+// A tab control loads its pages, each a dialog of its own, and tells the
+// program when the user turns to another.
+void LoadTabPages(Dialog& d, Control& placed, QWidget* parent) {
+  const int dialogId = d.id;
+  const int id = placed.id;
+  auto* t = qobject_cast<QTabWidget*>(placed.widget.data());
+  for (const QJsonValue& v : placed.desc.value(QStringLiteral("pages")).toArray()) {
+    const int page = v.toInt();
+    if (Find(page)) {
+      // A page lives in one tab control only (this also stops a dialog
+      // from listing itself).
+      detail::RecordError(
+          kErrResource,
+          QStringLiteral("dialog %1: page %2 is already loaded").arg(dialogId).arg(page));
+      continue;
+    }
+    auto* pageWidget = new QWidget;
+    pageWidget->setFont(parent->font());
+    if (!LoadInto(page, dialogId, id, pageWidget)) {
+      delete pageWidget;
+      continue;
+    }
+    const Dialog* p = Find(page);
+    t->addTab(pageWidget, p->desc.value(QStringLiteral("title")).toString());
+    placed.pages.push_back(page);
+  }
+  QObject::connect(t, &QTabWidget::currentChanged, t, [dialogId, id](int index) {
+    if (detail::ProgramIsFilling() || index < 0) return;
+    const Dialog* owner = Find(dialogId);
+    if (!owner) return;
+    auto it = owner->controls.find(id);
+    if (it == owner->controls.end() || index >= static_cast<int>(it->second.pages.size())) return;
+    detail::PostEvent(Event{TabChangedEvent, dialogId, id,
+                            it->second.pages[static_cast<std::size_t>(index)], 0, 0});
+  });
+}
+
+// The kinds of control a dialog resource may name.
+struct ControlKind {
+  const char* name;
+  WidgetMaker make;
+  PlacedStep placed;  // nullptr: none
+};
+constexpr ControlKind kControlKinds[] = {
+    {"label", MakeLabel, nullptr},       {"text", MakeEdit, nullptr},
+    {"real", MakeEdit, nullptr},         {"integer", MakeEdit, nullptr},
+    {"combo", MakeCombo, nullptr},       {"list", MakeList, nullptr},
+    {"check", MakeCheck, nullptr},       {"radio", MakeRadio, nullptr},
+    {"button", MakeButton, nullptr},     {"groupbox", MakeGroupBox, LowerFrame},
+    {"graphics", MakeGraphics, nullptr}, {"grid", MakeGrid, nullptr},
+    {"progress", MakeProgress, nullptr}, {"tree", MakeTree, nullptr},
+    {"image", MakeImage, nullptr},       {"icon", MakeImage, nullptr},
+    {"tab", MakeTab, LoadTabPages},
+};
+
+const ControlKind* KindOf(const QString& name) {
+  for (const ControlKind& k : kControlKinds) {
+    if (name == QLatin1String(k.name)) return &k;
+  }
+  return nullptr;
+}
+
 // Makes one control of dialog `d` on `parent`. Returns false for a kind
 // the loader does not know (the control is then left out).
 bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
@@ -120,137 +352,15 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
   c.multiline = desc.value(QStringLiteral("multiline")).toBool();
   const QString text = ToLines(desc.value(QStringLiteral("text")).toString());
   const QRect rect = RectOf(d, desc);
-  const int dialogId = d.id;
   const int id = c.id;
-  QWidget* w = nullptr;
-  if (c.kind == QStringLiteral("label")) {
-    auto* l = new QLabel(parent);
-    // Texts of the program are never markup ("<=", "<<" in captions).
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setAlignment(AlignmentOf(desc) | Qt::AlignTop);
-    l->setWordWrap(desc.value(QStringLiteral("wrap")).toBool(true));
-    w = l;
-  } else if (c.kind == QStringLiteral("text") || c.kind == QStringLiteral("real") ||
-             c.kind == QStringLiteral("integer")) {
-    if (c.kind == QStringLiteral("text") && c.multiline) {
-      auto* e = new QPlainTextEdit(parent);
-      QTextOption option = e->document()->defaultTextOption();
-      option.setAlignment(AlignmentOf(desc) & Qt::AlignHorizontal_Mask);
-      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-      e->document()->setDefaultTextOption(option);
-      e->setPlainText(text);
-      c.maxLength = desc.value(QStringLiteral("maxlength")).toInt(0);
-      w = e;
-    } else {
-      auto* e = new QLineEdit(text, parent);
-      if (desc.contains(QStringLiteral("maxlength"))) {
-        e->setMaxLength(desc.value(QStringLiteral("maxlength")).toInt(32767));
-      }
-      e->setAlignment(AlignmentOf(desc));
-      // A field the user edited raises its change when he leaves it.
-      QObject::connect(e, &QLineEdit::editingFinished, e, [e, dialogId, id] {
-        if (!e->isModified()) return;
-        e->setModified(false);
-        PostFieldChanged(dialogId, id);
-      });
-      w = e;
-    }
-    const QJsonArray range = desc.value(QStringLiteral("range")).toArray();
-    if (range.size() == 2) {
-      c.hasRange = true;
-      c.min = range[0].isNull() ? kNoLowerLimit : range[0].toDouble();
-      c.max = range[1].isNull() ? kNoUpperLimit : range[1].toDouble();
-    }
-  } else if (c.kind == QStringLiteral("combo")) {
-    auto* b = new QComboBox(parent);
-    QObject::connect(b, &QComboBox::activated, b,
-                     [dialogId, id](int) { PostFieldChanged(dialogId, id); });
-    w = b;
-  } else if (c.kind == QStringLiteral("list")) {
-    auto* l = new QListWidget(parent);
-    QObject::connect(l, &QListWidget::currentRowChanged, l,
-                     [dialogId, id](int) { PostFieldChanged(dialogId, id); });
-    w = l;
-  } else if (c.kind == QStringLiteral("check")) {
-    auto* b = new QCheckBox(text, parent);
-    b->setChecked(desc.value(QStringLiteral("checked")).toBool());
-    QObject::connect(b, &QCheckBox::clicked, b,
-                     [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
-    w = b;
-  } else if (c.kind == QStringLiteral("radio")) {
-    auto* b = new QRadioButton(text, parent);
-    QButtonGroup*& group = d.radioGroups[c.group];
-    if (!group) {
-      group = new QButtonGroup(parent);
-      group->setExclusive(true);
-    }
-    group->addButton(b);
-    b->setChecked(desc.value(QStringLiteral("checked")).toBool());
-    QObject::connect(b, &QRadioButton::clicked, b,
-                     [dialogId, id](bool) { PostFieldChanged(dialogId, id); });
-    w = b;
-  } else if (c.kind == QStringLiteral("button")) {
-    auto* b = new QPushButton(text, parent);
-    b->setAutoDefault(false);
-    if (desc.value(QStringLiteral("default")).toBool()) b->setDefault(true);
-    if (desc.contains(QStringLiteral("icon"))) {
-      b->setIcon(state::IconResource(desc.value(QStringLiteral("icon")).toInt()));
-    }
-    QObject::connect(b, &QPushButton::clicked, b, [dialogId, id](bool) {
-      detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
-    });
-    w = b;
-  } else if (c.kind == QStringLiteral("groupbox")) {
-    w = new QGroupBox(text, parent);
-  } else if (c.kind == QStringLiteral("graphics")) {
-    w = detail::CreateCanvas(parent, -1, dialogId, id);
-  } else if (c.kind == QStringLiteral("grid")) {
-    w = detail::CreateGrid(parent, dialogId, id, desc);
-  } else if (c.kind == QStringLiteral("progress")) {
-    auto* p = new QProgressBar(parent);
-    const QJsonArray range = desc.value(QStringLiteral("range")).toArray();
-    p->setRange(range.size() == 2 ? range[0].toInt() : 0,
-                range.size() == 2 ? range[1].toInt() : 100);
-    p->setValue(p->minimum());
-    p->setTextVisible(false);
-    w = p;
-  } else if (c.kind == QStringLiteral("tree")) {
-    auto* t = new QTreeWidget(parent);
-    t->setHeaderHidden(true);
-    const QJsonObject menu =
-        state::Resource(QStringLiteral("menus"), desc.value(QStringLiteral("menu")).toInt());
-    BuildTree(t, menu.value(QStringLiteral("items")).toArray(), nullptr);
-    if (desc.contains(QStringLiteral("selected"))) {
-      const int first = desc.value(QStringLiteral("selected")).toInt();
-      for (QTreeWidgetItemIterator it(t); *it; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toInt() == first) t->setCurrentItem(*it);
-      }
-    }
-    QObject::connect(t, &QTreeWidget::itemClicked, t, [dialogId, id](QTreeWidgetItem*, int) {
-      if (!detail::ProgramIsFilling())
-        detail::PostEvent(Event{PushButtonEvent, dialogId, id, 0, 0, 0});
-    });
-    w = t;
-  } else if (c.kind == QStringLiteral("image") || c.kind == QStringLiteral("icon")) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    if (desc.contains(QStringLiteral("icon"))) {
-      const QIcon icon = state::IconResource(desc.value(QStringLiteral("icon")).toInt());
-      l->setPixmap(icon.pixmap(rect.size().boundedTo(QSize(64, 64))));
-    }
-    w = l;
-  } else if (c.kind == QStringLiteral("tab")) {
-    auto* t = new QTabWidget(parent);
-    w = t;
-  } else {
-    detail::RecordError(kErrResource, QStringLiteral("dialog %1: control %2 of unknown kind '%3'")
-                                          .arg(dialogId)
-                                          .arg(id)
-                                          .arg(c.kind));
+  const ControlKind* kind = KindOf(c.kind);
+  if (!kind) {
+    detail::RecordError(
+        kErrResource,
+        QStringLiteral("dialog %1: control %2 of unknown kind '%3'").arg(d.id).arg(id).arg(c.kind));
     return false;
   }
+  QWidget* w = kind->make(d, c, parent, text, rect);
   w->setFont(parent->font());
   if (qobject_cast<QComboBox*>(w)) {
     // A combo's resource height includes its dropped-down list; closed, it
@@ -270,7 +380,6 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
   d.controls[id] = c;
   d.order.push_back(id);
   Control& placed = d.controls[id];
-  if (c.kind == QStringLiteral("groupbox")) w->lower();
   // Combos and lists may be filled by the resource.
   const QJsonArray entries = desc.value(QStringLiteral("entries")).toArray();
   if (!entries.isEmpty()) {
@@ -303,38 +412,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
     placed.background = desc.value(QStringLiteral("background")).toInt(-1);
     ApplyColours(placed);
   }
-  if (c.kind == QStringLiteral("tab")) {
-    auto* t = qobject_cast<QTabWidget*>(w);
-    for (const QJsonValue& v : desc.value(QStringLiteral("pages")).toArray()) {
-      const int page = v.toInt();
-      if (Find(page)) {
-        // A page lives in one tab control only (this also stops a dialog
-        // from listing itself).
-        detail::RecordError(
-            kErrResource,
-            QStringLiteral("dialog %1: page %2 is already loaded").arg(dialogId).arg(page));
-        continue;
-      }
-      auto* pageWidget = new QWidget;
-      pageWidget->setFont(parent->font());
-      if (!LoadInto(page, dialogId, id, pageWidget)) {
-        delete pageWidget;
-        continue;
-      }
-      const Dialog* p = Find(page);
-      t->addTab(pageWidget, p->desc.value(QStringLiteral("title")).toString());
-      d.controls[id].pages.push_back(page);
-    }
-    QObject::connect(t, &QTabWidget::currentChanged, t, [dialogId, id](int index) {
-      if (detail::ProgramIsFilling() || index < 0) return;
-      const Dialog* owner = Find(dialogId);
-      if (!owner) return;
-      auto it = owner->controls.find(id);
-      if (it == owner->controls.end() || index >= static_cast<int>(it->second.pages.size())) return;
-      detail::PostEvent(Event{TabChangedEvent, dialogId, id,
-                              it->second.pages[static_cast<std::size_t>(index)], 0, 0});
-    });
-  }
+  if (kind->placed) kind->placed(d, placed, parent);
   return true;
 }
 
