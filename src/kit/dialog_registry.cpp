@@ -22,23 +22,6 @@ Registry& Reg() {
   return r;
 }
 
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString TrimRight(QString s) {
-  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
-  return s;
-}
-
-// CR LF (or a lone CR) of the program's texts become line breaks.
-QString ToLines(const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
-
 int Px(double units, double perUnit) { return static_cast<int>(std::lround(units * perUnit)); }
 
 Dialog* Find(int id) {

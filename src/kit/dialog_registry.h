@@ -10,8 +10,9 @@
 #include <QStringList>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
+
+#include "kit/kit_detail.h"
 
 class QButtonGroup;
 class QTabWidget;
@@ -98,12 +99,9 @@ struct Registry {
 };
 Registry& Reg();
 
-// A text of the program for Qt.
-QString Q(std::string_view s);
-// The text without its trailing blanks.
-QString TrimRight(QString s);
-// CR LF (or a lone CR) of the program's texts become line breaks.
-QString ToLines(const QString& text);
+using detail::texts::Q;
+using detail::texts::ToLines;
+using detail::texts::TrimRight;
 // Dialog units to pixels.
 int Px(double units, double perUnit);
 // A control's place and size, and a dialog's size, in pixels by the

@@ -312,19 +312,9 @@ int KitDialogInfo(int code) {
   Dialog* cur = dlg::Find(dlg::Reg().current);
   Dialog* top = dlg::Top(cur);
   if (!top || !top->widget) return 0;
-  const QRect g = top->widget->frameGeometry();
-  switch (code) {
-    case 6:
-      return g.x();
-    case 7:
-      return g.y();
-    case 8:
-      return g.width();
-    case 9:
-      return g.height();
-    default:
-      return 0;
-  }
+  // 6 x, 7 y, 8 width, 9 height of the dialog with its frame.
+  if (code < 6 || code > 9) return 0;
+  return detail::GeometryInfo(top->widget->frameGeometry(), code - 5);
 }
 
 }  // namespace kit
