@@ -1,6 +1,4 @@
 // Drawing surfaces that keep their pictures, and what tests read of them.
-#include "kit/canvas.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -13,6 +11,7 @@
 #include "kit/events.h"
 #include "kit/graphics_detail.h"
 #include "kit/kit_detail.h"
+#include "kit/test_seam.h"
 
 namespace kit::detail {
 

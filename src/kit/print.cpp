@@ -15,6 +15,7 @@
 
 #include "kit/graphics_detail.h"
 #include "kit/kit_detail.h"
+#include "kit/test_seam.h"
 
 namespace kit {
 using namespace kit::detail;

@@ -17,9 +17,3 @@ void IGrPrintImage(const std::string& title = "");
 void IGrSaveImage(const std::string& fileName);
 
 }  // namespace kit
-
-namespace kit::test {
-// Answers the next print options dialog without showing it: confirmed or
-// cancelled, printing to this PDF file.
-void AnswerNextPrintDialog(bool confirm, const std::string& pdfPath);
-}  // namespace kit::test

@@ -332,6 +332,8 @@ std::string FieldTooltip(int dialogId, int field) {
   return c ? c->widget->toolTip().toStdString() : std::string();
 }
 
+void QueueEvent(const Event& e) { detail::PostEvent(e); }
+
 bool GrabDialog(int dialogId, const std::string& pngPath) {
   dlg::Dialog* d = dlg::Find(dialogId);
   if (!d || !d->widget) return false;

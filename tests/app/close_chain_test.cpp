@@ -3,6 +3,7 @@
 #include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
+#include "kit/test_seam.h"
 #include "project/project_ids.h"
 
 namespace {
@@ -20,7 +21,7 @@ void PostCloseBox(int dialogId) {
   e.type = kit::PushButtonEvent;
   e.win = dialogId;
   e.value1 = kCloseButton;
-  kit::detail::PostEvent(e);
+  kit::test::QueueEvent(e);
 }
 
 TEST_F(AppTest, CloseBoxActsOnTheStateOfTheDialogOpenedLast) {

@@ -8,6 +8,7 @@
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
+#include "kit/test_seam.h"
 #include "project/project_ids.h"
 
 namespace {
@@ -20,7 +21,7 @@ void Post(int type, int win, int value1, int value2 = 0, double x = 0, double y 
   e.value2 = value2;
   e.x = x;
   e.y = y;
-  kit::detail::PostEvent(e);
+  kit::test::QueueEvent(e);
 }
 
 int UsedBitmapSlots() {

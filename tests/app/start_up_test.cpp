@@ -5,9 +5,9 @@
 #include "app_fixture.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
-#include "kit/canvas.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
+#include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/project_ids.h"
 

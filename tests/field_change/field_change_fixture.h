@@ -1,9 +1,6 @@
 #pragma once
 // The real program started on a new project, with small stand-in dialogs
 // that hold just the fields the field-change handler reads and writes.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,41 +17,20 @@
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_ids.h"
+#include "support/program_fixture.h"
 
-class FieldChangeTest : public ::testing::Test {
+class FieldChangeTest : public ProgramTest {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    dir_ = fs::temp_directory_path() /
-           ("morvane_fc_" + std::to_string(::getpid()) + "_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    std::filesystem::current_path(previousDir_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  std::string StandInDialogs() const override { return "field_change/dialogs"; }
 
   // A fresh program on a new project with its defaults (saved to its file).
   void StartNewProject() {
-    namespace fs = std::filesystem;
-    kit::test::ResetToolkit();
-    kit::test::SetScreenSize(1920, 1080);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    kit::test::AddDialogResourceDirectory(
-        ((fs::path(MORVANE_TESTS_DIR) / "field_change") / "dialogs").string());
+    FreshToolkit();
     gProject = ProjectDataSet{};
     gResults.Capacity.ResultsShown = 0;
     gResults.Capacity.ResultsValid = 0;
     InputFileName.clear();
-    kit::test::SetCommandArguments({});
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
     Run();
     ASSERT_FALSE(InputFileName.empty());
@@ -70,7 +46,7 @@ class FieldChangeTest : public ::testing::Test {
   }
   // A field change as the toolkit reports it, whatever the field holds.
   static void PostFieldChange(int dialog, int field) {
-    kit::detail::PostEvent(kit::Event{kit::FieldChangedEvent, dialog, field, field, 0, 0});
+    kit::test::QueueEvent(kit::Event{kit::FieldChangedEvent, dialog, field, field, 0, 0});
   }
   // The soil layer dialog with one entry per layer of the project,
   // `selected` picked (0: none).
@@ -88,7 +64,4 @@ class FieldChangeTest : public ::testing::Test {
     kit::WDialogGetDouble(field, v);
     return v;
   }
-
-  std::filesystem::path dir_;
-  std::filesystem::path previousDir_;
 };

@@ -6,6 +6,7 @@
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "kit/grids.h"
+#include "kit/test_seam.h"
 #include "lateral/lateral_ids.h"
 #include "project/project_ids.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
@@ -384,7 +385,7 @@ TEST_F(FieldChangeTest, RunButtonStartsTheAnalysisOnlyFromThePileInputPage) {
     SCOPED_TRACE(c.dialog);
     StartNewProject();
     gView.ActiveDialogState = static_cast<DialogStateKind>(10);
-    kit::detail::PostEvent(kit::Event{kit::PushButtonEvent, c.dialog, 1075, 0, 0, 0});
+    kit::test::QueueEvent(kit::Event{kit::PushButtonEvent, c.dialog, 1075, 0, 0, 0});
     Run();
     EXPECT_EQ(gView.ActiveDialogState == 50, c.runs);  // the run's progress dialog
   }

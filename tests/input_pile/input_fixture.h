@@ -11,7 +11,6 @@
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"

@@ -12,7 +12,6 @@
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "input/input_dialogs.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -20,6 +19,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/program_fixture.h"
 #include "views/core/profile_geometry.h"
 
 namespace soiltest {
@@ -32,46 +32,17 @@ constexpr int kColour = 1007, kOk = 1097, kApply = 1337;
 constexpr int kAdd = 1099, kInsert = 1100, kDelete = 1101;
 constexpr int kProfileWindow = 3;
 
-class SoilDialogTest : public ::testing::Test {
+class SoilDialogTest : public ProgramTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("morvane_soil_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    kit::test::ResetToolkit();
-    kit::test::SetScreenSize(1920, 1080);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    gProject = ProjectDataSet{};
-    gView.CurrentLayer = 1;
-    gResults.Capacity.ResultsShown = 0;
-    gResults.Capacity.ResultsValid = 0;
-    InputFileName.clear();
-  }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // A new project from the start dialog: two layers, a bored pile.
   void StartNewProject() {
-    kit::test::SetCommandArguments({});
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(Start().exited);
     kit::test::PressButton(139, 1148);
     Continue();
     ASSERT_EQ(gProject.Soil.LayerNo, 2);
   }
   // Goes on with the event loop until the queued events run out.
-  void Continue() {
-    const auto run = kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
-    ASSERT_FALSE(run.exited);
-  }
+  void Continue() { ASSERT_FALSE(ProgramTest::Continue().exited); }
   void OpenFromMenu(int command = 40007) {
     kit::test::QueueMenu(command);
     Continue();
@@ -101,9 +72,6 @@ class SoilDialogTest : public ::testing::Test {
     const char* d = std::getenv("MORVANE_SCREENSHOTS");
     return ((d != nullptr && *d != '\0') ? fs::path(d) : dir_) / name;
   }
-
-  fs::path dir_;
-  fs::path previousDir_;
 };
 
 }  // namespace soiltest

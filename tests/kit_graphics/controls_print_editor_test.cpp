@@ -13,6 +13,7 @@
 #include "kit/editor.h"
 #include "kit/graphics.h"
 #include "kit/print.h"
+#include "kit/test_seam.h"
 #include "kit/windows.h"
 
 using namespace kit;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/canvas.h"
 #include "kit/graph.h"
 #include "kit/graphics.h"
+#include "kit/test_seam.h"
 
 using namespace kit;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/canvas.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
+#include "kit/test_seam.h"
 
 namespace kitgfx_test {
 
@@ -55,7 +55,7 @@ inline std::vector<kit::Event> DrainEvents() {
   kit::Event marker;
   marker.type = kit::MenuCommandEvent;
   marker.value1 = -424242;
-  kit::detail::PostEvent(marker);
+  kit::test::QueueEvent(marker);
   std::vector<kit::Event> got;
   kit::Event e;
   while (kit::KitNextEvent(e) && !(e.type == kit::MenuCommandEvent && e.value1 == -424242))

@@ -6,8 +6,8 @@
 
 #include "graphics_fixture.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
 #include "kit/graphics.h"
+#include "kit/test_seam.h"
 
 using namespace kit;
 using kitgfx_test::kBlack;

@@ -4,7 +4,6 @@
 
 #include "graphics_fixture.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"

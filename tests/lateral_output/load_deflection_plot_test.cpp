@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"

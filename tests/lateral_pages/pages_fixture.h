@@ -11,7 +11,6 @@
 #include <string>
 
 #include "../app/app_fixture.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"

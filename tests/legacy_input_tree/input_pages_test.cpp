@@ -11,7 +11,6 @@
 
 #include "base/view_state.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
@@ -60,7 +59,7 @@ class NavPages : public TreeProgram {
     e.type = type;
     e.win = win;
     e.value1 = value1;
-    kit::detail::PostEvent(e);
+    kit::test::QueueEvent(e);
     Continue();
   }
   static std::string Text(int dialog, int field) { return kit::test::FieldText(dialog, field); }

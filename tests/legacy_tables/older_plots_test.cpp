@@ -13,9 +13,9 @@
 
 #include "base/view_state.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
+#include "kit/test_seam.h"
 #include "legacy/core/tables_plots/older_plot_rules.h"
 #include "results/core/plot_scales.h"
 #include "tables_fixture.h"

@@ -16,6 +16,7 @@
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
 #include "base/window_ids.h"
+#include "input/core/soil_layer_editing.h"
 #include "kit/test_seam.h"
 #include "lateral/core/lateral_input.h"
 #include "project/core/project_data.h"
@@ -63,28 +64,6 @@ class TablesTest : public AppTest {
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     kit::test::PressButton(kAnalyzeDialog, 1032);
     ASSERT_FALSE(Continue().exited);
-  }
-
-  static void CopyLayer(SoilLayerTable& s, int from, int to) {
-    s.LayerName[to] = s.LayerName[from];
-    s.LayerColour[to] = s.LayerColour[from];
-    s.LayerThk[to] = s.LayerThk[from];
-    s.LayerType[to] = s.LayerType[from];
-    s.LayerWaterState[to] = s.LayerWaterState[from];
-    s.StrengthInput[to] = s.StrengthInput[from];
-    s.AnalysisModel[to] = s.AnalysisModel[from];
-    for (int i = 1; i <= kLayerParamSlots; ++i) s.LayerParams(i, to) = s.LayerParams(i, from);
-    s.MaxFs[to] = s.MaxFs[from];
-    s.MaxFb[to] = s.MaxFb[from];
-    s.DefaultMaxResistance[to] = s.DefaultMaxResistance[from];
-    s.DefaultStrength[to] = s.DefaultStrength[from];
-    s.DefaultStiffness[to] = s.DefaultStiffness[from];
-    s.DefaultPYPara[to] = s.DefaultPYPara[from];
-    s.TZCurveOption[to] = s.TZCurveOption[from];
-    s.QWCurveOption[to] = s.QWCurveOption[from];
-    s.NSFFlag[to] = s.NSFFlag[from];
-    s.DowndragForce[to] = s.DowndragForce[from];
-    s.PMultiplier[to] = s.PMultiplier[from];
   }
 
   // The close box of a table window, through the loop's child-window close.

@@ -34,7 +34,7 @@ struct Field {
 };
 
 // Lists the fields of the walk in their order.
-class FieldLister {
+class FieldLister : public RecordVisitorDefaults {
  public:
   std::vector<Field> fields;
 
@@ -63,16 +63,6 @@ class FieldLister {
         {[](void* p) { *static_cast<double*>(p) = *static_cast<double*>(p) * 1.5 + 1.0; },
          [](void* p) { *static_cast<double*>(p) *= 0.5; }});
   }
-  void BeginLine() {}
-  void EndLine() {}
-  void BeginTogether() {}
-  void EndTogether() {}
-  bool Holds(ProjectFileVersion) const { return true; }
-  template <class Why>
-  bool Require(bool, Why) {
-    return true;
-  }
-  bool InputEnds() const { return true; }
 
  private:
   void Add(const char* kind, const void* where, const FieldRule& rule,

@@ -10,7 +10,6 @@
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"

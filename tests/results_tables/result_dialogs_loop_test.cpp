@@ -16,7 +16,6 @@
 #include "base/window_ids.h"
 #include "input/input_ids.h"
 #include "kit/bitmaps.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/print.h"
+#include "kit/test_seam.h"
 #include "short_pile/short_pile_fixture.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
 
@@ -133,7 +134,7 @@ TEST_F(ShortPileTool, DiagramSurvivesARedrawAndIsWhatCopyTakes) {
   redraw.type = kit::RedrawControlEvent;
   redraw.win = short_pile_ids::kShortPileDialog;
   redraw.value1 = kPicture;
-  kit::detail::PostEvent(redraw);
+  kit::test::QueueEvent(redraw);
   DeliverEvents();
   EXPECT_TRUE(BlueNear(8 * a.u, a.Y(3.0)));
 

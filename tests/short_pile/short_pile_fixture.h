@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/graphics.h"

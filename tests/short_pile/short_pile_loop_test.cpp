@@ -115,7 +115,7 @@ TEST_F(ShortPileInProgram, ToolMenuOpensTheToolAndItsButtonsRunIt) {
   redraw.type = kit::RedrawControlEvent;
   redraw.win = short_pile_ids::kShortPileDialog;
   redraw.value1 = kPicture;
-  kit::detail::PostEvent(redraw);
+  kit::test::QueueEvent(redraw);
   kit::test::PressButton(short_pile_ids::kShortPileDialog, 1346);
   ASSERT_TRUE(Continue());
   EXPECT_EQ(BluePixels(ToolPicture()), diagramBlue);

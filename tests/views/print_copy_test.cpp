@@ -12,6 +12,7 @@
 #include "app/event_loop.h"
 #include "kit/bitmaps.h"
 #include "kit/print.h"
+#include "kit/test_seam.h"
 #include "view_fixture.h"
 
 namespace viewtest {

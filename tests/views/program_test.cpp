@@ -10,7 +10,6 @@
 #include "app/event_loop.h"
 #include "app/main_program.h"
 #include "base/view_state.h"
-#include "kit/canvas.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "base/view_state.h"
-#include "kit/canvas.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"

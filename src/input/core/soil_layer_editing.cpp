@@ -14,30 +14,6 @@ constexpr int kPalette[10][3] = {{224, 244, 246}, {236, 232, 156}, {97, 245, 139
                                  {242, 187, 100}, {170, 170, 255}, {244, 112, 72}, {203, 203, 152},
                                  {141, 90, 237},  {252, 90, 241}};
 
-// Every per-layer field moves with its layer.
-void CopyLayer(SoilLayerTable& s, int from, int to) {
-  s.LayerName[to] = s.LayerName[from];
-  s.LayerColour[to] = s.LayerColour[from];
-  s.LayerThk[to] = s.LayerThk[from];
-  s.LayerType[to] = s.LayerType[from];
-  s.LayerWaterState[to] = s.LayerWaterState[from];
-  s.StrengthInput[to] = s.StrengthInput[from];
-  s.AnalysisModel[to] = s.AnalysisModel[from];
-  for (int slot = 1; slot <= kLayerParamSlots; ++slot)
-    s.LayerParams(slot, to) = s.LayerParams(slot, from);
-  s.MaxFs[to] = s.MaxFs[from];
-  s.MaxFb[to] = s.MaxFb[from];
-  s.DefaultMaxResistance[to] = s.DefaultMaxResistance[from];
-  s.DefaultStrength[to] = s.DefaultStrength[from];
-  s.DefaultStiffness[to] = s.DefaultStiffness[from];
-  s.DefaultPYPara[to] = s.DefaultPYPara[from];
-  s.TZCurveOption[to] = s.TZCurveOption[from];
-  s.QWCurveOption[to] = s.QWCurveOption[from];
-  s.NSFFlag[to] = s.NSFFlag[from];
-  s.DowndragForce[to] = s.DowndragForce[from];
-  s.PMultiplier[to] = s.PMultiplier[from];
-}
-
 // The defaults an added and an inserted layer share.
 void NewLayer(SoilLayerTable& s, int n, int pileType, int unitSystem) {
   const bool en = English(unitSystem);
@@ -66,6 +42,29 @@ double Limit(int unitSystem, double si, double english) {
 }
 
 }  // namespace
+
+void CopyLayer(SoilLayerTable& s, int from, int to) {
+  s.LayerName[to] = s.LayerName[from];
+  s.LayerColour[to] = s.LayerColour[from];
+  s.LayerThk[to] = s.LayerThk[from];
+  s.LayerType[to] = s.LayerType[from];
+  s.LayerWaterState[to] = s.LayerWaterState[from];
+  s.StrengthInput[to] = s.StrengthInput[from];
+  s.AnalysisModel[to] = s.AnalysisModel[from];
+  for (int slot = 1; slot <= kLayerParamSlots; ++slot)
+    s.LayerParams(slot, to) = s.LayerParams(slot, from);
+  s.MaxFs[to] = s.MaxFs[from];
+  s.MaxFb[to] = s.MaxFb[from];
+  s.DefaultMaxResistance[to] = s.DefaultMaxResistance[from];
+  s.DefaultStrength[to] = s.DefaultStrength[from];
+  s.DefaultStiffness[to] = s.DefaultStiffness[from];
+  s.DefaultPYPara[to] = s.DefaultPYPara[from];
+  s.TZCurveOption[to] = s.TZCurveOption[from];
+  s.QWCurveOption[to] = s.QWCurveOption[from];
+  s.NSFFlag[to] = s.NSFFlag[from];
+  s.DowndragForce[to] = s.DowndragForce[from];
+  s.PMultiplier[to] = s.PMultiplier[from];
+}
 
 int LayerPaletteColour(int n) {
   const int e = ((std::max(n, 1) - 1) % 10);

@@ -11,6 +11,10 @@
 // Colour of an added layer n: ten colours, repeated every ten layers.
 int LayerPaletteColour(int n);
 
+// Copies every per-layer field of layer `from` into layer `to`, so that a
+// layer moves whole.
+void CopyLayer(SoilLayerTable& soil, int from, int to);
+
 // Fills layer n (1..kMaxLayers) with the defaults of an added layer. False,
 // changing nothing, for a position outside the table.
 bool SetAddedLayerDefaults(SoilLayerTable& soil, int n, int pileType, int unitSystem);

@@ -10,7 +10,7 @@ namespace {
 
 // The record as text, one field a line unless the walk groups fields on
 // one line; the fields that are not echoed are left out.
-class RecordEcho {
+class RecordEcho : public RecordVisitorDefaults {
  public:
   void Header() { Line("Morvane 2.3"); }
   void Word(std::string_view word) { Line(word); }
@@ -32,14 +32,6 @@ class RecordEcho {
     if (!line_.empty()) Line(line_);
     line_.clear();
   }
-  void BeginTogether() {}
-  void EndTogether() {}
-  bool Holds(ProjectFileVersion) const { return true; }
-  template <class Why>
-  bool Require(bool, Why) {
-    return true;
-  }
-  bool InputEnds() const { return true; }
 
   std::string Take() { return std::move(out_); }
 

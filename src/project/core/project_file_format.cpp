@@ -164,7 +164,7 @@ ProjectFileReadOutcome Refused(ProjectFileVersion version, std::string problem) 
 
 // The record's fields read in file order. A field the file's version does
 // not hold reads as zero; the version's defaults follow the walk.
-class RecordReader {
+class RecordReader : public RecordVisitorDefaults {
  public:
   RecordReader(ByteReader& in, ProjectFileVersion version) : in_(in), version_(version) {}
 
@@ -189,10 +189,6 @@ class RecordReader {
     }
     if (mirror != nullptr) *mirror = value;
   }
-  void BeginLine() {}
-  void EndLine() {}
-  void BeginTogether() {}
-  void EndTogether() {}
   bool Holds(ProjectFileVersion since) const { return version_ >= since; }
   // Every check first asks whether the fields before it were all there.
   template <class Why>
@@ -207,7 +203,6 @@ class RecordReader {
     }
     return true;
   }
-  bool InputEnds() const { return true; }
 
   std::string problem;
 
@@ -219,7 +214,7 @@ class RecordReader {
 // The record's fields in the current layout. Counts are kept within their
 // arrays, and each count written is the one whose entries follow, so that
 // the file always reads back.
-class RecordWriter {
+class RecordWriter : public RecordVisitorDefaults {
  public:
   explicit RecordWriter(ByteWriter& out) : out_(out) {}
 
@@ -233,16 +228,6 @@ class RecordWriter {
     out_.Int(rule.countLo <= rule.countHi ? std::clamp(value, rule.countLo, rule.countHi) : value);
   }
   void Real(double value, const FieldRule&, const double*) { out_.Real(value); }
-  void BeginLine() {}
-  void EndLine() {}
-  void BeginTogether() {}
-  void EndTogether() {}
-  bool Holds(ProjectFileVersion) const { return true; }
-  template <class Why>
-  bool Require(bool, Why) {
-    return true;
-  }
-  bool InputEnds() const { return true; }
 
  private:
   ByteWriter& out_;
@@ -471,7 +456,7 @@ bool ParameterSame(double f, double m) {
 // Walks the file in the current layout and stops at the first difference.
 // Fields read together are all read before the first of them is judged;
 // those judged last come after the rest.
-class RecordComparer {
+class RecordComparer : public RecordVisitorDefaults {
  public:
   explicit RecordComparer(std::string_view bytes) : in_(bytes) {}
 
@@ -504,8 +489,6 @@ class RecordComparer {
       Judge({f, *mirror, *mirror, rule.mirrorCode, Kind::Relative}, true);
     }
   }
-  void BeginLine() {}
-  void EndLine() {}
   void BeginTogether() { together_ = true; }
   void EndTogether() {
     together_ = false;
@@ -515,7 +498,6 @@ class RecordComparer {
     pending_.clear();
     last_.clear();
   }
-  bool Holds(ProjectFileVersion) const { return true; }
   template <class Why>
   bool Require(bool, Why) {
     return !Done();

@@ -22,6 +22,8 @@
 //   InputEnds()                   the input ends here and the display
 //                                 state follows; false stops the walk
 // Fields are references to const for every visitor but the reader.
+// A visitor that derives from RecordVisitorDefaults names only the hooks it
+// uses; the others do nothing and let the walk go on.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -37,6 +39,22 @@ enum class FieldMatch {
   Relative,   // within 1e-6 of the value in memory, by its magnitude
   Absolute,   // within 1e-6
   Parameter,  // absolutely below 1e-5 in magnitude, relatively above
+};
+
+// The hooks a visitor needs only when it uses them: no line grouping, no
+// reading together, every field present, nothing refused, and a walk that
+// goes on past the input into the display state.
+struct RecordVisitorDefaults {
+  void BeginLine() {}
+  void EndLine() {}
+  void BeginTogether() {}
+  void EndTogether() {}
+  bool Holds(ProjectFileVersion) const { return true; }
+  template <class Why>
+  bool Require(bool, Why) {
+    return true;
+  }
+  bool InputEnds() const { return true; }
 };
 
 // What every visitor needs to know of one field.
