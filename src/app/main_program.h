@@ -18,10 +18,6 @@ void ExitOnRequest();
 // the screen in each direction (integer division).
 void MainWindowSize(int screenWidth, int screenHeight, int& width, int& height);
 
-// Title of the main window while no project is open.
-inline constexpr const char* kStartTitle =
-    "Morvane - Analysis for Single Piles under Axial Loading";
-
 // Buttons of the start dialog 139.
 void StartNewProject();      // 1148 "Start a new project"
 void OpenExistingProject();  // 1149 "Open an existing project"

@@ -12,3 +12,7 @@ constexpr int kMainToolBar = 30101;
 
 // The close box (and Cancel) of every dialog.
 constexpr int kCloseButton = 2;
+
+// Title of the main window while no project is shown.
+inline constexpr const char* kStartTitle =
+    "Morvane - Analysis for Single Piles under Axial Loading";

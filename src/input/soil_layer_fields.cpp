@@ -70,6 +70,41 @@ void OnMaximumDefaultToggled() {
   kit::WDialogPutDouble(kMaxFb, nsf ? s.MaxFb[k] : DefaultMaxBase(units), "(F13.1)");
 }
 
+// The kind the picked layer holds shows its stored values; another kind
+// starts from its own defaults, never from the number the previous kind
+// left in the field (a friction angle of 30 is no cone resistance of 30).
+void ShowStrengthInputValues(int type, int kind) {
+  const int k = PickedSoilLayer();
+  kit::WDialogSelect(kBasicPage);
+  const SoilLayerTable& s = gProject.Soil;
+  const int units = gProject.Options.UnitSystem;
+  const bool stored =
+      k >= 1 && k <= kMaxLayers && s.StrengthInput[k] == kind && s.LayerType[k] == type;
+  StrengthInputStart d = StrengthInputDefaults(type, kind, gProject.Pile.PileType, units);
+  if (stored) {
+    d.strength = s.LayerParams(2, k);
+    d.blowCount = static_cast<int>(s.LayerParams(2, k));
+    d.alpha = s.LayerParams(3, k);
+    d.beta = s.LayerParams(4, k);
+    d.kb = s.LayerParams(5, k);
+    d.maxFs = s.MaxFs[k];
+    d.maxFb = s.MaxFb[k];
+  }
+  if (kind != kSptN) {
+    kit::WDialogPutDouble(kStrength, d.strength);
+    return;
+  }
+  const bool en = units == kUnitsEnglish;
+  kit::WDialogPutInteger(kSptCount, d.blowCount);
+  kit::WDialogPutDouble(kSptAlpha, d.alpha);
+  kit::WDialogPutDouble(kSptBeta, d.beta);
+  kit::WDialogPutDouble(kSptKb, d.kb);
+  kit::WDialogPutDouble(kSptMaxFs, d.maxFs);
+  kit::WDialogPutDouble(kSptMaxFb, d.maxFb);
+  kit::WDialogPutString(kSptMaxFsLabel, en ? "Max fs (lbs/ft^2)" : "Max fs (kPa)");
+  kit::WDialogPutString(kSptMaxFbLabel, en ? "Max fb (lbs/ft^2)" : "Max fb (kPa)");
+}
+
 }  // namespace
 
 void OnStrengthInputChanged() {
@@ -100,6 +135,7 @@ void OnStrengthInputChanged() {
   for (int id : spt) kit::WDialogFieldState(id, isSpt ? kit::kEnabled : kit::kHidden);
   kit::WDialogFieldState(kStrength, isSpt ? kit::kHidden : kit::kEnabled);
   kit::WDialogFieldState(kStrengthUnit, isSpt ? kit::kHidden : kit::kEnabled);
+  ShowStrengthInputValues(type, kind);
   // The same rule as when the layer is shown: no method page for SPT-N
   // input, nor for a cohesionless layer with cone input.
   const bool methodPage = !isSpt && !(type == kCohesionlessSoil && kind == kCpt);

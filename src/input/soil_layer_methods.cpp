@@ -13,6 +13,7 @@
 #include "input/soil_layer_ids.h"
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
+#include "kit/messages.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
 
@@ -283,8 +284,14 @@ void ResetSoilLayerPages() {
   kit::WDialogLoad(kDialog);
   SoilLayerTable& s = gProject.Soil;
   const int n = std::min(s.LayerNo, kMaxLayers);
-  for (int i = 1; i <= n; ++i)
-    ResetLayerForPileType(s, i, gProject.Pile.PileType, gProject.Options.UnitSystem);
+  std::vector<int> madeClay;
+  for (int i = 1; i <= n; ++i) {
+    if (ResetLayerForPileType(s, i, gProject.Pile.PileType, gProject.Options.UnitSystem))
+      madeClay.push_back(i);
+  }
+  // The user is told which rock layers a driven pile turned into clay.
+  const std::string told = RockLayersMadeClayText(madeClay, gProject.Options.UnitSystem);
+  if (!told.empty()) kit::WMessageBox(kit::kOkOnly, kit::kInformationIcon, 1, told, "Pile Type");
   // The dialog shows one layer throughout, so its pages never hold another
   // layer's values when they are next read.
   ShowSoilLayerDialog();

@@ -397,6 +397,7 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
   if (desc.value(QStringLiteral("readonly")).toBool()) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setReadOnly(true);
+    LookReadOnly(w, true);
     placed.state = kReadOnly;
   }
   if (desc.value(QStringLiteral("disabled")).toBool()) {

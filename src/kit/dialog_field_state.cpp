@@ -2,8 +2,10 @@
 // state (enabled, read-only, disabled, hidden), colours, image, tooltip, a
 // progress bar's value and range, and its place in the dialog.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <algorithm>
@@ -16,6 +18,17 @@
 
 namespace kit {
 namespace dlg {
+
+// A one-line field that shows a value but takes no input looks it: its box
+// takes the dialog's own colour instead of the white of a field to type in.
+void LookReadOnly(QWidget* w, bool readOnly) {
+  if (!qobject_cast<QLineEdit*>(w)) return;
+  QPalette pal = w->palette();
+  const QPalette normal = QApplication::palette(w);
+  pal.setColor(QPalette::Base,
+               readOnly ? normal.color(QPalette::Window) : normal.color(QPalette::Base));
+  w->setPalette(pal);
+}
 
 void ApplyColours(Control& c) {
   if (!c.widget) return;
@@ -43,6 +56,7 @@ void SetState(Control& c, int state) {
       w->setEnabled(true);
       if (line) line->setReadOnly(false);
       if (plain) plain->setReadOnly(false);
+      LookReadOnly(w, false);
       break;
     case kReadOnly:
       w->setVisible(true);
@@ -50,6 +64,7 @@ void SetState(Control& c, int state) {
         w->setEnabled(true);
         if (line) line->setReadOnly(true);
         if (plain) plain->setReadOnly(true);
+        LookReadOnly(w, true);
       } else {
         // A selection field or button that shows its value but takes no input.
         w->setEnabled(false);

@@ -2,11 +2,14 @@
 // their edit descriptors, ranges, and the values empty fields read as.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +45,16 @@ void SetFieldText(Control& c, const QString& text) {
     e->setCursorPosition(0);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     e->setPlainText(c.maxLength > 0 ? ToLines(text).left(c.maxLength) : ToLines(text));
+    // A text box that fills its dialog (a strip held by a pane) asks for
+    // the height of its lines, so the pane grows to show them all.
+    if (c.fill) {
+      const int lines = std::max({1, e->document()->lineCount(), e->document()->blockCount()});
+      const QFontMetrics fm(e->font());
+      const int margins =
+          2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) +
+          e->contentsMargins().top() + e->contentsMargins().bottom();
+      e->setMinimumHeight(lines * fm.lineSpacing() + margins + 2);
+    }
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(ToLines(text));
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

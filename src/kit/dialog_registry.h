@@ -121,5 +121,8 @@ Control* Field(int field, const char* op);
 void WrongKind(const Control& c, const char* op);
 // Shows the control's text and background colours.
 void ApplyColours(Control& c);
+// A one-line field shown read-only (or back to taking input) looks it
+// (dialog_field_state.cpp).
+void LookReadOnly(QWidget* w, bool readOnly);
 
 }  // namespace kit::dlg

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "kit/graphics.h"
 #include "kit/graphics_detail.h"
@@ -42,6 +43,8 @@ struct Graph {
   double xTickLength = 0.5, yTickLength = 0.5;
   std::string xNumbers = "NI", yNumbers = "NI";
   double kx1 = 0.6, ky1 = 0.6, kx2 = 0.9, ky2 = 0.9;  // key area
+  // Pixel x where the numbers of a left y axis begin (none drawn: NaN).
+  double yNumbersLeft = std::numeric_limits<double>::quiet_NaN();
 };
 
 Graph& Gr() {
@@ -144,6 +147,7 @@ void KitGraphNew(int, int sets, int points) {
   g.points = std::max(0, points);
   g.sets.assign(static_cast<std::size_t>(std::clamp(sets, 1, 500)), SetStyle{});
   g.nextSet = 1;
+  g.yNumbersLeft = std::numeric_limits<double>::quiet_NaN();
   g.axisA = AxisPlace{};
   g.axisB = AxisPlace{};
   g.xTicks.clear();
@@ -225,7 +229,13 @@ void KitGraphYTitle(const std::string& text, const std::string& options) {
   const bool turned = options.find('9') != std::string::npos;
   const bool centred =
       options.find('C') != std::string::npos || options.find('c') != std::string::npos;
-  const double x = p.left() - Gr().yFraction * (p.left() - a.left());
+  double x = p.left() - Gr().yFraction * (p.left() - a.left());
+  if (turned && std::isfinite(Gr().yNumbersLeft)) {
+    // A turned title drawn after the axis numbers stays clear of them.
+    const QFontMetricsF fm(CurrentFont());
+    const double clear = Gr().yNumbersLeft - 0.5 * fm.averageCharWidth() - 0.5 * fm.height();
+    x = std::max(std::min(x, clear), a.left() + 0.5 * fm.height());
+  }
   if (turned) {
     Title(QPointF(x, centred ? p.center().y() : p.bottom()), text, centred ? 1 : 0, 90);
   } else {
@@ -328,8 +338,13 @@ void KitGraphYAxis(int) {
     const QPointF p = DataToPixel(xAt, t);
     if (numbers) {
       const double gap = 0.6 * fm.averageCharWidth();
-      DrawTextPx(pt.p, QPointF(p.x() - inward * gap, p.y()), Number(t * g.yFactor, decimals),
-                 right ? 0 : 2, 0, font, c, false);
+      const QString number = Number(t * g.yFactor, decimals);
+      DrawTextPx(pt.p, QPointF(p.x() - inward * gap, p.y()), number, right ? 0 : 2, 0, font, c,
+                 false);
+      if (!right) {
+        const double left = p.x() - gap - fm.horizontalAdvance(number);
+        g.yNumbersLeft = std::isfinite(g.yNumbersLeft) ? std::min(g.yNumbersLeft, left) : left;
+      }
     }
   }
 }
@@ -384,24 +399,48 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
                    QPointF(a.left() + g.kx2 * a.width(), a.bottom() - g.ky1 * a.height()));
   const QFont font = CurrentFont();
   const QFontMetricsF fm(font);
-  // Entries stacked from the top of the key area, closer together when
-  // there are more than it holds.
-  const double pitch = std::min(1.4 * fm.height(), key.height() / count);
+  // Entries stacked from the top of the key area at a readable pitch; more
+  // than one column holds go into further columns to the right, and more
+  // than the whole area holds are drawn as far as they fit, the last place
+  // saying how many of them are shown.
+  const double pitch = 1.4 * fm.height();
   const double sample = std::min(key.width() * 0.25, 6.0 * fm.averageCharWidth());
+  const double gap = fm.averageCharWidth();
+  double widest = 0;
+  for (int k = 1; k <= count; ++k) {
+    const QString text = QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed();
+    widest = std::max(widest, fm.horizontalAdvance(text));
+  }
+  const double columnWidth = sample + gap + widest + 2 * gap;
+  const int rows = std::max(1, static_cast<int>(key.height() / pitch));
+  const int columns = std::max(1, static_cast<int>((key.width() + 2 * gap) / columnWidth));
+  const int places = rows * columns;
+  const int drawn = count <= places ? count : std::max(places - 1, 0);
   const double size = MarkerSizePx();
   const QColor textColour = ColourOf(G().colour);
-  for (int k = 1; k <= count; ++k) {
+  auto placeOf = [&](int k) {
+    const int column = (k - 1) / rows, row = (k - 1) % rows;
+    return QPointF(key.left() + column * columnWidth, std::round(key.top() + (row + 0.5) * pitch));
+  };
+  for (int k = 1; k <= drawn; ++k) {
     const SetStyle& s = Style(k);
-    const double y = std::round(key.top() + (k - 0.5) * pitch);
-    const QPointF l(key.left(), y), r(key.left() + sample, y);
+    const QPointF at = placeOf(k);
+    const QPointF l(at.x(), at.y()), r(at.x() + sample, at.y());
     Stroke({l, r}, ColourOf(s.lineColour), s.lineType, s.thickness);
     Painter pt(TargetImage());
     if (!pt.ok()) return;
     if (s.markerKind != 0)
-      DrawMarkerPx(pt.p, QPointF((l.x() + r.x()) / 2, y), s.symbol, ColourOf(s.markerColour), size);
-    DrawTextPx(pt.p, QPointF(r.x() + fm.averageCharWidth(), y),
+      DrawMarkerPx(pt.p, QPointF((l.x() + r.x()) / 2, at.y()), s.symbol, ColourOf(s.markerColour),
+                   size);
+    DrawTextPx(pt.p, QPointF(r.x() + gap, at.y()),
                QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed(), 0, 0,
                font, textColour, false);
+  }
+  if (drawn < count) {
+    Painter pt(TargetImage());
+    if (!pt.ok()) return;
+    DrawTextPx(pt.p, placeOf(drawn + 1), QStringLiteral("%1 of %2 shown").arg(drawn).arg(count), 0,
+               0, font, textColour, false);
   }
 }
 

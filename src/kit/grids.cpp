@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -189,9 +190,46 @@ void GridControl::SetColumns(const std::vector<GridColumn>& columns) {
 
 void GridControl::ApplyColumn(int c) {
   const GridColumn& col = columns_[static_cast<std::size_t>(c)];
-  setHorizontalHeaderItem(c, new QTableWidgetItem(col.heading));
   // Dialog units: a quarter of the average character width.
   setColumnWidth(c, std::max(8, col.widthDu * PixelsPerDu() / 4));
+  ShowHeading(c);
+}
+
+void GridControl::WidenFor(int c, const QString& text) {
+  const int width = columnWidth(c);
+  const QFontMetrics fm(font());
+  constexpr int kPadding = 10;
+  // Most texts are short enough to fit by their length alone.
+  if (text.size() * fm.maxWidth() + kPadding <= width) return;
+  const int need = fm.horizontalAdvance(text) + kPadding;
+  if (need > width) setColumnWidth(c, need);
+}
+
+void GridControl::ShowHeading(int c) {
+  if (c < 0 || c >= static_cast<int>(columns_.size())) return;
+  const QString& heading = columns_[static_cast<std::size_t>(c)].heading;
+  const QFontMetrics fm(horizontalHeader()->font());
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 4;
+  int room = columnWidth(c) - margin;
+  QStringList lines;
+  for (const QString& given : heading.split(QLatin1Char('\n'))) {
+    QString line;
+    for (const QString& word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      room = std::max(room, fm.horizontalAdvance(word));
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+        lines << line;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines << line;
+  }
+  if (room + margin > columnWidth(c)) setColumnWidth(c, room + margin);
+  auto* item = new QTableWidgetItem(lines.join(QLatin1Char('\n')));
+  if (lines.size() > 1) item->setToolTip(heading);
+  setHorizontalHeaderItem(c, item);
 }
 
 const GridColumn* GridControl::Column(int column) const {
@@ -256,6 +294,7 @@ void GridControl::PutColumn(int column, const std::vector<QString>& texts,
       it->setText(text);
       setItem(r, column - 1, it);
     }
+    WidenFor(column - 1, text);
   }
   blockSignals(wasBlocked);
   setUpdatesEnabled(true);
@@ -286,6 +325,7 @@ void GridControl::PutText(int column, int row, const QString& text, double value
   } else {
     it->setText(text);
   }
+  WidenFor(column - 1, text);
   filling = false;
 }
 
@@ -475,7 +515,7 @@ void WGridLabelColumn(int grid, int column, const std::string& text) {
   }
   if (GridColumn* c = g->Column(column)) {
     c->heading = QString::fromStdString(text);
-    g->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(c->heading));
+    g->ShowHeading(column - 1);
   }
 }
 
@@ -736,10 +776,30 @@ int GridCellState(int dialogId, int grid, int column, int row) {
 std::string GridHeading(int dialogId, int grid, int column) {
   GridControl* g = GridOf(dialogId, grid);
   if (g && column == 0) return g->cornerText().toStdString();
-  QTableWidgetItem* h = g && column >= 1 && column <= g->columnCount()
-                            ? g->horizontalHeaderItem(column - 1)
-                            : nullptr;
-  return h ? h->text().toStdString() : std::string();
+  const GridColumn* c = g ? g->Column(column) : nullptr;
+  return c ? c->heading.toStdString() : std::string();
+}
+
+bool GridHeadingShownWhole(int dialogId, int grid, int column) {
+  GridControl* g = GridOf(dialogId, grid);
+  if (!g || column < 1 || column > g->columnCount()) return false;
+  QTableWidgetItem* h = g->horizontalHeaderItem(column - 1);
+  if (!h) return false;
+  const QFontMetrics fm(g->horizontalHeader()->font());
+  const QStringList lines = h->text().split(QLatin1Char('\n'));
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+  const int margin = 2 * g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g);
+  return widest + margin <= g->columnWidth(column - 1) &&
+         static_cast<int>(lines.size()) * fm.lineSpacing() <= g->horizontalHeader()->height();
+}
+
+bool GridCellShownWhole(int dialogId, int grid, int column, int row) {
+  GridControl* g = GridOf(dialogId, grid);
+  QTableWidgetItem* it = CellOf(dialogId, grid, column, row);
+  if (!g || !it) return false;
+  const QFontMetrics fm(g->font());
+  return fm.horizontalAdvance(it->text()) + 6 <= g->columnWidth(column - 1);
 }
 
 std::string GridRowLabel(int dialogId, int grid, int row) {

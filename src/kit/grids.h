@@ -87,6 +87,10 @@ int GridCellBackground(int dialogId, int grid, int column, int row);  // -1: non
 int GridCellForeground(int dialogId, int grid, int column, int row);  // -1: none set
 int GridCellState(int dialogId, int grid, int column, int row);       // -1: no such cell
 std::string GridHeading(int dialogId, int grid, int column);
+// Whether a column's heading (every line of it, in the heading row's
+// height) and a cell's text are shown whole, not cut at the column's edges.
+bool GridHeadingShownWhole(int dialogId, int grid, int column);
+bool GridCellShownWhole(int dialogId, int grid, int column, int row);
 std::string GridRowLabel(int dialogId, int grid, int row);
 int GridRowCount(int dialogId, int grid);
 int GridColumnCount(int dialogId, int grid);

@@ -45,6 +45,12 @@ class GridControl : public QTableWidget {
   void SetLineColour(int rgb);
   void SortOn(int column);
   int PixelsPerDu() const;
+  // Shows a column's heading: broken at blanks into lines that fit the
+  // column (the heading row grows to hold them), the column widened only
+  // for a word longer than it, the whole heading as its tooltip.
+  void ShowHeading(int c);
+  // Widens column c (0-based) to show a text the program put in it whole.
+  void WidenFor(int c, const QString& text);
   // Heading of the row-label column, drawn in the corner above the row
   // labels, which widen to hold it.
   void SetCornerText(const QString& text);

@@ -44,10 +44,18 @@ QImage CurrentAreaImage() {
   return r.isEmpty() ? QImage() : img->copy(r);
 }
 
+// A PDF file name typed without its extension gets ".pdf", so the file is
+// found again as what it is.
+QString PdfFileName(const std::string& path) {
+  QString name = QString::fromStdString(path).trimmed();
+  if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+  return name;
+}
+
 void UsePdf(const std::string& path) {
   Printer() = std::make_unique<QPrinter>(QPrinter::HighResolution);
   Printer()->setOutputFormat(QPrinter::PdfFormat);
-  Printer()->setOutputFileName(QString::fromStdString(path));
+  Printer()->setOutputFileName(PdfFileName(path));
 }
 }  // namespace
 

@@ -12,7 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "kit/dialog_registry.h"
@@ -268,6 +270,25 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId) {
     out.push_back({id, {r.x(), r.y(), r.width(), r.height()}, SeenWhole(w)});
   }
   return out;
+}
+
+int FieldBoxColour(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c || !c->widget || c->widget->width() < 8 || c->widget->height() < 8) return -1;
+  const QImage image = c->widget->grab().toImage();
+  const QColor colour = image.pixelColor(image.width() / 2, 3);
+  return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
+bool TextBoxShowsAllLines(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  auto* e = c ? qobject_cast<QPlainTextEdit*>(c->widget.data()) : nullptr;
+  if (!e || !e->isVisible()) return false;
+  const QFontMetrics fm(e->font());
+  const int lines = e->document()->lineCount();
+  return lines * fm.lineSpacing() + 2 * static_cast<int>(e->document()->documentMargin()) <=
+             e->viewport()->height() &&
+         e->verticalScrollBar()->maximum() == 0;
 }
 
 ScreenRect FieldRect(int dialogId, int field) {

@@ -156,6 +156,12 @@ std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId);
 // Whether a control is shown and lies wholly inside its window and every
 // holder (a pane or a scrolled part shows only what is in view).
 bool FieldSeenWhole(int dialogId, int field);
+// The colour (r + 256 g + 65536 b) just inside the top edge of a
+// control's box as it is drawn now (-1: no such control).
+int FieldBoxColour(int dialogId, int field);
+// Whether a multi-line text box shows every line of its text without
+// scrolling.
+bool TextBoxShowsAllLines(int dialogId, int field);
 // Where a control lies in its dialog or page, in pixels of the dialog's
 // drawing (as the program placed it, scrolled or not).
 ScreenRect FieldRect(int dialogId, int field);

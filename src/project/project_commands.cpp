@@ -119,6 +119,29 @@ bool WindowDivided() {
   return kit::KitWindowInfo(10) == kDividedWindowKind;
 }
 
+// The commands that act on a project (with their tool-bar twins), greyed
+// while none is shown so that none acts on a project the window no longer
+// shows. Save and Run follow their own rules once a project is shown.
+void EnableProjectCommands(bool on) {
+  kit::KitSelectWindow(kMainWindow);
+  const int state = on ? 1 : 0;
+  for (int id : {cmd::PopupDefine, cmd::PopupAnalyze, cmd::PopupDisplay, cmd::Print, cmd::CopyGraph,
+                 cmd::ProjectProperties, cmd::AnalysisOption, cmd::SoilLayers})
+    kit::WMenuSetState(id, 1, state);
+  if (!on) {
+    EnableSaveCommands(0);
+    kit::WMenuSetState(cmd::RunAnalysis, 1, 0);
+    kit::WMenuSetState(cmd::RunButton, 1, 0);
+  }
+}
+
+// An empty window: the title and the status bar name no project either.
+void ShowNoProject() {
+  EnableProjectCommands(false);
+  kit::WindowTitle(kStartTitle);
+  kit::WindowOutStatusBar(3, "");
+}
+
 void ClosePanes() {
   if (WindowDivided()) kit::WindowCloseChild(kInputPane);
   kit::KitSelectWindow(kMainWindow);
@@ -195,6 +218,7 @@ void MakePictureBitmap(int& handle, int dialog, int control) {
 void BuildProjectWindow() {
   gView.CurrentLayer = 1;
   ClosePanes();
+  EnableProjectCommands(true);
   kit::PaneSpec input{"Project Input", 1088, kPileInputPage, {}};
   kit::PaneSpec picture{
       "Ground profile with input soil parameters and analysis results", 1024, 0, {30102, 30103}};
@@ -358,6 +382,7 @@ void NewProjectCommand() {
     if (answer == 1 && !SaveBeforeLeaving()) return;
   }
   ClosePanes();
+  ShowNoProject();
   ShowStartDialogAgain();
 }
 

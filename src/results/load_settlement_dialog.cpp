@@ -115,11 +115,6 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphXTitleAlt(si ? "Axial Load at Pile Head (kN)" : "Axial Load at Pile Head (tons)",
                          "C");
 
-  kit::KitGraphYFraction(0.8);
-  kit::KitTextAttributes(0, 90.0);
-  kit::KitGraphYTitle(si ? "Settlement (mm)" : "Settlement (inch)", "C9");
-  kit::KitTextAttributes(0, 0.0);
-
   kit::IGrColourN(kPlotFrameColour);
   kit::KitGraphFrame();
 
@@ -128,6 +123,15 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   Font(102, 0, 0.02, 0.055);
   GraphXAxis(2, false);
   GraphYAxis(si ? 1 : 2);
+
+  // The settlement title after its numbers, which it keeps clear of
+  // however wide large values make them.
+  Font(102, 1, 0.016, 0.0585);
+  kit::IGrColourN(kTitleColour);
+  kit::KitGraphYFraction(0.8);
+  kit::KitTextAttributes(0, 90.0);
+  kit::KitGraphYTitle(si ? "Settlement (mm)" : "Settlement (inch)", "C9");
+  kit::KitTextAttributes(0, 0.0);
 
   Font(102, 0, 0.0133, 0.0333);
   kit::KitGraphPlotPairs(x.data(), y.data(), n);
@@ -157,11 +161,26 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::IGrColourN(kTextColour);
   kit::WGrTextFont(100, 0, 0.01496, 0.024937, "Arial");
   kit::KitTextAttributes(0, 0.0);
-  DrawAt(1.05 * xw, 0.5 * yw, PileTopSettlementText(s.TopSettlement, unitSystem));
+  // The curve rises through the working point, so the region right of the
+  // load line above it and the region under the settlement line left of it
+  // are free: each label stands there, a text height clear of its line
+  // (not a share of the values, which put it on the curve when the
+  // settlement is small).
+  double ux0 = 0, uy0 = 0, ux1 = 0, uy1 = 0;
+  kit::KitGraphToUnits(0, 0, ux0, uy0);
+  kit::KitGraphToUnits(xMax, yMax, ux1, uy1);
+  const double perUnitX = ux1 != ux0 ? xMax / std::fabs(ux1 - ux0) : 0;
+  const double perUnitY = uy1 != uy0 ? yMax / std::fabs(uy1 - uy0) : 0;
+  const double h = kit::KitTextHeight() * perUnitY;
+  const double gapX = 0.02 * xMax;
+  const std::string settledText = PileTopSettlementText(s.TopSettlement, unitSystem);
+  DrawAt(xw + gapX, std::max(std::min(0.5 * yw, yw - 1.1 * h), 0.8 * h), settledText);
   std::string workingText;
   kit::IDoubleToString(xw, workingText, "(F8.1)");
+  workingText = Trim(workingText);
+  const double halfWidth = 0.5 * kit::KitTextWidth(workingText) * perUnitX;
   kit::KitTextAttributes(1, 0.0);
-  DrawAt(0.5 * xw, 1.2 * yw, Trim(workingText));
+  DrawAt(std::max(0.5 * xw, halfWidth + gapX), yw + 1.1 * h, workingText);
   kit::KitTextAttributes(0, 0.0);
 }
 

@@ -22,6 +22,25 @@
 
 namespace {
 
+// Height in user units that KitTextBetween gives a text in a box `width`
+// wide in the current font: its lines (split at carriage returns), each
+// broken where it is wider than the box.
+double TextBlockHeight(const std::string& text, double width) {
+  int lines = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\r', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (end == text.size() && line.empty() && lines > 0) break;
+    line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+    const double w = kit::KitTextWidth(line);
+    lines += std::max(1, static_cast<int>(std::ceil(w / width - 1e-9)));
+    start = end + 1;
+  }
+  return lines * kit::KitTextHeight();
+}
+
 constexpr int kDarkGrey = 208;   // palette (60, 60, 60): lines and texts
 constexpr int kNavy = 160;       // palette (0, 0, 131): pile outline
 constexpr int kWaterBlue = 155;  // palette (0, 0, 239): water table
@@ -116,13 +135,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     LayerTextBlock(p, i, labels, values);
     const double boxTop = e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
+    // Texts stand inside their layer's band: a band too thin to hold them
+    // goes without, so no text overlaps the next layer's or leaves the frame.
+    const double room = boxTop - e.bottom;
     Direct(kit::KitRgb(0, 0, 255));
-    if (!labels.empty()) {
+    if (!labels.empty() &&
+        std::max(TextBlockHeight(labels, 10.0), TextBlockHeight(values, 20.0)) <= room) {
       kit::KitTextBetween(-37.5, boxBottom, -27.5, boxTop, labels, 1.0, 2);
       kit::KitTextBetween(-27.5, boxBottom, -7.5, boxTop, values, 1.0, 2);
     }
-    if (o.SoilLayerInfo == 1) {
-      kit::KitTextBetween(33.75, boxBottom, 45, boxTop, LayerNumberLabel(i), 1.0, 2);
+    const std::string number = LayerNumberLabel(i);
+    if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 11.25) <= room) {
+      kit::KitTextBetween(33.75, boxBottom, 45, boxTop, number, 1.0, 2);
     }
     Palette(kDarkGrey);
     kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);

@@ -80,3 +80,44 @@ TEST_F(AppTest, OpenAnExistingProjectNamesItEverywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppTest, NewThenEscapeLeavesNoProjectToActOn) {
+  // Wrong: after File > New and Escape on the start dialog the window was
+  // empty while the title and status bar named the previous project, and
+  // Run, Save and the input commands acted on that hidden project.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_NE(kit::test::WindowTitleText(0).find("NewFile.WQN"), std::string::npos);
+  kit::test::QueueMenu(cmd::New);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::PressButton(kStartDialog, kCloseButton);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_FALSE(kit::test::DialogVisible(kStartDialog));
+  ASSERT_TRUE(kit::test::Panes().empty());
+
+  EXPECT_EQ(kit::test::WindowTitleText(0), kStartTitle);
+  EXPECT_EQ(kit::test::StatusBarText(3), "");
+  for (int id : {cmd::Save, cmd::SaveAs, cmd::RunAnalysis, cmd::RunButton, cmd::Print,
+                 cmd::SoilLayerInputButton, cmd::PopupDefine, cmd::PopupDisplay})
+    EXPECT_EQ(kit::test::MenuState(id, 1), 0) << id;
+  // A greyed command does not reach the program.
+  kit::test::QueueMenu(cmd::SoilLayers);
+  kit::test::QueueMenu(cmd::RunAnalysis);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_TRUE(kit::test::VisibleDialogs().empty());
+  // File and Help still work; a new project brings the commands back.
+  EXPECT_EQ(kit::test::MenuState(cmd::New, 1), 1);
+  kit::test::QueueMenu(cmd::New);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_FALSE(kit::test::Panes().empty());
+  for (int id : {cmd::Save, cmd::RunAnalysis, cmd::Print, cmd::PopupDefine, cmd::PopupDisplay})
+    EXPECT_EQ(kit::test::MenuState(id, 1), 1) << id;
+  EXPECT_NE(kit::test::WindowTitleText(0).find("NewFile2.WQN"), std::string::npos);
+}
+
+}  // namespace

@@ -256,6 +256,53 @@ TEST_F(FieldChangeTest, StrengthInputSetsUnitsAndTheAdvancedPage) {
   }
 }
 
+TEST_F(FieldChangeTest, EachStrengthInputKindStartsFromItsOwnValues) {
+  // Wrong: SPT-N input showed six empty fields, and a switch of kind carried
+  // the number across (a friction angle of 35 became a cone resistance of
+  // 35 MPa). The layer's own kind shows its stored values again.
+  StartNewProject();
+  ASSERT_EQ(gProject.Pile.PileType, kBoredPile);
+  ASSERT_EQ(gProject.Soil.LayerType[1], kCohesionlessSoil);
+  ASSERT_EQ(gProject.Soil.StrengthInput[1], kDirectStrength);
+  const double stored = gProject.Soil.LayerParams(2, 1);
+  ShowLayerList(1);
+  kit::WDialogPutOption(1006, kCohesionlessSoil);
+  kit::test::ClickCheck(soil_ids::kBasicPage, 1256);
+  Run();
+  EXPECT_EQ(kit::test::FieldText(soil_ids::kBasicPage, 1443), "10");
+  EXPECT_DOUBLE_EQ(FieldNumber(soil_ids::kBasicPage, 1444), 0.0);
+  EXPECT_DOUBLE_EQ(FieldNumber(soil_ids::kBasicPage, 1432), 1.0);
+  EXPECT_DOUBLE_EQ(FieldNumber(soil_ids::kBasicPage, 1438), 120.0);
+  EXPECT_DOUBLE_EQ(FieldNumber(soil_ids::kBasicPage, 1445), 3000.0);
+  EXPECT_GT(FieldNumber(soil_ids::kBasicPage, kSptMaxEndBearing), 0.0);
+  kit::test::ClickCheck(soil_ids::kBasicPage, 1290);
+  Run();
+  EXPECT_DOUBLE_EQ(FieldNumber(soil_ids::kBasicPage, kStrengthValue), 5.0);
+  kit::test::ClickCheck(soil_ids::kBasicPage, 1074);
+  Run();
+  EXPECT_DOUBLE_EQ(FieldNumber(soil_ids::kBasicPage, kStrengthValue), stored);
+}
+
+TEST_F(FieldChangeTest, ADrivenPileNamesTheRockLayersItTurnedIntoClay) {
+  // Wrong: a bored pile changed to a driven one turned a rock layer into
+  // clay of 500 kPa without a word.
+  StartNewProject();
+  ASSERT_EQ(gProject.Pile.PileType, kBoredPile);
+  ASSERT_EQ(gProject.Soil.LayerType[2], kRock);
+  const std::size_t before = kit::test::MessageBoxes().size();
+  kit::test::ChooseEntry(kPileInputPage, kPileTypeCombo, kDrivenPile);
+  Run();
+  EXPECT_EQ(gProject.Soil.LayerType[2], kCohesiveSoil);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+  const std::string text = kit::test::MessageBoxes().back().text;
+  EXPECT_NE(text.find("layer 2 is now cohesive soil"), std::string::npos) << text;
+  EXPECT_NE(text.find("500 kPa"), std::string::npos) << text;
+  // Back to a bored pile nothing turns: no word.
+  kit::test::ChooseEntry(kPileInputPage, kPileTypeCombo, kBoredPile);
+  Run();
+  EXPECT_EQ(kit::test::MessageBoxes().size(), before + 1);
+}
+
 TEST_F(FieldChangeTest, DefaultCheckBoxesFreezeTheirIncrementAtZero) {
   // Wrong: a default increment would stay editable, or keep a typed value
   // that the read would then store although the default applies.

@@ -75,6 +75,12 @@ TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
     Menu(c.command);
     ASSERT_TRUE(kit::test::DialogVisible(c.dialog));
     EXPECT_EQ(kit::test::FieldState(c.dialog, 1422) == 2, !c.editable);
+    // Wrong: a read-only factor field was as white as a field to type in.
+    const int editableBox = kit::test::FieldBoxColour(c.dialog, 1423);
+    EXPECT_EQ(kit::test::FieldBoxColour(c.dialog, 1422) == editableBox, c.editable);
+    if (!c.editable) {
+      EXPECT_NE(kit::test::FieldBoxColour(c.dialog, 1414), editableBox);
+    }
     Press(c.dialog, c.ok);
   }
   Menu(cmd::Ec7Others);
@@ -264,6 +270,9 @@ TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
   ASSERT_TRUE(kit::test::DialogVisible(163));
   EXPECT_EQ(kit::test::GridRowCount(163, 1404), gProject.Soil.LayerNo);
   EXPECT_EQ(kit::test::GridCellText(163, 1404, 5, 1), "  No");
+  // Every heading reads whole ("Thickness (m)" was cut to "hickness (m").
+  for (int column = 1; column <= kit::test::GridColumnCount(163, 1404); ++column)
+    EXPECT_TRUE(kit::test::GridHeadingShownWhole(163, 1404, column)) << "column " << column;
   kit::test::UserToggleGridCheckBox(163, 1404, 1, 1);
   Continue();
   Press(163, 1407);

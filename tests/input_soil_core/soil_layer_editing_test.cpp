@@ -239,3 +239,46 @@ TEST(SoilLayerEditing, PileTypeChangeTakesStrengthByItsKind) {
 }
 
 }  // namespace
+
+TEST(RockLayersMadeClay, NamesEveryLayerInItsUnits) {
+  // Wrong: the user would not learn which layers changed, or read the
+  // strength in the other unit system.
+  EXPECT_EQ(RockLayersMadeClayText({}, kUnitsSI), "");
+  const std::string one = RockLayersMadeClayText({3}, kUnitsSI);
+  EXPECT_NE(one.find("layer 3 is now cohesive soil"), std::string::npos) << one;
+  EXPECT_NE(one.find("500 kPa"), std::string::npos) << one;
+  const std::string three = RockLayersMadeClayText({2, 5, 9}, kUnitsEnglish);
+  EXPECT_NE(three.find("layers 2, 5 and 9 are now"), std::string::npos) << three;
+  EXPECT_NE(three.find("10442.7 lbs/ft^2"), std::string::npos) << three;
+}
+
+TEST(StrengthInputDefaults, EachKindStartsFromItsOwnValues) {
+  // Wrong: a kind would start from another kind's number, or from nothing.
+  struct Case {
+    int type, kind, pile, units;
+    double strength;
+    int blows;
+    double beta, kb;
+  };
+  const Case cases[] = {
+      {kCohesiveSoil, kDirectStrength, kBoredPile, kUnitsSI, 25.0, 0, 0, 0},
+      {kCohesionlessSoil, kDirectStrength, kDrivenPile, kUnitsSI, 30.0, 0, 0, 0},
+      {kRock, kDirectStrength, kBoredPile, kUnitsSI, 5.0, 0, 0, 0},
+      {kCohesiveSoil, kCpt, kBoredPile, kUnitsSI, 0.5, 0, 0, 0},
+      {kCohesionlessSoil, kCpt, kBoredPile, kUnitsEnglish, 5.0 * 145.03773757567412, 0, 0, 0},
+      {kCohesionlessSoil, kSptN, kDrivenPile, kUnitsSI, 0, 10, 2.0, 400.0},
+      {kCohesionlessSoil, kSptN, kBoredPile, kUnitsSI, 0, 10, 1.0, 120.0},
+      {kCohesiveSoil, kSptN, kDrivenPile, kUnitsEnglish, 0, 10, 2.0 / 0.04788025903135139,
+       45.0 / 0.04788025903135139},
+      {kRock, kSptN, kBoredPile, kUnitsSI, 0, 50, 1.0, 200.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.kind << " " << c.pile << " " << c.units);
+    const StrengthInputStart d = StrengthInputDefaults(c.type, c.kind, c.pile, c.units);
+    EXPECT_NEAR(d.strength, c.strength, 1e-9);
+    EXPECT_EQ(d.blowCount, c.blows);
+    EXPECT_NEAR(d.beta, c.beta, 1e-9);
+    EXPECT_NEAR(d.kb, c.kb, 1e-9);
+    EXPECT_EQ(d.maxFs > 0, c.kind == kSptN);
+  }
+}

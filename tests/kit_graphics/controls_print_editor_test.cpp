@@ -93,7 +93,8 @@ TEST_F(Surface, PrintWritesAPdfWhenConfirmedAndNothingWhenCancelled) {
   test::AnswerNextPrintDialog(false, pdf.string());
   WPrintImageOptions();
   EXPECT_EQ(KitDialogInfo(4), 0);
-  test::AnswerNextPrintDialog(true, pdf.string());
+  // A name typed without ".pdf" gets it.
+  test::AnswerNextPrintDialog(true, (ScratchDir() / "print_test").string());
   WPrintImageOptions();
   ASSERT_EQ(KitDialogInfo(4), 1);
   IGrArea(0.01, 0.01, 0.99, 0.99);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "graphics_fixture.h"
 #include "kit/graphics.h"
 
@@ -117,6 +121,51 @@ TEST_F(Graph, FrameAxesTitlesAndKeyLandInTheirPlaces) {
     for (int x = 165; x < 199; ++x) red += keyed.at(x, y) == kRed;
   }
   EXPECT_GT(red, 3);  // set 1's line sample in its colour, in the key area
+}
+
+TEST_F(Graph, AKeyOfManyEntriesGoesIntoColumnsAndSaysHowManyItShows) {
+  // Wrong: 101 entries were squeezed into one column a pixel apart, an
+  // unreadable block.
+  const int big = test::MakeTestSurface(600, 400);
+  IGrSelect(TargetWindow, big);
+  IGrArea(0, 0, 1, 1);
+  IGrUnits(0, 0, 599, 399);
+  KitGraphNew(6, 101, 2);
+  std::vector<std::string> labels;
+  for (int k = 1; k <= 101; ++k) {
+    KitGraphSetStyle(k, 0, 0, 0, kRed, kRed, 1);
+    labels.push_back(std::to_string(k));
+  }
+  WGrTextFont(102, 0, 0.01, 0.03);
+  KitGraphKeyArea(0.5, 0.1, 0.9, 0.5);  // pixels x 300..540, y 200..360
+  KitGraphKey(labels, "E", 101);
+  const auto p = test::CurrentPicture();
+  // Down the first column's line samples: one short run of red per entry,
+  // apart from the next.
+  int runs = 0, longest = 0, run = 0;
+  for (int y = 195; y <= 365; ++y) {
+    if (p.at(302, y) == kRed) {
+      ++run;
+    } else if (run > 0) {
+      ++runs;
+      longest = std::max(longest, run);
+      run = 0;
+    }
+  }
+  EXPECT_GE(runs, 5);
+  EXPECT_LE(longest, 2);
+  // Further columns to the right; nothing below or right of the key area.
+  int right = 0, outside = 0;
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 300; x < 600; ++x) {
+      const bool inside = x <= 545 && y >= 195 && y <= 365;
+      if (p.at(x, y) == kWhite) continue;
+      if (inside && x > 420) ++right;
+      if (!inside && y > 365) ++outside;
+    }
+  }
+  EXPECT_GT(right, 0);
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

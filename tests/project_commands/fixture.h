@@ -13,6 +13,7 @@
 
 #include "app/main_program.h"
 #include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"
 #include "kit/test_seam.h"

@@ -397,6 +397,9 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   for (const Heading& h : cases) {
     Command(h.command);
     EXPECT_EQ(kit::test::GridHeading(h.page, h.grid, h.column), h.text) << h.command;
+    // Wrong: a heading wider than its column was cut at both ends
+    // ("ile Head Settlement (i").
+    EXPECT_TRUE(kit::test::GridHeadingShownWhole(h.page, h.grid, h.column)) << h.text;
   }
   const SettlementResults& s = gResults.Settlement;
   EXPECT_EQ(kit::test::GridCellText(144, 1369, 1, 20), Fixed(s.HeadSettlement[20], "(F13.5)"));

@@ -253,6 +253,10 @@ TEST_F(ResultDialogsLoop, InputSummariesShowThePileAndEveryLayer) {
   EXPECT_EQ(kit::test::GridHeading(kSoilSummaryDialog, kSummaryGrid, 3), "Layer No 1");
   EXPECT_EQ(kit::test::GridHeading(kSoilSummaryDialog, kSummaryGrid, 22), "Layer No20");
   EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, 2, 30), "T-Z Curve Option");
+  // Wrong: the longest parameter names (row 15) were cut at the column's
+  // edge.
+  for (int row = 1; row <= 31; ++row)
+    EXPECT_TRUE(kit::test::GridCellShownWhole(kSoilSummaryDialog, kSummaryGrid, 2, row)) << row;
   for (int k : {1, 2, 20}) {
     SCOPED_TRACE("layer " + std::to_string(k));
     EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, k + 2, 4),

@@ -2,6 +2,7 @@
 // dialog, then Run Analysis through the program's own event loop.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,6 +57,31 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   EXPECT_TRUE(gResults.Capacity.BaseCapacity == ran->Capacity.BaseCapacity);
   EXPECT_TRUE(gResults.Settlement.HeadSettlement == ran->Settlement.HeadSettlement);
   EXPECT_EQ(gResults.Settlement.TopSettlement, ran->Settlement.TopSettlement);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppTest, TheSummaryStripShowsEveryLineOfTheUkAnnex) {
+  // Wrong: at 1280 x 720 the strip under the profile cut the fifth line of
+  // the UK annex (the settlement) in half.
+  ASSERT_FALSE(Start().exited);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  kit::test::QueueMenu(cmd::Ec7Uk);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::PressButton(164, 1413);
+  kit::test::QueueMenu(cmd::RunAnalysis);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::PressButton(105, 1032);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::string strip = kit::test::FieldText(188, 1224);
+  ASSERT_NE(strip.find("DA1-C2 - Rtd"), std::string::npos) << strip;
+  ASSERT_NE(strip.find("Pile top settlement"), std::string::npos) << strip;
+  if (const char* dir = std::getenv("MORVANE_SHOTS"))
+    kit::test::GrabWindow(0, std::string(dir) + "/uk_strip_1280.png");
+  EXPECT_TRUE(kit::test::TextBoxShowsAllLines(188, 1224));
 }
 
 }  // namespace

@@ -140,6 +140,34 @@ TEST_F(ProfileViewTest, HighlightDrawsTheLayerOrThePileHalfTone) {
   EXPECT_EQ(Count(pic, -0.5, -5, 0.5, -20, Rgb(214, 214, 214)), 0);
 }
 
+TEST_F(ProfileViewTest, FiftyLayersKeepTheirTextsInsideTheirBands) {
+  // Wrong: with 50 layers the texts of thin layers overlapped and ran below
+  // the column and out of the frame.
+  SoilLayerTable& s = gProject.Soil;
+  for (int k = 2; k <= 50; ++k) {
+    s.LayerType[k] = s.LayerType[1];
+    s.AnalysisModel[k] = s.AnalysisModel[1];
+    s.StrengthInput[k] = s.StrengthInput[1];
+    for (int slot = 1; slot <= 8; ++slot) s.LayerParams(slot, k) = s.LayerParams(slot, 1);
+    s.LayerName[k] = "Layer " + std::to_string(k);
+    s.LayerColour[k] = s.LayerColour[1];
+    s.LayerThk[k] = 0.3;
+  }
+  s.LayerThk[1] = 12.0;
+  s.LayerNo = 50;
+  DrawProfile(0);
+  Keep("fifty_layers");
+  const auto pic = Profile();
+  const ProfileFrame f = ComputeProfileFrame(gProject);
+  // The thick first layer keeps its texts; nothing is written under the
+  // column, down to the frame's bottom edge.
+  EXPECT_GT(Count(pic, -37, f.T - 0.2, -8, f.T - 6.0, kBlue), 20);
+  EXPECT_EQ(Count(pic, -49, f.B - 0.05, 49, f.Ymin, kBlue), 0);
+  // A thin layer's band (0.3 m) holds no three-line block.
+  const BandEdges thin = LayerBandEdges(gProject, f, 30);
+  EXPECT_EQ(Count(pic, -37, thin.top - 0.02, -8, thin.bottom + 0.02, kBlue), 0);
+}
+
 TEST_F(ProfileViewTest, NullLayerIsWhiteAndOptionsOffLeaveTheBareProfile) {
   // A null layer's colour is stored white; with the options off no text,
   // scale or water line may remain.

@@ -6,6 +6,10 @@
 // does what a menu item does is its twin and shares its handler.
 namespace cmd {
 inline constexpr int Exit = 40001;
+// Popup menus.
+inline constexpr int PopupDefine = 40003;
+inline constexpr int PopupAnalyze = 40004;
+inline constexpr int PopupDisplay = 40051;
 inline constexpr int AnalysisOption = 40005;
 inline constexpr int SoilLayers = 40007;
 inline constexpr int Downdrag = 40008;

@@ -253,3 +253,58 @@ bool ResetLayerForPileType(SoilLayerTable& soil, int k, int pileType, int unitSy
   }
   return becameClay;
 }
+
+std::string RockLayersMadeClayText(const std::vector<int>& layers, int unitSystem) {
+  if (layers.empty()) return {};
+  std::string numbers;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (i > 0) numbers += i + 1 == layers.size() ? " and " : ", ";
+    numbers += std::to_string(layers[i]);
+  }
+  const bool one = layers.size() == 1;
+  return std::string("A driven pile cannot be analysed in rock: ") + (one ? "layer " : "layers ") +
+         numbers + (one ? " is" : " are") +
+         " now cohesive soil with an undrained shear strength of " +
+         (English(unitSystem) ? "10442.7 lbs/ft^2" : "500 kPa") + ".\r\nCheck " +
+         (one ? "its" : "their") + " strength in the soil layer dialog.";
+}
+
+StrengthInputStart StrengthInputDefaults(int layerType, int kind, int pileType, int unitSystem) {
+  const bool en = English(unitSystem);
+  constexpr double kKPaPerPsf = 0.04788025903135139;
+  constexpr double kPsiPerMPa = 145.03773757567412;
+  auto stress = [en](double kPa) { return en ? kPa / kKPaPerPsf : kPa; };
+  auto mpa = [en](double value) { return en ? value * kPsiPerMPa : value; };
+  StrengthInputStart d;
+  switch (kind) {
+    case kSptN: {
+      // A medium-dense soil (weathered rock: refusal), with the widely used
+      // SPT correlations: fs = alpha + beta N (2 kPa a blow for a driven
+      // pile, 1 for a bored one) and qb = Kb N (clay about 9 x 5 N; sand
+      // 400 N driven, 120 N bored; rock 200 N).
+      const bool bored = pileType == kBoredPile;
+      d.blowCount = layerType == kRock ? 50 : 10;
+      d.alpha = 0.0;
+      d.beta = stress(bored ? 1.0 : 2.0);
+      const double kb = layerType == kCohesiveSoil ? 45.0
+                        : layerType == kRock       ? 200.0
+                        : bored                    ? 120.0
+                                                   : 400.0;
+      d.kb = stress(kb);
+      d.maxFs = DefaultMaxShaft(unitSystem);
+      d.maxFb = DefaultMaxBase(unitSystem);
+      break;
+    }
+    case kCpt:
+      // Cone resistances that match the direct defaults: a clay of Su about
+      // 25 kPa, a sand of about 30 degrees, a rock at cone refusal.
+      d.strength = mpa(layerType == kCohesiveSoil ? 0.5 : layerType == kRock ? 20.0 : 5.0);
+      break;
+    default:
+      d.strength = layerType == kCohesiveSoil ? (en ? 522.135855272427 : 25.0)
+                   : layerType == kRock       ? (en ? 725.1886878783705 : 5.0)
+                                              : 30.0;
+      break;
+  }
+  return d;
+}

@@ -53,3 +53,17 @@ bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileTyp
 // driven pile becomes cohesive soil. Null layers are left alone. Returns
 // whether the layer became cohesive from rock.
 bool ResetLayerForPileType(SoilLayerTable& soil, int k, int pileType, int unitSystem);
+// What the user is told of the rock layers (numbers in order) that a change
+// to a driven pile turned into cohesive soil; "" when there are none.
+std::string RockLayersMadeClayText(const std::vector<int>& layers, int unitSystem);
+
+// The values a strength input kind starts from when the user picks it for a
+// layer (in the project's units): the strength, or for SPT-N input the blow
+// count, its constants and the limits of fs and fb.
+struct StrengthInputStart {
+  double strength = 0;
+  int blowCount = 0;
+  double alpha = 0, beta = 0, kb = 0;
+  double maxFs = 0, maxFb = 0;
+};
+StrengthInputStart StrengthInputDefaults(int layerType, int kind, int pileType, int unitSystem);
