@@ -148,14 +148,15 @@ void RunAnalysis() {
   const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;
   kit::KitSelectWindow(kPicturePane);
   SetCommand(kToolAnalysisResults, computed);
-  SetCommand(kToolTzCurves, loadTransferKept);
-  SetCommand(kToolQwCurve, loadTransferKept);
+  // The curves of a refused run would be an earlier run's.
+  SetCommand(kToolTzCurves, computed && loadTransferKept);
+  SetCommand(kToolQwCurve, computed && loadTransferKept);
   SetCommand(kToolLoadSettlement, valid);
   SetCommand(kToolLoadDistribution, valid && loadTransferKept);
   kit::KitSelectWindow(kMainWindow);
   SetCommand(kMenuAnalysisResults, computed);
-  SetCommand(kMenuTzCurves, loadTransferKept);
-  SetCommand(kMenuQwCurve, loadTransferKept);
+  SetCommand(kMenuTzCurves, computed && loadTransferKept);
+  SetCommand(kMenuQwCurve, computed && loadTransferKept);
   // Curves of a run that did not converge are not offered.
   SetCommand(kMenuLoadSettlement, valid);
   SetCommand(kMenuLoadDistribution, valid && loadTransferKept);

@@ -49,7 +49,7 @@ void FillOptionDialog() {
   kit::WDialogPutDouble(kModulus, o.PileModulus);
   kit::WDialogPutString(kMinLengthUnit, english ? "(ft)" : "(m)");
   kit::WDialogPutString(kMaxLengthUnit, english ? "(ft)" : "(m)");
-  kit::WDialogPutString(kModulusUnit, english ? "(lbs/ft^2)" : "(kPa)");
+  kit::WDialogPutString(kModulusUnit, english ? "(lbs/in^2)" : "(kPa)");
 
   if (PlugApplies(gProject.Pile.SectionType)) {
     kit::WDialogFieldState(kPluggedRadio, kit::kEnabled);

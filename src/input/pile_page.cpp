@@ -8,6 +8,7 @@
 #include "input/input_ids.h"
 #include "input/pile_fields.h"
 #include "kit/dialogs.h"
+#include "kit/messages.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
 #include "project/core/section_properties.h"
@@ -105,6 +106,25 @@ void StoreDimensions(const Arr1<double, 4>& typed) {
   if (p.SectionType == kUserDefinedSection) ComputeSectionProperties();
 }
 
+// The loading type gives the force its direction: a negative force would
+// run as no load at all, so it is refused and the stored force kept.
+void ReadAxialForce() {
+  double load = gProject.Loads.AxialLoad;
+  KeepOrReadDouble(kLoadField, load, "(F13.2)");
+  // A stored negative force (from a file) is left to the input check.
+  if (load >= 0.0 || load == gProject.Loads.AxialLoad) {
+    gProject.Loads.AxialLoad = load;
+    return;
+  }
+  kit::WDialogPutDouble(kLoadField, gProject.Loads.AxialLoad);
+  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                   "The axial force must not be negative: the loading type (Comp or Uplift) "
+                   "gives its direction.\r\nThe value entered was not taken; the previous "
+                   "force is kept.",
+                   "Axial Force");
+  kit::WDialogSelect(kPileInputPage);
+}
+
 }  // namespace
 
 void FillPileSectionDialog() {
@@ -155,7 +175,7 @@ void ReadPileSectionDialog() {
   KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
   kit::WDialogGetMenu(kLoadingCombo, entry);
   gProject.Loads.LoadingType = LoadingTypeOfEntry(entry, gProject.Loads.LoadingType);
-  KeepOrReadDouble(kLoadField, gProject.Loads.AxialLoad, "(F13.2)");
+  ReadAxialForce();
 }
 
 void ReadSectionDimensions() {

@@ -108,7 +108,7 @@ void FillFlemingDialog() {
   kit::WDialogPutDouble(kMsField, o.FlemingMs);
   kit::WDialogPutDouble(kKeField, o.FlemingKe);
   kit::WDialogPutDouble(kEbField, o.FlemingEb);
-  kit::WDialogPutString(kEbLabel, English() ? "Soil stiffness at pile base, Eb (lbs/ft^2)"
+  kit::WDialogPutString(kEbLabel, English() ? "Soil stiffness at pile base, Eb (lbs/in^2)"
                                             : "Soil stiffness at pile base, Eb (kPa)");
   kit::WDialogPutImage(kFlemingApply, 2034, 2);
   kit::WDialogTooltip(kFlemingApply, "Apply the changes");
@@ -166,12 +166,25 @@ void ReadDowndragDialog() {
   SoilLayerTable& s = gProject.Soil;
   const int n = s.LayerNo < kMaxLayers ? s.LayerNo : kMaxLayers;
   kit::WDialogSelect(kDowndragDialog);
+  // A force cell that holds no number is refused: the layer keeps its force.
+  std::string refused;
   for (int i = 1; i <= n; ++i) {
     int ticked = 0;
     kit::WGridGetCellCheckBox(kDowndragGrid, kTickColumn, i, ticked);
     double force = s.DowndragForce[i];
-    kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force);
+    if (!kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force)) {
+      force = s.DowndragForce[i];
+      kit::WGridPutCellDouble(kDowndragGrid, kForceColumn, i, force);
+      if (ticked == 1) refused += (refused.empty() ? "" : ", ") + std::to_string(i);
+    }
     StoreDowndrag(s, i, ticked, force, gProject.Options.UnitSystem);
+  }
+  if (!refused.empty()) {
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     "The downdrag force of layer " + refused +
+                         " is not a number.\r\nThe value entered was not taken; the previous "
+                         "force is kept.",
+                     "Downdrag");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
+#include "project/core/units.h"
 
 using namespace soil_ids;
 
@@ -215,7 +216,7 @@ void ReadSoilLayerDialog(int layer) {
 
   if (type == kNullMaterial) {
     for (int i = 1; i <= kLayerParamSlots; ++i) slot(i) = 0.0;
-    if (water == 1) slot(1) = 10.0;
+    if (water == 1) slot(1) = WaterUnitWeight(gProject.Options.UnitSystem);
     s.AnalysisModel[k] = water == 1 ? kNullBelowWater : kNullAboveWater;
     s.StrengthInput[k] = 0;
     s.DefaultStrength[k] = 0;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "kit/graphics_detail.h"
 #include "kit/kit.h"
@@ -63,6 +64,7 @@ void WBitmapCreate(int& handle, int width, int height) {
     if (s.image.isNull()) break;
     s.image.fill(Qt::white);
     s.units = Units{};
+    s.record.Clear();
     handle = k;
     return;
   }
@@ -74,6 +76,7 @@ void WBitmapDestroy(int handle) {
   if (!Bitmap(handle)) return;
   BitmapSlot& s = Slots()[static_cast<std::size_t>(handle - 1)];
   s.image = QImage();
+  s.record.Clear();
   GraphicsState& g = G();
   if (g.kind == 2 && g.bitmap == handle) {
     g.kind = 0;
@@ -88,8 +91,24 @@ void WBitmapPut(int handle, int, int) {
   Painter pt(TargetImage());
   if (!pt.ok()) return;
   const QRectF a = AreaPixels();
-  pt.p.drawImage(
-      QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))), src);
+  const QPoint at(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top())));
+  pt.p.drawImage(at, src);
+  if (DrawingRecord* r = RecordOf(pt.image)) {
+    // The bitmap's own record where it has one, so the put picture is drawn
+    // again as finely as the rest; its pixels otherwise.
+    const QRect box(at, src.size());
+    if (b->record.whole()) {
+      auto steps = std::make_shared<const DrawingRecord>(b->record);
+      r->Add([steps, box](QPainter& p) {
+        p.setClipRect(box, Qt::IntersectClip);
+        p.fillRect(box, Qt::white);
+        p.translate(box.topLeft());
+        steps->Replay(p);
+      });
+    } else {
+      r->Add([src, at](QPainter& p) { p.drawImage(at, src); });
+    }
+  }
 }
 
 int KitBitmapInfo(int handle, int code) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSplitter>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -145,8 +146,11 @@ void NoteCommonDialogAnswer(int confirmed) { CommonAnswerSlot() = confirmed; }
 int CommonDialogAnswer() { return CommonAnswerSlot(); }
 
 std::map<int, std::unique_ptr<Canvas>>& TestSurfaces() {
-  static std::map<int, std::unique_ptr<Canvas>> s;
-  return s;
+  // Kept to the end of the process, as the tests' application object is: a
+  // surface that was shown holds a window of the platform, which must not
+  // be destroyed while the process tears Qt's own statics down.
+  static auto* s = new std::map<int, std::unique_ptr<Canvas>>;
+  return *s;
 }
 
 Canvas* TestSurface(int windowNumber) {
@@ -180,6 +184,18 @@ Picture ToPicture(const QImage& src) {
 Picture CurrentPicture() {
   QImage* img = TargetImage();
   return img ? ToPicture(*img) : Picture{};
+}
+
+Picture RedrawnPicture(double scale) {
+  const QRect area = AreaRect();
+  if (area.isEmpty() || !(scale > 0) || scale > 16) return Picture{};
+  QImage img(static_cast<int>(std::ceil(area.width() * scale)),
+             static_cast<int>(std::ceil(area.height() * scale)), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  if (!RedrawArea(p, area, scale)) return Picture{};
+  p.end();
+  return ToPicture(img);
 }
 
 Picture BitmapPicture(int handle) {

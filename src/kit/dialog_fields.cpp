@@ -18,6 +18,7 @@
 #include "kit/format.h"
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
+#include "kit/messages.h"
 
 namespace kit {
 namespace dlg {
@@ -39,6 +40,7 @@ QString FieldTextOf(const Control& c) {
 
 void SetFieldText(Control& c, const QString& text) {
   QWidget* w = c.widget;
+  c.hasPutNumber = false;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(text);
     e->setModified(false);
@@ -77,10 +79,20 @@ QString NumberText(double value, const QString& format, bool integer) {
 }
 
 // Reads a number from a numeric field. 0: a number; otherwise the error
-// code (empty field, not a number).
+// code (empty field, not a number, out of range). A number the user typed
+// outside the field's range is refused: the field shows the number it was
+// last given again, which is the value read, and kErrRefused tells the
+// caller to say so. A field never given a number brings such a value to the
+// nearer bound instead.
 int ReadNumber(Control& c, double& value, bool integer) {
   QString t = FieldTextOf(c).trimmed();
   if (t.isEmpty()) return kErrEmptyField;
+  if (c.hasPutNumber && t == c.putText && (!integer || c.putNumber == std::floor(c.putNumber))) {
+    // Opening a dialog and accepting it unchanged changes no value, even
+    // one outside the range that the program itself put there.
+    value = c.putNumber;
+    return 0;
+  }
   // Exponents written with D, as the program's own formats may show them.
   t.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('E'));
   bool ok = false;
@@ -93,6 +105,19 @@ int ReadNumber(Control& c, double& value, bool integer) {
     }
   }
   if (c.hasRange && (v < c.min || v > c.max)) {
+    if (c.hasPutNumber) {
+      const double kept = c.putNumber;
+      const QString keptText = c.putText;
+      {
+        detail::FillGuard guard;
+        SetFieldText(c, keptText);
+      }
+      c.hasPutNumber = true;
+      c.putNumber = kept;
+      c.putText = keptText;
+      value = kept;
+      return kErrRefused;
+    }
     v = std::clamp(v, c.min, c.max);
     detail::RecordError(kErrOutOfRange,
                         QStringLiteral("control %1: value outside [%2, %3] taken as %4")
@@ -106,6 +131,38 @@ int ReadNumber(Control& c, double& value, bool integer) {
   value = v;
   return 0;
 }
+
+// What the user reads beside a field: the label on its left in the same
+// row, and a unit label in brackets on its right.
+QString CaptionOf(const Dialog& d, const Control& field) {
+  const QRect f = RectOf(d, field.desc);
+  const int row = f.center().y();
+  const Control* left = nullptr;
+  const Control* unit = nullptr;
+  int leftEdge = -1;
+  int rightEdge = std::numeric_limits<int>::max();
+  for (const auto& [id, c] : d.controls) {
+    if (c.kind != QStringLiteral("label") || !c.widget ||
+        !c.widget->isVisibleTo(c.widget->window()))
+      continue;
+    const QRect r = RectOf(d, c.desc);
+    if (row < r.top() || row > r.bottom()) continue;
+    if (r.right() <= f.left() && r.right() > leftEdge) {
+      leftEdge = r.right();
+      left = &c;
+    } else if (r.left() >= f.right() && r.left() < rightEdge) {
+      rightEdge = r.left();
+      unit = &c;
+    }
+  }
+  QString caption = left ? FieldTextOf(*left).simplified() : QString();
+  while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(','))) caption.chop(1);
+  if (caption.isEmpty()) caption = QStringLiteral("The value");
+  const QString unitText = unit ? FieldTextOf(*unit).simplified() : QString();
+  return unitText.startsWith(QLatin1Char('(')) ? caption + QLatin1Char(' ') + unitText : caption;
+}
+
+QString Bound(double x) { return QString::number(x, 'g', 10); }
 
 }  // namespace
 }  // namespace dlg
@@ -147,6 +204,11 @@ void PutNumber(int field, double value, std::string_view format, bool integer, c
   const QString f = format.empty() ? c->format : dlg::Q(format);
   detail::FillGuard guard;
   dlg::SetFieldText(*c, dlg::NumberText(value, f, integer));
+  if (std::isfinite(value) && dlg::IsNumericEdit(*c)) {
+    c->hasPutNumber = true;
+    c->putNumber = value;
+    c->putText = dlg::FieldTextOf(*c).trimmed();
+  }
 }
 
 bool GetNumber(int field, double& value, bool integer, const char* op) {
@@ -156,7 +218,31 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
     dlg::WrongKind(*c, op);
     return false;
   }
+  const QString typed = dlg::FieldTextOf(*c).trimmed();
   const int error = dlg::ReadNumber(*c, value, integer);
+  if (error == kErrRefused) {
+    // Refused with a message that names the field and its range; the value
+    // it held is kept.
+    const dlg::Dialog* d = dlg::Find(dlg::Reg().current);
+    const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
+    const QString range =
+        c->max >= kNoUpperLimit
+            ? QStringLiteral("%1 or more").arg(dlg::Bound(c->min))
+            : QStringLiteral("from %1 to %2").arg(dlg::Bound(c->min), dlg::Bound(c->max));
+    detail::RecordError(kErrRefused, QStringLiteral("%1: control %2 of dialog %3: %4 refused")
+                                         .arg(QLatin1String(op))
+                                         .arg(field)
+                                         .arg(dlg::Reg().current)
+                                         .arg(typed));
+    if (dlg::Reg().refusalMessages)
+      WMessageBox(kOkOnly, kExclamationIcon, 1,
+                  QStringLiteral("%1 must be %2.\r\nThe value entered, %3, was not taken; the "
+                                 "previous value is kept.")
+                      .arg(name, range, typed)
+                      .toStdString(),
+                  "Value Out of Range");
+    return true;
+  }
   if (error != 0) {
     detail::RecordError(error,
                         QStringLiteral("%1: control %2 of dialog %3 %4")
@@ -212,6 +298,11 @@ void WDialogPutInteger(int field, int value, std::string_view format) {
   }
   detail::FillGuard guard;
   dlg::SetFieldText(*c, text);
+  if (dlg::IsNumericEdit(*c)) {
+    c->hasPutNumber = true;
+    c->putNumber = value;
+    c->putText = dlg::FieldTextOf(*c).trimmed();
+  }
 }
 bool WDialogGetInteger(int field, int& value) {
   double v = 0;
@@ -236,6 +327,8 @@ void WDialogRangeDouble(int field, double min, double max) {
   c->max = max;
 }
 void WDialogRangeInteger(int field, int min, int max) { WDialogRangeDouble(field, min, max); }
+
+void KitRangeRefusalMessages(bool on) { dlg::Reg().refusalMessages = on; }
 
 void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue) {
   dlg::Reg().emptyInteger = integerValue;

@@ -36,6 +36,12 @@ struct Control {
   bool fill = false;       // covers the whole dialog and follows its size
   int maxLength = 0;       // >0: longest text kept by a multi-line field
   std::vector<int> pages;  // tab control: page ids in order
+  // The number a numeric field was last given and the text it showed for
+  // it: while the text stands unchanged, reading the field gives the number
+  // itself, not what its shown digits round it to.
+  bool hasPutNumber = false;
+  double putNumber = 0;
+  QString putText;
 };
 
 class KitDialog;
@@ -51,6 +57,7 @@ struct Dialog {
   double unitX = 1.5;      // pixels per horizontal dialog unit
   double unitY = 1.625;    // pixels per vertical dialog unit
   int showMode = 0;        // last show mode, 0 never shown
+  int showing = 0;         // number of its present showing (see KitDialogInfo 10)
   int pane = 0;            // >0: held by that pane of the main window
   std::map<int, QButtonGroup*> radioGroups;
   // Once the dialog outgrew a screen: the scroll area that holds its
@@ -86,6 +93,8 @@ const std::map<int, std::unique_ptr<Dialog>>& All();
 // Hands a loaded dialog to a pane (filling it, no frame) or back (pane 0:
 // a hidden top-level dialog again, contents kept).
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber);
+// A new number for a dialog's showing (Dialog::showing).
+int NextShowing();
 
 // --- shared by the dialog operations (dialog_*.cpp) ------------------------
 // The loaded dialogs and pages, the current one, and the values empty
@@ -96,6 +105,7 @@ struct Registry {
   int emptyInteger = -999;
   float emptyReal = -999.0F;
   double emptyDouble = -999.0;
+  bool refusalMessages = true;
 };
 Registry& Reg();
 

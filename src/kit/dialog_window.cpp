@@ -39,6 +39,12 @@ void KitDialog::resizeEvent(QResizeEvent* e) {
   if (d->scroller) d->scroller->setGeometry(0, 0, width() - d->rightBand, height() - d->bottomBand);
 }
 
+int NextShowing() {
+  // Never reused, even by a dialog loaded again.
+  static int showings = 0;
+  return ++showings;
+}
+
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
   Dialog* d = Find(dialogId);
   if (!d || d->ownerId != 0 || !d->widget) return;
@@ -50,6 +56,7 @@ void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (pane->layout()) pane->layout()->addWidget(w);
     d->pane = paneNumber;
+    if (!w->isVisible()) d->showing = NextShowing();
     w->show();
   } else {
     w->hide();
@@ -206,6 +213,7 @@ void WDialogShow(int x, int y, int focusField, int mode) {
     }
   }
   top->showMode = mode;
+  if (!w->isVisible()) top->showing = dlg::NextShowing();
   if (top->pane == 0) {
     const Qt::WindowModality modality = mode == kModeless ? Qt::NonModal : Qt::ApplicationModal;
     if (w->windowModality() != modality) {
@@ -312,6 +320,7 @@ int KitDialogInfo(int code) {
   Dialog* cur = dlg::Find(dlg::Reg().current);
   Dialog* top = dlg::Top(cur);
   if (!top || !top->widget) return 0;
+  if (code == 10) return top->widget->isVisible() ? top->showing : 0;
   // 6 x, 7 y, 8 width, 9 height of the dialog with its frame.
   if (code < 6 || code > 9) return 0;
   return detail::GeometryInfo(top->widget->frameGeometry(), code - 5);

@@ -90,15 +90,24 @@ void WDialogPutReal(int field, float value, std::string_view format = {});
 bool WDialogGetReal(int field, float& value);
 void WDialogPutInteger(int field, int value, std::string_view format = {});
 bool WDialogGetInteger(int field, int& value);
-// Ranges checked when a field is read: a value outside is brought to the
-// nearer bound, the field shows the value taken, and error 1012 is
-// recorded. Use the limits below for an open side.
+// Ranges checked when a field is read. A value the user typed outside the
+// range is refused: the field shows again the number the program last put
+// there, the read gives that number, error 1013 is recorded and a message
+// names the field (by the label on its left) and its range. A field the
+// program never put a number into brings such a value to the nearer bound
+// instead (error 1012). A number put and not edited reads back exactly as
+// put, whatever digits the field shows. Use the limits below for an open
+// side.
 constexpr double kNoLowerLimit = -1.0e300;
 constexpr double kNoUpperLimit = 1.0e300;
 void WDialogRangeDouble(int field, double min, double max);
 void WDialogRangeInteger(int field, int min, int max);
 // Values the get routines give for empty numeric fields.
 void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue);
+// Whether a refused value is told to the user by the toolkit's own message
+// (on at start); a caller that tells in its own words turns it off around
+// its reads.
+void KitRangeRefusalMessages(bool on);
 
 void WDialogPutCheckBox(int field, int on);
 void WDialogGetCheckBox(int field, int& on);
@@ -142,7 +151,10 @@ int KitFieldInfo(int field, int code);
 // Facts about dialogs and common dialogs:
 // 1 the current dialog's id; 4 answer of the last message box or common
 // dialog (1 OK/Yes/chosen, 2 No, 0 Cancel); 6 left, 7 top, 8 width, 9 height
-// of the current dialog in pixels.
+// of the current dialog in pixels; 10 the number of the present showing of
+// the current dialog (for a tab page, of the dialog holding it): 0 while it
+// is not on the screen, and a new number, never used before, each time it
+// is shown after being hidden.
 int KitDialogInfo(int code);
 
 }  // namespace kit

@@ -29,6 +29,9 @@ int KitSelectFile(std::string_view filter, int flags, std::string& path, std::st
 bool KitFileExists(std::string_view path);
 // The process's current directory.
 void IOsDirName(std::string& dir);
+// Makes `dir` the process's current directory; false (and the error
+// recorded) when it cannot.
+bool IOsChangeDir(std::string_view dir);
 // Absolute path of `name` (relative names against the current directory).
 void IOsFullPathname(std::string_view name, std::string& full);
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,26 @@ namespace kit::detail {
 // User units of a target: (left, bottom) .. (right, top).
 struct Units {
   double left = 0, bottom = 0, right = 1, top = 1;
+};
+
+// What was drawn on a surface or a bitmap since it was last cleared whole,
+// step by step in its own pixels, so that the picture can be drawn again at
+// any resolution (a printer's) as lines, fills and text rather than as the
+// pixels of the screen.
+class DrawingRecord {
+ public:
+  using Step = std::function<void(QPainter&)>;
+  void Clear();
+  void Add(Step step);
+  // False once the picture holds more steps than are kept: it can then be
+  // had only as its pixels until it is cleared whole again.
+  bool whole() const { return whole_; }
+  // The steps on `p`, which maps the record's pixels where they belong.
+  void Replay(QPainter& p) const;
+
+ private:
+  std::vector<Step> steps_;
+  bool whole_ = true;
 };
 
 // A drawing surface that keeps its picture in an image. The image follows
@@ -32,6 +54,9 @@ class Canvas : public QWidget {
   Units units;
   int windowNumber() const { return windowNumber_; }
   int paintCount() const { return paints_; }
+  // Whether `device` is this surface's picture.
+  bool Holds(const QPaintDevice* device) const { return device == &image_; }
+  DrawingRecord record;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -59,6 +84,7 @@ QWidget* DividedPaneWidget(int windowNumber);
 struct BitmapSlot {
   QImage image;
   Units units;
+  DrawingRecord record;
 };
 BitmapSlot* Bitmap(int handle);  // nullptr for a free or unknown slot
 
@@ -93,6 +119,22 @@ void ResetGraphState();
 // that is not a canvas is read through a grab into a scratch image).
 QImage* TargetImage();
 Units& TargetUnits();
+// The record of the picture `device` is when that is the current target's
+// own (a surface or a bitmap); nullptr otherwise, so that drawing it again
+// from its record records nothing.
+DrawingRecord* RecordOf(const QPaintDevice* device);
+// The current target (a surface, a bitmap, or a pane divided into surfaces)
+// drawn again on `p` from its records, in its own pixels from its top-left
+// corner, on white; false with nothing drawn when a part of it has no whole
+// record.
+bool RedrawTarget(QPainter& p);
+// The graphics area of the current target in whole pixels, within its
+// picture: what printing and copying take. Empty when there is no target.
+QRect AreaRect();
+// The part `area` of the current target drawn again from its records on
+// `p`, `scale` device pixels to a picture pixel, from p's origin; false
+// with nothing drawn when the picture has no whole record.
+bool RedrawArea(QPainter& p, const QRect& area, double scale);
 // Pixel rectangle of the graphics area (inclusive edges as doubles).
 QRectF AreaPixels();
 QPointF ToPixel(double x, double y);

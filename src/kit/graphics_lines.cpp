@@ -1,6 +1,7 @@
 // Lines drawn pixel by pixel: dash patterns, clipping, polylines and
 // curves, and the line type and thickness in force.
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -120,8 +121,54 @@ void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int
   phase = endPhase;
 }
 
+namespace {
+// A polyline as it is drawn again: through the centres of the pixels the
+// line steps through, cut to the picture, one path so that its dashes run
+// on across the vertices.
+DrawingRecord::Step PolylineStep(const QImage& img, const QPointF* pts, int n, bool closed,
+                                 QColor c, int lineType, int thickness) {
+  const double margin = thickness + 2;
+  const QRectF box(QPointF(-margin, -margin), QPointF(img.width() + margin, img.height() + margin));
+  if (n == 1) {
+    if (!Finite(pts[0]) || !box.contains(pts[0])) return {};
+    const int t = std::max(1, thickness);
+    const QRectF dot(
+        QPointF(std::round(pts[0].x()) - (t - 1) / 2, std::round(pts[0].y()) - (t - 1) / 2),
+        QSizeF(t, t));
+    return [dot, c](QPainter& p) { p.fillRect(dot, c); };
+  }
+  auto centre = [](QPointF q) { return QPointF(std::round(q.x()) + 0.5, std::round(q.y()) + 0.5); };
+  QPainterPath path;
+  bool joined = false;  // the next segment starts where the path ends
+  const int segments = closed && n > 2 ? n : n - 1;
+  for (int i = 0; i < segments; ++i) {
+    const QPointF from = pts[i], to = pts[(i + 1) % n];
+    QPointF a = from, b = to;
+    if (!Finite(a) || !Finite(b) || !ClipSegment(a, b, box)) {
+      joined = false;
+      continue;
+    }
+    if (!joined || a != from) path.moveTo(centre(a));
+    path.lineTo(centre(b));
+    joined = b == to;
+  }
+  if (path.isEmpty()) return {};
+  QPen pen = CurrentPen(c, lineType, thickness);
+  // A solid line covers its end pixels, as the pixel path does.
+  if (DashPattern(lineType).empty()) pen.setCapStyle(Qt::SquareCap);
+  return [path, pen](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  };
+}
+}  // namespace
+
 void StrokePolylinePx(QImage& img, const QPointF* pts, int n, bool closed, QColor c, int lineType,
                       int thickness) {
+  if (n < 1) return;
+  if (DrawingRecord* r = RecordOf(&img))
+    r->Add(PolylineStep(img, pts, n, closed, c, lineType, thickness));
   int phase = 0;
   if (n == 1) {
     StrokeLinePx(img, pts[0], pts[0], c, lineType, thickness, phase, false);

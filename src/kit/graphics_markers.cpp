@@ -13,8 +13,8 @@ double MarkerSizePx() {
   return std::max(5.0, std::round(0.75 * f.pixelSize()));
 }
 
-void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
-  if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
+namespace {
+void PaintMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
   // Our own set of shapes; the numbers the plots use get distinct ones.
   enum Shape {
     Dot,
@@ -111,6 +111,14 @@ void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double siz
       break;
   }
   p.restore();
+}
+}  // namespace
+
+void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx) {
+  if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
+  PaintMarkerPx(p, at, symbol, colour, sizePx);
+  if (DrawingRecord* r = RecordOf(p.device()))
+    r->Add([=](QPainter& q) { PaintMarkerPx(q, at, symbol, colour, sizePx); });
 }
 
 }  // namespace kit::detail

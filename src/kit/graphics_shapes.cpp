@@ -74,12 +74,30 @@ void FillShape(const QPainterPath& path, const std::vector<QPointF>& outline, bo
     pt.p.setPen(Qt::NoPen);
     pt.p.setBrush(brush);
     pt.p.drawPath(path);
+    if (DrawingRecord* r = RecordOf(pt.image)) {
+      // A solid fill over the whole picture hides all that came before.
+      const QRectF inner = QRectF(pt.image->rect()).adjusted(1, 1, -1, -1);
+      if (style == 4 && path.boundingRect().contains(inner) && path.contains(inner)) r->Clear();
+      r->Add([path, brush](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawPath(path);
+      });
+    }
   }
   if (g.fillStyle >= 0) {
     if (outlineAsPath) {
+      const QPen pen = CurrentPen(c, g.lineType, g.thickness);
       pt.p.setBrush(Qt::NoBrush);
-      pt.p.setPen(CurrentPen(c, g.lineType, g.thickness));
+      pt.p.setPen(pen);
       pt.p.drawPath(path);
+      if (DrawingRecord* r = RecordOf(pt.image)) {
+        r->Add([path, pen](QPainter& p) {
+          p.setBrush(Qt::NoBrush);
+          p.setPen(pen);
+          p.drawPath(path);
+        });
+      }
     } else {
       pt.p.end();
       StrokePolylinePx(*pt.image, outline.data(), static_cast<int>(outline.size()), true, c,

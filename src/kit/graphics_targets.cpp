@@ -70,6 +70,17 @@ Units& TargetUnits() {
   return none;
 }
 
+QRect AreaRect() {
+  QImage* img = TargetImage();
+  if (!img) return QRect();
+  const QRectF a = AreaPixels();
+  return QRect(QPoint(static_cast<int>(std::lround(a.left())),
+                      static_cast<int>(std::lround(a.top()))),
+               QPoint(static_cast<int>(std::lround(a.right())),
+                      static_cast<int>(std::lround(a.bottom()))))
+      .intersected(img->rect());
+}
+
 QRectF AreaPixels() {
   GraphicsState& g = G();
   QImage* img = TargetImage();
@@ -196,7 +207,12 @@ void KitClearArea() {
   const QRect r(
       QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
       QPoint(static_cast<int>(std::lround(a.right())), static_cast<int>(std::lround(a.bottom()))));
-  pt.p.fillRect(r, Background());
+  const QColor background = Background();
+  pt.p.fillRect(r, background);
+  if (DrawingRecord* record = RecordOf(pt.image)) {
+    if (r.contains(pt.image->rect())) record->Clear();
+    record->Add([r, background](QPainter& p) { p.fillRect(r, background); });
+  }
 }
 
 }  // namespace kit

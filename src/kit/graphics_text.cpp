@@ -91,11 +91,10 @@ QFont CurrentFont(double sizeFactor) {
   return f;
 }
 
-void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
-                const QFont& font, QColor colour, bool opaque) {
-  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 ||
-      text.isEmpty())
-    return;
+namespace {
+// `backing`, when valid, fills the text's box first.
+void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                 const QFont& font, QColor colour, QColor backing) {
   const QFontMetricsF fm(font, p.device());
   const double w = fm.horizontalAdvance(text);
   double x = 0;
@@ -105,11 +104,26 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
   p.save();
   p.translate(std::round(anchor.x()), std::round(anchor.y()));
   p.rotate(-angle);
-  if (opaque) p.fillRect(QRectF(x, baseline - fm.ascent(), w, fm.height()), Background());
+  if (backing.isValid()) p.fillRect(QRectF(x, baseline - fm.ascent(), w, fm.height()), backing);
   p.setFont(font);
   p.setPen(colour);
   p.drawText(QPointF(std::round(x), std::round(baseline)), text);
   p.restore();
+}
+}  // namespace
+
+void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                const QFont& font, QColor colour, bool opaque) {
+  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 ||
+      text.isEmpty())
+    return;
+  const QColor backing = opaque ? Background() : QColor();
+  PaintTextPx(p, anchor, text, justification, angle, font, colour, backing);
+  if (DrawingRecord* r = RecordOf(p.device())) {
+    r->Add([=](QPainter& q) {
+      PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
+    });
+  }
 }
 
 std::string FormatReal(double value, const std::string& format) {

@@ -575,24 +575,25 @@ void WGridPutCellDouble(int grid, int column, int row, double value, const std::
   g->PutText(column, row, FormatCell(value, f), value, true);
 }
 
-void WGridGetCellDouble(int grid, int column, int row, double& value) {
+bool WGridGetCellDouble(int grid, int column, int row, double& value) {
   GridControl* g = FindGrid(grid, "WGridGetCellDouble");
-  if (!g) return;
+  if (!g) return false;
   QTableWidgetItem* it = g->Cell(column, row);
-  if (!it) return;
+  if (!it) return false;
   const QVariant v = it->data(kValueRole);
   bool ok = false;
   const double typed = it->text().trimmed().toDouble(&ok);
   if (v.isValid()) {
     value = v.toDouble();
-  } else if (ok) {
+  } else if (ok && std::isfinite(typed)) {
     value = typed;
   } else {
-    value = 0;
     RecordError(
-        kErrEmptyField,
+        kErrNotANumber,
         QStringLiteral("WGridGetCellDouble: cell %1, %2 holds no number").arg(column).arg(row));
+    return false;
   }
+  return true;
 }
 
 void WGridPutCellInteger(int grid, int column, int row, int value) {
@@ -605,7 +606,7 @@ void WGridPutCellInteger(int grid, int column, int row, int value) {
 
 void WGridGetCellInteger(int grid, int column, int row, int& value) {
   double v = value;
-  WGridGetCellDouble(grid, column, row, v);
+  if (!WGridGetCellDouble(grid, column, row, v)) v = 0;
   value = std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int>(std::lround(v)) : 0;
 }
 

@@ -43,7 +43,9 @@ void WGridStateCell(int grid, int column, int row, int state);
 // Without a format: the column's format from the template, else (F10.3).
 void WGridPutCellDouble(int grid, int column, int row, double value,
                         const std::string& format = "");
-void WGridGetCellDouble(int grid, int column, int row, double& value);
+// False, with `value` left as it was, when the cell holds no number (text
+// typed that is not one, or nothing).
+bool WGridGetCellDouble(int grid, int column, int row, double& value);
 void WGridPutCellInteger(int grid, int column, int row, int value);
 void WGridGetCellInteger(int grid, int column, int row, int& value);
 void WGridPutCellString(int grid, int column, int row, const std::string& text);

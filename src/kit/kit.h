@@ -22,6 +22,7 @@ enum KitError {
   kErrEmptyField = 1010,   // a numeric field was read while empty
   kErrNotANumber = 1011,   // a numeric field holds text that is not a number
   kErrOutOfRange = 1012,   // a numeric field held a value outside its range
+  kErrRefused = 1013,      // a value typed outside a field's range was refused, the user told
   kErrBitmap = 1020,       // a bitmap could not be created
   kErrNoWindow = 1030,     // unknown window number
   kErrResource = 1040,     // a resource (dialog, menu, tool bar, icon) is missing or bad

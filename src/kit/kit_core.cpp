@@ -447,6 +447,13 @@ bool KitFileExists(std::string_view path) {
 
 void IOsDirName(std::string& dir) { dir = S(QDir::toNativeSeparators(QDir::currentPath())); }
 
+bool IOsChangeDir(std::string_view dir) {
+  const QString folder = TrimRight(Q(dir)).trimmed();
+  if (QDir::setCurrent(folder)) return true;
+  detail::RecordError(kErrFile, QStringLiteral("cannot change to folder %1").arg(folder));
+  return false;
+}
+
 void IOsFullPathname(std::string_view name, std::string& full) {
   full = S(QDir::toNativeSeparators(QFileInfo(TrimRight(Q(name)).trimmed()).absoluteFilePath()));
 }

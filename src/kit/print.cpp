@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,6 +24,13 @@ using namespace kit::detail;
 namespace {
 std::unique_ptr<QPrinter>& Printer() {
   static std::unique_ptr<QPrinter> p;
+  // The printer and its print engine go with the application object, not
+  // after it at the end of the process.
+  static const bool cleared = [] {
+    qAddPostRoutine([] { Printer().reset(); });
+    return true;
+  }();
+  (void)cleared;
   return p;
 }
 
@@ -31,17 +39,11 @@ std::deque<std::pair<bool, std::string>>& ScriptedAnswers() {
   return q;
 }
 
-// The graphics area of the current target: what print and copy take.
+// The graphics area of the current target as pixels: what copy takes.
 QImage CurrentAreaImage() {
+  const QRect r = AreaRect();
   QImage* img = TargetImage();
-  if (!img) return QImage();
-  const QRectF a = AreaPixels();
-  const QRect r =
-      QRect(QPoint(static_cast<int>(std::lround(a.left())), static_cast<int>(std::lround(a.top()))),
-            QPoint(static_cast<int>(std::lround(a.right())),
-                   static_cast<int>(std::lround(a.bottom()))))
-          .intersected(img->rect());
-  return r.isEmpty() ? QImage() : img->copy(r);
+  return r.isEmpty() || !img ? QImage() : img->copy(r);
 }
 
 // A PDF file name typed without its extension gets ".pdf", so the file is
@@ -91,18 +93,23 @@ void WPrintImageOptions() {
 }
 
 void IGrPrintImage(const std::string& title) {
-  const QImage picture = CurrentAreaImage();
-  if (picture.isNull() || !Printer()) return;
+  const QRect area = AreaRect();
+  if (area.isEmpty() || !Printer()) return;
   QPrinter& printer = *Printer();
   printer.setDocName(QString::fromStdString(title));
   printer.setCreator("Morvane");
   QPainter p;
   if (!p.begin(&printer)) return;
-  // The picture as large as the page allows, its shape kept.
+  // The picture as large as the page allows, its shape kept, drawn again
+  // at the printer's resolution from the lines, fills and texts it is made
+  // of; a picture that keeps only its pixels is printed as them.
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-  const double scale = std::min(page.width() / picture.width(), page.height() / picture.height());
-  const QSizeF size(picture.width() * scale, picture.height() * scale);
-  p.drawImage(QRectF(QPointF(0, 0), size), picture);
+  const double scale = std::min(page.width() / area.width(), page.height() / area.height());
+  if (!RedrawArea(p, area, scale)) {
+    const QImage picture = CurrentAreaImage();
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(area.width() * scale, area.height() * scale)),
+                picture);
+  }
   p.end();
 }
 

@@ -212,6 +212,10 @@ struct Picture {
 
 // The whole picture of the current graphics target.
 Picture CurrentPicture();
+// The graphics area of the current target drawn again from what it is made
+// of, as printing draws it, `scale` pixels to each of its own; empty when
+// the picture keeps only its pixels.
+Picture RedrawnPicture(double scale);
 // The picture of memory bitmap `handle`, empty when there is none.
 Picture BitmapPicture(int handle);
 // Pixel position of a user point on the current target (the same mapping

@@ -5,12 +5,9 @@
 
 #include "base/shell_dialogs.h"
 #include "base/view_state.h"
-#include "base/window_ids.h"
-#include "kit/windows.h"
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
 #include "lateral/pages/page_handlers.h"
-#include "project/compare.h"
 #include "views/main_view.h"
 
 using namespace lateral_page_ids;
@@ -19,8 +16,9 @@ namespace {
 
 constexpr int kRunBeamAnalysisButton = 1062;
 
-// The close box of each option page; its OK button does the same, then the
-// change check that the loop runs after a close.
+// The close box of each option page shown on its own. On the Loads dialog,
+// which holds them, the dialog's close box and the pages' OK buttons close
+// the whole dialog (legacy/).
 void CloseCyclicLoadPage() {
   ReadCyclicLoadDialog();
   HideDialog(kCyclicLoadDialog);
@@ -34,11 +32,6 @@ void CloseGroupEffectPage() {
   HideDialog(kGroupEffectOptionDialog);
   ReadGroupEffectDialog();
 }
-void AfterOk(void (*close)()) {
-  close();
-  kit::KitSelectWindow(kPicturePane);
-  ChangeCheck();
-}
 
 constexpr FieldChangeRow kFields[] = {
     {{kAdvancedStiffnessRadio, kNonLinearStiffnessRadio},
@@ -48,14 +41,11 @@ constexpr FieldChangeRow kFields[] = {
 
 constexpr ButtonRow kButtons[] = {
     {kRunBeamAnalysisButton, StartBeamAnalysis},
-    {kCyclicOkButton, [] { AfterOk(CloseCyclicLoadPage); }, kCyclicLoadDialog},
     {kDefineDistributedLoadButton, ShowDistributedLoadTable, kDistributedLoadOptionDialog},
-    {kDistributedOkButton, [] { AfterOk(CloseDistributedLoadPage); }, kDistributedLoadOptionDialog},
     {kAddLoadRowButton, InsertDistributedLoadRow, kDistributedLoadTableDialog},
     {kDeleteLoadRowButton, DeleteDistributedLoadRow, kDistributedLoadTableDialog},
     {kApplyLoadTableButton, ApplyDistributedLoadTable, kDistributedLoadTableDialog},
     {kDefinePMultiplierButton, ShowPMultiplierTable, kGroupEffectOptionDialog},
-    {kGroupOkButton, [] { AfterOk(CloseGroupEffectPage); }, kGroupEffectOptionDialog},
     {kLinearSegmentsButton, ShowBendingStiffnessInput, kAdvancedStiffnessDialog},
     {kNonLinearSegmentsButton, ShowBendingStiffnessInput, kAdvancedStiffnessDialog},
     {kAddSegmentButton, AddPileSegment, kStiffnessInputDialog},

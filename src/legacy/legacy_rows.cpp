@@ -5,13 +5,17 @@
 #include "base/dispatch_rows.h"
 #include "base/shell_dialogs.h"
 #include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
+#include "kit/windows.h"
+#include "lateral/lateral_ids.h"
 #include "legacy/core/input_tree/page_rules.h"
 #include "legacy/cpt/cpt_ids.h"
 #include "legacy/cpt/cpt_tool.h"
 #include "legacy/input_tree/input_pages.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/input_tree/loads_dialog.h"
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/compare.h"
@@ -22,6 +26,7 @@
 namespace {
 
 using namespace input_tree_ids;
+using namespace lateral_page_ids;
 
 constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, kShearForceLabel,
                                           kHeadMomentLabel, kPileHeadLoadNotes};
@@ -51,18 +56,30 @@ void CloseTopConnection() {
   PictureWithoutResults();
 }
 
+// An OK of a page of the Loads dialog closes the whole dialog, so what was
+// typed on its other pages is read back too.
+void LoadsOk(int page) {
+  CloseLoadsDialog(LoadsClose::kOkButton, page);
+  kit::KitSelectWindow(kPicturePane);
+  ChangeCheck();
+}
+
 // The picture is redrawn without results, then compared with the file (the
 // older pages redraw the main view no further).
 constexpr ButtonRow kButtons[] = {
-    // 126 pile-head loads: OK and Apply.
+    // 126 pile-head loads: OK (the profile redrawn, then only the check) and
+    // Apply.
     {kPileHeadLoadOkButton,
      [] {
-       ReadPileHeadLoadFields();
-       HideDialog(kPileHeadLoadDialog);
-       PictureWithoutResults();
+       CloseLoadsDialog(LoadsClose::kOkButton, kPileHeadLoadDialog);
        ChangeCheckWithoutRedraw();
      }},
     {kPileHeadLoadApplyButton, ApplyPileHeadLoads},
+    // The OK of the lateral pages on the Loads dialog.
+    {kCyclicOkButton, [] { LoadsOk(kCyclicLoadDialog); }, kCyclicLoadDialog},
+    {kDistributedOkButton, [] { LoadsOk(kDistributedLoadOptionDialog); },
+     kDistributedLoadOptionDialog},
+    {kGroupOkButton, [] { LoadsOk(kGroupEffectOptionDialog); }, kGroupEffectOptionDialog},
     // 133 pile length: OK and Apply.
     {kPileLengthOkButton,
      [] {
@@ -91,13 +108,8 @@ constexpr CloseRow kCloses[] = {
        PictureWithoutResults();
      }},
     {kStateTopConnection, true, CloseTopConnection},
-    {kStatePileHeadLoad, true,
-     [] {
-       ReadPileHeadLoadFields();
-       ReadPileHeadLoadingType();
-       HideDialog(kPileHeadLoadDialog);
-       PictureWithoutResults();
-     }},
+    // The Loads dialog, whichever of its pages is in front.
+    {kStatePileHeadLoad, true, [] { CloseLoadsDialog(LoadsClose::kCloseBox); }},
     {kStateCptTool, false, CloseCptTool},
     {kStateOldResults, false,
      [] {

@@ -416,6 +416,11 @@ void SaveProjectCommand() {
 }
 
 void SaveProjectAsCommand() {
+  // The file dialog moves the current folder to the one chosen; a save that
+  // does not happen there must not leave it there, or File > New would
+  // make its file in it.
+  std::string folder;
+  kit::IOsDirName(folder);
   std::string path = InputFileName;
   bool chosen =
       kit::KitSelectFile(kProjectFilter, kSaveAsFlags, path, kSaveAsTitle) == 1 && !Blank(path);
@@ -441,9 +446,12 @@ void SaveProjectAsCommand() {
       InputFileName = previousInput;
       gProject.Info.ProjectFilePath = previousInput;
       EchoFilePath = previousEcho;
+      kit::IOsChangeDir(folder);
       return;
     }
     ShowProjectPath(InputFileName);
+  } else {
+    kit::IOsChangeDir(folder);
   }
   if (Blank(InputFileName)) return;
   AddRecentFile(InputFileName);

@@ -1,5 +1,6 @@
 #include "project/unit_switch.h"
 
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/result_units.h"
@@ -7,11 +8,6 @@
 #include "project/input_dialog_steps.h"
 
 namespace {
-
-// 10 kN/m^3: what a null layer below the water table weighs, whatever unit
-// the layer dialog stored it in.
-constexpr double kWaterUnitWeight_kNm3 = 10.0;
-constexpr int kNullBelowWater = 150;
 
 void Switch(int target) {
   const int previous = gProject.Options.UnitSystem;
@@ -37,10 +33,10 @@ void Switch(int target) {
 
   SoilLayerTable& soil = gProject.Soil;
   const int n = soil.LayerNo < 0 ? 0 : (soil.LayerNo > kMaxLayers ? kMaxLayers : soil.LayerNo);
+  // A null layer below the water table weighs what water weighs, also where
+  // an older file stored 10 whatever its units.
   for (int i = 1; i <= n; ++i) {
-    if (soil.AnalysisModel[i] == kNullBelowWater)
-      soil.LayerParams(1, i) =
-          toEnglish ? kWaterUnitWeight_kNm3 * kUnitWeightToEnglish : kWaterUnitWeight_kNm3;
+    if (soil.AnalysisModel[i] == kNullBelowWater) soil.LayerParams(1, i) = WaterUnitWeight(target);
   }
 
   // The dialogs show the converted values; the options dialog must, or the

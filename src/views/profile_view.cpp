@@ -72,6 +72,21 @@ void VerticalText(double x, double y, const std::string& text) {
   kit::KitDrawText(x, y, text);
 }
 
+// Upright text centred in the span from `low` to `high` (y), drawn only when
+// the span holds it with a little room at both ends, so that the numbers of
+// thin layers neither run into each other nor leave their layer.
+void VerticalTextWithin(double x, double low, double high, const std::string& text,
+                        const ProfileFrame& f) {
+  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
+  if (w < 2 || h < 2) return;
+  // The text's advance runs along y: from x units to pixels to y units.
+  const double length =
+      kit::KitTextWidth(text) * (w - 1) / (f.Xmax - f.Xmin) * (f.Ymax - f.Ymin) / (h - 1);
+  const double room = 0.3 * kit::KitTextHeight();
+  if (length + 2 * room > std::fabs(high - low)) return;
+  VerticalText(x, (low + high) / 2, text);
+}
+
 // Layer colour as drawn: null material is white, and stays white in the
 // project.
 int BandColour(int layer) {
@@ -175,8 +190,14 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
       kit::KitDrawReal(-47.375, y, y, "(F8.1)");
     }
     kit::KitLine(-44, T, -44, B);
-    kit::KitDrawText(-45.5, T + 1.2 * medium, "Elevation");
-    kit::KitDrawText(-45.5, T + 0.6 * medium, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+    // The scale's title stands a line or more above the top number, however
+    // fine the ticks of a deep profile are.
+    ProfileFont();
+    kit::KitTextAttributes(1, 0.0, 0, 1);
+    const double line = kit::KitTextHeight();
+    const double unitY = T + std::max(0.6 * medium, 1.1 * line);
+    kit::KitDrawText(-45.5, unitY + std::max(0.6 * medium, line), "Elevation");
+    kit::KitDrawText(-45.5, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
   }
 
   // Pile.
@@ -230,15 +251,16 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
       ProfileFont();
       if (n >= 2 && e.bottom >= Z) {
         kit::IGrCircle(32.5, e.bottom, r);
-        VerticalText(31.75, (e.top + e.bottom) / 2, FormattedNumber(thk, "(F5.1)"));
+        VerticalTextWithin(31.75, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
         Tick(31.75, e.bottom);
       } else if (n == 1) {
         kit::IGrCircle(32.5, e.bottom, r);
-        VerticalText(31.75, (T + Z) / 2, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"));
+        VerticalTextWithin(31.75, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
         Tick(31.75, e.bottom);
       } else if (e.bottom < Z && Z <= e.top) {
         // The pile toe inside the layer: the part of the layer above it.
-        VerticalText(31.75, (Z + e.top) / 2, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"));
+        VerticalTextWithin(31.75, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"),
+                           f);
         Tick(31.75, e.top);
       }
       if (i == 1) Tick(31.75, e.top);

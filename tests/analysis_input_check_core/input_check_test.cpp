@@ -68,6 +68,17 @@ const CheckCase kCases[] = {
      kPileLongerThanLayers},
     {"pile length not a number", [](ProjectDataSet& p) { p.Options.PL = std::nan(""); },
      kPileLongerThanLayers},
+    {"settlement pile as long as the profile is thick",
+     [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.0; }, kInputAccepted},
+    {"settlement pile longer than the profile",
+     [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.01; },
+     kSettlementPileLongerThanLayers},
+    {"settlement pile length not a number",
+     [](ProjectDataSet& p) { p.Pile.SettlementPileLength = std::nan(""); },
+     kSettlementPileLongerThanLayers},
+    {"negative axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = -1.0; },
+     kAxialLoadNegative},
+    {"no axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; }, kInputAccepted},
     {"wet layer above a dry one",
      [](ProjectDataSet& p) {
        p.Soil.LayerWaterState[1] = 1;
@@ -268,7 +279,7 @@ TEST(InputCheckTexts, EveryRefusalHasAWarningAndASolution) {
   EXPECT_EQ(std::string(InputCheckSolution(kDryLayerBelowWet)),
             "Review the watertable input file data.");
   EXPECT_EQ(std::string(InputCheckWarning(0)), "");
-  EXPECT_EQ(std::string(InputCheckWarning(26)), "");
+  EXPECT_EQ(std::string(InputCheckWarning(27)), "");
 }
 
 }  // namespace

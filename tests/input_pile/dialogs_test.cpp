@@ -162,8 +162,9 @@ TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
 }
 
 // Options: the details toggle widens and narrows the dialog, Apply brings
-// it back to the narrow form, the increments stay inside the result
-// arrays, and OK's choice of Fleming's method opens its menu item.
+// it back to the narrow form, counts beyond the result arrays are refused
+// by name (the stored ones kept), and OK's choice of Fleming's method opens
+// its menu item.
 TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
   Menu(cmd::AnalysisOption);
   ASSERT_TRUE(kit::test::DialogVisible(104));
@@ -178,12 +179,18 @@ TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
   ArmChangeCheck();
   Type(104, 1174, "1000");
   Type(104, 1029, "500");
+  const std::size_t messages = kit::test::MessageBoxes().size();
   Press(104, 1126);
-  EXPECT_EQ(gProject.Options.NumIncrements, 300);
-  EXPECT_EQ(gProject.Options.PileLNE, 200);
+  EXPECT_EQ(gProject.Options.NumIncrements, 100);
+  EXPECT_EQ(gProject.Options.PileLNE, 100);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), messages + 2);
+  const std::string both =
+      kit::test::MessageBoxes()[messages].text + kit::test::MessageBoxes()[messages + 1].text;
+  EXPECT_NE(both.find("Number of increments must be from 10 to 300."), std::string::npos) << both;
+  EXPECT_NE(both.find("must be from 30 to 200."), std::string::npos) << both;
   EXPECT_EQ(kit::test::DialogWidth(104), narrow);
   EXPECT_EQ(kit::test::FieldText(104, 1368), "&Display Details >>");
-  EXPECT_TRUE(ChangeSeen());
+  EXPECT_FALSE(ChangeSeen());  // nothing was taken
 
   kit::test::ChooseEntry(104, 1254, 2);
   Continue();

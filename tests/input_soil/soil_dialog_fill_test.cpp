@@ -4,6 +4,7 @@
 
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"
+#include "project/core/units.h"
 #include "soil_fixture.h"
 
 namespace soiltest {
@@ -130,7 +131,9 @@ TEST_F(SoilFillTest, SptLayersKeepWhatTheirPageDoesNotShow) {
 }
 
 TEST_F(SoilFillTest, NullLayersByWaterState) {
-  // A null layer reads back as 100 with nothing, or 150 with 10.0 below water.
+  // A null layer reads back as 100 with nothing, or 150 with what water
+  // weighs below the water table, in the project's units (an English layer
+  // of 10 lbs/ft^3 left the soil above it with a negative effective weight).
   const int waters[] = {0, 1};
   for (int w : waters) {
     MakeLayer(2, kNullMaterial, 100, 0);
@@ -139,7 +142,7 @@ TEST_F(SoilFillTest, NullLayersByWaterState) {
     ShowSoilLayerDialog();
     ReadSoilLayerDialog(1);
     EXPECT_EQ(gProject.Soil.AnalysisModel[1], w == 1 ? 150 : 100);
-    EXPECT_DOUBLE_EQ(gProject.Soil.LayerParams(1, 1), w == 1 ? 10.0 : 0.0);
+    EXPECT_DOUBLE_EQ(gProject.Soil.LayerParams(1, 1), w == 1 ? 10.0 * kUnitWeightToEnglish : 0.0);
     EXPECT_DOUBLE_EQ(gProject.Soil.LayerParams(2, 1), 0.0);
     EXPECT_EQ(gProject.Soil.TZCurveOption[1], 0);
   }

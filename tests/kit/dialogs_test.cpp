@@ -81,7 +81,7 @@ TEST_F(DialogTest, EveryFieldKindGivesBackWhatWasPut) {
   EXPECT_EQ(test::FieldText(kDialog, kReal), "12.35");
   double d = 0;
   EXPECT_TRUE(WDialogGetDouble(kReal, d));
-  EXPECT_DOUBLE_EQ(d, 12.35);
+  EXPECT_EQ(d, 12.345);  // the number put, not the digits shown
   WDialogPutDouble(kReal, 7.0, "(F8.3)");
   EXPECT_EQ(test::FieldText(kDialog, kReal), "7.000");
   float r = 0;
@@ -184,10 +184,50 @@ TEST_F(DialogTest, ValuesOutsideTheRangeAreTakenAtTheNearerBound) {
   EXPECT_EQ(KitErrorInfo(1), kErrOutOfRange);
   EXPECT_EQ(test::FieldText(kDialog, kReal), "100.00");
   WDialogRangeInteger(kInteger, 1, 300);
-  WDialogPutInteger(kInteger, 0);
+  WDialogPutString(kInteger, "0");
   int i = 0;
   EXPECT_TRUE(WDialogGetInteger(kInteger, i));
   EXPECT_EQ(i, 1);
+  // A number the program put there itself reads back as put.
+  WDialogPutInteger(kInteger, 0);
+  EXPECT_TRUE(WDialogGetInteger(kInteger, i));
+  EXPECT_EQ(i, 0);
+}
+
+TEST_F(DialogTest, NumberTypedOutsideTheRangeIsRefusedAndTheNumberPutKept) {
+  // Fails when a typed value outside the range replaces the stored one (at
+  // a bound or otherwise) without a word, or the message does not say which
+  // field and what range.
+  WDialogPutDouble(kReal, 42.4);
+  test::TypeField(kDialog, kReal, "150");
+  double d = 0;
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_EQ(d, 42.4);
+  EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+  EXPECT_EQ(test::FieldText(kDialog, kReal), "42.40");
+  ASSERT_EQ(test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(test::MessageBoxes()[0].text,
+            "Depth (m) must be from 0 to 100.\r\nThe value entered, 150, was not taken; the "
+            "previous value is kept.");
+  // Read again unchanged: the same number, no second message.
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_EQ(d, 42.4);
+  EXPECT_EQ(test::MessageBoxes().size(), 1u);
+}
+
+TEST_F(DialogTest, NumberPutAndNotEditedReadsBackExactly) {
+  // Fails when opening a dialog and accepting it unchanged rounds a stored
+  // value to the digits its field shows.
+  const double stored = 62656.30263269123;
+  WDialogPutDouble(kReal, stored, "(F13.1)");
+  double d = 0;
+  WDialogRangeDouble(kReal, 0, 1e9);
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_EQ(d, stored);
+  // What the user types is what is read, even where it looks the same.
+  test::TypeField(kDialog, kReal, "62656.4");
+  EXPECT_TRUE(WDialogGetDouble(kReal, d));
+  EXPECT_EQ(d, 62656.4);
 }
 
 TEST_F(DialogTest, ProgramFillsRaiseNoEventsUserChangesRaiseOne) {

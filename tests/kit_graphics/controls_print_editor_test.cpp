@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dialog_resources.h"
@@ -107,6 +108,100 @@ TEST_F(Surface, PrintWritesAPdfWhenConfirmedAndNothingWhenCancelled) {
   EXPECT_GT(std::filesystem::file_size(pdf), 500u);
 }
 
+// Share of the pixels where two pictures of one size differ.
+double DifferentShare(const test::Picture& a, const test::Picture& b) {
+  if (a.width != b.width || a.height != b.height || a.rgb.empty()) return 1.0;
+  std::size_t differ = 0;
+  for (std::size_t k = 0; k < a.rgb.size(); ++k) differ += a.rgb[k] != b.rgb[k];
+  return static_cast<double>(differ) / static_cast<double>(a.rgb.size());
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A picture of every kind of step: fills, a dashed and a thick line, a
+// circle, markers, texts, a text box, and a plot bitmap put on it.
+void DrawEveryKindOfStep(int window) {
+  IGrColourN(kRed);
+  IGrRectangle(10, 10, 60, 40);
+  IGrColourN(kBlack);
+  KitLineType(2);
+  KitLine(5, 95, 195, 95);
+  KitLineType(0);
+  KitLineThickness(3);
+  KitLine(70, 10, 70, 90);
+  KitLineThickness(1);
+  IGrColourN(kBlue);
+  IGrCircle(100, 30, 12);
+  KitMarker(130, 30, 14);
+  IGrColourN(kBlack);
+  WGrTextFont(102, 0, 0.04, 0.16);
+  KitDrawText(80, 70, "Profile 12.5");
+  KitTextBetween(140, 45, 195, 90, "Two words", 1.0, 2);
+  int bmp = -1;
+  WBitmapCreate(bmp, 40, 30);
+  IGrSelect(TargetBitmap, bmp);
+  IGrUnits(0, 0, 1, 1);
+  IGrColourN(kBlue);
+  IGrRectangle(0.25, 0.25, 0.75, 0.75);
+  IGrSelect(TargetWindow, window);
+  IGrArea(150 / 199.0, 0.05, 1, 0.35);
+  WBitmapPut(bmp, 2, 0);
+  IGrArea(0, 0, 1, 1);
+  WBitmapDestroy(bmp);
+}
+
+TEST_F(Surface, PrintingDrawsThePictureAgainAtThePrintersResolution) {
+  // The page held the screen's pixels blown up: soft lines and text that is
+  // only an image.
+  DrawEveryKindOfStep(window);
+  const auto screen = Pic();
+  ASSERT_EQ(screen.at(35, kH - 1 - 25), kRed);
+  // Drawn again at the screen's own size, the record gives the screen's
+  // picture: nothing drawn is missing from it.
+  EXPECT_LT(DifferentShare(test::RedrawnPicture(1.0), screen), 0.01);
+  // At four times the size, a line of one pixel is four wide and the parts
+  // stand where they stood.
+  const auto fine = test::RedrawnPicture(4.0);
+  ASSERT_EQ(fine.width, 4 * kW);
+  EXPECT_EQ(fine.at(4 * 35, 4 * (kH - 1 - 25)), kRed);
+  EXPECT_EQ(fine.at(4 * 100 + 2, 4 * (kH - 1 - 30) + 2), kBlue);
+  EXPECT_EQ(fine.at(4 * 170 + 2, 4 * (kH - 1 - 15) + 2), kBlue);  // the bitmap's fill
+  int dark = 0;
+  for (int x = 4 * 69; x < 4 * 72; ++x) dark += fine.at(x, 4 * 50) == kBlack;
+  EXPECT_GE(dark, 10);  // the thick line: 3 pixels, 12 at four times
+
+  // The PDF holds the texts as text in an embedded face, and no image.
+  const auto pdf = ScratchDir() / "print_vector.pdf";
+  std::filesystem::remove(pdf);
+  test::AnswerNextPrintDialog(true, pdf.string());
+  WPrintImageOptions();
+  ASSERT_EQ(KitDialogInfo(4), 1);
+  IGrArea(0.01, 0.01, 0.99, 0.99);
+  IGrPrintImage("Morvane Ground Profile");
+  const std::string bytes = FileText(pdf);
+  ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+  EXPECT_NE(bytes.find("/FontFile2"), std::string::npos);
+  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+}
+
+TEST_F(Surface, APictureDrawnOverAndOverIsPrintedFromWhatItLastShows) {
+  // Each redraw clears the picture whole: what it hid before is not drawn
+  // again, and a picture drawn many times keeps a record of one drawing.
+  for (int pass = 0; pass < 3; ++pass) {
+    IGrArea(0, 0, 1, 1);
+    KitClearArea();
+    IGrColourN(pass == 0 ? kRed : kBlue);
+    IGrRectangle(10 + 50 * pass, 10, 50 + 50 * pass, 40);
+  }
+  const auto again = test::RedrawnPicture(2.0);
+  EXPECT_EQ(again.at(2 * 30, 2 * (kH - 1 - 25)), kWhite);
+  EXPECT_EQ(again.at(2 * 130, 2 * (kH - 1 - 25)), kBlue);
+  EXPECT_LT(DifferentShare(test::RedrawnPicture(1.0), Pic()), 0.01);
+}
+
 TEST(TextEditor, PositionsCountCarriageReturnAndLineFeed) {
   // The lateral input report would insert its lines in the wrong places if
   // editor positions did not count CR LF as two characters.
@@ -200,6 +295,10 @@ TEST(WindowPictures, ADividedPanePrintsWhatItsTwoPanesShow) {
   IGrArea(0.01, 0.01, 0.99, 0.99);
   IGrSaveImage("");
   EXPECT_NEAR(test::ClipboardPicture().width, p.width * 0.98, 3);
+  // Printing draws both panes again, each where the pane shows it.
+  const auto again = test::RedrawnPicture(2.0);
+  EXPECT_EQ(again.at(again.width / 2, again.height / 4), kRed);
+  EXPECT_EQ(again.at(again.width / 2, again.height - 8), kBlue);
 }
 
 TEST(WindowPictures, UnansweredPrintDialogUnderTheSeamCancels) {

@@ -7,6 +7,7 @@
 
 #include "base/pile_head_load_ids.h"
 #include "kit/grids.h"
+#include "legacy/input_tree/input_tree_ids.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -18,6 +19,11 @@ using kit::test::FieldValue;
 TEST_F(LateralPagesTest, ReadersLeaveTheInputAloneWhenTheirPageIsNotLoaded) {
   // Wrong: reading a page that was never loaded would find no radio
   // checked and store the second choice (cyclic, manual) with empty fields.
+  // The project's set-up loads the Loads dialog, which holds the option
+  // pages: it goes first.
+  kit::WDialogSelect(input_tree_ids::kLoadsDialog);
+  kit::WDialogUnload();
+  ASSERT_FALSE(kit::test::DialogLoaded(kCyclicLoadDialog));
   ReadCyclicLoadDialog();
   ReadDistributedLoadDialog();
   ReadGroupEffectDialog();
@@ -99,12 +105,14 @@ TEST_F(LateralPagesTest, CyclicPageShowsTheStoredChoiceAndReadsItBack) {
   EXPECT_FALSE(kit::test::DialogVisible(kCyclicLoadDialog));
   EXPECT_EQ(gLateral.CyclicLoadCount, 15);
 
-  // Empty, negative, huge and wrong texts.
+  // Empty, negative, huge and wrong texts; a count below the field's range
+  // is refused, not taken as its bound.
   struct Case {
     const char* typed;
     int count;
   };
-  const Case cases[] = {{"", 15}, {"-4", 2}, {"1e30", 15}, {"abc", 15}, {"2147483647", 2147483647}};
+  const Case cases[] = {
+      {"", 15}, {"-4", 15}, {"1e30", 15}, {"abc", 15}, {"2147483647", 2147483647}};
   for (const Case& c : cases) {
     gLateral.CyclicLoadCount = 15;
     ShowCyclicLoadOption();

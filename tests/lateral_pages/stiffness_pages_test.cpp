@@ -177,8 +177,9 @@ TEST_F(StiffnessPagesTest, SegmentFieldsEmptyNegativeOrWrongKeepTheStoredSegment
     double storedEi;
   };
   const Case cases[] = {{"", "", 10, 4e5},
-                        {"-4", "-100", 10, 0},  // the EI field holds no negative value
-                        {"1e400", "abc", 10, 0},
+                        // a negative EI is outside the field's range: refused
+                        {"-4", "-100", 10, 4e5},
+                        {"1e400", "abc", 10, 4e5},
                         {"12", "3e5", 12, 3e5}};
   for (const Case& c : cases) {
     kit::test::TypeField(d, kSegmentLengthField, c.length);

@@ -2,32 +2,44 @@
 // Loads dialog with the pile-head load page), driven through the program's
 // own loop on a new project: what each page shows, what reading it back
 // stores, what its buttons and close box do, and its sketch.
+#include "lateral/core/pages/input_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/view_state.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/graphics.h"
+#include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "lateral/core/lateral_input.h"
+#include "lateral/lateral_ids.h"
+#include "lateral/lateral_services.h"
 #include "legacy/core/input_tree/pile_length_sketch.h"
 #include "legacy/input_tree/input_tree_ids.h"
 #include "legacy/legacy_ids.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
+#include "project/project_ids.h"
+#include "results/results_ids.h"
 #include "tree_fixture.h"
 
 namespace {
 
 using namespace input_tree_ids;
+using namespace lateral_page_ids;
 using kit::test::Picture;
 
 constexpr int kClose = TreeProgram::kCloseBox;
@@ -67,18 +79,52 @@ class NavPages : public TreeProgram {
   // Some values that differ from every default, so that a page showing or
   // storing the wrong one is seen.
   static void DistinctProject() {
+    gProject.Info.ProjectTitle = "Quay wall 7";
     gProject.Options.PL = 31.25;
     gProject.Pile.GroundSurfaceLevel = -1.5;
     gProject.Loads.AxialLoad = 750;
     gProject.Loads.ShearForce = 12.5;
     gProject.Loads.HeadMoment = -30;
     gProject.Loads.LoadingType = kUplift;
+    gProject.Soil.PMultiplier[1] = 0.75;
     gLateral.HeadCondition = kPartiallyRestrainedHead;
     gLateral.RotationalSpring = 4321.5;
+    gLateral.LoadTypeOption = kOptionTable;  // cyclic
+    gLateral.CyclicLoadCount = 7;
+    gLateral.DistributedLoadOption = kOptionTable;
+    gLateral.DistributedLoadCount = 2;
+    gLateral.DistributedLoadNode[1] = 3;
+    gLateral.DistributedLoadNode[2] = 5;
+    gLateral.DistributedShear[3] = 20.5;
+    gLateral.DistributedMoment[3] = -4;
+    gLateral.DistributedShear[5] = -8.25;
+    gLateral.DistributedDisplacement[5] = 1.5;
+    gLateral.GroupEffectOption = kOptionTable;
   }
-  // The stored part of the project, to see that nothing else changed.
+  // The stored part of the project, the head loads the file leaves out,
+  // the p-multipliers and the lateral input: whatever a page could write.
   static std::string Stored(const ProjectDataSet& p) {
     return SerializeProjectFile(p, gView.SelectedResultPlot, gResults);
+  }
+  // What the file leaves out, as text (rows of nodes without loads left
+  // out).
+  static std::string Unsaved(const ProjectDataSet& p, const LateralInput& l) {
+    std::ostringstream s;
+    s << std::setprecision(17) << "shear " << p.Loads.ShearForce << " moment " << p.Loads.HeadMoment
+      << "\np";
+    for (int i = 1; i <= kMaxLayers; ++i) s << ' ' << p.Soil.PMultiplier[i];
+    s << "\nhead " << l.HeadCondition << ' ' << l.RotationalSpring << " cyclic " << l.LoadTypeOption
+      << ' ' << l.CyclicLoadCount << " distributed " << l.DistributedLoadOption << ' '
+      << l.DistributedLoadCount << " group " << l.GroupEffectOption;
+    for (int k = 1; k <= kMaxLateralNodes; ++k) {
+      if (l.DistributedLoadNode[k] == 0 && l.DistributedShear[k] == 0 &&
+          l.DistributedMoment[k] == 0 && l.DistributedDisplacement[k] == 0)
+        continue;
+      s << "\n"
+        << k << ' ' << l.DistributedLoadNode[k] << ' ' << l.DistributedShear[k] << ' '
+        << l.DistributedMoment[k] << ' ' << l.DistributedDisplacement[k];
+    }
+    return s.str();
   }
 
   // The profile view painted over, so that a redraw is seen.
@@ -137,6 +183,38 @@ TEST_F(NavPages, TheTreeOpensEachPageFilledFromTheProject) {
   EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadDialog, kTensionRadio), 1);
   EXPECT_EQ(kit::test::FieldValue(kPileHeadLoadDialog, kCompressionRadio), 0);
   Screenshot(kLoadsDialog, "110.png");
+
+  // The lateral load pages, each in front on the same Loads dialog.
+  const struct {
+    int item, state, page;
+  } loadPages[] = {
+      {kCyclicLoadsItem, kStateCyclicLoad, kCyclicLoadDialog},
+      {kDistributedLoadsItem, kStateDistributedLoadOption, kDistributedLoadOptionDialog},
+      {kGroupEffectsItem, kStateGroupEffect, kGroupEffectOptionDialog}};
+  for (const auto& c : loadPages) {
+    SCOPED_TRACE(c.page);
+    Choose(c.item);
+    EXPECT_EQ(gView.ActiveDialogState, c.state);
+    kit::WDialogSelect(kLoadsDialog);
+    EXPECT_EQ(kit::WDialogGetTab(kLoadsTab), c.page);
+    EXPECT_TRUE(kit::test::DialogVisible(c.page));
+    EXPECT_EQ(kit::test::DialogShowModeOf(c.page), kit::kSemiModeless);
+    Screenshot(kLoadsDialog, "110-" + std::to_string(c.page) + ".png");
+  }
+  EXPECT_EQ(kit::test::FieldValue(kCyclicLoadDialog, kCyclicLoadRadio), 1);
+  EXPECT_EQ(Text(kCyclicLoadDialog, kCycleField), "7");
+  EXPECT_EQ(kit::test::FieldValue(kDistributedLoadOptionDialog, kManualDistributedLoadRadio), 1);
+  EXPECT_EQ(kit::test::FieldState(kDistributedLoadOptionDialog, kDefineDistributedLoadButton),
+            kit::kEnabled);
+  const int t = kDistributedLoadTableDialog, g = kDistributedLoadGrid;
+  ASSERT_EQ(kit::test::GridRowCount(t, g), 2);
+  EXPECT_EQ(kit::test::GridCellText(t, g, kShearColumn, 1), "20.50");
+  EXPECT_EQ(kit::test::GridCellText(t, g, kDisplacementColumn, 2), "1.50");
+  EXPECT_EQ(kit::test::FieldValue(kGroupEffectOptionDialog, kManualGroupEffectRadio), 1);
+  EXPECT_EQ(kit::test::FieldState(kGroupEffectOptionDialog, kDefinePMultiplierButton),
+            kit::kEnabled);
+  EXPECT_EQ(kit::test::GridCellText(kPMultiplierDialog, kPMultiplierGrid, kMultiplierColumn, 1),
+            "0.750");
 }
 
 TEST_F(NavPages, EveryPageKeepsItsButtonsOnSmallScreens) {
@@ -148,16 +226,21 @@ TEST_F(NavPages, EveryPageKeepsItsButtonsOnSmallScreens) {
   };
   const Case cases[] = {{kPileLengthItem, kPileLengthDialog, kPileLengthDialog, 2},
                         {kTopConnectionsItem, kTopConnectionDialog, kTopConnectionDialog, 1},
-                        {kGeneralLoadsItem, kLoadsDialog, kPileHeadLoadDialog, 2}};
+                        {kGeneralLoadsItem, kLoadsDialog, kPileHeadLoadDialog, 2},
+                        // OK only: "Define..." is hidden without manual settings.
+                        {kCyclicLoadsItem, kLoadsDialog, kCyclicLoadDialog, 1},
+                        {kDistributedLoadsItem, kLoadsDialog, kDistributedLoadOptionDialog, 1},
+                        {kGroupEffectsItem, kLoadsDialog, kGroupEffectOptionDialog, 1}};
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
     kit::test::SetScreenSize(width, height);
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(c.window) + " at " + std::to_string(width));
+      SCOPED_TRACE(std::to_string(c.buttonsOf) + " at " + std::to_string(width));
       Choose(c.item);
       const auto buttons = kit::test::ButtonsOnScreen(c.buttonsOf);
       EXPECT_EQ(static_cast<int>(buttons.size()), c.buttons);
       for (const auto& b : buttons) EXPECT_TRUE(b.insideWindow) << b.id;
-      Screenshot(c.window, std::to_string(c.window) + "-" + std::to_string(width) + ".png");
+      Screenshot(c.window, std::to_string(c.window) + "-" + std::to_string(c.buttonsOf) + "-" +
+                               std::to_string(width) + ".png");
       Press(c.window, kClose);
     }
   }
@@ -197,8 +280,36 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
     int closeDialog;
     std::function<void()> edit;
     std::function<void(ProjectDataSet&, LateralInput&)> expect;
+    // The pile input page sits in its pane and has no close box; the soil
+    // summary's close runs no change check.
+    enum { kCheckedClose, kUncheckedClose, kNoCloseBox } close = kCheckedClose;
+  };
+  const auto noEdit = [] {};
+  const auto noChange = [](ProjectDataSet&, LateralInput&) {};
+  const auto cycles = [](int n) {
+    return [n](ProjectDataSet&, LateralInput& l) {
+      l.LoadTypeOption = kOptionTable;
+      l.CyclicLoadCount = n;
+    };
   };
   const Case cases[] = {
+      // Every page of the tree, closed as it was filled: nothing changes
+      // (the live pages among them read back what they show).
+      {"project title", kProjectTitleItem, kProjectPropertiesDialog, noEdit, noChange},
+      {"analysis settings", kAnalysisSettingsItem, kOptionDialog, noEdit, noChange},
+      {"pile section", kPileSectionItem, kPileInputPage, noEdit, noChange, Case::kNoCloseBox},
+      {"pile length unchanged", kPileLengthItem, kPileLengthDialog, noEdit, noChange},
+      {"top connection unchanged", kTopConnectionsItem, kTopConnectionDialog, noEdit, noChange},
+      {"input summary", kInputSummaryItem, kSoilSummaryDialog, noEdit, noChange,
+       Case::kUncheckedClose},
+      {"general loads unchanged", kGeneralLoadsItem, kLoadsDialog, noEdit, noChange},
+      {"cyclic loads unchanged", kCyclicLoadsItem, kLoadsDialog, noEdit, noChange},
+      {"distributed loads unchanged", kDistributedLoadsItem, kLoadsDialog, noEdit, noChange},
+      {"group effects unchanged", kGroupEffectsItem, kLoadsDialog, noEdit, noChange},
+      // Edits, each stored in its own fields only.
+      {"project title typed", kProjectTitleItem, kProjectPropertiesDialog,
+       [] { kit::test::TypeField(kProjectPropertiesDialog, 1153, "Jetty 2"); },
+       [](ProjectDataSet& p, LateralInput&) { p.Info.ProjectTitle = "Jetty 2"; }},
       {"pile length", kPileLengthItem, kPileLengthDialog,
        [] {
          kit::test::TypeField(kPileLengthDialog, kPileLengthField, "18.5");
@@ -230,6 +341,39 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
          p.Loads.HeadMoment = 60;
          p.Loads.LoadingType = kCompression;
        }},
+      {"cycle count", kCyclicLoadsItem, kLoadsDialog,
+       [] { kit::test::TypeField(kCyclicLoadDialog, kCycleField, "12"); }, cycles(12)},
+      {"static load", kCyclicLoadsItem, kLoadsDialog,
+       [] { kit::test::ClickCheck(kCyclicLoadDialog, kStaticLoadRadio); },
+       [](ProjectDataSet&, LateralInput& l) {
+         l.LoadTypeOption = kOptionDefault;
+         l.CyclicLoadCount = 0;
+       }},
+      {"no distributed loads", kDistributedLoadsItem, kLoadsDialog,
+       [] { kit::test::ClickCheck(kDistributedLoadOptionDialog, kNoDistributedLoadRadio); },
+       [](ProjectDataSet&, LateralInput& l) {
+         l.DistributedLoadOption = kOptionDefault;
+         ClearDistributedLoadTable(l);
+       }},
+      {"no group effects", kGroupEffectsItem, kLoadsDialog,
+       [] { kit::test::ClickCheck(kGroupEffectOptionDialog, kNoGroupEffectRadio); },
+       [](ProjectDataSet&, LateralInput& l) { l.GroupEffectOption = kOptionDefault; }},
+      // Edits on three pages of the Loads dialog, one close for all.
+      {"three load pages", kGeneralLoadsItem, kLoadsDialog,
+       [] {
+         kit::test::TypeField(kPileHeadLoadDialog, kShearForceField, "7.25");
+         kit::test::SelectTab(kLoadsDialog, kLoadsTab, kCyclicLoadDialog);
+         Continue();
+         kit::test::TypeField(kCyclicLoadDialog, kCycleField, "30");
+         kit::test::SelectTab(kLoadsDialog, kLoadsTab, kGroupEffectOptionDialog);
+         Continue();
+         kit::test::ClickCheck(kGroupEffectOptionDialog, kNoGroupEffectRadio);
+       },
+       [](ProjectDataSet& p, LateralInput& l) {
+         p.Loads.ShearForce = 7.25;
+         l.CyclicLoadCount = 30;
+         l.GroupEffectOption = kOptionDefault;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,15 +385,16 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
     c.edit();
     gResults.Capacity.ResultsShown = 1;
     PaintOverProfile();
-    Press(c.closeDialog, kClose);
-    EXPECT_FALSE(kit::test::DialogVisible(c.closeDialog));
+    EXPECT_TRUE(kit::test::DialogVisible(c.closeDialog));
+    if (c.close != Case::kNoCloseBox) {
+      Press(c.closeDialog, kClose);
+      EXPECT_FALSE(kit::test::DialogVisible(c.closeDialog));
+    }
     EXPECT_TRUE(Stored(gProject) == Stored(expected));
-    EXPECT_EQ(gProject.Loads.ShearForce, expected.Loads.ShearForce);
-    EXPECT_EQ(gProject.Loads.HeadMoment, expected.Loads.HeadMoment);
-    EXPECT_EQ(gLateral.HeadCondition, expectedLateral.HeadCondition);
-    EXPECT_EQ(gLateral.RotationalSpring, expectedLateral.RotationalSpring);
-    // The change check hid the results of the changed project, and the
-    // main view was drawn again.
+    EXPECT_EQ(Unsaved(gProject, gLateral), Unsaved(expected, expectedLateral));
+    if (c.close != Case::kCheckedClose) continue;
+    // The change check hid the results (the project differs from its file
+    // in any case), and the main view was drawn again.
     EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
     EXPECT_FALSE(ProfilePaintedOver());
   }
@@ -285,6 +430,74 @@ TEST_F(NavPages, EachCloseBoxReadsThePageThatSentIt) {
   EXPECT_FALSE(kit::test::DialogVisible(kLoadsDialog));
   Press(kPileLengthDialog, kClose);
   EXPECT_EQ(gProject.Options.PL, 21.0);
+}
+
+TEST_F(NavPages, TheLoadsDialogReadsBackOnlyPagesThatShowTheProject) {
+  // A page of the Loads dialog that the program has not filled since the
+  // dialog was shown holds the resource's texts: reading it would store
+  // them over the project (a pile-head load of 500, the distributed loads
+  // cleared). The cyclic page shown by its own routine is read alone.
+  DistinctProject();
+  ShowCyclicLoadOption();
+  kit::WDialogSelect(kLoadsDialog);
+  EXPECT_EQ(kit::WDialogGetTab(kLoadsTab), kCyclicLoadDialog);
+  kit::test::TypeField(kCyclicLoadDialog, kCycleField, "9");
+  ProjectDataSet expected = gProject;
+  LateralInput expectedLateral = gLateral;
+  expectedLateral.CyclicLoadCount = 9;
+  Press(kLoadsDialog, kClose);
+  EXPECT_FALSE(kit::test::DialogVisible(kLoadsDialog));
+  EXPECT_TRUE(Stored(gProject) == Stored(expected));
+  EXPECT_EQ(Unsaved(gProject, gLateral), Unsaved(expected, expectedLateral));
+
+  // The tree's item on the shown dialog fills its own page only: what was
+  // typed on the cyclic page stays, and both are read back.
+  ShowCyclicLoadOption();
+  kit::test::TypeField(kCyclicLoadDialog, kCycleField, "14");
+  Choose(kGeneralLoadsItem);
+  EXPECT_EQ(Text(kPileHeadLoadDialog, kAxialLoadField), "750.00");
+  kit::test::TypeField(kPileHeadLoadDialog, kAxialLoadField, "880");
+  EXPECT_EQ(Text(kCyclicLoadDialog, kCycleField), "14");
+  expected.Loads.AxialLoad = 880;
+  expectedLateral.CyclicLoadCount = 14;
+  Press(kLoadsDialog, kClose);
+  EXPECT_TRUE(Stored(gProject) == Stored(expected));
+  EXPECT_EQ(Unsaved(gProject, gLateral), Unsaved(expected, expectedLateral));
+}
+
+TEST_F(NavPages, AnOkOnAnyPageOfTheLoadsDialogReadsEveryPage) {
+  // Each page's OK closes the whole Loads dialog, so what was typed on
+  // another page must be stored too, not dropped with the hidden dialog.
+  // The OK buttons leave the loading type as stored, as the pile-head load
+  // page's OK always has.
+  const struct {
+    int page, button;
+  } oks[] = {{kPileHeadLoadDialog, kPileHeadLoadOkButton},
+             {kCyclicLoadDialog, kCyclicOkButton},
+             {kDistributedLoadOptionDialog, kDistributedOkButton},
+             {kGroupEffectOptionDialog, kGroupOkButton}};
+  for (const auto& ok : oks) {
+    SCOPED_TRACE(ok.button);
+    DistinctProject();
+    Choose(kGeneralLoadsItem);
+    ProjectDataSet expected = gProject;
+    LateralInput expectedLateral = gLateral;
+    kit::test::TypeField(kPileHeadLoadDialog, kAxialLoadField, "880");
+    kit::test::ClickCheck(kPileHeadLoadDialog, kCompressionRadio);
+    expected.Loads.AxialLoad = 880;
+    kit::test::SelectTab(kLoadsDialog, kLoadsTab, kCyclicLoadDialog);
+    Continue();
+    kit::test::TypeField(kCyclicLoadDialog, kCycleField, "11");
+    expectedLateral.CyclicLoadCount = 11;
+    kit::test::SelectTab(kLoadsDialog, kLoadsTab, ok.page);
+    Continue();
+    gResults.Capacity.ResultsShown = 1;
+    Press(ok.page, ok.button);
+    EXPECT_FALSE(kit::test::DialogVisible(kLoadsDialog));
+    EXPECT_TRUE(Stored(gProject) == Stored(expected));
+    EXPECT_EQ(Unsaved(gProject, gLateral), Unsaved(expected, expectedLateral));
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+  }
 }
 
 TEST_F(NavPages, TopConnectionOkActsAsItsCloseBox) {

@@ -17,6 +17,7 @@ constexpr double RS = kRockStrengthToEnglish;
 constexpr double RI = kRockIncrementToEnglish;
 constexpr double MO = kModulusToEnglish;
 constexpr double SI_ = kStressIncrementToEnglish;
+constexpr double CI = kConeIncrementToEnglish;
 
 struct LayerCase {
   int model;
@@ -30,15 +31,18 @@ const std::vector<LayerCase> kLayerCases = {
     {150, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
     {121, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
     {121, 2, {UW, kNone, kNone, kNone, kNone, kNone, kNone, SI_}},
-    {221, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, SI_}},
+    // Cone input: MPa / lbs/in^2 and MPa/m / lbs/in^2 per ft for every
+    // material, as the layer dialog labels them.
+    {221, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, CI}},
     {124, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
     {131, 1, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {234, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {234, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, CI}},
     {200, 1, {UW, ST, ST, ST, kNone, kNone, kNone, SI_}},
-    {125, 3, {UW, CR, ST, ST, kNone, kNone, kNone, SI_}},
+    {125, 3, {UW, CR, ST, ST, kNone, kNone, kNone, CI}},
     {350, 2, {UW, kNone, ST, ST, kNone, kNone, kNone, kNone}},
     {241, 1, {UW, RS, kNone, kNone, kNone, MO, kNone, RI}},
     {241, 2, {UW, kNone, kNone, kNone, kNone, MO, kNone, RI}},
+    {241, 3, {UW, CR, kNone, kNone, kNone, MO, kNone, CI}},
     {400, 1, {UW, RS, ST, ST, MO, kNone, kNone, kNone}},
     {120, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
     {240, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
@@ -191,9 +195,13 @@ TEST(UnitFactors, PairsAreReciprocal) {
                              {kUnitWeightToEnglish, kUnitWeightToSI},
                              {kStressToEnglish, kStressToSI},
                              {kConeResistanceToEnglish, kConeResistanceToSI},
+                             {kConeIncrementToEnglish, kConeIncrementToSI},
                              {kRockStrengthToEnglish, kRockStrengthToSI},
                              {kRockIncrementToEnglish, kRockIncrementToSI}};
   for (const auto& pr : pairs) EXPECT_NEAR(pr[0] * pr[1], 1.0, 1e-15) << pr[0];
+  // A cone resistance increment is a cone resistance per length.
+  EXPECT_NEAR(kConeIncrementToEnglish, kConeResistanceToEnglish * kLengthToSI, 1e-13);
+  EXPECT_NEAR(kConeResistanceToEnglish, kModulusToEnglish * 1000.0, 1e-12);
 }
 
 }  // namespace

@@ -79,4 +79,24 @@ TEST(HostileProjectFile, FilesTheProgramWritesAreNeverRefused) {
   }
 }
 
+TEST(HostileProjectFile, ANullLayerAsTheLayerDialogStoresItIsAccepted) {
+  // The layer dialog stores strength input 0 for a null layer: refusing it
+  // made every project with a null layer impossible to open again.
+  layout::Fixture f;
+  f.project.Soil.LayerType[1] = kNullMaterial;
+  f.project.Soil.AnalysisModel[1] = 100;
+  f.project.Soil.StrengthInput[1] = 0;
+  const std::string bytes = SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
+  layout::Fixture into;
+  const ProjectFileReadOutcome out =
+      ParseProjectFile(bytes, into.project, into.selectedResultPlot, *into.results);
+  EXPECT_TRUE(out.accepted) << out.problem;
+  // A layer with strength keeps its refusal.
+  f.project.Soil.LayerType[2] = kCohesiveSoil;
+  f.project.Soil.StrengthInput[2] = 0;
+  const std::string other = SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
+  EXPECT_FALSE(
+      ParseProjectFile(other, into.project, into.selectedResultPlot, *into.results).accepted);
+}
+
 }  // namespace

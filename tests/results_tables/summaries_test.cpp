@@ -332,7 +332,7 @@ TEST(SoilSummaryLabels, UnitLabelsFollowTheUnitSystem) {
       {9, "Total Unit Weight (kN/m^3)", "Total Unit Weight (lbs/ft^3)"},
       {11, "Effective Friction Angle (deg)", "Effective Friction Angle (deg)"},
       {15, "Strength Increment with Depth (kPa/m or MPa/m)",
-       "Strength Increment with Depth (lbs/ft^2/ft)"},
+       "Strength Increment with Depth (lbs/ft^2/ft or lbs/in^2/ft)"},
       {24, "Elastic rock modulus (kPa)", "Elastic rock modulus (lbs/in^2)"},
       {29, "Maximum end bearing resistance, fb-max (kPa)",
        "Maximum end bearing resistance, fb-max (lbs/ft^2)"},

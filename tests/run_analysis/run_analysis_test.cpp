@@ -196,6 +196,11 @@ const RefusedCase kRefused[] = {
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorNotPositive},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
+    {"settlement pile longer than the soil column",
+     [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.5; },
+     kSettlementPileLongerThanLayers},
+    {"negative axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = -100.0; },
+     kAxialLoadNegative},
 };
 
 TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothing) {
@@ -219,6 +224,8 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
     EXPECT_FALSE(Enabled(kResultsPlotButton));
     EXPECT_FALSE(Enabled(kLoadSettlement));
     EXPECT_FALSE(Enabled(kLoadDistribution));
+    EXPECT_FALSE(Enabled(kTzCurves));
+    EXPECT_FALSE(Enabled(kQwCurve));
     // The file keeps the project without results; counts beyond what the
     // program holds make a file the reader refuses, as a Save would.
     const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
@@ -235,12 +242,11 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
 
 TEST_F(RunAnalysisTest, AResultThatIsNoNumberIsReportedAsAFailureAndNeverKept) {
   // Values that pass the input check but make no number (a unit weight or a
-  // pile-top depth that is not a number, a huge settlement pile length) must
+  // pile-top depth that is not a number) must
   // never be reported as a completed run, shown or saved as results.
   const std::pair<const char*, std::function<void(ProjectDataSet&)>> cases[] = {
       {"unit weight", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = std::nan(""); }},
       {"pile-top depth", [](ProjectDataSet& p) { p.Pile.DBGS = std::nan(""); }},
-      {"settlement pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 1e308; }},
   };
   for (const auto& [name, change] : cases) {
     SCOPED_TRACE(name);
@@ -322,7 +328,6 @@ TEST_F(RunAnalysisTest, WithoutLoadThePileDoesNotSettleAndTheResultsAreValid) {
     bool settles;
   } const cases[] = {
       {"no load", 0.0, 0.0, 0.0, false},
-      {"negative load", -50.0, 0.0, 0.0, false},
       {"downdrag of a deleted layer does not count", 0.0, 0.0, 200.0, false},
       {"downdrag alone loads the pile", 0.0, 200.0, 0.0, true},
   };

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Dialogs of the dormant subsystems whose resources are still being built;
 # take an id out once resources/dialogs/<id>.json exists.
-set(awaiting_resource 110 126 133 135)
+set(awaiting_resource)
 
 set(dialog_pattern "constexpr int (k[A-Za-z0-9_]*(Dialog|Page)) = ([0-9]+);")
 set(failures "")

@@ -42,8 +42,13 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
   ASSERT_TRUE(fs::exists(pdf));
   const std::string text = FileText(pdf);
   EXPECT_EQ(text.rfind("%PDF", 0), 0u);
-  EXPECT_NE(text.find("/Image"), std::string::npos);
   EXPECT_GT(fs::file_size(pdf), 5000u);
+  // Drawn again for the printer: its texts as text in an embedded face, and
+  // no picture of the screen; the only images are the tiles of the hatching.
+  EXPECT_NE(text.find("/FontFile2"), std::string::npos);
+  for (std::size_t at = text.find("/Width "); at != std::string::npos;
+       at = text.find("/Width ", at + 1))
+    EXPECT_LT(std::atoi(text.c_str() + at + 7), 64);
   if (const char* keep = std::getenv("MORVANE_VIEW_SHOTS"))
     fs::copy_file(pdf, fs::path(keep) / "profile.pdf", fs::copy_options::overwrite_existing);
 

@@ -166,6 +166,12 @@ TEST_F(ProfileViewTest, FiftyLayersKeepTheirTextsInsideTheirBands) {
   // A thin layer's band (0.3 m) holds no three-line block.
   const BandEdges thin = LayerBandEdges(gProject, f, 30);
   EXPECT_EQ(Count(pic, -37, thin.top - 0.02, -8, thin.bottom + 0.02, kBlue), 0);
+  // The thickness numbers stand upright beside the column's dimension line:
+  // the thick layer's is there, the thin layers' (0.3 m, ran into each
+  // other) are left out down to the pile toe.
+  const BandEdges first = LayerBandEdges(gProject, f, 1);
+  EXPECT_GT(Count(pic, 30.9, first.top - 0.5, 31.6, first.bottom + 0.5, kBlack), 10);
+  EXPECT_EQ(Count(pic, 30.9, first.bottom - 0.1, 31.6, f.T - 25.0, kBlack), 0);
 }
 
 TEST_F(ProfileViewTest, NullLayerIsWhiteAndOptionsOffLeaveTheBareProfile) {

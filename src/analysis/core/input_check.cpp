@@ -23,6 +23,10 @@ const CheckText kCheckTexts[] = {
     {kPileLongerThanLayers,
      "Pile length is greater than the total thickness of the input soil layers.",
      "Review the pile length and soil layer input file data."},
+    {kSettlementPileLongerThanLayers,
+     "Pile length of the settlement analysis is greater than the total thickness of the input "
+     "soil layers.",
+     "Review the pile length on the pile input page and the soil layer input file data."},
     {kDryLayerBelowWet,
      "Soil layer above the water table (Dry) cannot be below the soil layer below the water "
      "table (Wet).",
@@ -46,6 +50,8 @@ const CheckText kCheckTexts[] = {
      "Review the soil layer input file data."},
     {kLayerCountOutOfRange, "Number of soil layers must be between 1 and 50.",
      "Review the soil layer input file data."},
+    {kAxialLoadNegative, "Axial force at the pile head is negative.",
+     "Enter the axial force as a positive value: the loading type gives its direction."},
 };
 
 const CheckText* FindText(int code) {
@@ -88,6 +94,9 @@ int CheckAnalysisInput(ProjectDataSet& project) {
 
   // Written so that a length that is not a number fails too.
   if (!(PL <= totalThickness)) return kPileLongerThanLayers;
+  // The settlement analysis places its pile in the same soil column.
+  if (!(project.Pile.SettlementPileLength <= totalThickness))
+    return kSettlementPileLongerThanLayers;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
@@ -114,6 +123,9 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   if (M < 1 || M > kMaxIncrements) return kPileElementsOutOfRange;
 
   if (!DesignFactorsUsable(project.Design)) return kDesignFactorNotPositive;
+  // The loading type gives the force its direction; a negative force would
+  // run as no load and report a pile that does not settle.
+  if (!(project.Loads.AxialLoad >= 0.0)) return kAxialLoadNegative;
   return kInputAccepted;
 }
 

@@ -12,6 +12,7 @@ enum InputCheckCode {
   kNullLayerBelowStrength = 23,
   kPileLongerThanLayers = 24,
   kDryLayerBelowWet = 25,
+  kSettlementPileLongerThanLayers = 26,
   kPileTooShort = 28,
   // Conditions the computations cannot take.
   kPileSizeNotPositive = 30,
@@ -21,7 +22,8 @@ enum InputCheckCode {
   kPileElementsOutOfRange = 34,
   kDesignFactorNotPositive = 35,
   kLayerCountOutOfRange = 36,
-  kLayerCodeUnknown = 37
+  kLayerCodeUnknown = 37,
+  kAxialLoadNegative = 38
 };
 
 // Checks the project in its own units and returns the code of the first

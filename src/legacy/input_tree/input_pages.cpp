@@ -18,15 +18,6 @@ using namespace input_tree_ids;
 
 namespace {
 
-// Makes a dialog current, loading it first when it is not yet; false when
-// it could not be, so that nothing is read from or written into whatever
-// dialog happened to be current before.
-bool LoadAndSelect(int id) {
-  kit::WDialogLoad(id);
-  kit::WDialogSelect(id);
-  return kit::WDialogCurrent() == id;
-}
-
 // A number field of a page and what it may hold beyond its resource range.
 struct PageNumber {
   int field;
@@ -78,6 +69,12 @@ constexpr PageNumber kShearForce = {kShearForceField, "Shear force", ""};
 constexpr PageNumber kHeadMoment = {kHeadMomentField, "Bending Moment", ""};
 
 }  // namespace
+
+bool LoadAndSelect(int id) {
+  kit::WDialogLoad(id);
+  kit::WDialogSelect(id);
+  return kit::WDialogCurrent() == id;
+}
 
 bool FillPileLengthPage() {
   DrawPileLengthSketch();

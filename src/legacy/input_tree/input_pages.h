@@ -4,6 +4,11 @@
 // whenever a field holds nothing it may take (empty, no number, outside the
 // field's range), show that value again and say so in one message.
 
+// Makes a dialog current, loading it first when it is not yet; false when
+// it could not be, so that nothing is read from or written into whatever
+// dialog happened to be current before.
+bool LoadAndSelect(int id);
+
 // The pile-length page 133: its sketch, the pile length and the pile top
 // level. False when the page could not be loaded.
 bool FillPileLengthPage();

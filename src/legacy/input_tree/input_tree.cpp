@@ -10,6 +10,7 @@
 #include "lateral/lateral_ids.h"
 #include "legacy/input_tree/input_pages.h"
 #include "legacy/input_tree/input_tree_ids.h"
+#include "legacy/input_tree/loads_dialog.h"
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/project_ids.h"
@@ -24,57 +25,20 @@ void ShowSemiModeless() {
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
 }
 
-// Loads dialog `id` and makes it current; false when it could not be
-// loaded (the toolkit has traced why), so that nothing is shown or written
-// into whatever dialog happened to be current before.
-bool LoadAndSelect(int id) {
-  kit::WDialogLoad(id);
-  kit::WDialogSelect(id);
-  return kit::WDialogCurrent() == id;
-}
-
 bool Open(int id) {
   if (!LoadAndSelect(id)) return false;
   ShowSemiModeless();
   return true;
 }
 
-// The state of the load page the tree opened last on the Loads dialog
-// (none yet: kNoDialogState): what a close box of that dialog reads back.
-DialogStateKind& LoadsDialogState() {
-  static DialogStateKind state = kNoDialogState;
-  return state;
-}
-
-// A load page and the dialog state that reads it back.
-struct LoadPage {
-  int page;
-  DialogStateKind state;
-};
-constexpr LoadPage kLoadPages[] = {{kPileHeadLoadDialog, kStatePileHeadLoad},
-                                   {kCyclicLoadDialog, kStateCyclicLoad},
-                                   {kDistributedLoadOptionDialog, kStateDistributedLoadOption},
-                                   {kGroupEffectOptionDialog, kStateGroupEffect}};
-
-bool IsLoadPageState(int state) {
-  for (const LoadPage& p : kLoadPages) {
-    if (p.state == state) return true;
-  }
-  return false;
-}
-
-// The Loads dialog on one of its pages, with that page current.
-bool OpenLoadsPage(int page) {
-  for (const LoadPage& p : kLoadPages) {
-    if (p.page == page) LoadsDialogState() = p.state;
-  }
-  if (!LoadAndSelect(kLoadsDialog)) return false;
-  kit::WDialogSetTab(kLoadsTab, page);
-  ShowSemiModeless();
-  return LoadAndSelect(page);
-}
-
 void SetState(DialogStateKind state) { gView.ActiveDialogState = state; }
+
+// A load item: its state, then the Loads dialog on its page.
+void OpenLoadsItem(DialogStateKind state, int page) {
+  const DialogStateKind before = gView.ActiveDialogState;
+  SetState(state);
+  OpenLoadsDialogOnPage(page, before);
+}
 
 }  // namespace
 
@@ -115,35 +79,19 @@ void NavigateInputTree() {
       if (LoadAndSelect(kSoilSummaryDialog)) ShowSemiModeless();
       break;
     case kGeneralLoadsItem:
-      SetState(kStatePileHeadLoad);
-      if (OpenLoadsPage(kPileHeadLoadDialog)) FillPileHeadLoadPage();
+      OpenLoadsItem(kStatePileHeadLoad, kPileHeadLoadDialog);
       break;
     case kCyclicLoadsItem:
-      SetState(kStateCyclicLoad);
-      OpenLoadsPage(kCyclicLoadDialog);
+      OpenLoadsItem(kStateCyclicLoad, kCyclicLoadDialog);
       break;
     case kDistributedLoadsItem:
-      SetState(kStateDistributedLoadOption);
-      OpenLoadsPage(kDistributedLoadOptionDialog);
+      OpenLoadsItem(kStateDistributedLoadOption, kDistributedLoadOptionDialog);
       break;
     case kGroupEffectsItem:
-      SetState(kStateGroupEffect);
-      OpenLoadsPage(kGroupEffectOptionDialog);
+      OpenLoadsItem(kStateGroupEffect, kGroupEffectOptionDialog);
       break;
     default:
       // The folders, and nothing selected.
       break;
   }
-}
-
-DialogStateKind LoadsDialogCloseState() {
-  if (IsLoadPageState(gView.ActiveDialogState)) return gView.ActiveDialogState;
-  if (LoadsDialogState() != kNoDialogState) return LoadsDialogState();
-  kit::WDialogSelect(kLoadsDialog);
-  if (kit::WDialogCurrent() != kLoadsDialog) return kNoDialogState;
-  const int shown = kit::WDialogGetTab(kLoadsTab);
-  for (const LoadPage& p : kLoadPages) {
-    if (p.page == shown) return p.state;
-  }
-  return kNoDialogState;
 }

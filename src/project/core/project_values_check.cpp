@@ -95,7 +95,9 @@ std::string CheckProjectValues(const ProjectDataSet& p) {
   for (int k = 1; k <= s.LayerNo && k <= kMaxLayers; ++k) {
     c.Code(OfLayer("layer type", k), s.LayerType[k], kNullMaterial, kRock);
     c.Code(OfLayer("water state", k), s.LayerWaterState[k], 0, 1);
-    c.Code(OfLayer("strength input", k), s.StrengthInput[k], kDirectStrength, kCpt);
+    // A null layer has no strength: the layer dialog stores 0 for it.
+    c.Code(OfLayer("strength input", k), s.StrengthInput[k],
+           s.LayerType[k] == kNullMaterial ? 0 : kDirectStrength, kCpt);
     c.Model(OfLayer("analysis model", k), s.AnalysisModel[k]);
     c.Code(OfLayer("t-z curve option", k), s.TZCurveOption[k], 0, 2);
     c.Code(OfLayer("q-w curve option", k), s.QWCurveOption[k], 0, 2);

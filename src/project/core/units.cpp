@@ -21,6 +21,7 @@ constexpr Factor kUnitWeight{kUnitWeightToEnglish, kUnitWeightToSI};
 constexpr Factor kStressIncrement{kStressIncrementToEnglish, kStressIncrementToSI};
 constexpr Factor kStress{kStressToEnglish, kStressToSI};
 constexpr Factor kConeResistance{kConeResistanceToEnglish, kConeResistanceToSI};
+constexpr Factor kConeIncrement{kConeIncrementToEnglish, kConeIncrementToSI};
 constexpr Factor kRockStrength{kRockStrengthToEnglish, kRockStrengthToSI};
 constexpr Factor kRockIncrement{kRockIncrementToEnglish, kRockIncrementToSI};
 
@@ -48,7 +49,19 @@ void SandStrength(const Converter& c, double& v, int s) {
 }
 
 void RockStrength(const Converter& c, double& v, int s) {
-  if (s != kSptN) c(v, kRockStrength);
+  if (s == kCpt)
+    c(v, kConeResistance);
+  else if (s != kSptN)
+    c(v, kRockStrength);
+}
+
+// Slot 8, the strength increment with depth: a cone resistance increment
+// whatever the material, else the material's own increment (none for sand).
+void Increment(const Converter& c, double& v, int s, const Factor* own) {
+  if (s == kCpt)
+    c(v, kConeIncrement);
+  else if (own != nullptr)
+    c(v, *own);
 }
 
 void ConvertLayer(const Converter& c, LayerParamArray& prm, int i, int model, int s) {
@@ -62,32 +75,35 @@ void ConvertLayer(const Converter& c, LayerParamArray& prm, int i, int model, in
       break;
     case ModelUnits::Clay:
       ClayStrength(c, slot(2), s);
-      c(slot(8), kStressIncrement);
+      Increment(c, slot(8), s, &kStressIncrement);
       break;
     case ModelUnits::Sand:
       SandStrength(c, slot(2), s);
+      Increment(c, slot(8), s, nullptr);
       break;
     case ModelUnits::UserClay:
       ClayStrength(c, slot(2), s);
       c(slot(3), kStress);
       c(slot(4), kStress);
-      c(slot(8), kStressIncrement);
+      Increment(c, slot(8), s, &kStressIncrement);
       break;
     case ModelUnits::UserSand:
       SandStrength(c, slot(2), s);
       c(slot(3), kStress);
       c(slot(4), kStress);
+      Increment(c, slot(8), s, nullptr);
       break;
     case ModelUnits::Rock:
       RockStrength(c, slot(2), s);
       c(slot(6), kModulus);
-      c(slot(8), kRockIncrement);
+      Increment(c, slot(8), s, &kRockIncrement);
       break;
     case ModelUnits::UserRock:
       RockStrength(c, slot(2), s);
       c(slot(3), kStress);
       c(slot(4), kStress);
       c(slot(5), kModulus);
+      Increment(c, slot(8), s, nullptr);
       break;
     case ModelUnits::Spt:
       // fs = a + b N and fb = Kb N are unit resistances: a, b and Kb are

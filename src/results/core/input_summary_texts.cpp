@@ -61,7 +61,7 @@ constexpr std::array<SoilRowLabel, kSoilSummaryRows> kSoilRowLabels = {{
     {"SPT-N (Blow Counts)", nullptr},
     {"Cone Tip Resistance (MPa)", "Cone Tip Resistance (lbs/in^2)"},
     {"Strength Increment with Depth (kPa/m or MPa/m)",
-     "Strength Increment with Depth (lbs/ft^2/ft)"},
+     "Strength Increment with Depth (lbs/ft^2/ft or lbs/in^2/ft)"},
     {"Alpha or K0", nullptr},
     {"Beta or K/K0", nullptr},
     {"Bearing Resistance Factor, Nq", nullptr},

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/core/text.h"
 #include "base/dispatch_rows.h"
 #include "kit/dialogs.h"
+#include "kit/format.h"
 #include "kit/kit.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
@@ -100,9 +102,12 @@ std::string NameOf(const NumericField& f) {
 // Reads one field of the current dialog; an empty, unreadable or
 // out-of-range value is reported by the field's name and gives false.
 bool ReadChecked(const NumericField& f, double& value) {
-  kit::KitErrorInfo(1);  // forget any earlier error
+  kit::KitErrorInfo(1);                 // forget any earlier error
+  kit::KitRangeRefusalMessages(false);  // said below, with the field's unit
   const bool read = kit::WDialogGetDouble(f.id, value);
-  const bool clamped = kit::KitErrorInfo(1) == kit::kErrOutOfRange;
+  kit::KitRangeRefusalMessages(true);
+  const int error = kit::KitErrorInfo(1);
+  const bool clamped = error == kit::kErrOutOfRange || error == kit::kErrRefused;
   std::string problem;
   if (!read || !std::isfinite(value)) {
     problem = " is empty or not a number.";
@@ -284,9 +289,10 @@ void ApplyLateralShortPile() {
                                 kHorizontalForce, kMoment, kFactor}) {
     double value = 0;
     kit::KitErrorInfo(1);
+    // As text: the field then reads back as the digits it shows.
     if (kit::WDialogGetDouble(f.id, value) && kit::KitErrorInfo(1) == kit::kErrNone &&
         std::isfinite(value))
-      kit::WDialogPutDouble(f.id, value, kTwoDecimals);
+      kit::WDialogPutString(f.id, Trim(kit::FormatEditDescriptor(value, kTwoDecimals)));
   }
   RunLateralShortPile();
 }

@@ -1,0 +1,204 @@
+// Input the program must refuse rather than change silently, driven through
+// its own loop: values outside a field's range, a negative axial force,
+// letters in the downdrag grid, a settlement pile longer than the soil
+// column; and what a refused run and a failed Save As leave behind.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/input_dialogs.h"
+#include "kit/graphics.h"
+#include "kit/grids.h"
+#include "loop_fixture.h"
+#include "project/core/units.h"
+#include "views/core/profile_geometry.h"
+
+namespace {
+
+constexpr int kPilePage = 124;
+constexpr int kDiameterField = 1061;
+constexpr int kSettlementLengthField = 1084;
+constexpr int kAxialForceField = 1083;
+constexpr int kPileApply = 1246;
+constexpr int kPileTopDialog = 165;
+constexpr int kPileTopField = 1408;
+constexpr int kPileTopOk = 1409;
+constexpr int kOptionDialog = 104;
+constexpr int kIncrementsField = 1174;
+constexpr int kOptionOk = 1248;
+constexpr int kSoilDialog = 120;
+constexpr int kSoilBasicPage = 121;
+constexpr int kThicknessField = 1015;
+constexpr int kSoilApply = 1337;
+constexpr int kDowndragDialog = 163;
+constexpr int kDowndragGrid = 1404;
+constexpr int kDowndragOk = 1407;
+constexpr int kProfileView = 3;
+constexpr int kAnalysisResultsDialog = 177;
+constexpr int kPileSummaryDialog = 190;
+
+using InputRefusals = ProgramLoop;
+
+struct RangeCase {
+  const char* what;
+  int command;  // opens the dialog; 0 for the pile page of the input pane
+  int dialog;
+  int field;
+  const char* typed;
+  int accept;
+  const char* message;
+  double (*stored)();
+};
+
+// Each value once lay silently at its field's nearest bound.
+const RangeCase kRangeCases[] = {
+    {"pile-top depth", cmd::PileTopPosition, kPileTopDialog, kPileTopField, "-5", kPileTopOk,
+     "Depth of the pile top below the existing ground surface (m) must be 0 or more.\r\n"
+     "The value entered, -5, was not taken; the previous value is kept.",
+     [] { return gProject.Pile.DBGS; }},
+    {"pile diameter", 0, kPilePage, kDiameterField, "-1", kPileApply,
+     "Diameter, D (m) must be 0 or more.\r\n"
+     "The value entered, -1, was not taken; the previous value is kept.",
+     [] { return gProject.Pile.SectionDim[1]; }},
+    {"layer thickness", cmd::SoilLayers, kSoilBasicPage, kThicknessField, "1e9", kSoilApply,
+     "Layer Thickness (m) must be from 0.1 to 100.\r\n"
+     "The value entered, 1e9, was not taken; the previous value is kept.",
+     [] { return gProject.Soil.LayerThk[1]; }},
+    {"number of increments", cmd::AnalysisOption, kOptionDialog, kIncrementsField, "1000",
+     kOptionOk,
+     "Number of increments must be from 10 to 300.\r\n"
+     "The value entered, 1000, was not taken; the previous value is kept.",
+     [] { return static_cast<double>(gProject.Options.NumIncrements); }},
+};
+
+TEST_F(InputRefusals, ValuesOutsideAFieldsRangeAreRefusedByName) {
+  StartWithNewProject();
+  for (const RangeCase& c : kRangeCases) {
+    SCOPED_TRACE(c.what);
+    if (c.command != 0) Menu(c.command);
+    const double before = c.stored();
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    Type(c.dialog, c.field, c.typed);
+    Press(c.dialog == kSoilBasicPage ? kSoilDialog : c.dialog, c.accept);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(c.stored(), before);
+  }
+  // A value inside the range is taken as typed.
+  Menu(cmd::PileTopPosition);
+  Type(kPileTopDialog, kPileTopField, "1.25");
+  Press(kPileTopDialog, kPileTopOk);
+  EXPECT_EQ(gProject.Pile.DBGS, 1.25);
+}
+
+TEST_F(InputRefusals, NegativeAxialForceIsRefusedOnApplyAndOnRun) {
+  // The loading type gives the direction: a negative force ran as no load
+  // and reported a pile that does not settle.
+  StartWithNewProject();
+  const double before = gProject.Loads.AxialLoad;
+  Type(kPilePage, kAxialForceField, "-800");
+  Press(kPilePage, kPileApply);
+  EXPECT_EQ(gProject.Loads.AxialLoad, before);
+  EXPECT_NE(LastMessage().find("The axial force must not be negative"), std::string::npos)
+      << LastMessage();
+  EXPECT_NE(kit::test::FieldText(kPilePage, kAxialForceField).find("2500"), std::string::npos);
+
+  Type(kPilePage, kAxialForceField, "-800");
+  const std::string report = Run();
+  EXPECT_EQ(gProject.Loads.AxialLoad, before);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << report;
+
+  // A file may still carry one: the input check refuses it.
+  gProject.Loads.AxialLoad = -800.0;
+  FillPileSectionDialog();
+  EXPECT_NE(Run().find("Axial force at the pile head is negative."), std::string::npos);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+}
+
+TEST_F(InputRefusals, DowndragCellThatIsNoNumberKeepsTheStoredForce) {
+  StartWithNewProject();
+  Menu(cmd::Downdrag);
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGrid, 1, 1);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "150");
+  Press(kDowndragDialog, kDowndragOk);
+  ASSERT_EQ(gProject.Soil.NSFFlag[1], 1);
+  ASSERT_EQ(gProject.Soil.DowndragForce[1], 150.0);
+
+  Menu(cmd::Downdrag);
+  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "abc");
+  Press(kDowndragDialog, kDowndragOk);
+  EXPECT_EQ(gProject.Soil.DowndragForce[1], 150.0);
+  EXPECT_EQ(LastMessage(),
+            "The downdrag force of layer 1 is not a number.\r\nThe value entered was not taken; "
+            "the previous force is kept.");
+}
+
+TEST_F(InputRefusals, SettlementPileBelowTheSoilColumnIsAnInputCheck) {
+  // It ran before, extending the last layer below the column.
+  StartWithNewProject();
+  Type(kPilePage, kSettlementLengthField, "30.5");
+  const std::string report = Run();
+  EXPECT_NE(report.find("Warning:\tPile length of the settlement analysis is greater than the "
+                        "total thickness of the input soil layers."),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Solution:\tReview the pile length on the pile input page and the soil "
+                        "layer input file data."),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  Type(kPilePage, kSettlementLengthField, "30");
+  Run();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+}
+
+TEST_F(InputRefusals, RefusedRunGreysEveryResultCommandAndThePileDoubleClick) {
+  // After a refused run the curves and tables would be an earlier run's.
+  StartWithNewProject();
+  Run();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  for (int command : {cmd::AnalysisResults, cmd::TzCurvePlot, cmd::QwCurvePlot})
+    ASSERT_EQ(kit::test::MenuState(command, 1), 1) << command;
+
+  Type(kPilePage, kDiameterField, "0");
+  Run();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 0);
+  for (int command : {cmd::AnalysisResults, cmd::TzCurvePlot, cmd::QwCurvePlot, cmd::LoadSettlement,
+                      cmd::LoadDistribution, cmd::TzCurvesButton, cmd::QwCurveButton})
+    EXPECT_EQ(kit::test::MenuState(command, 1), 0) << command;
+
+  const PileOutline o = ComputePileOutline(gProject);
+  kit::KitSelectWindow(kProfileView);
+  kit::IGrSelect(kit::TargetWindow);
+  int px = 0, py = 0;
+  kit::test::UserToPixel(0.0, 0.5 * (o.top + o.toe), px, py);
+  kit::test::DoubleClickAt(kProfileView, px, py);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_FALSE(kit::test::DialogVisible(kAnalysisResultsDialog));
+  EXPECT_TRUE(kit::test::DialogVisible(kPileSummaryDialog));
+}
+
+TEST_F(InputRefusals, FailedSaveAsChangesNoFolderAndNewStaysWhereItWas) {
+  // A Save As that could not write left the working folder in the chosen
+  // one, and the next New failed there.
+  StartWithNewProject();
+  const std::string first = InputFileName;
+  // A folder where the chosen name is taken by a folder: nothing can be
+  // written under it.
+  const fs::path blocked = work_ / "blocked";
+  fs::create_directories(blocked / "Pier.WQN");
+  kit::test::AnswerFileDialog((blocked / "Pier.WQN").string());
+  kit::test::AnswerMessageBoxes({1, 1, 1});
+  Menu(cmd::SaveAs);
+  EXPECT_EQ(InputFileName, first);
+  EXPECT_TRUE(fs::equivalent(fs::current_path(), work_)) << fs::current_path();
+
+  Menu(cmd::New);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(InputFileName, Path("NewFile2.WQN"));
+  EXPECT_TRUE(fs::exists(Path("NewFile2.WQN")));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The program started as a user starts it, driven through its own event
+// loop: menu commands, buttons and typing queued as events.
+#include <string>
+
+#include "app/command_table.h"
+#include "app/event_loop.h"
+#include "fixture.h"
+
+class ProgramLoop : public ProjectWindowTest {
+ protected:
+  static constexpr int kStartDialog = 139;
+  static constexpr int kStartNewButton = 1148;
+  static constexpr int kAnalyzeDialog = 105;
+  static constexpr int kAnalyzeClose = 1032;
+  static constexpr int kReportText = 1225;
+
+  void SetUp() override {
+    ProjectWindowTest::SetUp();
+    FreshToolkit();  // the program opens its own main window
+  }
+  kit::test::RunResult Continue() {
+    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  }
+  // Start-up, then "Start a new project" on the start dialog.
+  void StartWithNewProject() {
+    kit::test::SetCommandArguments({});
+    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    kit::test::PressButton(kStartDialog, kStartNewButton);
+    ASSERT_FALSE(Continue().exited);
+    ASSERT_FALSE(InputFileName.empty());
+  }
+  void Menu(int id) {
+    kit::test::QueueMenu(id);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void Press(int dialog, int button) {
+    kit::test::PressButton(dialog, button);
+    ASSERT_FALSE(Continue().exited);
+  }
+  void Type(int dialog, int field, const std::string& text) {
+    kit::test::TypeField(dialog, field, text);
+    ASSERT_FALSE(Continue().exited);
+  }
+  // Run Analysis and the report closed; the report's text.
+  std::string Run() {
+    kit::test::QueueMenu(cmd::RunAnalysis);
+    EXPECT_FALSE(Continue().exited);
+    const std::string report = kit::test::FieldText(kAnalyzeDialog, kReportText);
+    kit::test::PressButton(kAnalyzeDialog, kAnalyzeClose);
+    EXPECT_FALSE(Continue().exited);
+    return report;
+  }
+  // The text of the last message box, empty when none was shown.
+  static std::string LastMessage() {
+    const auto& shown = kit::test::MessageBoxes();
+    return shown.empty() ? std::string() : shown.back().text;
+  }
+};
