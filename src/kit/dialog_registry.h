@@ -5,11 +5,14 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "kit/kit_detail.h"
 
 class QButtonGroup;
 class QTabWidget;
@@ -92,5 +95,44 @@ const std::map<int, std::unique_ptr<Dialog>>& All();
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber);
 // A new number for a dialog's showing (Dialog::showing).
 int NextShowing();
+
+// --- shared by the dialog operations (dialog_*.cpp) ------------------------
+// The loaded dialogs and pages, the current one, and the values empty
+// numeric fields read as.
+struct Registry {
+  std::map<int, std::unique_ptr<Dialog>> dialogs;
+  int current = 0;
+  int emptyInteger = -999;
+  float emptyReal = -999.0F;
+  double emptyDouble = -999.0;
+  bool refusalMessages = true;
+};
+Registry& Reg();
+
+using detail::texts::Q;
+using detail::texts::ToLines;
+using detail::texts::TrimRight;
+// Dialog units to pixels.
+int Px(double units, double perUnit);
+// A control's place and size, and a dialog's size, in pixels by the
+// dialog's units (dialog_build.cpp).
+QRect RectOf(const Dialog& d, const QJsonObject& c);
+QSize SizeOf(const Dialog& d, const QJsonObject& desc);
+// Builds dialog or page `id` from its resource (dialog_build.cpp); false
+// when it has none. A page is built on `pageWidget`.
+bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget);
+// The current dialog; nullptr (error recorded for operation `op`) when
+// there is none.
+Dialog* Current(const char* op);
+// Control `field` of the current dialog; nullptr (error recorded) when
+// there is none.
+Control* Field(int field, const char* op);
+// Records that operation `op` does not apply to control `c`'s kind.
+void WrongKind(const Control& c, const char* op);
+// Shows the control's text and background colours.
+void ApplyColours(Control& c);
+// A one-line field shown read-only (or back to taking input) looks it
+// (dialog_field_state.cpp).
+void LookReadOnly(QWidget* w, bool readOnly);
 
 }  // namespace kit::dlg

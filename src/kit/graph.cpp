@@ -127,8 +127,6 @@ void Title(QPointF anchor, const std::string& text, int justification, double an
              ColourOf(s.colour), (s.fontStyle & 8) != 0);
 }
 
-bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
 void Stroke(const std::vector<QPointF>& pts, QColor c, int lineType, int thickness) {
   QImage* img = TargetImage();
   if (img && !pts.empty())

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -171,5 +172,20 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
 void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double sizePx);
 double MarkerSizePx();
 std::string FormatReal(double value, const std::string& format);
+
+// --- shared by the drawing operations (graphics_*.cpp) ---------------------
+// The palette at start (graphics_colours.cpp).
+std::array<int, 256> DefaultPalette();
+// Whether both coordinates of a point are numbers.
+inline bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+// The drawing colour in force.
+QColor DrawColour();
+// Points in user units as pixels of the current target (graphics_targets.cpp).
+std::vector<QPointF> ToPixels(const double* x, const double* y, int n);
+// Single-precision coordinates widened.
+std::vector<double> Widen(const float* v, int n);
+// A pixel polyline stroked in the drawing colour, line type and thickness
+// in force (graphics_lines.cpp).
+void StrokeUser(const std::vector<QPointF>& pts, bool closed);
 
 }  // namespace kit::detail

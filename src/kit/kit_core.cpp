@@ -33,6 +33,30 @@
 #include "kit/trace.h"
 
 namespace kit {
+
+namespace detail::texts {
+
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString TrimRight(QString s) {
+  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+  return s;
+}
+
+QString ToLines(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+}  // namespace detail::texts
+
+using detail::texts::Q;
+using detail::texts::TrimRight;
+
 namespace {
 
 struct CoreState {
@@ -50,15 +74,7 @@ CoreState& Core() {
   return s;
 }
 
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 std::string S(const QString& s) { return s.toStdString(); }
-
-QString TrimRight(QString s) {
-  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
-  return s;
-}
 
 // Opens the trace file for appending, creating it anew at the first line of
 // the run; falls back to "debug.txt" and "debug.dat" when "debug" cannot be

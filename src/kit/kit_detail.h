@@ -1,13 +1,14 @@
 #pragma once
 // Seams between the parts of the toolkit layer. Included only by src/kit/.
-// Windows and dialogs (windows.cpp, dialogs.cpp) own the widgets; graphics
-// (canvas.cpp, graphics.cpp) owns the drawing surfaces and what is drawn on
-// them; grids.cpp owns the grid controls.
+// Windows and dialogs (windows.cpp, dialog_*.cpp) own the widgets; graphics
+// (canvas.cpp, graphics_*.cpp) owns the drawing surfaces and what is drawn
+// on them; grids.cpp owns the grid controls.
 #include <QJsonObject>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 class QStatusBar;
 
@@ -32,7 +33,7 @@ inline int GeometryInfo(const QRect& g, int code) {
   }
 }
 
-// --- owned by windows.cpp / dialogs.cpp -----------------------------------
+// --- owned by windows.cpp / dialog_*.cpp ---------------------------------
 // Id of the current dialog (or tab page), 0 when none.
 int CurrentDialogId();
 // The widget of control `controlId` of loaded dialog (or tab page)
@@ -122,5 +123,16 @@ void ResetGraphics();
 // A grid control built from its resource description (template dialog,
 // columns, row maximum).
 QWidget* CreateGrid(QWidget* parent, int dialogId, int controlId, const QJsonObject& desc);
+
+// The program's texts as Qt's strings, shared by the toolkit's files (each
+// names the ones it uses: `using detail::texts::Q;`).
+namespace texts {
+// A text of the program (UTF-8).
+QString Q(std::string_view s);
+// The text without its trailing blanks.
+QString TrimRight(QString s);
+// CR LF (or a lone CR) of the program's texts become line breaks.
+QString ToLines(const QString& text);
+}  // namespace texts
 
 }  // namespace kit::detail

@@ -18,18 +18,12 @@
 #include "kit/kit_state.h"
 
 namespace kit {
+
+using detail::texts::Q;
+using detail::texts::ToLines;
+using detail::texts::TrimRight;
+
 namespace {
-
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString ToLines(std::string_view text) {
-  QString t = Q(text);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
 
 // Answers of a button set in button order.
 std::vector<int> AnswersOf(int buttons) {
@@ -78,7 +72,7 @@ int WMessageBox(int buttons, int icon, int defaultButton, std::string_view text,
   QMessageBox box(ActiveParent());
   box.setWindowTitle(Q(title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToLines(text));
+  box.setText(ToLines(Q(text)));
   switch (icon) {
     case kStopIcon:
       box.setIcon(QMessageBox::Critical);
@@ -161,11 +155,6 @@ QString FilterOf(std::string_view filter) {
     out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
   }
   return out.join(QStringLiteral(";;"));
-}
-
-QString TrimRight(QString s) {
-  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
-  return s;
 }
 }  // namespace
 

@@ -32,11 +32,10 @@
 
 namespace kit {
 namespace win {
-namespace {
 
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using detail::texts::Q;
+
+namespace {
 
 constexpr int kFirstChildWindow = 11;
 

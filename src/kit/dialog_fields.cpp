@@ -1,0 +1,339 @@
+// Text and number fields: putting and reading texts, numbers written by
+// their edit descriptors, ranges, and the values empty fields read as.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "kit/dialog_registry.h"
+#include "kit/dialogs.h"
+#include "kit/format.h"
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
+#include "kit/messages.h"
+
+namespace kit {
+namespace dlg {
+namespace {
+
+QString FieldTextOf(const Control& c) {
+  QWidget* w = c.widget;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* b = qobject_cast<QComboBox*>(w))
+    return b->currentIndex() >= 0 ? b->currentText() : QString();
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    return l->currentItem() ? l->currentItem()->text() : QString();
+  return {};
+}
+
+void SetFieldText(Control& c, const QString& text) {
+  QWidget* w = c.widget;
+  c.hasPutNumber = false;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+    e->setModified(false);
+    e->setCursorPosition(0);
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    e->setPlainText(c.maxLength > 0 ? ToLines(text).left(c.maxLength) : ToLines(text));
+    // A text box that fills its dialog (a strip held by a pane) asks for
+    // the height of its lines, so the pane grows to show them all.
+    if (c.fill) {
+      const int lines = std::max({1, e->document()->lineCount(), e->document()->blockCount()});
+      const QFontMetrics fm(e->font());
+      const int margins =
+          2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) +
+          e->contentsMargins().top() + e->contentsMargins().bottom();
+      e->setMinimumHeight(lines * fm.lineSpacing() + margins + 2);
+    }
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(ToLines(text));
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(text);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    g->setTitle(text);
+  } else {
+    WrongKind(c, "WDialogPutString");
+  }
+}
+
+bool IsNumericEdit(const Control& c) {
+  return qobject_cast<QLineEdit*>(c.widget.data()) != nullptr;
+}
+
+QString NumberText(double value, const QString& format, bool integer) {
+  if (!format.isEmpty()) return detail::FormatNumber(value, format);
+  if (integer) return QString::number(static_cast<long long>(std::llround(value)));
+  return QString::number(value, 'g', 12);
+}
+
+// Reads a number from a numeric field. 0: a number; otherwise the error
+// code (empty field, not a number, out of range). A number the user typed
+// outside the field's range is refused: the field shows the number it was
+// last given again, which is the value read, and kErrRefused tells the
+// caller to say so. A field never given a number brings such a value to the
+// nearer bound instead.
+int ReadNumber(Control& c, double& value, bool integer) {
+  QString t = FieldTextOf(c).trimmed();
+  if (t.isEmpty()) return kErrEmptyField;
+  if (c.hasPutNumber && t == c.putText && (!integer || c.putNumber == std::floor(c.putNumber))) {
+    // Opening a dialog and accepting it unchanged changes no value, even
+    // one outside the range that the program itself put there.
+    value = c.putNumber;
+    return 0;
+  }
+  // Exponents written with D, as the program's own formats may show them.
+  t.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('E'));
+  bool ok = false;
+  double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return kErrNotANumber;
+  if (integer) {
+    if (v != std::floor(v) || v > std::numeric_limits<int>::max() ||
+        v < std::numeric_limits<int>::min()) {
+      return kErrNotANumber;
+    }
+  }
+  if (c.hasRange && (v < c.min || v > c.max)) {
+    if (c.hasPutNumber) {
+      const double kept = c.putNumber;
+      const QString keptText = c.putText;
+      {
+        detail::FillGuard guard;
+        SetFieldText(c, keptText);
+      }
+      c.hasPutNumber = true;
+      c.putNumber = kept;
+      c.putText = keptText;
+      value = kept;
+      return kErrRefused;
+    }
+    v = std::clamp(v, c.min, c.max);
+    detail::RecordError(kErrOutOfRange,
+                        QStringLiteral("control %1: value outside [%2, %3] taken as %4")
+                            .arg(c.id)
+                            .arg(c.min)
+                            .arg(c.max)
+                            .arg(v));
+    detail::FillGuard guard;
+    SetFieldText(c, NumberText(v, c.format, integer));
+  }
+  value = v;
+  return 0;
+}
+
+// What the user reads beside a field: the label on its left in the same
+// row, and a unit label in brackets on its right.
+QString CaptionOf(const Dialog& d, const Control& field) {
+  const QRect f = RectOf(d, field.desc);
+  const int row = f.center().y();
+  const Control* left = nullptr;
+  const Control* unit = nullptr;
+  int leftEdge = -1;
+  int rightEdge = std::numeric_limits<int>::max();
+  for (const auto& [id, c] : d.controls) {
+    if (c.kind != QStringLiteral("label") || !c.widget ||
+        !c.widget->isVisibleTo(c.widget->window()))
+      continue;
+    const QRect r = RectOf(d, c.desc);
+    if (row < r.top() || row > r.bottom()) continue;
+    if (r.right() <= f.left() && r.right() > leftEdge) {
+      leftEdge = r.right();
+      left = &c;
+    } else if (r.left() >= f.right() && r.left() < rightEdge) {
+      rightEdge = r.left();
+      unit = &c;
+    }
+  }
+  QString caption = left ? FieldTextOf(*left).simplified() : QString();
+  while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(','))) caption.chop(1);
+  if (caption.isEmpty()) caption = QStringLiteral("The value");
+  const QString unitText = unit ? FieldTextOf(*unit).simplified() : QString();
+  return unitText.startsWith(QLatin1Char('(')) ? caption + QLatin1Char(' ') + unitText : caption;
+}
+
+QString Bound(double x) { return QString::number(x, 'g', 10); }
+
+}  // namespace
+}  // namespace dlg
+
+using dlg::Control;
+
+namespace detail {
+
+QString FormatNumber(double value, const QString& format) {
+  const std::string text = FormatEditDescriptor(value, format.toStdString());
+  if (text.empty()) return QString::number(value, 'g', 12);
+  return QString::fromStdString(text).trimmed();
+}
+
+}  // namespace detail
+
+void WDialogPutString(int field, std::string_view text) {
+  Control* c = dlg::Field(field, "WDialogPutString");
+  if (!c) return;
+  detail::FillGuard guard;
+  dlg::SetFieldText(*c, dlg::Q(text));
+}
+
+void WDialogGetString(int field, std::string& text) {
+  text.clear();
+  Control* c = dlg::Field(field, "WDialogGetString");
+  if (!c) return;
+  text = dlg::FieldTextOf(*c).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+}
+
+namespace {
+void PutNumber(int field, double value, std::string_view format, bool integer, const char* op) {
+  Control* c = dlg::Field(field, op);
+  if (!c) return;
+  if (!dlg::IsNumericEdit(*c) && !qobject_cast<QLabel*>(c->widget.data())) {
+    dlg::WrongKind(*c, op);
+    return;
+  }
+  const QString f = format.empty() ? c->format : dlg::Q(format);
+  detail::FillGuard guard;
+  dlg::SetFieldText(*c, dlg::NumberText(value, f, integer));
+  if (std::isfinite(value) && dlg::IsNumericEdit(*c)) {
+    c->hasPutNumber = true;
+    c->putNumber = value;
+    c->putText = dlg::FieldTextOf(*c).trimmed();
+  }
+}
+
+bool GetNumber(int field, double& value, bool integer, const char* op) {
+  Control* c = dlg::Field(field, op);
+  if (!c) return false;
+  if (!dlg::IsNumericEdit(*c)) {
+    dlg::WrongKind(*c, op);
+    return false;
+  }
+  const QString typed = dlg::FieldTextOf(*c).trimmed();
+  const int error = dlg::ReadNumber(*c, value, integer);
+  if (error == kErrRefused) {
+    // Refused with a message that names the field and its range; the value
+    // it held is kept.
+    const dlg::Dialog* d = dlg::Find(dlg::Reg().current);
+    const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
+    const QString range =
+        c->max >= kNoUpperLimit
+            ? QStringLiteral("%1 or more").arg(dlg::Bound(c->min))
+            : QStringLiteral("from %1 to %2").arg(dlg::Bound(c->min), dlg::Bound(c->max));
+    detail::RecordError(kErrRefused, QStringLiteral("%1: control %2 of dialog %3: %4 refused")
+                                         .arg(QLatin1String(op))
+                                         .arg(field)
+                                         .arg(dlg::Reg().current)
+                                         .arg(typed));
+    if (dlg::Reg().refusalMessages)
+      WMessageBox(kOkOnly, kExclamationIcon, 1,
+                  QStringLiteral("%1 must be %2.\r\nThe value entered, %3, was not taken; the "
+                                 "previous value is kept.")
+                      .arg(name, range, typed)
+                      .toStdString(),
+                  "Value Out of Range");
+    return true;
+  }
+  if (error != 0) {
+    detail::RecordError(error,
+                        QStringLiteral("%1: control %2 of dialog %3 %4")
+                            .arg(QLatin1String(op))
+                            .arg(field)
+                            .arg(dlg::Reg().current)
+                            .arg(error == kErrEmptyField ? QStringLiteral("is empty")
+                                                         : QStringLiteral("holds no number")));
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void WDialogPutDouble(int field, double value, std::string_view format) {
+  PutNumber(field, value, format, false, "WDialogPutDouble");
+}
+bool WDialogGetDouble(int field, double& value) {
+  double v = 0;
+  if (!GetNumber(field, v, false, "WDialogGetDouble")) {
+    value = dlg::Reg().emptyDouble;
+    return false;
+  }
+  value = v;
+  return true;
+}
+void WDialogPutReal(int field, float value, std::string_view format) {
+  PutNumber(field, static_cast<double>(value), format, false, "WDialogPutReal");
+}
+bool WDialogGetReal(int field, float& value) {
+  double v = 0;
+  if (!GetNumber(field, v, false, "WDialogGetReal")) {
+    value = dlg::Reg().emptyReal;
+    return false;
+  }
+  value = static_cast<float>(v);
+  return true;
+}
+void WDialogPutInteger(int field, int value, std::string_view format) {
+  Control* c = dlg::Field(field, "WDialogPutInteger");
+  if (!c) return;
+  if (!dlg::IsNumericEdit(*c) && !qobject_cast<QLabel*>(c->widget.data())) {
+    dlg::WrongKind(*c, "WDialogPutInteger");
+    return;
+  }
+  const QString f = format.empty() ? c->format : dlg::Q(format);
+  QString text;
+  if (f.isEmpty()) {
+    text = QString::number(value);
+  } else {
+    const std::string t = FormatEditDescriptor(value, f.toStdString());
+    text = t.empty() ? QString::number(value) : QString::fromStdString(t).trimmed();
+  }
+  detail::FillGuard guard;
+  dlg::SetFieldText(*c, text);
+  if (dlg::IsNumericEdit(*c)) {
+    c->hasPutNumber = true;
+    c->putNumber = value;
+    c->putText = dlg::FieldTextOf(*c).trimmed();
+  }
+}
+bool WDialogGetInteger(int field, int& value) {
+  double v = 0;
+  if (!GetNumber(field, v, true, "WDialogGetInteger")) {
+    value = dlg::Reg().emptyInteger;
+    return false;
+  }
+  value = static_cast<int>(v);
+  return true;
+}
+
+void WDialogRangeDouble(int field, double min, double max) {
+  Control* c = dlg::Field(field, "WDialogRangeDouble");
+  if (!c) return;
+  if (min > max) {
+    detail::RecordError(kErrBadArgument,
+                        QStringLiteral("WDialogRangeDouble: %1 > %2").arg(min).arg(max));
+    return;
+  }
+  c->hasRange = true;
+  c->min = min;
+  c->max = max;
+}
+void WDialogRangeInteger(int field, int min, int max) { WDialogRangeDouble(field, min, max); }
+
+void KitRangeRefusalMessages(bool on) { dlg::Reg().refusalMessages = on; }
+
+void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue) {
+  dlg::Reg().emptyInteger = integerValue;
+  dlg::Reg().emptyReal = realValue;
+  dlg::Reg().emptyDouble = doubleValue;
+}
+
+}  // namespace kit

@@ -1,0 +1,329 @@
+// The dialog window: showing it (modes, placement, a dialog larger than
+// the screen fitted to it), hiding it, its title and size, its place on
+// the screen, and handing it to a pane of the main window.
+#include <QApplication>
+#include <QLayout>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <algorithm>
+#include <vector>
+
+#include "kit/dialog_registry.h"
+#include "kit/dialogs.h"
+#include "kit/events.h"
+#include "kit/kit.h"
+#include "kit/kit_detail.h"
+#include "kit/kit_state.h"
+
+namespace kit {
+namespace dlg {
+
+KitDialog::KitDialog(int id, QWidget* parent) : QDialog(parent), id_(id) {}
+
+void KitDialog::reject() {
+  // A dialog held by a pane has no close box; Escape there means nothing.
+  if (!isWindow()) return;
+  // The program decides what the close box and Escape do: they arrive as
+  // its Cancel button, and the dialog stays until the program hides it.
+  detail::PostEvent(Event{PushButtonEvent, id_, 2, 0, 0, 0});
+}
+
+void KitDialog::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  Dialog* d = Find(id_);
+  if (!d) return;
+  for (auto& [cid, c] : d->controls) {
+    if (c.fill && c.widget) c.widget->setGeometry(rect());
+  }
+  if (d->scroller) d->scroller->setGeometry(0, 0, width() - d->rightBand, height() - d->bottomBand);
+}
+
+int NextShowing() {
+  // Never reused, even by a dialog loaded again.
+  static int showings = 0;
+  return ++showings;
+}
+
+void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
+  Dialog* d = Find(dialogId);
+  if (!d || d->ownerId != 0 || !d->widget) return;
+  QWidget* w = d->widget;
+  const QSize size = SizeOf(*d, d->desc);
+  if (pane) {
+    w->setParent(pane, Qt::Widget);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (pane->layout()) pane->layout()->addWidget(w);
+    d->pane = paneNumber;
+    if (!w->isVisible()) d->showing = NextShowing();
+    w->show();
+  } else {
+    w->hide();
+    w->setParent(nullptr, Qt::Dialog);
+    w->setFixedSize(size);
+    d->pane = 0;
+  }
+}
+
+}  // namespace dlg
+
+using dlg::Control;
+using dlg::Dialog;
+
+namespace {
+
+bool IsPushButton(const Control& c) { return c.kind == QStringLiteral("button"); }
+
+// The dialog's controls move into a scroll area, all but the controls that
+// fill it and the push buttons of a row under every other control or of a
+// column beside them: those stay on the dialog, in bands along its bottom
+// and right edges, and so in view wherever the user scrolls.
+void WrapInScrollArea(Dialog& top) {
+  QWidget* w = top.widget;
+  const QSize whole = w->size();
+  auto inBands = [](const Control& c) { return !c.widget || c.fill; };
+  int contentBottom = 0;
+  int contentRight = 0;
+  for (auto& [cid, c] : top.controls) {
+    if (inBands(c) || IsPushButton(c) || c.widget->parentWidget() != w) continue;
+    const QRect r = c.widget->geometry();
+    contentBottom = std::max(contentBottom, r.bottom() + 1);
+    contentRight = std::max(contentRight, r.right() + 1);
+  }
+  bool row = false;
+  bool column = false;
+  for (auto& [cid, c] : top.controls) {
+    if (inBands(c) || !IsPushButton(c)) continue;
+    const QRect r = c.widget->geometry();
+    if (r.top() >= contentBottom) {
+      row = true;
+    } else if (r.left() >= contentRight) {
+      column = true;
+    }
+  }
+  top.bottomBand = row ? std::max(whole.height() - contentBottom, 0) : 0;
+  top.rightBand = column ? std::max(whole.width() - contentRight, 0) : 0;
+  const QRect view(0, 0, whole.width() - top.rightBand, whole.height() - top.bottomBand);
+
+  auto* content = new QWidget;
+  content->setFont(w->font());
+  QSize size = view.size();
+  QWidget* previous = nullptr;
+  for (int cid : top.order) {
+    Control& c = top.controls[cid];
+    if (inBands(c) || c.widget->parentWidget() != w) continue;
+    const QRect r = c.widget->geometry();
+    if (IsPushButton(c) && !view.contains(r.topLeft())) continue;
+    c.widget->setParent(content);
+    c.widget->setGeometry(r);
+    c.widget->setVisible(c.state != kHidden);
+    if (c.kind == QStringLiteral("groupbox")) c.widget->lower();
+    size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+  }
+  content->resize(size);
+  auto* area = new QScrollArea(w);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(content);
+  area->setGeometry(view);
+  area->lower();
+  area->show();
+  top.scroller = area;
+  // Keep the program's tab order, the order of the resource.
+  for (int cid : top.order) {
+    QWidget* cw = top.controls[cid].widget;
+    if (!cw || cw->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, cw);
+    previous = cw;
+  }
+}
+
+// A dialog larger than the screen is narrowed (or shortened) to fit, and
+// its controls scroll (room is made for the scroll bars where the screen
+// has it); its push buttons stay in view, those past the new edge moved
+// back inside, so every button and the close box stay within reach.
+// Dialogs that fit are left as drawn.
+void FitToScreen(Dialog& top, const QSize& room) {
+  QWidget* w = top.widget;
+  auto* area = qobject_cast<QScrollArea*>(top.scroller.data());
+  const QSize whole = area && area->widget()
+                          ? area->widget()->size() + QSize(top.rightBand, top.bottomBand)
+                          : w->size();
+  if (!area) {
+    if (whole.width() <= room.width() && whole.height() <= room.height()) return;
+    WrapInScrollArea(top);
+    area = qobject_cast<QScrollArea*>(top.scroller.data());
+  }
+  const QSize content = area->widget()->size();
+  const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  QSize size = whole.boundedTo(room);
+  bool across = false;
+  bool down = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    across = content.width() > size.width() - top.rightBand - (down ? bar : 0);
+    down = content.height() > size.height() - top.bottomBand - (across ? bar : 0);
+    size = (whole + QSize(down ? bar : 0, across ? bar : 0)).boundedTo(room);
+  }
+  const QSize old = w->size();
+  constexpr int kMargin = 6;
+  for (auto& [cid, c] : top.controls) {
+    QWidget* cw = c.widget;
+    if (!cw || cw->parentWidget() != w || c.fill || !IsPushButton(c)) continue;
+    QRect r = cw->geometry();
+    // The row keeps to the bottom edge, the column to the right one.
+    if (r.top() >= old.height() - top.bottomBand) r.translate(0, size.height() - old.height());
+    if (r.left() >= old.width() - top.rightBand) r.translate(size.width() - old.width(), 0);
+    if (r.right() >= size.width()) r.moveRight(size.width() - kMargin);
+    if (r.bottom() >= size.height()) r.moveBottom(size.height() - kMargin);
+    r.moveLeft(std::max(r.left(), 0));
+    r.moveTop(std::max(r.top(), 0));
+    cw->setGeometry(r);
+  }
+  w->setFixedSize(size);
+  area->setGeometry(0, 0, size.width() - top.rightBand, size.height() - top.bottomBand);
+}
+
+// Fits the dialog with its frame into the screen and moves it, wherever it
+// was asked to go, so that the whole frame lies on the screen.
+void KeepOnScreen(Dialog& top, const QRect& screen, const QSize& frame) {
+  QWidget* w = top.widget;
+  FitToScreen(top, screen.size() - frame);
+  const QSize outer = w->size() + frame;
+  const int left = std::clamp(w->x(), screen.left(),
+                              std::max(screen.left(), screen.right() + 1 - outer.width()));
+  const int topEdge = std::clamp(w->y(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+  if (left != w->x() || topEdge != w->y()) w->move(left, topEdge);
+}
+
+}  // namespace
+
+void WDialogShow(int x, int y, int focusField, int mode) {
+  Dialog* cur = dlg::Current("WDialogShow");
+  if (!cur) return;
+  Dialog* top = dlg::Top(cur);
+  if (!top || !top->widget) return;
+  QWidget* w = top->widget;
+  if (cur != top) {
+    // Showing a page shows it within its dialog.
+    if (auto* tabs = qobject_cast<QTabWidget*>(
+            dlg::Find(cur->ownerId)->controls[cur->tabControl].widget.data())) {
+      detail::FillGuard guard;
+      tabs->setCurrentWidget(cur->widget);
+    }
+  }
+  top->showMode = mode;
+  if (!w->isVisible()) top->showing = dlg::NextShowing();
+  if (top->pane == 0) {
+    const Qt::WindowModality modality = mode == kModeless ? Qt::NonModal : Qt::ApplicationModal;
+    if (w->windowModality() != modality) {
+      if (w->isVisible()) w->hide();
+      w->setWindowModality(modality);
+    }
+    const QRect screen = detail::ScreenArea();
+    // The window frame (title bar with the close box, borders) once shown;
+    // before that, room for a usual one.
+    const QSize frame = w->isVisible()       ? w->frameGeometry().size() - w->size()
+                        : detail::TestMode() ? QSize(0, 0)
+                                             : QSize(16, 40);
+    FitToScreen(*top, screen.size() - frame);
+    if (x != kDefaultPosition && y != kDefaultPosition) {
+      w->move(x, y);
+    } else if (!w->isVisible()) {
+      QWidget* anchor = nullptr;
+      for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (t->property("kitMainWindow").toBool() && t->isVisible()) anchor = t;
+      }
+      const QRect area = anchor ? anchor->frameGeometry() : screen;
+      w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+    KeepOnScreen(*top, screen, frame);
+    w->show();
+    // The real frame is known once shown.
+    const QSize shownFrame = w->frameGeometry().size() - w->size();
+    if (shownFrame != frame) KeepOnScreen(*top, screen, shownFrame);
+  } else {
+    w->show();
+  }
+  if (!detail::TestMode()) {
+    w->raise();
+    w->activateWindow();
+  }
+  if (focusField != 0) {
+    auto it = cur->controls.find(focusField);
+    if (it != cur->controls.end() && it->second.widget) it->second.widget->setFocus();
+  }
+  if (mode == kModal) {
+    // Wait for one of its buttons (or the close box); the event stays queued
+    // for the program, which reads the answer from it.
+    std::vector<int> ids{top->id};
+    for (const auto& [id, d] : dlg::All()) {
+      if (dlg::Top(d.get()) == top) ids.push_back(id);
+    }
+    auto answered = [&ids] {
+      return detail::QueueHolds([&ids](const Event& e) {
+        return e.type == PushButtonEvent && std::find(ids.begin(), ids.end(), e.win) != ids.end();
+      });
+    };
+    if (!detail::TestMode()) {
+      while (!answered() && w->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+      QCoreApplication::processEvents();
+    }
+    if (answered()) w->hide();
+  }
+}
+
+void WDialogHide() {
+  Dialog* cur = dlg::Current("WDialogHide");
+  if (!cur) return;
+  Dialog* top = dlg::Top(cur);
+  if (top && top->widget) top->widget->hide();
+}
+
+void WDialogTitle(std::string_view caption, int icon) {
+  Dialog* cur = dlg::Current("WDialogTitle");
+  if (!cur) return;
+  Dialog* top = dlg::Top(cur);
+  top->widget->setWindowTitle(dlg::Q(caption));
+  if (icon != 0) top->widget->setWindowIcon(state::IconResource(icon));
+}
+
+void WDialogTitle(int icon) {
+  Dialog* cur = dlg::Current("WDialogTitle");
+  if (!cur) return;
+  if (icon != 0) dlg::Top(cur)->widget->setWindowIcon(state::IconResource(icon));
+}
+
+void WDialogSize(int width, int height) {
+  Dialog* cur = dlg::Current("WDialogSize");
+  if (!cur) return;
+  Dialog* top = dlg::Top(cur);
+  if (width <= 0) {
+    detail::RecordError(kErrBadArgument, QStringLiteral("WDialogSize: width %1").arg(width));
+    return;
+  }
+  QWidget* w = top->widget;
+  const int px = dlg::Px(width, top->unitX);
+  const int py = height > 0 ? dlg::Px(height, top->unitY) : w->height();
+  if (top->pane == 0) {
+    w->setFixedSize(px, py);
+  } else {
+    w->resize(px, py);
+  }
+}
+
+int KitDialogInfo(int code) {
+  if (code == 4) return state::DialogAnswer();
+  if (code == 1) return dlg::Reg().current;
+  Dialog* cur = dlg::Find(dlg::Reg().current);
+  Dialog* top = dlg::Top(cur);
+  if (!top || !top->widget) return 0;
+  if (code == 10) return top->widget->isVisible() ? top->showing : 0;
+  // 6 x, 7 y, 8 width, 9 height of the dialog with its frame.
+  if (code < 6 || code > 9) return 0;
+  return detail::GeometryInfo(top->widget->frameGeometry(), code - 5);
+}
+
+}  // namespace kit

@@ -1,0 +1,90 @@
+// What was drawn on a surface or a bitmap, kept step by step so that the
+// picture can be drawn again at another resolution (printing, copying).
+#include <QPainter>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "kit/graphics_detail.h"
+
+namespace kit::detail {
+
+void DrawingRecord::Clear() {
+  steps_.clear();
+  whole_ = true;
+}
+
+void DrawingRecord::Add(Step step) {
+  // A picture drawn over and over without ever being cleared whole would
+  // grow without bound; past this many steps only its pixels are kept.
+  constexpr std::size_t kMostSteps = 200000;
+  if (!whole_ || !step) return;
+  if (steps_.size() >= kMostSteps) {
+    steps_.clear();
+    whole_ = false;
+    return;
+  }
+  steps_.push_back(std::move(step));
+}
+
+void DrawingRecord::Replay(QPainter& p) const {
+  for (const Step& step : steps_) {
+    p.save();
+    step(p);
+    p.restore();
+  }
+}
+
+DrawingRecord* RecordOf(const QPaintDevice* device) {
+  GraphicsState& g = G();
+  if (!device) return nullptr;
+  if (g.kind == 1 && g.canvas && g.canvas->Holds(device)) return &g.canvas->record;
+  if (g.kind == 2) {
+    BitmapSlot* b = Bitmap(g.bitmap);
+    if (b && device == &b->image) return &b->record;
+  }
+  return nullptr;
+}
+
+bool RedrawTarget(QPainter& p) {
+  GraphicsState& g = G();
+  if (g.kind == 1 || g.kind == 2) {
+    QImage* img = TargetImage();
+    const DrawingRecord* r = RecordOf(img);
+    if (!r || !r->whole()) return false;
+    p.fillRect(img->rect(), Qt::white);
+    r->Replay(p);
+    return true;
+  }
+  if (g.kind != 4 || !g.widget) return false;
+  // A divided pane: each of its surfaces where the pane shows it.
+  std::vector<Canvas*> parts;
+  // (A surface declares no meta-object of its own, so it is told by its type.)
+  for (QWidget* w : g.widget->findChildren<QWidget*>()) {
+    auto* c = dynamic_cast<Canvas*>(w);
+    if (!c || !c->isVisibleTo(g.widget)) continue;
+    if (!c->record.whole()) return false;
+    parts.push_back(c);
+  }
+  if (parts.empty()) return false;
+  p.fillRect(QRect(QPoint(0, 0), g.widget->size()), Qt::white);
+  for (Canvas* c : parts) {
+    p.save();
+    p.translate(c->mapTo(g.widget.data(), QPoint(0, 0)));
+    p.setClipRect(QRect(QPoint(0, 0), c->size()), Qt::IntersectClip);
+    c->record.Replay(p);
+    p.restore();
+  }
+  return true;
+}
+
+bool RedrawArea(QPainter& p, const QRect& area, double scale) {
+  p.save();
+  p.scale(scale, scale);
+  p.translate(-area.topLeft());
+  p.setClipRect(area, Qt::IntersectClip);
+  const bool drawn = RedrawTarget(p);
+  p.restore();
+  return drawn;
+}
+}  // namespace kit::detail

@@ -1,0 +1,258 @@
+// Text: faces and sizes relative to the graphics area, justified and
+// turned text, numbers written by edit descriptors, and text broken into
+// the lines of a box.
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "base/core/text.h"
+#include "kit/format.h"
+#include "kit/graphics.h"
+#include "kit/graphics_detail.h"
+
+namespace kit::detail {
+
+namespace {
+QString FaceFor(int font, const std::string& face) {
+  std::string named = face;
+  if (font != 100 || named.empty()) {
+    switch (font) {
+      case 101:
+        named = "Courier New";
+        break;
+      case 103:
+        named = "Times New Roman";
+        break;
+      case 104:
+        named = "Symbol";
+        break;
+      default:
+        named = "Arial";
+        break;
+    }
+  }
+  // The program names Windows faces; these are their metric twins here.
+  const QString n = QString::fromStdString(named).trimmed().toLower();
+  if (n.startsWith("courier")) return "Liberation Mono";
+  if (n.startsWith("times")) return "Liberation Serif";
+  if (n == "symbol") return "DejaVu Sans";
+  return "Liberation Sans";
+}
+
+// Letters of the Symbol face stand for Greek letters.
+QString SymbolText(const QString& s) {
+  static const char16_t lower[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
+                                     u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                     u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+  QString out;
+  for (QChar ch : s) {
+    const char16_t u = ch.unicode();
+    if (u >= 'a' && u <= 'z') {
+      out += QChar(lower[u - 'a']);
+    } else if (u >= 'A' && u <= 'Z') {
+      out += QChar(lower[u - 'A']).toUpper();
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+QString ToQ(const std::string& text) {
+  QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString utf = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (!utf.contains(QChar::ReplacementCharacter)) s = utf;
+  if (G().font == 104) s = SymbolText(s);
+  return s;
+}
+}  // namespace
+
+QFont CurrentFont(double sizeFactor) {
+  GraphicsState& g = G();
+  const QRectF a = AreaPixels();
+  // The character height is the height of a text line; the character
+  // width the average advance, which sets how wide the face is drawn.
+  const double lineHeight = std::max(1.0, g.charHeight * (a.height() + 1) * sizeFactor);
+  const double charWidth = std::max(1.0, g.charWidth * (a.width() + 1) * sizeFactor);
+  QFont f(FaceFor(g.font, g.face));
+  const int px = std::max(1, static_cast<int>(std::lround(lineHeight / 1.15)));
+  f.setPixelSize(px);
+  // The width widens or narrows the face a little; beyond that the text
+  // would stop reading as the face it is.
+  const double natural = 0.55 * px;
+  f.setStretch(std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 80, 125));
+  f.setBold((g.fontStyle & 1) != 0);
+  f.setItalic((g.fontStyle & 2) != 0);
+  f.setUnderline((g.fontStyle & 4) != 0);
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+namespace {
+// `backing`, when valid, fills the text's box first.
+void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                 const QFont& font, QColor colour, QColor backing) {
+  const QFontMetricsF fm(font, p.device());
+  const double w = fm.horizontalAdvance(text);
+  double x = 0;
+  if (justification == 1) x = -w / 2;
+  if (justification == 2) x = -w;
+  const double baseline = (fm.ascent() - fm.descent()) / 2;
+  p.save();
+  p.translate(std::round(anchor.x()), std::round(anchor.y()));
+  p.rotate(-angle);
+  if (backing.isValid()) p.fillRect(QRectF(x, baseline - fm.ascent(), w, fm.height()), backing);
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(QPointF(std::round(x), std::round(baseline)), text);
+  p.restore();
+}
+}  // namespace
+
+void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
+                const QFont& font, QColor colour, bool opaque) {
+  if (!Finite(anchor) || std::fabs(anchor.x()) > 1e6 || std::fabs(anchor.y()) > 1e6 ||
+      text.isEmpty())
+    return;
+  const QColor backing = opaque ? Background() : QColor();
+  PaintTextPx(p, anchor, text, justification, angle, font, colour, backing);
+  if (DrawingRecord* r = RecordOf(p.device())) {
+    r->Add([=](QPainter& q) {
+      PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
+    });
+  }
+}
+
+std::string FormatReal(double value, const std::string& format) {
+  if (format.find_first_not_of(" ") == std::string::npos) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+  }
+  return FormatEditDescriptor(value, format);
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+using namespace kit::detail;
+
+void WGrTextFont(std::optional<int> font, std::optional<int> style, std::optional<double> width,
+                 std::optional<double> height, const std::string& face) {
+  GraphicsState& g = G();
+  if (font) g.font = *font;
+  if (style) g.fontStyle = *style;
+  if (width && std::isfinite(*width) && *width > 0) g.charWidth = *width;
+  if (height && std::isfinite(*height) && *height > 0) g.charHeight = *height;
+  if (font) g.face = face;
+}
+
+void KitTextAttributes(std::optional<int> justification, std::optional<double> angle,
+                       std::optional<int> style, std::optional<int> numberJustification) {
+  GraphicsState& g = G();
+  if (justification) g.justification = std::clamp(*justification, 0, 2);
+  if (angle && std::isfinite(*angle)) g.angle = *angle;
+  if (style) g.textStyle = *style;
+  if (numberJustification) g.numberJustification = *numberJustification;
+}
+
+void KitTextOption(int, int) {
+  // Text is always sized relative to the graphics area here, which is the
+  // rule the program asks for.
+}
+
+void KitDrawText(double x, double y, const std::string& text) {
+  Painter pt(TargetImage());
+  if (!pt.ok()) return;
+  GraphicsState& g = G();
+  DrawTextPx(pt.p, ToPixel(x, y), ToQ(text), g.justification, g.angle, CurrentFont(), DrawColour(),
+             (g.fontStyle & 8) != 0);
+}
+
+double KitTextWidth(const std::string& text) {
+  QImage* img = TargetImage();
+  const double scale = XScale();
+  if (!img || scale <= 0) return 0;
+  const QFontMetricsF fm(CurrentFont(), img);
+  return fm.horizontalAdvance(ToQ(text)) / scale;
+}
+
+double KitTextHeight() {
+  QImage* img = TargetImage();
+  const Units& u = TargetUnits();
+  const double pixels = AreaPixels().height();
+  if (!img || pixels <= 0) return 0;
+  const QFontMetricsF fm(CurrentFont(), img);
+  return fm.height() * std::fabs(u.top - u.bottom) / pixels;
+}
+
+void KitDrawReal(double x, double y, double value, const std::string& format) {
+  // The field without its trailing blanks; its other blanks are placed by
+  // the number justification (0 all after the digits, 1 shared, 2 all
+  // before), so the field keeps its width when the text is justified.
+  std::string s = TrimRight(FormatReal(value, format));
+  const auto first = s.find_first_not_of(' ');
+  if (first != std::string::npos && first > 0) {
+    const std::string digits = s.substr(first);
+    const std::size_t blanks = first;
+    switch (G().numberJustification) {
+      case 0:
+        s = digits + std::string(blanks, ' ');
+        break;
+      case 1:
+        s = std::string(blanks / 2, ' ') + digits + std::string(blanks - blanks / 2, ' ');
+        break;
+      default:
+        break;
+    }
+  }
+  KitDrawText(x, y, s);
+}
+
+void KitTextBetween(double x1, double y1, double x2, double y2, const std::string& text,
+                    double size, int) {
+  Painter pt(TargetImage());
+  if (!pt.ok()) return;
+  GraphicsState& g = G();
+  const QPointF a = ToPixel(std::min(x1, x2), std::max(y1, y2));  // top-left in pixels
+  const QPointF b = ToPixel(std::max(x1, x2), std::min(y1, y2));
+  if (!Finite(a) || !Finite(b)) return;
+  const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+  const double top = std::min(a.y(), b.y());
+  const QFont font = CurrentFont(std::isfinite(size) && size > 0 ? size : 1.0);
+  const QFontMetricsF fm(font, pt.p.device());
+  // Lines split at carriage returns; a line too wide for the box breaks at
+  // its last blank that fits.
+  std::vector<QString> lines;
+  for (const QString& raw : ToQ(text).remove(QChar('\n')).split(QChar('\r'))) {
+    QString rest = raw;
+    while (fm.horizontalAdvance(rest) > right - left + 0.5 && rest.contains(' ')) {
+      int cut = -1;
+      for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) {
+        if (rest[i] == ' ' && fm.horizontalAdvance(rest.left(i)) <= right - left + 0.5) {
+          cut = i;
+          break;
+        }
+      }
+      if (cut < 0) cut = static_cast<int>(rest.indexOf(' '));
+      if (cut <= 0) break;
+      lines.push_back(rest.left(cut));
+      rest = rest.mid(cut + 1);
+    }
+    lines.push_back(rest);
+  }
+  const double lineHeight = fm.height();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    double ax = left;
+    if (g.justification == 1) ax = (left + right) / 2;
+    if (g.justification == 2) ax = right;
+    const double ay = top + (static_cast<double>(i) + 0.5) * lineHeight;
+    DrawTextPx(pt.p, QPointF(ax, ay), lines[i], g.justification, 0, font, DrawColour(),
+               (g.fontStyle & 8) != 0);
+  }
+}
+
+}  // namespace kit
