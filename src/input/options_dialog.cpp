@@ -100,7 +100,10 @@ void ReadOptionDialog() {
   int position = 0;
   kit::WDialogGetRadioButton(kPluggedRadio, position);
   double factor = o.InternalShaftFactor;
-  KeepOrReadDouble(kShaftFactor, factor, "(F5.2)");
+  // The factor's field is hidden and empty unless an open section is
+  // unplugged; reading it otherwise would only report an empty field.
+  if (PlugApplies(gProject.Pile.SectionType) && position == kUnplugged)
+    KeepOrReadDouble(kShaftFactor, factor, "(F5.2)");
   StorePlugSetting(o, gProject.Pile.SectionType, position, factor);
   KeepOrReadDouble(kDepthX1, o.DepthParamX1, "(F5.2)");
   KeepOrReadDouble(kDepthX2, o.DepthParamX2, "(F5.2)");

@@ -53,9 +53,10 @@ constexpr int kOpenFlags = 40;
 constexpr int kSaveAsFlags = 43;
 
 // Dialogs loaded with every project, so that their fill and read routines
-// find them.
-constexpr std::array<int, 16> kProjectDialogs = {119, 120, 110, 104, 165, 103, 143, 105,
-                                                 101, 131, 127, 137, 126, 133, 144, 130};
+// find them. Dialog 119 is not among them: no routine fills, reads or shows
+// it and it has no resource, so loading it only put an error in the trace.
+constexpr std::array<int, 15> kProjectDialogs = {120, 110, 104, 165, 103, 143, 105, 101,
+                                                 131, 127, 137, 126, 133, 144, 130};
 
 // The result commands and their tool-bar twins on the picture pane.
 struct ResultCommand {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = 1097, kMethodCombo 
 constexpr int kBasicPage = 121, kThickness = 1015, kStrength = 1288;
 constexpr int kUkDialog = 164, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
 constexpr int kOptionDialog = 104, kOptionOk = 1248, kIncrements = 1174;
+constexpr int kSettlementMethodCombo = 1254;
 constexpr int kAnalyzeDialog = 105, kAnalyzeOk = 1032;
 constexpr int kSummaryDialog = 188, kSummaryText = 1224;
+constexpr int kFlemingDialog = 191;
 
 class Walk : public ::testing::Test {
  protected:
@@ -96,6 +99,18 @@ class Walk : public ::testing::Test {
       if (entries[i] == text) return static_cast<int>(i) + 1;
     }
     return 0;
+  }
+
+  // What the toolkit reported as misuse in the trace file of this run: a
+  // missing resource, a call with no dialog current, a field read that failed.
+  std::vector<std::string> ToolkitErrors() const {
+    std::ifstream trace(dir_ / "debug");
+    EXPECT_TRUE(trace.is_open()) << "no trace file";
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(trace, line);) {
+      if (line.find("Toolkit error") != std::string::npos) errors.push_back(line);
+    }
+    return errors;
   }
 
   fs::path dir_;
@@ -174,6 +189,9 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   EXPECT_FALSE(summary.empty());
   Shot(0, "walk_5_results");
 
+  // Nothing on the way asked the toolkit for what is not there.
+  EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
+
   // Save As, then Exit.
   const std::string saved = (dir_ / "walk.WQN").string();
   kit::test::AnswerFileDialog(saved);
@@ -217,6 +235,7 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   }
   EXPECT_EQ(kit::test::FieldText(kSummaryDialog, kSummaryText), summary);
   Shot(0, "walk_6_reopened");
+  EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
 }
 
 TEST_F(Walk, EveryDialogCommandOpensItsDialogAndItsCloseBoxShutsIt) {
@@ -246,6 +265,15 @@ TEST_F(Walk, EveryDialogCommandOpensItsDialogAndItsCloseBoxShutsIt) {
     Press(c.dialog, 2);
     EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
   }
+  // Fleming's method chosen in the options, then its own dialog.
+  Menu(cmd::AnalysisOption);
+  Choose(kOptionDialog, kSettlementMethodCombo, 2);
+  Press(kOptionDialog, kOptionOk);
+  ASSERT_EQ(gProject.Options.SettlementMethod, 2);
+  Menu(cmd::Fleming);
+  EXPECT_TRUE(kit::test::DialogVisible(kFlemingDialog));
+  Press(kFlemingDialog, 2);
+  EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
 }
 
 }  // namespace
