@@ -1,9 +1,6 @@
 #pragma once
-// A fresh toolkit and program state for every test that runs the program's
-// start-up or its event loop under the test seam.
+// The start-up and event-loop tests of the program's shell run the program
+// exactly as ProgramTest sets it up.
 #include "support/program_fixture.h"
 
-class AppTest : public ProgramTest {
- protected:
-  std::string StandInDialogs() const override { return "app/dialogs"; }
-};
+class AppTest : public ProgramTest {};

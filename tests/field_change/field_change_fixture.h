@@ -1,6 +1,6 @@
 #pragma once
-// The real program started on a new project, with small stand-in dialogs
-// that hold just the fields the field-change handler reads and writes.
+// The real program started on a new project, and ways to post the field
+// changes the field-change handler reacts to.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,8 +21,6 @@
 
 class FieldChangeTest : public ProgramTest {
  protected:
-  std::string StandInDialogs() const override { return "field_change/dialogs"; }
-
   // A fresh program on a new project with its defaults (saved to its file).
   void StartNewProject() {
     FreshToolkit();

@@ -9,22 +9,22 @@
 #include <sstream>
 #include <string>
 
-#include "../app/app_fixture.h"
 #include "kit/test_seam.h"
 #include "lateral/core/lateral_input.h"
+#include "support/program_fixture.h"
 
 inline int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-class LateralOutputTest : public AppTest {
+class LateralOutputTest : public ProgramTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    ProgramTest::SetUp();
     ResetLateralInput();
     ASSERT_FALSE(Start().exited);
   }
   void TearDown() override {
     ResetLateralInput();
-    AppTest::TearDown();
+    ProgramTest::TearDown();
   }
   void Shot(const std::string& name, int window, int dialog) {
     const char* dir = std::getenv("MORVANE_SHOTS");

@@ -10,20 +10,20 @@
 #include <sstream>
 #include <string>
 
-#include "../app/app_fixture.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "lateral/core/lateral_input.h"
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
+#include "support/program_fixture.h"
 
 inline int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-class LateralPagesTest : public AppTest {
+class LateralPagesTest : public ProgramTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    ProgramTest::SetUp();
     ResetLateralInput();
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(139, 1148);  // a new project
@@ -41,7 +41,7 @@ class LateralPagesTest : public AppTest {
   }
   void TearDown() override {
     ResetLateralInput();
-    AppTest::TearDown();
+    ProgramTest::TearDown();
   }
   // Lets the loop handle what the user did.
   void Run() { ASSERT_FALSE(Continue().exited); }

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "../app/app_fixture.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/core/edit_descriptor.h"
@@ -23,6 +22,7 @@
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
+#include "support/program_fixture.h"
 #include "views/views_ids.h"
 
 constexpr int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
@@ -32,17 +32,17 @@ inline std::string Cell(double value, const std::string& format) {
   return Trim(FormatEditDescriptor(value, format));
 }
 
-class TablesTest : public AppTest {
+class TablesTest : public ProgramTest {
  protected:
   static constexpr int kLayerColour[3] = {Rgb(200, 40, 40), Rgb(40, 160, 40), Rgb(60, 60, 220)};
 
   void SetUp() override {
-    AppTest::SetUp();
+    ProgramTest::SetUp();
     ResetLateralInput();
   }
   void TearDown() override {
     ResetLateralInput();
-    AppTest::TearDown();
+    ProgramTest::TearDown();
   }
 
   // File > New, three layers 5, 7.5 and 17.5 m thick in colours of their

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "../app/app_fixture.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
@@ -16,8 +15,9 @@
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
+#include "support/program_fixture.h"
 
-class CurvesTest : public AppTest {
+class CurvesTest : public ProgramTest {
  protected:
   // File > New from the start dialog, Run Analysis, then the completion
   // report closed as a user would.

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "../app/app_fixture.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
@@ -25,6 +24,7 @@
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
+#include "support/program_fixture.h"
 #include "views/views_ids.h"
 
 namespace {
@@ -59,16 +59,8 @@ Picture ControlPicture(int dialogId, int control) {
   return kit::test::CurrentPicture();
 }
 
-class ResultDialogsLoop : public AppTest {
+class ResultDialogsLoop : public ProgramTest {
  protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    // This folder's stand-in for the options dialog (with its sketch field)
-    // is searched before the shell's own test dialogs.
-    kit::test::AddDialogResourceDirectory(
-        ((fs::path(MORVANE_TESTS_DIR) / "results_tables") / "dialogs").string());
-  }
-
   // A new project with its defaults, analysed.
   void NewProjectAnalysed() {
     ASSERT_FALSE(Start().exited);

@@ -43,22 +43,13 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ignored);
   }
 
-  // A folder under tests/ of stand-in dialogs that take the place of the
-  // real ones; none by default.
-  virtual std::string StandInDialogs() const { return ""; }
-
   // Closes what an earlier run left open and points the toolkit at this
-  // test's folder (and at the stand-in dialogs).
+  // test's folder.
   void FreshToolkit() {
-    namespace fs = std::filesystem;
     kit::test::ResetToolkit();
     kit::test::SetScreenSize(1920, 1080);
     kit::test::SetTraceFile((dir_ / "debug").string());
     kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    const std::string dialogs = StandInDialogs();
-    if (!dialogs.empty()) {
-      kit::test::AddDialogResourceDirectory((fs::path(MORVANE_TESTS_DIR) / dialogs).string());
-    }
   }
 
   // Runs the program from its start until Exit or until the queued events

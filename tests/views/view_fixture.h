@@ -60,8 +60,6 @@ class ViewTest : public ::testing::Test {
     fs::current_path(dir_);
     kit::test::ResetToolkit();
     kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::AddDialogResourceDirectory(
-        ((fs::path(MORVANE_TESTS_DIR) / "views") / "dialogs").string());
     OpenProjectWindow();
     gResults = ResultDataSet{};
     gProject = ProjectDataSet{};
