@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -55,9 +57,10 @@ TEST_F(AppTest, DetailsButtonOfTheOptionDialogTogglesBackAndForth) {
   // Wrong: the second press would not fold the dialog again, so its button
   // text and the shared expanded flag would disagree with what is shown.
   ASSERT_FALSE(Start().exited);
-  kit::WDialogLoad(kOptionDialog);
-  kit::WDialogSelect(kOptionDialog);
-  kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+  kit::test::PressButton(kStartDialog, kStartNewButton);
+  kit::test::QueueMenu(cmd::AnalysisOption);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));
   const int foldedWidth = kit::test::DialogWidth(kOptionDialog);
 
   kit::test::PressButton(kOptionDialog, kDetails);

@@ -90,7 +90,9 @@ TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
     ASSERT_FALSE(Continue().exited);
-    gProject.Options.PL += 5.0;  // the project now differs from its file
+    // The project now differs from its file, in a value that none of these
+    // dialogs shows: closing one reads back what it shows.
+    gProject.Info.ProjectTitle = "Changed since saved";
     gResults.Capacity.ResultsShown = 1;
     gView.ActiveDialogState = static_cast<DialogStateKind>(c.state);
     PostCloseBox(kOptionDialog);

@@ -15,17 +15,20 @@ struct Shown {
   int dialog;
   int tabControl;  // 0: none
   int page;
+  // Held by the input pane, which scrolls to what does not fit in it (the
+  // page in a maximised window is checked with the pile input).
+  bool inScrollingPane = false;
 };
 
 // The program's dialogs (tab pages through their dialog), as its commands
 // show them.
 constexpr Shown kDialogs[] = {
-    {101, 0, 0}, {103, 1451, 179}, {103, 1451, 180}, {104, 0, 0}, {105, 0, 0},
-    {108, 0, 0}, {120, 1001, 121}, {120, 1001, 122}, {124, 0, 0}, {129, 0, 0},
-    {139, 0, 0}, {143, 1452, 182}, {144, 0, 0},      {145, 0, 0}, {148, 0, 0},
-    {161, 0, 0}, {162, 0, 0},      {163, 0, 0},      {164, 0, 0}, {165, 0, 0},
-    {167, 0, 0}, {168, 0, 0},      {169, 0, 0},      {170, 0, 0}, {173, 0, 0},
-    {176, 0, 0}, {177, 1397, 140}, {177, 1397, 178}, {190, 0, 0}, {191, 0, 0},
+    {101, 0, 0}, {103, 1451, 179}, {103, 1451, 180}, {104, 0, 0},       {105, 0, 0},
+    {108, 0, 0}, {120, 1001, 121}, {120, 1001, 122}, {124, 0, 0, true}, {129, 0, 0},
+    {139, 0, 0}, {143, 1452, 182}, {144, 0, 0},      {145, 0, 0},       {148, 0, 0},
+    {161, 0, 0}, {162, 0, 0},      {163, 0, 0},      {164, 0, 0},       {165, 0, 0},
+    {167, 0, 0}, {168, 0, 0},      {169, 0, 0},      {170, 0, 0},       {173, 0, 0},
+    {176, 0, 0}, {177, 1397, 140}, {177, 1397, 178}, {190, 0, 0},       {191, 0, 0},
     {192, 0, 0},
 };
 
@@ -58,7 +61,7 @@ TEST_F(AppTest, EveryDialogKeepsItsButtonsAndCloseBoxOnASmallScreen) {
                                  << frame.height;
     const auto buttons = kit::test::ButtonsOnScreen(s.dialog);
     for (const auto& b : buttons) {
-      EXPECT_TRUE(OnScreen(b.rect) && b.insideWindow)
+      EXPECT_TRUE(OnScreen(b.rect) && (b.insideWindow || s.inScrollingPane))
           << "button " << b.id << " at " << b.rect.x << "," << b.rect.y;
     }
     if (const char* dir = std::getenv("MORVANE_SHOTS")) {

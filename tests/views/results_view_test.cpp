@@ -10,6 +10,7 @@
 #include "analysis/run_analysis.h"
 #include "kit/bitmaps.h"
 #include "kit/graphics.h"
+#include "results/analysis_results_dialog.h"
 #include "view_fixture.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
@@ -148,8 +149,11 @@ class CapacityPlotTest : public ViewTest {
     kit::WDialogLoad(177);
     kit::WDialogSelect(177);
     kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
+    // The quantities of the project's code, as the dialog's command lists
+    // them.
+    const std::vector<std::string> entries = ResultQuantityEntries(gProject.Design.DesignCode);
     kit::WDialogSelect(140);
-    kit::WDialogPutOption(1170, k);
+    kit::WDialogPutMenu(1170, entries, static_cast<int>(entries.size()), k);
     kit::test::ProcessPending();
   }
   kit::test::Picture Plot() {
