@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "app_fixture.h"
 #include "base/core/command_ids.h"
@@ -10,18 +9,13 @@
 
 namespace {
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(AppTest, UnreadableCommandLineProjectOffersTheStartDialogAndNoSave) {
   // Wrong: a missing or refused file named on the command line would leave
   // a window set up for that path with Save on, so that saving would
   // overwrite the file with data never read from it.
   const std::string refused = Path("Refused.WQN");
   std::ofstream(refused, std::ios::binary) << "Morvane 1.0 and more bytes after it";
-  const std::string refusedBytes = FileBytes(refused);
+  const std::string refusedBytes = FileText(refused);
   const std::string paths[] = {Path("Missing.WQN"), refused};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
@@ -38,7 +32,7 @@ TEST_F(AppTest, UnreadableCommandLineProjectOffersTheStartDialogAndNoSave) {
     EXPECT_EQ(kit::test::MenuState(40110, 1), 0);
     EXPECT_TRUE(InputFileName.empty());
   }
-  EXPECT_EQ(FileBytes(refused), refusedBytes);
+  EXPECT_EQ(FileText(refused), refusedBytes);
   EXPECT_FALSE(std::filesystem::exists(Path("Missing.WQN")));
 }
 

@@ -23,20 +23,14 @@ class FieldChangeTest : public ProgramTest {
  protected:
   // A fresh program on a new project with its defaults (saved to its file).
   void StartNewProject() {
-    FreshToolkit();
-    gProject = ProjectDataSet{};
-    gResults.Capacity.ResultsShown = 0;
-    gResults.Capacity.ResultsValid = 0;
-    InputFileName.clear();
+    FreshProgram();
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
     Run();
     ASSERT_FALSE(InputFileName.empty());
   }
   // Lets the loop take what is queued.
-  void Run() {
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
-  }
+  void Run() { ASSERT_FALSE(Continue().exited); }
   static void Show(int dialog) {
     kit::WDialogLoad(dialog);
     kit::WDialogSelect(dialog);

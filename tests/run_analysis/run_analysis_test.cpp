@@ -1,8 +1,6 @@
 #include "analysis/run_analysis.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -23,6 +21,7 @@
 #include "project/core/units.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"
+#include "support/project_window_fixture.h"
 #include "views/summary_strip.h"
 
 namespace {
@@ -45,44 +44,13 @@ const ResultDataSet& BlankResults() {
   return *blank;
 }
 
-// The project window as the project commands build it: main window with its
-// menu and tool bars, the picture pane split into the profile view and the
-// summary strip holding dialog 188.
-void OpenProjectWindow() {
-  const int toolbars[] = {30101};
-  kit::WindowOpen(0, -1, -1, 1280, 720, 30001, toolbars, "Morvane");
-  kit::WindowSplit(0, 1, 2210, kit::PaneSpec{"Project Input", 1088, 0, {}},
-                   kit::PaneSpec{"Ground profile with input soil parameters and analysis results",
-                                 1024,
-                                 0,
-                                 {30102, 30103}});
-  kit::WindowSplit(2, 2, 9000, kit::PaneSpec{"", 1024, 0, {}}, kit::PaneSpec{"", 1088, 188, {}});
-  kit::WDialogLoad(kAnalyzeDialog);
-}
-
-class RunAnalysisTest : public testing::Test {
+class RunAnalysisTest : public ProjectWindowByHand {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/morvane-run-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    kit::test::ResetToolkit();
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    OpenProjectWindow();
-    gResults = BlankResults();
-    gProject = ProjectDataSet{};
-    ApplyNewProjectDefaults(gProject, "01/01/2026");
-    // The values of other records that a new project sets.
-    gView.SelectedResultPlot = 9;
-    gResults.Settlement.TZNodeCount = 1;
-    gResults.Settlement.TZNodeList[1] = 2;
-    path_ = (dir_ / "NewFile.WQN").string();
-    gProject.Info.ProjectFilePath = path_;
-    InputFileName = path_;
+    ProjectWindowByHand::SetUp();
+    path_ = gProject.Info.ProjectFilePath;
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  fs::path dir_;
   std::string path_;
 };
 

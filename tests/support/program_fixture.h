@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
+#include "lateral/core/lateral_input.h"
+#include "legacy/cpt/cpt_tool.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
@@ -22,27 +27,31 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    dir_ = fs::temp_directory_path() /
-           ("morvane_" + std::to_string(::getpid()) + "_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A parameterised test's name holds a slash: one folder all the same.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / ("morvane_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     previousDir_ = fs::current_path();
     fs::current_path(dir_);
-    FreshToolkit();
-    gProject = ProjectDataSet{};
-    gView.CurrentLayer = 1;
-    gResults.Capacity.ResultsShown = 0;
-    gResults.Capacity.ResultsValid = 0;
-    InputFileName.clear();
+    FreshProgram();
   }
   void TearDown() override {
     kit::test::ResetToolkit();
+    // Tests of other fixtures in the same program find nothing of this one.
+    ForgetProgramState();
     std::filesystem::current_path(previousDir_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
 
+  // The toolkit and the program's state as when the desktop starts the
+  // program; what it wrote to this test's folder stays.
+  void FreshProgram() {
+    FreshToolkit();
+    ForgetProgramState();
+  }
   // Closes what an earlier run left open and points the toolkit at this
   // test's folder.
   void FreshToolkit() {
@@ -50,6 +59,17 @@ class ProgramTest : public ::testing::Test {
     kit::test::SetScreenSize(1920, 1080);
     kit::test::SetTraceFile((dir_ / "debug").string());
     kit::test::SetSettingsDirectory((dir_ / "settings").string());
+  }
+  static void ForgetProgramState() {
+    // The results are too large a record to build anew on the stack.
+    static const ResultDataSet blankResults{};
+    gProject = ProjectDataSet{};
+    gResults = blankResults;
+    gView = ViewState{};
+    InputFileName.clear();
+    EchoFilePath.clear();
+    ResetLateralInput();
+    gCptProfile = CptProfile{};
   }
 
   // Runs the program from its start until Exit or until the queued events
@@ -59,10 +79,19 @@ class ProgramTest : public ::testing::Test {
     return kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); });
   }
   // Goes on with the event loop of a program started before.
-  kit::test::RunResult Continue() {
+  static kit::test::RunResult Continue() {
     return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // The whole of a file, byte for byte ("" when there is none).
+  static std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // What the program wrote to its trace file so far.
+  std::string Trace() const { return FileText(dir_ / "debug"); }
 
   std::filesystem::path dir_;
   std::filesystem::path previousDir_;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/event_loop.h"
@@ -19,13 +17,6 @@ namespace viewtest {
 namespace {
 
 const int kSand = Rgb(224, 244, 246);
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class PrintCopyTest : public ViewTest {};
 

@@ -3,8 +3,8 @@
 // picture back: pixels at user positions, and texts compared with the same
 // text drawn alone by the toolkit at the same place.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +17,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/project_window_fixture.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
 
@@ -28,20 +29,6 @@ constexpr int kProfileWindow = 3;
 
 inline int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-// The project window as the project commands build it.
-inline void OpenProjectWindow() {
-  const int toolbars[] = {30101};
-  kit::WindowOpen(0, -1, -1, 1280, 720, 30001, toolbars, "Morvane");
-  kit::WindowSplit(0, 1, 2210, kit::PaneSpec{"Project Input", 1088, 0, {}},
-                   kit::PaneSpec{"Ground profile with input soil parameters and analysis results",
-                                 1024,
-                                 0,
-                                 {30102, 30103}});
-  kit::WindowSplit(2, 2, 9000, kit::PaneSpec{"", 1024, 0, {}}, kit::PaneSpec{"", 1088, 188, {}});
-  kit::WDialogLoad(105);
-  kit::test::ProcessPending();
-}
-
 // How a text is drawn: the toolkit calls that set the font, the
 // attributes and the colour, then the text itself.
 struct TextDrawing {
@@ -50,86 +37,66 @@ struct TextDrawing {
   int background = 0xFFFFFF;
 };
 
-class ViewTest : public ::testing::Test {
+// Selects the profile view as the graphics target and returns its picture.
+inline kit::test::Picture Profile() {
+  kit::KitSelectWindow(kProfileWindow);
+  kit::IGrSelect(kit::TargetWindow);
+  return kit::test::CurrentPicture();
+}
+// Colour at a user position of the profile view.
+inline int At(const kit::test::Picture& pic, double x, double y) {
+  int px = 0, py = 0;
+  kit::test::UserToPixel(x, y, px, py);
+  return pic.at(px, py);
+}
+// Number of pixels of `colour` in the user rectangle (x1, y1)-(x2, y2).
+inline int Count(const kit::test::Picture& pic, double x1, double y1, double x2, double y2,
+                 int colour) {
+  int ax = 0, ay = 0, bx = 0, by = 0;
+  kit::test::UserToPixel(x1, y1, ax, ay);
+  kit::test::UserToPixel(x2, y2, bx, by);
+  int n = 0;
+  for (int py = std::min(ay, by); py <= std::max(ay, by); ++py)
+    for (int px = std::min(ax, bx); px <= std::max(ax, bx); ++px)
+      if (pic.at(px, py) == colour) ++n;
+  return n;
+}
+
+// Share of the pixels of a text, drawn alone on a surface of the same
+// size and units, that the picture shows in the same colour. Near 1 when
+// the text stands there; well below when another text or none does.
+inline double TextMatch(const kit::test::Picture& pic, double left, double bottom, double right,
+                        double top, const TextDrawing& t, int* textPixels = nullptr) {
+  const int surface = kit::test::MakeTestSurface(pic.width, pic.height);
+  kit::IGrSelect(kit::TargetWindow, surface);
+  kit::IGrArea(0, 0, 1, 1);
+  kit::KitDefineColour(0, t.background);
+  kit::KitClearArea();
+  kit::IGrUnits(left, bottom, right, top);
+  t.setUp();
+  t.draw();
+  const kit::test::Picture ref = kit::test::CurrentPicture();
+  int drawn = 0, same = 0;
+  for (int y = 0; y < ref.height; ++y)
+    for (int x = 0; x < ref.width; ++x) {
+      const int r = ref.at(x, y);
+      if (r == t.background) continue;
+      ++drawn;
+      if (pic.at(x, y) == r) ++same;
+    }
+  kit::KitDefineColour(0, 0xFFFFFF);
+  if (textPixels) *textPixels = drawn;
+  return drawn == 0 ? 0.0 : static_cast<double>(same) / drawn;
+}
+
+// The project window built by hand around a new project, its profile
+// view scaled to the project.
+class ViewTest : public ProjectWindowByHand {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/morvane-views-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    kit::test::ResetToolkit();
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    OpenProjectWindow();
-    gResults = ResultDataSet{};
-    gProject = ProjectDataSet{};
-    gView.DisplayOptions = DisplayOptionFlags{};
-    gView.ResultsPlotBitmap = -1;
-    ApplyNewProjectDefaults(gProject, "01/01/2026");
-    gView.SelectedResultPlot = 9;
-    gProject.Info.ProjectFilePath = (dir_ / "NewFile.WQN").string();
-    InputFileName = gProject.Info.ProjectFilePath;
+    ProjectWindowByHand::SetUp();
     ScaleProfileView();
   }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    fs::remove_all(dir_);
-  }
-
-  // Selects the profile view as the graphics target and returns its picture.
-  kit::test::Picture Profile() {
-    kit::KitSelectWindow(kProfileWindow);
-    kit::IGrSelect(kit::TargetWindow);
-    return kit::test::CurrentPicture();
-  }
-  // Colour at a user position of the profile view.
-  int At(const kit::test::Picture& pic, double x, double y) {
-    int px = 0, py = 0;
-    kit::test::UserToPixel(x, y, px, py);
-    return pic.at(px, py);
-  }
-  // Number of pixels of `colour` in the user rectangle (x1, y1)-(x2, y2).
-  int Count(const kit::test::Picture& pic, double x1, double y1, double x2, double y2, int colour) {
-    int ax = 0, ay = 0, bx = 0, by = 0;
-    kit::test::UserToPixel(x1, y1, ax, ay);
-    kit::test::UserToPixel(x2, y2, bx, by);
-    int n = 0;
-    for (int py = std::min(ay, by); py <= std::max(ay, by); ++py)
-      for (int px = std::min(ax, bx); px <= std::max(ax, bx); ++px)
-        if (pic.at(px, py) == colour) ++n;
-    return n;
-  }
-
-  // Share of the pixels of a text, drawn alone on a surface of the same
-  // size and units, that the picture shows in the same colour. Near 1 when
-  // the text stands there; well below when another text or none does.
-  double TextMatch(const kit::test::Picture& pic, double left, double bottom, double right,
-                   double top, const TextDrawing& t, int* textPixels = nullptr) {
-    const int surface = kit::test::MakeTestSurface(pic.width, pic.height);
-    kit::IGrSelect(kit::TargetWindow, surface);
-    kit::IGrArea(0, 0, 1, 1);
-    kit::KitDefineColour(0, t.background);
-    kit::KitClearArea();
-    kit::IGrUnits(left, bottom, right, top);
-    t.setUp();
-    t.draw();
-    const kit::test::Picture ref = kit::test::CurrentPicture();
-    int drawn = 0, same = 0;
-    for (int y = 0; y < ref.height; ++y)
-      for (int x = 0; x < ref.width; ++x) {
-        const int r = ref.at(x, y);
-        if (r == t.background) continue;
-        ++drawn;
-        if (pic.at(x, y) == r) ++same;
-      }
-    kit::KitDefineColour(0, 0xFFFFFF);
-    if (textPixels) *textPixels = drawn;
-    return drawn == 0 ? 0.0 : static_cast<double>(same) / drawn;
-  }
-
-  fs::path dir_;
-  fs::path previousDir_;
 };
 
 // The profile's text settings: Arial of the profile, colour by mode.

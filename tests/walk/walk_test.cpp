@@ -2,24 +2,21 @@
 // project, the pile, a clay layer, the design code, the options, a run, Save
 // As, Exit; then the program started again on the saved file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_table.h"
-#include "app/event_loop.h"
-#include "app/main_program.h"
-#include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -38,37 +35,12 @@ constexpr int kAnalyzeDialog = 105, kAnalyzeOk = 1032;
 constexpr int kSummaryDialog = 188, kSummaryText = 1224;
 constexpr int kFlemingDialog = 191;
 
-class Walk : public ::testing::Test {
+class Walk : public ProgramTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("morvane_walk_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
   // The program as the desktop starts it: nothing in memory from before.
   kit::test::RunResult Start(const std::vector<std::string>& arguments) {
-    kit::test::ResetToolkit();
-    kit::test::SetScreenSize(1920, 1080);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    kit::test::SetCommandArguments(arguments);
-    gProject = ProjectDataSet{};
-    gResults = ResultDataSet{};
-    gView = ViewState{};
-    InputFileName.clear();
-    EchoFilePath.clear();
-    return kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); });
-  }
-  kit::test::RunResult Continue() {
-    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+    FreshProgram();
+    return ProgramTest::Start(arguments);
   }
   void Menu(int command) {
     kit::test::QueueMenu(command);
@@ -104,17 +76,14 @@ class Walk : public ::testing::Test {
   // What the toolkit reported as misuse in the trace file of this run: a
   // missing resource, a call with no dialog current, a field read that failed.
   std::vector<std::string> ToolkitErrors() const {
-    std::ifstream trace(dir_ / "debug");
-    EXPECT_TRUE(trace.is_open()) << "no trace file";
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "debug")) << "no trace file";
+    std::istringstream trace(Trace());
     std::vector<std::string> errors;
     for (std::string line; std::getline(trace, line);) {
       if (line.find("Toolkit error") != std::string::npos) errors.push_back(line);
     }
     return errors;
   }
-
-  fs::path dir_;
-  fs::path previousDir_;
 };
 
 TEST_F(Walk, NewUsersSessionComesBackWhole) {
