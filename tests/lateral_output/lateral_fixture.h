@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "kit/test_seam.h"
@@ -19,12 +17,7 @@ class LateralOutputTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ResetLateralInput();
     ASSERT_FALSE(Start().exited);
-  }
-  void TearDown() override {
-    ResetLateralInput();
-    ProgramTest::TearDown();
   }
   void Shot(const std::string& name, int window, int dialog) {
     const char* dir = std::getenv("MORVANE_SHOTS");
@@ -34,11 +27,5 @@ class LateralOutputTest : public ProgramTest {
       kit::test::GrabDialog(dialog, path);
     else
       kit::test::GrabWindow(window, path);
-  }
-  std::string Trace() const {
-    std::ifstream in(dir_ / "debug");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 };

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "kit/dialogs.h"
@@ -24,7 +22,6 @@ class LateralPagesTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ResetLateralInput();
     ASSERT_FALSE(Start().exited);
     kit::test::PressButton(139, 1148);  // a new project
     Run();
@@ -39,22 +36,12 @@ class LateralPagesTest : public ProgramTest {
       gProject.Soil.LayerColour[i] = colours[i - 1];
     }
   }
-  void TearDown() override {
-    ResetLateralInput();
-    ProgramTest::TearDown();
-  }
   // Lets the loop handle what the user did.
   void Run() { ASSERT_FALSE(Continue().exited); }
   void Shot(const std::string& name, int dialog) {
     const char* dir = std::getenv("MORVANE_SHOTS");
     if (dir == nullptr) return;
     kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
-  }
-  std::string Trace() const {
-    std::ifstream in(dir_ / "debug");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 };
 

@@ -2,16 +2,10 @@
 // handled by the program's own loop, the results kept per node and the
 // outcome reported in the Analyze dialog.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "app/event_loop.h"
-#include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
@@ -23,45 +17,22 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/program_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace lateral_ids;
 
 constexpr int kStartDialog = 139, kStartNew = 1148;
 
-class LateralRun : public ::testing::Test {
+class LateralRun : public ProgramTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("morvane_lateral_run_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    kit::test::ResetToolkit();
+    ProgramTest::SetUp();
     kit::test::SetScreenSize(1280, 720);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    gProject = ProjectDataSet{};
-    gResults = ResultDataSet{};
-    gView = ViewState{};
-    InputFileName.clear();
-    EchoFilePath.clear();
-    ResetLateralInput();
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNew);
     ASSERT_FALSE(Continue().exited);
-  }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    ResetLateralInput();
-    fs::current_path(previousDir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  static kit::test::RunResult Continue() {
-    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
   }
   // A 30 m pile, EI = 1e6 kN.m^2, in one layer of linear springs, 100 kN
   // at the head.
@@ -88,14 +59,6 @@ class LateralRun : public ::testing::Test {
     kit::test::PressButton(kRunDialog, kStartAnalysisButton);
     ASSERT_FALSE(Continue().exited);
   }
-  std::string Trace() const {
-    std::ifstream f(dir_ / "debug");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-
-  fs::path dir_, previousDir_;
 };
 
 TEST_F(LateralRun, StartAnalysisRunsThePileAndReportsSuccess) {

@@ -4,7 +4,6 @@
 #include "legacy/cpt/cpt_tool.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/event_loop.h"
-#include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/files.h"
 #include "kit/test_seam.h"
 #include "legacy/cpt/cpt_ids.h"
-#include "project/core/project_data.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -29,32 +26,14 @@ constexpr int kBlueish = 219 + 256 * 219 + 65536 * 255;
 constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
 constexpr int kGrey = 128 + 256 * 128 + 65536 * 128;
 
-class CptTool : public ::testing::Test {
+class CptTool : public ProgramTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("morvane_cpt_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    kit::test::ResetToolkit();
-    kit::test::SetScreenSize(1920, 1080);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    gProject = ProjectDataSet{};
-    gCptProfile = CptProfile{};
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
-  }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
+    ProgramTest::SetUp();
+    ASSERT_FALSE(Start().exited);
   }
   // Lets the program's loop take every queued event.
-  static void Continue() {
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
-  }
+  static void Continue() { ASSERT_FALSE(ProgramTest::Continue().exited); }
   std::string Write(const std::string& name, const std::string& text) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << text;
@@ -73,8 +52,6 @@ class CptTool : public ::testing::Test {
   static std::string Tree() {
     return kit::test::TreeItemText(kCptToolDialog, kFileTree, kFileItem);
   }
-
-  fs::path dir_, previousDir_;
 };
 
 const char* const kCheckRows = "10 0.8 40 300\n5 10 50 0\n3 1.5 30 20\n";

@@ -55,15 +55,7 @@ class NavPages : public TreeProgram {
  protected:
   void SetUp() override {
     TreeProgram::SetUp();
-    gProject = ProjectDataSet{};
-    gLateral = LateralInput{};
-    gResults.Capacity.ResultsShown = 0;
-    gResults.Capacity.ResultsValid = 0;
     StartWithTree(true);
-  }
-  void TearDown() override {
-    gProject.Pile.SurfaceAngle = 0;
-    TreeProgram::TearDown();
   }
 
   static void Post(int type, int win, int value1) {

@@ -23,7 +23,6 @@ class InputTree : public TreeProgram {
  protected:
   void SetUp() override {
     TreeProgram::SetUp();
-    gProject = ProjectDataSet{};
     gProject.Info.ProjectTitle = "Quay wall 7";
     StartWithTree(false);
   }

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/analyze_dialog_ids.h"
@@ -35,15 +33,6 @@ inline std::string Cell(double value, const std::string& format) {
 class TablesTest : public ProgramTest {
  protected:
   static constexpr int kLayerColour[3] = {Rgb(200, 40, 40), Rgb(40, 160, 40), Rgb(60, 60, 220)};
-
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ResetLateralInput();
-  }
-  void TearDown() override {
-    ResetLateralInput();
-    ProgramTest::TearDown();
-  }
 
   // File > New, three layers 5, 7.5 and 17.5 m thick in colours of their
   // own, Run Analysis, and the completion report closed as a user would.
@@ -82,11 +71,5 @@ class TablesTest : public ProgramTest {
   void ShotDialog(const std::string& name, int dialog) {
     const char* dir = std::getenv("MORVANE_SHOTS");
     if (dir != nullptr) kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
-  }
-  std::string Trace() const {
-    std::ifstream in(dir_ / "debug");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 };

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,22 +13,16 @@
 #include <sstream>
 #include <string>
 
-#include "app/event_loop.h"
-#include "app/main_program.h"
-#include "project/core/result_data.h"
-// The view state moves below the shell; either place will do.
-#if __has_include("base/view_state.h")
-#include "base/view_state.h"
-#else
-#include "base/view_state.h"
-#endif
 #include "analysis/analysis_report.h"
+#include "base/view_state.h"
 #include "kit/editor.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "legacy/core/text_project/input_summary_report.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -39,42 +32,14 @@ constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kAnalyzeDialog = 105, kAnalyzeProgressBar = 1223;
 constexpr const char* kViewerTitle = "Morvane Input File Viewer";
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class TextProject : public ::testing::Test {
+class TextProject : public ProgramTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("morvane_textproj_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    kit::test::ResetToolkit();
+    ProgramTest::SetUp();
     kit::test::SetScreenSize(1280, 720);
-    kit::test::SetTraceFile((dir_ / "debug").string());
-    kit::test::SetSettingsDirectory((dir_ / "settings").string());
-    gProject = ProjectDataSet{};
-    gResults = ResultDataSet{};
-    gView = ViewState{};
-    InputFileName.clear();
-    EchoFilePath.clear();
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNew);
     ASSERT_FALSE(Continue().exited);
-  }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  static kit::test::RunResult Continue() {
-    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
   }
   // Child windows showing the viewer, by number.
   static std::vector<int> Viewers() {
@@ -84,10 +49,6 @@ class TextProject : public ::testing::Test {
     }
     return found;
   }
-  std::string Trace() const { return FileText(dir_ / "debug"); }
-
-  fs::path dir_;
-  fs::path previousDir_;
 };
 
 TEST_F(TextProject, ViewerShowsTheSummaryAndClosesThroughTheLoop) {
