@@ -1,15 +1,11 @@
 #pragma once
 // The real program with a new project, driven through its event loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/command_table.h"
-#include "app/event_loop.h"
-#include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
@@ -19,45 +15,19 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/program_fixture.h"
 
-namespace fs = std::filesystem;
-
-class InputLoop : public ::testing::Test {
+class InputLoop : public ProgramTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/morvane_inputpile_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    fs::create_directories(root_ / "work");
-    previousDir_ = fs::current_path();
-    fs::current_path(root_ / "work");
-    gProject = ProjectDataSet{};
-    gResults.Capacity.ResultsShown = 0;
-    gResults.Capacity.ResultsValid = 0;
-    gView = ViewState{};
-    InputFileName.clear();
-    EchoFilePath.clear();
-    kit::KitStartup();
-    kit::test::ResetToolkit();
-    kit::test::SetScreenSize(1920, 1080);
-    kit::test::SetSettingsDirectory((root_ / "settings").string());
-    kit::test::SetTraceFile((root_ / "debug").string());
+    ProgramTest::SetUp();
     kit::test::SetToday(2021, 3, 5);
-    kit::test::SetCommandArguments({});
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(Start().exited);
     kit::test::PressButton(139, 1148);
     Continue();
     ASSERT_FALSE(InputFileName.empty());
   }
-  void TearDown() override {
-    kit::test::ResetToolkit();
-    fs::current_path(previousDir_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  void Continue() {
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); }).exited);
-  }
+  void Continue() { ASSERT_FALSE(ProgramTest::Continue().exited); }
   void Menu(int id) {
     kit::test::QueueMenu(id);
     Continue();
@@ -107,7 +77,4 @@ class InputLoop : public ::testing::Test {
     kit::test::ProcessPending();
     kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
   }
-
-  fs::path root_;
-  fs::path previousDir_;
 };

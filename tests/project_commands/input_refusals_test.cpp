@@ -186,13 +186,13 @@ TEST_F(InputRefusals, FailedSaveAsChangesNoFolderAndNewStaysWhereItWas) {
   const std::string first = InputFileName;
   // A folder where the chosen name is taken by a folder: nothing can be
   // written under it.
-  const fs::path blocked = work_ / "blocked";
+  const fs::path blocked = dir_ / "blocked";
   fs::create_directories(blocked / "Pier.WQN");
   kit::test::AnswerFileDialog((blocked / "Pier.WQN").string());
   kit::test::AnswerMessageBoxes({1, 1, 1});
   Menu(cmd::SaveAs);
   EXPECT_EQ(InputFileName, first);
-  EXPECT_TRUE(fs::equivalent(fs::current_path(), work_)) << fs::current_path();
+  EXPECT_TRUE(fs::equivalent(fs::current_path(), dir_)) << fs::current_path();
 
   Menu(cmd::New);
   kit::test::PressButton(kStartDialog, kStartNewButton);

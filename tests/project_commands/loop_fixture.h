@@ -4,10 +4,9 @@
 #include <string>
 
 #include "app/command_table.h"
-#include "app/event_loop.h"
 #include "fixture.h"
 
-class ProgramLoop : public ProjectWindowTest {
+class ProgramLoop : public ProgramTest {
  protected:
   static constexpr int kStartDialog = 139;
   static constexpr int kStartNewButton = 1148;
@@ -16,16 +15,12 @@ class ProgramLoop : public ProjectWindowTest {
   static constexpr int kReportText = 1225;
 
   void SetUp() override {
-    ProjectWindowTest::SetUp();
-    FreshToolkit();  // the program opens its own main window
-  }
-  kit::test::RunResult Continue() {
-    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+    ProgramTest::SetUp();
+    SetTestDay();
   }
   // Start-up, then "Start a new project" on the start dialog.
   void StartWithNewProject() {
-    kit::test::SetCommandArguments({});
-    ASSERT_FALSE(kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); }).exited);
+    ASSERT_FALSE(Start().exited);
     kit::test::PressButton(kStartDialog, kStartNewButton);
     ASSERT_FALSE(Continue().exited);
     ASSERT_FALSE(InputFileName.empty());

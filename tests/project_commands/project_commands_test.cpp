@@ -80,8 +80,8 @@ TEST_F(ProjectCommands, SaveWritesTheProjectAndItsEcho) {
 TEST_F(ProjectCommands, SaveAsWritesTheNewFileAndListsItFirst) {
   NewProject();
   gProject.Info.ProjectTitle = "Renamed";
-  fs::create_directories(work_ / "jobs");
-  const std::string target = (work_ / "jobs" / "Pier.WQN").string();
+  fs::create_directories(dir_ / "jobs");
+  const std::string target = (dir_ / "jobs" / "Pier.WQN").string();
   kit::test::AnswerFileDialog(target);
   OnMenuCommand(cmd::SaveAsButton);
 
@@ -90,7 +90,7 @@ TEST_F(ProjectCommands, SaveAsWritesTheNewFileAndListsItFirst) {
   EXPECT_EQ(InputFileName, target);
   EXPECT_EQ(gProject.Info.ProjectFilePath, target);
   EXPECT_TRUE(fs::exists(target));
-  EXPECT_TRUE(fs::exists(work_ / "jobs" / "Pier.DAT"));
+  EXPECT_TRUE(fs::exists(dir_ / "jobs" / "Pier.DAT"));
   EXPECT_EQ(gView.RecentFileList[1], target);
   EXPECT_EQ(kit::test::MenuText(cmd::RecentFile1), "&1 " + target);
   EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + target + "]");
@@ -109,10 +109,10 @@ TEST_F(ProjectCommands, SaveAsAddsTheProjectExtension) {
   EXPECT_TRUE(fs::exists(Path("Abutment.DAT")));
 
   // The completed name is not written over without asking.
-  fs::create_directories(work_ / "old");
-  const std::string earlier = (work_ / "old" / "Pier.WQN").string();
+  fs::create_directories(dir_ / "old");
+  const std::string earlier = (dir_ / "old" / "Pier.WQN").string();
   { std::ofstream(earlier) << "earlier work"; }
-  kit::test::AnswerFileDialog((work_ / "old" / "Pier").string());
+  kit::test::AnswerFileDialog((dir_ / "old" / "Pier").string());
   kit::test::AnswerMessageBoxes({2});
   OnMenuCommand(cmd::SaveAs);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
@@ -330,7 +330,7 @@ namespace {
 TEST_F(ProjectCommands, SaveAsThatCannotWriteIsNotListedAsSaved) {
   NewProject();
   const std::string before = InputFileName;
-  const std::string target = (work_ / "no_such_folder" / "Pier.WQN").string();
+  const std::string target = (dir_ / "no_such_folder" / "Pier.WQN").string();
   kit::test::AnswerFileDialog(target);
   kit::test::AnswerMessageBoxes({1, 1, 1});
   OnMenuCommand(cmd::SaveAsButton);

@@ -6,37 +6,20 @@
 #include <vector>
 
 #include "app/command_table.h"
-#include "app/event_loop.h"
-#include "fixture.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
+#include "loop_fixture.h"
 #include "project/compare.h"
 #include "project/project_ids.h"
 
 namespace {
 
-class RealLoop : public ProjectWindowTest {
+class RealLoop : public ProgramLoop {
  protected:
-  void SetUp() override {
-    ProjectWindowTest::SetUp();
-    FreshToolkit();  // the program opens its own main window
-  }
-  kit::test::RunResult Start() {
-    kit::test::SetCommandArguments({});
-    return kit::test::RunProgramUntilExit([] { return MainProgram(0, nullptr); });
-  }
-  kit::test::RunResult Continue() {
-    return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
-  }
-  void Menu(int id) {
-    kit::test::QueueMenu(id);
-    ASSERT_FALSE(Continue().exited);
-  }
-  // Start-up, then "Start a new project" on the start dialog.
+  // Start-up, then "Start a new project" on the start dialog: the project
+  // is named in the working folder.
   void StartWithNewProject() {
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    ASSERT_FALSE(Continue().exited);
+    ProgramLoop::StartWithNewProject();
     ASSERT_EQ(InputFileName, Path("NewFile.WQN"));
   }
 };
@@ -182,7 +165,7 @@ TEST_F(RealLoop, ScreenshotAfterNew) {
   EXPECT_EQ(kit::test::StatusBarText(3), Path("NewFile.WQN"));
   EXPECT_FALSE(kit::test::ToolBarButtons(0).empty());
   EXPECT_FALSE(kit::test::ToolBarButtons(2).empty());
-  const std::string png = (root_ / "after_new.png").string();
+  const std::string png = Path("after_new.png");
   ASSERT_TRUE(kit::test::GrabWindow(0, png));
   // Kept for a look when asked for.
   if (const char* keep = std::getenv("MORVANE_SCREENSHOT_DIR"))

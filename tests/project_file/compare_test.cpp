@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 #include "base/view_state.h"
@@ -14,34 +12,28 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/project_commands.h"
 #include "project/project_file.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ChangeCheckTest : public ::testing::Test {
+class ChangeCheckTest : public ProgramTest {
  protected:
   void SetUp() override {
-    kit::test::ResetToolkit();
-    dir_ = fs::temp_directory_path() / ("morvane_cmp_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    static const auto blank = std::make_unique<ResultDataSet>();
-    gProject = ProjectDataSet{};
-    ApplyNewProjectDefaults(gProject, "05/03/2021");
-    gResults = *blank;
-    gResults.Settlement.TZNodeCount = 1;
-    gResults.Settlement.TZNodeList[1] = 2;
-    path_ = (dir_ / "p.WQN").string();
+    ProgramTest::SetUp();
+    kit::test::SetToday(2021, 3, 5);
+    SetNewProjectDefaults();
+    path_ = Path("p.WQN");
     ASSERT_TRUE(WriteProjectFile(path_));
   }
-  void TearDown() override { fs::remove_all(dir_); }
   int Check() {
     int code = -1;
     CompareProjectFile(path_, code);
     return code;
   }
-  fs::path dir_;
   std::string path_;
 };
 

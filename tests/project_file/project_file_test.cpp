@@ -7,9 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <memory>
-#include <random>
 #include <string>
 
 #include "base/view_state.h"
@@ -19,43 +16,30 @@
 #include "project/core/echo_text.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/project_commands.h"
 #include "project_file_core/layout_builder.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void Spit(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // A new project in memory, a clean toolkit and a folder of its own.
-class ProjectFileOnDisk : public ::testing::Test {
+class ProjectFileOnDisk : public ProgramTest {
  protected:
   void SetUp() override {
-    kit::test::ResetToolkit();
-    dir_ = fs::temp_directory_path() / ("morvane_pf_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    static const auto blank = std::make_unique<ResultDataSet>();
-    gProject = ProjectDataSet{};
-    ApplyNewProjectDefaults(gProject, "05/03/2021");
-    gResults = *blank;
-    gResults.Settlement.TZNodeCount = 1;
-    gResults.Settlement.TZNodeList[1] = 2;
-    gView.SelectedResultPlot = 9;
+    ProgramTest::SetUp();
+    kit::test::SetToday(2021, 3, 5);
+    SetNewProjectDefaults();
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   static const kit::test::ShownMessage* LastMessage() {
     const auto& shown = kit::test::MessageBoxes();
     return shown.empty() ? nullptr : &shown.back();
   }
-  fs::path dir_;
 };
 
 TEST_F(ProjectFileOnDisk, NewProjectIs1746BytesAndRewritesIdentically) {
@@ -63,13 +47,13 @@ TEST_F(ProjectFileOnDisk, NewProjectIs1746BytesAndRewritesIdentically) {
   // first would make every open-save cycle change the file.
   const std::string path = Path("NewFile.WQN");
   ASSERT_TRUE(WriteProjectFile(path));
-  const std::string first = Slurp(path);
+  const std::string first = FileText(path);
   EXPECT_EQ(first.size(), 1746u);
   int status = 0;
   ReadProjectFile(path, status);
   EXPECT_GT(status, 0);
   ASSERT_TRUE(WriteProjectFile(Path("again.WQN")));
-  EXPECT_EQ(Slurp(Path("again.WQN")), first);
+  EXPECT_EQ(FileText(Path("again.WQN")), first);
   EXPECT_TRUE(kit::test::MessageBoxes().empty());
 }
 
@@ -111,7 +95,7 @@ TEST_F(ProjectFileOnDisk, EveryVersionOpensAsTheProjectItDescribes) {
     EXPECT_EQ(gResults.Capacity.ResultsShown, v23 && c.withResults ? 1 : 0);
     if (v23) {
       ASSERT_TRUE(WriteProjectFile(Path("out.WQN")));
-      EXPECT_EQ(Slurp(Path("out.WQN")), file) << c.version;
+      EXPECT_EQ(FileText(Path("out.WQN")), file) << c.version;
     }
   }
   EXPECT_TRUE(kit::test::MessageBoxes().empty());
@@ -156,7 +140,7 @@ TEST_F(ProjectFileOnDisk, RefusedFilesAreToldAndChangeNothing) {
     EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Current");
     EXPECT_EQ(gProject.Soil.LayerNo, 2);
   }
-  EXPECT_EQ(Slurp(badPath), bad);
+  EXPECT_EQ(FileText(badPath), bad);
 }
 
 TEST_F(ProjectFileOnDisk, CutResultsAreDroppedWithANoteAndTheInputKept) {
@@ -187,11 +171,11 @@ TEST_F(ProjectFileOnDisk, FailedSavesKeepTheOldFilesAndSaySo) {
   fs::create_directory(path + ".saving");
   fs::create_directory(echo + ".saving");
   EXPECT_FALSE(WriteProjectFile(path));
-  EXPECT_EQ(Slurp(path), "old project");
+  EXPECT_EQ(FileText(path), "old project");
   ASSERT_NE(LastMessage(), nullptr);
   EXPECT_NE(LastMessage()->text.find("could not be saved"), std::string::npos);
   EXPECT_FALSE(WriteProjectEcho(echo));
-  EXPECT_EQ(Slurp(echo), "old echo");
+  EXPECT_EQ(FileText(echo), "old echo");
   EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
 }
 
@@ -271,7 +255,7 @@ TEST_F(ProjectFileOnDisk, EchoOfANewProjectHasEveryRecord) {
   const std::string path = Path("NewFile.DAT");
   ASSERT_TRUE(WriteProjectEcho(path));
   ASSERT_TRUE(WriteProjectEcho(path));
-  EXPECT_EQ(Slurp(path), expected);
+  EXPECT_EQ(FileText(path), expected);
 }
 
 TEST(EchoPath, SitsBesideTheProjectFileWithTheDatEnding) {
