@@ -9,16 +9,14 @@
 #include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 constexpr int kBar = 1223;
 constexpr int kText = 1225;
 
-class AnalysisReport : public testing::Test {
- protected:
-  void SetUp() override { kit::test::ResetToolkit(); }
-};
+using AnalysisReport = ProgramTest;
 
 TEST_F(AnalysisReport, LoadStepShowsTheNumberWithoutPaddingAndMovesTheBar) {
   // A step written into a wider field would read "Step  7"; a bar that

@@ -2,22 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "support/program_fixture.h"
 
 namespace {
 
-class SummaryStrip : public testing::Test {
+class SummaryStrip : public ProgramTest {
  protected:
   void SetUp() override {
-    static const auto* blankResults = new ResultDataSet();
-    gResults = *blankResults;
-    gProject = ProjectDataSet{};
+    ProgramTest::SetUp();
     ApplyNewProjectDefaults(gProject, "01/01/2026");
     // The pile of maximum length stands at node N+1 = 101.
     gProject.Options.NumIncrements = 100;
