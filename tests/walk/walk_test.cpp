@@ -16,10 +16,13 @@
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
+#include "kit/graphics.h"
 #include "kit/test_seam.h"
+#include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/shown_values.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ constexpr int kSettlementMethodCombo = 1254;
 constexpr int kAnalyzeDialog = 105, kAnalyzeOk = 1032;
 constexpr int kSummaryDialog = 188, kSummaryText = 1224;
 constexpr int kFlemingDialog = 191;
+constexpr int kProfileView = 3;
 
 class Walk : public ::testing::Test {
  protected:
@@ -93,6 +97,23 @@ class Walk : public ::testing::Test {
       kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
     }
   }
+  // Pixels of the result curves (red, blue, green) right of the pile and
+  // down to its toe in the ground profile: legends and texts lie elsewhere.
+  static int ResultCurvePixels() {
+    kit::KitSelectWindow(kProfileView);
+    kit::IGrSelect(kit::TargetWindow);
+    const kit::test::Picture pic = kit::test::CurrentPicture();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    kit::test::UserToPixel(0.8, -0.5, left, top);
+    kit::test::UserToPixel(25.5, -24.9, right, bottom);
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) {
+        const int c = pic.at(x, y);
+        n += c == 255 || c == 255 * 65536 || c == 191 * 256;
+      }
+    return n;
+  }
   static int EntryNamed(int dialog, int field, const std::string& text) {
     const std::vector<std::string> entries = kit::test::FieldEntries(dialog, field);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -138,6 +159,10 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.914);
   Shot(0, "walk_1_pile");
+  // The page shows the pile as applied.
+  EXPECT_EQ(kit::test::FieldText(kPilePage, kSectionCombo), "Pipe Section");
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kOuterDiameter), 0.914));
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kWallThickness), 0.025));
 
   // A clay layer below the others, analysed by the API method.
   Menu(cmd::SoilLayers);
@@ -188,6 +213,7 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   const std::string summary = kit::test::FieldText(kSummaryDialog, kSummaryText);
   EXPECT_FALSE(summary.empty());
   Shot(0, "walk_5_results");
+  EXPECT_GT(ResultCurvePixels(), 200) << "no result curve beside the pile";
 
   // Nothing on the way asked the toolkit for what is not there.
   EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
@@ -235,6 +261,8 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   }
   EXPECT_EQ(kit::test::FieldText(kSummaryDialog, kSummaryText), summary);
   Shot(0, "walk_6_reopened");
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kOuterDiameter), 0.914));
+  EXPECT_GT(ResultCurvePixels(), 200) << "the results are not shown again";
   EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
 }
 
