@@ -50,7 +50,8 @@ TEST_F(ShortPileTool, ToolMenuOpensTheToolAndItsButtonsRunIt) {
     // Apply shows the values it ran with; Analyze leaves them as typed.
     EXPECT_EQ(Field(short_pile_ids::kHorizontalForceField),
               c.button == short_pile_ids::kApplyButton ? "150.00" : "150");
-    EXPECT_GT(BluePixels(ToolPicture()), 0);  // the method's diagram
+    // A result drawn; where its areas lie the diagram tests check.
+    EXPECT_GT(BluePixels(ToolPicture()), 0);
   }
 
   // A redraw of the field through the loop keeps the diagram, and Copy

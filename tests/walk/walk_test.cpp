@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kPilePage = 124, kPileTypeCombo = 1124, kSectionCombo = 1308;
-constexpr int kOuterDiameter = 1061, kWallThickness = 1063, kPileApply = 1246;
+constexpr int kOuterDiameter = 1061, kInsideDiameter = 1063, kPileApply = 1246;
 constexpr int kSoilDialog = 120, kMethodPage = 122, kLayerList = 1005, kSoilTypeCombo = 1006;
 constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = 1097, kMethodCombo = 1102;
 constexpr int kBasicPage = 121, kThickness = 1015, kStrength = 1288;
@@ -147,13 +147,13 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   Press(kStartDialog, kStartNew);
   ASSERT_TRUE(kit::test::DialogVisible(kPilePage));
 
-  // The pile: driven, pipe section.
+  // The pile: driven, a pipe of 914 mm with a 25 mm wall.
   Choose(kPilePage, kPileTypeCombo, kDrivenPile);
   const int pipe = EntryNamed(kPilePage, kSectionCombo, "Pipe Section");
   ASSERT_GT(pipe, 0);
   Choose(kPilePage, kSectionCombo, pipe);
   kit::test::TypeField(kPilePage, kOuterDiameter, "0.914");
-  kit::test::TypeField(kPilePage, kWallThickness, "0.025");
+  kit::test::TypeField(kPilePage, kInsideDiameter, "0.864");
   Press(kPilePage, kPileApply);
   EXPECT_EQ(gProject.Pile.PileType, kDrivenPile);
   EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
@@ -162,7 +162,7 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   // The page shows the pile as applied.
   EXPECT_EQ(kit::test::FieldText(kPilePage, kSectionCombo), "Pipe Section");
   EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kOuterDiameter), 0.914));
-  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kWallThickness), 0.025));
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kInsideDiameter), 0.864));
 
   // A clay layer below the others, analysed by the API method.
   Menu(cmd::SoilLayers);
