@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "analysis/analysis_report.h"
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/capacity_profile.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
+#include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
@@ -22,18 +24,16 @@
 
 namespace {
 
-// Display commands of the main menu and their tool-bar twins in the picture
-// pane.
-constexpr int kMenuAnalysisResults = 40050;
-constexpr int kMenuTzCurves = 40030;
-constexpr int kMenuQwCurve = 40036;
-constexpr int kMenuLoadSettlement = 40062;
-constexpr int kMenuLoadDistribution = 40046;
-constexpr int kToolAnalysisResults = 40103;
-constexpr int kToolTzCurves = 40102;
-constexpr int kToolQwCurve = 40114;
-constexpr int kToolLoadSettlement = 40105;
-constexpr int kToolLoadDistribution = 40109;
+// The result commands of the main menu and their tool-bar twins in the
+// picture pane.
+struct ResultCommand {
+  int menu, button;
+};
+constexpr ResultCommand kAnalysisResults{cmd::AnalysisResults, cmd::AnalysisResultsButton};
+constexpr ResultCommand kTzCurves{cmd::TzCurvePlot, cmd::TzCurvesButton};
+constexpr ResultCommand kQwCurve{cmd::QwCurvePlot, cmd::QwCurveButton};
+constexpr ResultCommand kLoadSettlement{cmd::LoadSettlement, cmd::LoadSettlementButton};
+constexpr ResultCommand kLoadDistribution{cmd::LoadDistribution, cmd::LoadDistributionButton};
 
 void SetCommand(int command, bool enabled) { kit::WMenuSetState(command, 1, enabled ? 1 : 0); }
 
@@ -88,9 +88,9 @@ void RunAnalysis() {
   cap.BaseCapacity.fill(0.0);
 
   kit::KitSelectWindow(kPicturePane);
-  for (int button : {kToolAnalysisResults, kToolTzCurves, kToolQwCurve, kToolLoadSettlement,
-                     kToolLoadDistribution})
-    SetCommand(button, false);
+  for (const ResultCommand& c :
+       {kAnalysisResults, kTzCurves, kQwCurve, kLoadSettlement, kLoadDistribution})
+    SetCommand(c.button, false);
 
   const int checkCode = CheckAnalysisInput(project);
 
@@ -146,20 +146,19 @@ void RunAnalysis() {
 
   const bool valid = keptStatus == kStatusCompleted;
   const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;
+  const std::pair<ResultCommand, bool> offered[] = {
+      {kAnalysisResults, computed},
+      // The curves of a refused run would be an earlier run's.
+      {kTzCurves, computed && loadTransferKept},
+      {kQwCurve, computed && loadTransferKept},
+      // Curves of a run that did not converge are not offered.
+      {kLoadSettlement, valid},
+      {kLoadDistribution, valid && loadTransferKept},
+  };
   kit::KitSelectWindow(kPicturePane);
-  SetCommand(kToolAnalysisResults, computed);
-  // The curves of a refused run would be an earlier run's.
-  SetCommand(kToolTzCurves, computed && loadTransferKept);
-  SetCommand(kToolQwCurve, computed && loadTransferKept);
-  SetCommand(kToolLoadSettlement, valid);
-  SetCommand(kToolLoadDistribution, valid && loadTransferKept);
+  for (const auto& [c, on] : offered) SetCommand(c.button, on);
   kit::KitSelectWindow(kMainWindow);
-  SetCommand(kMenuAnalysisResults, computed);
-  SetCommand(kMenuTzCurves, computed && loadTransferKept);
-  SetCommand(kMenuQwCurve, computed && loadTransferKept);
-  // Curves of a run that did not converge are not offered.
-  SetCommand(kMenuLoadSettlement, valid);
-  SetCommand(kMenuLoadDistribution, valid && loadTransferKept);
+  for (const auto& [c, on] : offered) SetCommand(c.menu, on);
   cap.ResultsValid = valid ? 1 : 0;
 
   const std::string path = ProjectSavePath();

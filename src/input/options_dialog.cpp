@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "input/core/options_rules.h"
 #include "input/input_dialogs.h"
@@ -29,7 +30,6 @@ constexpr int kDetailsButton = 1368;
 constexpr int kApplyButton = 1126;
 constexpr int kOkButton = 1248;
 constexpr int kHiddenApproach[] = {1318, 1021, 1381};
-constexpr int kFlemingItem = 40059;
 
 const std::vector<std::string> kMethods = {"Load transfer method", "Fleming's method"};
 
@@ -119,7 +119,7 @@ void ReadOptionDialog() {
 
   kit::KitSelectWindow(0);
   const bool fleming = o.SettlementMethod != kLoadTransferMethod;
-  kit::WMenuSetState(kFlemingItem, 1, fleming ? 1 : 0);
-  kit::WMenuSetState(kFlemingItem, 2, fleming ? 1 : 0);
+  kit::WMenuSetState(cmd::Fleming, 1, fleming ? 1 : 0);
+  kit::WMenuSetState(cmd::Fleming, 2, fleming ? 1 : 0);
   kit::WDialogSelect(kOptionDialog);
 }

@@ -162,17 +162,27 @@ void SetPileSectionLabels() {
   DrawSketchOf(type);
 }
 
-void ReadPileSectionDialog() {
+namespace {
+// Stores the pile type the page shows and gives the section type its combo
+// names under that pile type (0 where the entry names none).
+int ReadPileTypeAndChosenSection() {
   PileData& p = gProject.Pile;
   kit::WDialogSelect(kPileInputPage);
   int entry = 0;
   kit::WDialogGetMenu(kPileTypeCombo, entry);
   if (entry == 1 || entry == 2) p.PileType = entry;
   kit::WDialogGetMenu(kSectionCombo, entry);
-  const int type = SectionTypeOfEntry(p.PileType, entry);
+  return SectionTypeOfEntry(p.PileType, entry);
+}
+}  // namespace
+
+void ReadPileSectionDialog() {
+  PileData& p = gProject.Pile;
+  const int type = ReadPileTypeAndChosenSection();
   if (type != 0) p.SectionType = type;
   StoreDimensions(TypedDimensions());
   KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
+  int entry = 0;
   kit::WDialogGetMenu(kLoadingCombo, entry);
   gProject.Loads.LoadingType = LoadingTypeOfEntry(entry, gProject.Loads.LoadingType);
   ReadAxialForce();
@@ -205,12 +215,7 @@ void RestoreUserDefinedSection() {
 
 void OnSectionTypeChanged() {
   PileData& p = gProject.Pile;
-  kit::WDialogSelect(kPileInputPage);
-  int entry = 0;
-  kit::WDialogGetMenu(kPileTypeCombo, entry);
-  if (entry == 1 || entry == 2) p.PileType = entry;
-  kit::WDialogGetMenu(kSectionCombo, entry);
-  const int chosen = SectionTypeOfEntry(p.PileType, entry);
+  const int chosen = ReadPileTypeAndChosenSection();
   kit::KitDebugInteger("Radiostate = ", chosen);
   kit::KitDebugInteger("SectionType = ", p.SectionType);
   if (chosen != 0 && chosen != p.SectionType) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/trace.h"
@@ -18,11 +19,6 @@
 using namespace lateral_ids;
 
 namespace {
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // The driver's inputs from the project (in SI) and the lateral input.
 void GatherLateralInput(const ProjectDataSet& si, const LateralInput& lat, LateralBeamInput& in) {

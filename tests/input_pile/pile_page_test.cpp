@@ -3,6 +3,7 @@
 #include "input/input_ids.h"
 #include "input_fixture.h"
 #include "project/project_ids.h"
+#include "support/shown_values.h"
 
 namespace {
 
@@ -84,17 +85,51 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
     int fields;
     const char* label1;
     double px, py;
-    int colour;  // at (px, py) of the sketch
+    int colour;      // at (px, py) of the sketch
+    double dims[4];  // what the shown dimension fields hold
   };
+  // A user-defined section shows its perimeter and toe area: those typed
+  // (dimensions 2 and 3), or a bored pile's H section's own.
   const Case cases[] = {
-      {kDrivenPile, kCircular, "Circular", 1, "Diameter, D (m)", 0, -2.5, kFaint},
-      {kDrivenPile, kRectangular, "Rectangular", 2, "Width, B (m)", -12.5, 0, kBlack},
-      {kDrivenPile, kOctagonal, "Octagonal", 1, "Diameter, D (m)", 18, 0, kBlack},
-      {kDrivenPile, kHSection, "H Section", 4, "Width, B (m)", 0, -14, kFaint},
-      {kDrivenPile, kPipeSection, "Pipe Section", 2, "Outside Diameter, D1 (m)", -17, 0, kPipeWall},
-      {kDrivenPile, kUserDefinedSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0,
-       kBlack},
-      {kBoredPile, kHSection, "User Defined", 2, "Pile Perimeter, Ls (m)", 19, 0, kBlack},
+      {kDrivenPile, kCircular, "Circular", 1, "Diameter, D (m)", 0, -2.5, kFaint, {0.5}},
+      {kDrivenPile, kRectangular, "Rectangular", 2, "Width, B (m)", -12.5, 0, kBlack, {0.5, 0.6}},
+      {kDrivenPile, kOctagonal, "Octagonal", 1, "Diameter, D (m)", 18, 0, kBlack, {0.5}},
+      {kDrivenPile,
+       kHSection,
+       "H Section",
+       4,
+       "Width, B (m)",
+       0,
+       -14,
+       kFaint,
+       {0.5, 0.6, 0.05, 0.05}},
+      {kDrivenPile,
+       kPipeSection,
+       "Pipe Section",
+       2,
+       "Outside Diameter, D1 (m)",
+       -17,
+       0,
+       kPipeWall,
+       {0.5, 0.6}},
+      {kDrivenPile,
+       kUserDefinedSection,
+       "User Defined",
+       2,
+       "Pile Perimeter, Ls (m)",
+       19,
+       0,
+       kBlack,
+       {0.6, 0.05}},
+      {kBoredPile,
+       kHSection,
+       "User Defined",
+       2,
+       "Pile Perimeter, Ls (m)",
+       19,
+       0,
+       kBlack,
+       {2.2, 0.3}},
   };
   const int dimFields[] = {1061, 1063, 1064, 1067};
   const char* names[] = {"", "circular", "rectangular", "octagonal", "h_section", "pipe", "user"};
@@ -111,8 +146,13 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
     EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1308), c.comboText);
     EXPECT_EQ(kit::test::FieldEntries(kPileInputPage, 1308).size(),
               c.pileType == kBoredPile ? 3u : 6u);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(kit::test::FieldState(kPileInputPage, dimFields[k]), k < c.fields ? 1 : 3) << k;
+      if (k < c.fields) {
+        EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPileInputPage, dimFields[k]), c.dims[k]))
+            << k;
+      }
+    }
     EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1355), c.label1);
     EXPECT_TRUE(SketchHasNear(c.px, c.py, c.colour));
     if (c.pileType == kBoredPile) {

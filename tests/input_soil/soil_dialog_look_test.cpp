@@ -1,4 +1,6 @@
+#include "input/soil_layer_ids.h"
 #include "soil_fixture.h"
+#include "support/shown_values.h"
 
 namespace soiltest {
 namespace {
@@ -10,6 +12,18 @@ struct ShotCase {
   int units;
 };
 
+// Every label of a page shown whole, named when one is cut.
+void ExpectLabelsWhole(int page) {
+  for (const std::string& text : kit::test::CutLabels(page))
+    ADD_FAILURE() << "page " << page << " cuts its label \"" << text << "\"";
+}
+
+// An edit field in view and holding `value` to the digits it shows.
+void ExpectShown(int page, int field, double value) {
+  EXPECT_TRUE(kit::test::FieldSeenWhole(page, field)) << "field " << field;
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(page, field), value)) << "field " << field;
+}
+
 TEST_F(SoilDialogTest, PicturesOfBothPages) {
   // Each page must come up drawn, with the layer's values in place; the
   // pictures are written for a person to look at.
@@ -19,7 +33,9 @@ TEST_F(SoilDialogTest, PicturesOfBothPages) {
                             {"soil_basic_rock.png", 2, kBasic, kUnitsSI},
                             {"soil_advanced_rock.png", 2, kAdvanced, kUnitsSI}};
   OpenFromMenu();
+  const SoilLayerTable& s = gProject.Soil;
   for (const ShotCase& c : cases) {
+    SCOPED_TRACE(c.name);
     kit::test::ChooseEntry(kDialog, kList, c.layer);
     Continue();
     gView.CurrentLayer = c.layer;
@@ -27,9 +43,30 @@ TEST_F(SoilDialogTest, PicturesOfBothPages) {
     kit::WDialogSelect(kDialog);
     kit::WDialogSetTab(1001, c.page);
     kit::test::ProcessPending();
-    const std::string path = ShotPath(c.name);
-    ASSERT_TRUE(kit::test::GrabDialog(kDialog, path)) << c.name;
-    EXPECT_TRUE(fs::exists(path));
+    ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath(c.name)));
+
+    const int k = c.layer;
+    ASSERT_TRUE(kit::test::DialogVisible(c.page));
+    EXPECT_EQ(kit::test::FieldText(kDialog, kName), s.LayerName[k].str());
+    EXPECT_EQ(kit::test::FieldText(kDialog, kList), kit::test::FieldEntries(kDialog, kList)[k - 1]);
+    ExpectLabelsWhole(kDialog);
+    ExpectLabelsWhole(c.page);
+    if (c.page == kBasic) {
+      ExpectShown(kBasic, soil_ids::kThickness, s.LayerThk[k]);
+      ExpectShown(kBasic, soil_ids::kUnitWeight, s.LayerParams(1, k));
+      ExpectShown(kBasic, soil_ids::kStrength, s.LayerParams(2, k));
+      continue;
+    }
+    // The method's rows: every parameter the page shows is the layer's.
+    int rows = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (kit::test::FieldState(kAdvanced, soil_ids::kRowEdits[i]) == kit::kHidden) continue;
+      ++rows;
+      ExpectShown(kAdvanced, soil_ids::kRowEdits[i], s.LayerParams(i + 3, k));
+    }
+    EXPECT_GT(rows, 0);
+    ExpectShown(kAdvanced, soil_ids::kMaxFs, s.MaxFs[k]);
+    ExpectShown(kAdvanced, soil_ids::kMaxFb, s.MaxFb[k]);
   }
 }
 
@@ -47,7 +84,14 @@ TEST_F(SoilDialogTest, PicturesOfSptAndEnglishLayers) {
   ShowSoilLayerDialog();
   kit::test::ProcessPending();
   ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_basic_spt.png")));
-  EXPECT_EQ(kit::test::FieldText(kBasic, 1443), "25");
+  EXPECT_EQ(kit::test::FieldText(kBasic, soil_ids::kSptCount), "25");
+  EXPECT_TRUE(kit::test::FieldSeenWhole(kBasic, soil_ids::kSptCount));
+  ExpectShown(kBasic, soil_ids::kSptAlpha, 2.5);
+  ExpectShown(kBasic, soil_ids::kSptBeta, 2.0);
+  ExpectShown(kBasic, soil_ids::kSptKb, 200.0);
+  ExpectShown(kBasic, soil_ids::kSptMaxFs, gProject.Soil.MaxFs[1]);
+  ExpectShown(kBasic, soil_ids::kSptMaxFb, gProject.Soil.MaxFb[1]);
+  ExpectLabelsWhole(kBasic);
 
   gProject.Options.UnitSystem = kUnitsEnglish;
   gProject.Soil.AnalysisModel[2] = 400;
@@ -60,6 +104,11 @@ TEST_F(SoilDialogTest, PicturesOfSptAndEnglishLayers) {
   kit::test::ProcessPending();
   ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_advanced_user_rock_english.png")));
   EXPECT_EQ(kit::test::FieldText(kAdvanced, 1265), "(lbs/in^2)");
+  ExpectLabelsWhole(kAdvanced);
+  for (int i = 0; i < 4; ++i) {
+    ExpectShown(kAdvanced, soil_ids::kRowEdits[i], userRock[i]);
+    EXPECT_TRUE(kit::test::FieldSeenWhole(kAdvanced, soil_ids::kRowLabels[i])) << i;
+  }
 
   gProject.Soil.LayerType[2] = kCohesiveSoil;
   gProject.Soil.AnalysisModel[2] = 221;
@@ -72,6 +121,12 @@ TEST_F(SoilDialogTest, PicturesOfSptAndEnglishLayers) {
   kit::test::ProcessPending();
   ASSERT_TRUE(kit::test::GrabDialog(kDialog, ShotPath("soil_basic_clay_english.png")));
   EXPECT_EQ(kit::test::FieldText(kBasic, 1259), "(lbs/ft^2/ft)");
+  ExpectLabelsWhole(kBasic);
+  ExpectShown(kBasic, soil_ids::kStrength, 522.1);
+  ExpectShown(kBasic, soil_ids::kIncrement, 12.5);
+  for (int unit : {soil_ids::kStrengthUnit, soil_ids::kIncrementUnit, soil_ids::kUnitWeightUnit,
+                   soil_ids::kThicknessUnit})
+    EXPECT_TRUE(kit::test::FieldSeenWhole(kBasic, unit)) << "unit " << unit;
 }
 
 }  // namespace

@@ -155,4 +155,27 @@ TEST(SoilSuggestions, WhatAMethodChangeFillsIn) {
   EXPECT_NEAR(rock[3], 480754.6, 0.05);
 }
 
+TEST(SoilSuggestions, AMethodChangeProposesWhatTheShownPageProposes) {
+  // Methods whose proposals follow from constants or the strength shown
+  // propose the same whether their page is shown or newly chosen; a newly
+  // chosen one starts its other slots empty. General rock takes the stored
+  // strength on a change: the same here, as both are 5 MPa.
+  MethodParams stored;
+  for (int i = 1; i <= 5; ++i) stored[i] = 100.0 + i;
+  struct Case {
+    int model;
+    double f;
+    int proposed;  // slots 1..proposed are proposals
+  };
+  const Case cases[] = {{121, 50, 1}, {123, 50, 1}, {124, 50, 3}, {131, 35, 2}, {133, 35, 2},
+                        {134, 30, 1}, {135, 30, 1}, {136, 30, 1}, {234, 35, 1}, {241, 5, 5}};
+  for (const Case& c : cases) {
+    const MethodParams shown = SuggestionsOnDisplay(c.model, c.f, 1, kUnitsSI, 0.0, stored);
+    const MethodParams chosen = SuggestionsOnMethodChange(c.model, c.f, 1, c.f, 1, kUnitsSI, 0, 0);
+    for (int i = 1; i <= c.proposed; ++i)
+      EXPECT_DOUBLE_EQ(chosen[i], shown[i]) << c.model << " slot " << i;
+    for (int i = c.proposed + 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(shown[i], stored[i]) << c.model;
+  }
+}
+
 }  // namespace

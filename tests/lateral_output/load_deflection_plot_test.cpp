@@ -77,6 +77,8 @@ TEST_F(LateralOutputTest, LargestMomentPlotDrawsEveryLoadStep) {
   kit::WDialogShow();
   kit::test::ProcessPending();
   Shot("lateral_moment_plot", 0, kQwCurveDialog);
+  // The dialog shown holds the plot as drawn.
+  EXPECT_EQ(PlotPicture().rgb, pic.rgb);
 }
 
 TEST_F(LateralOutputTest, StepCountsOutsideTheArraysAndEmptyRangesDrawNoCurve) {
@@ -90,6 +92,7 @@ TEST_F(LateralOutputTest, StepCountsOutsideTheArraysAndEmptyRangesDrawNoCurve) {
   kit::WDialogShow();
   kit::test::ProcessPending();
   Shot("lateral_empty_plot", 0, kQwCurveDialog);
+  EXPECT_EQ(PlotPicture().rgb, pic.rgb);
 
   // A count beyond the arrays is cut to them: the steps there are drawn.
   gLateralSteps.LateralStepCount = 1000000;
@@ -140,6 +143,7 @@ TEST_F(LateralOutputTest, HeadForceAndRotationPlotsDrawTheirTitles) {
       kit::WDialogShow();
       kit::test::ProcessPending();
       Shot("lateral_rotation_plot", 0, kQwCurveDialog);
+      EXPECT_EQ(PlotPicture().rgb, pic.rgb);
     }
   }
   // "Top Bending Moment vs Top Rotation" is the shortest title,

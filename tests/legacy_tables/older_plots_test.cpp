@@ -197,18 +197,36 @@ TEST_F(OlderPlotsTest, TzPlotDrawsEachNodesCurveInItsColourWithItsLabel) {
   EXPECT_EQ(CountColour(empty, kit::KitPaletteColour(16)), 0);
 }
 
+// A dialog shown whole on a screen of w x h: its frame and its buttons.
+void ExpectOnScreen(int dialog, int w, int h) {
+  const kit::test::ScreenRect f = kit::test::DialogFrameOnScreen(dialog);
+  EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.width <= w && f.y + f.height <= h)
+      << "dialog " << dialog << " at " << f.x << "," << f.y << " " << f.width << "x" << f.height;
+  for (const auto& b : kit::test::ButtonsOnScreen(dialog))
+    EXPECT_TRUE(b.insideWindow) << "dialog " << dialog << " button " << b.id;
+}
+
 TEST_F(OlderPlotsTest, PicturesOfBothPlotsAtBothScreenSizes) {
+  // Each plot's dialog on either small screen: on the screen, its plot
+  // showing the run's curve, or the chosen nodes' curves.
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
     FreshToolkit();
     kit::test::SetScreenSize(w, h);
     ThreeLayerProjectAnalysed();
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(size);
     std::vector<double> loads, settlements;
     LoadSettlementOfTheRun(loads, settlements);
     DrawLoadSettlementBitmap(loads.data(), settlements.data(), static_cast<int>(loads.size()));
     kit::WDialogSelect(kLoadSettlementDialog);
     kit::WDialogShow(-1, -1, 0, 3);
     ShotDialog("older_load_settlement_" + size, kLoadSettlementDialog);
+    kit::test::ProcessPending();
+    ExpectOnScreen(kLoadSettlementDialog, w, h);
+    const kit::test::Picture settlement = FieldPicture(kLoadSettlementDialog, kLoadSettlementPlot);
+    EXPECT_GT(CountColour(settlement, kMagenta), 20);
+    EXPECT_GT(CountColour(settlement, kGreen), 20);
+    kit::WDialogSelect(kLoadSettlementDialog);
     kit::WDialogHide();
 
     const SettlementResults& s = gResults.Settlement;
@@ -225,10 +243,17 @@ TEST_F(OlderPlotsTest, PicturesOfBothPlotsAtBothScreenSizes) {
     kit::WDialogSelect(kTzCurvesDialog);
     kit::WDialogShow(-1, -1, 0, 3);
     ShotDialog("older_tz_plot_" + size, kTzCurvesDialog);
+    kit::test::ProcessPending();
+    ExpectOnScreen(kTzCurvesDialog, w, h);
+    // Nodes 1 to 17 lie in the upper layer, their curves growing with
+    // depth; nodes 21 to 41 lie in the second layer and share one curve,
+    // drawn last in the colour of node 41.
+    const kit::test::Picture tz = FieldPicture(kTzPlotPage, kTzPlotControl);
+    for (int k : {1, 2, 3, 4, 5, 11})
+      EXPECT_GT(CountColour(tz, kit::KitPaletteColour(OlderTzCurveColour(k))), 0)
+          << "curve " << k << " of node " << nodes[static_cast<std::size_t>(k) - 1];
+    kit::WDialogSelect(kTzCurvesDialog);
     kit::WDialogHide();
-    EXPECT_GT(CountColour(kit::test::BitmapPicture(gView.TZPlotBitmap),
-                          kit::KitPaletteColour(OlderTzCurveColour(11))),
-              0);
   }
 }
 

@@ -67,6 +67,11 @@ TEST_F(TextProject, ViewerShowsTheSummaryAndClosesThroughTheLoop) {
   std::string shown = kit::WEditGetText();
   EXPECT_NE(shown.find("Number of Pile Elements =    100"), std::string::npos);
   EXPECT_NE(shown.find("Soil Layer Information"), std::string::npos);
+  // The whole file, line by line (the editor ends its lines as it will).
+  std::string file = FileText(dir_ / "New.DAT");
+  std::erase(shown, '\r');
+  std::erase(file, '\r');
+  EXPECT_EQ(shown, file);
 
   if (const char* shots = std::getenv("MORVANE_SHOTS")) {
     kit::test::GrabWindow(viewers[0], std::string(shots) + "/input_viewer_1280x720.png");

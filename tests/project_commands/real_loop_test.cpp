@@ -11,6 +11,7 @@
 #include "loop_fixture.h"
 #include "project/compare.h"
 #include "project/project_ids.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -163,10 +164,29 @@ TEST_F(RealLoop, ScreenshotAfterNew) {
   EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + Path("NewFile.WQN") + "]");
   EXPECT_EQ(kit::test::StatusBarText(2), "Morvane 2.3b");
   EXPECT_EQ(kit::test::StatusBarText(3), Path("NewFile.WQN"));
-  EXPECT_FALSE(kit::test::ToolBarButtons(0).empty());
-  EXPECT_FALSE(kit::test::ToolBarButtons(2).empty());
   const std::string png = Path("after_new.png");
   ASSERT_TRUE(kit::test::GrabWindow(0, png));
+  // The main window's bar (New first), and the picture pane's two: the
+  // summaries and plots, then the settings and Copy.
+  const auto holds = [](int window, int button) {
+    const std::vector<int> bar = kit::test::ToolBarButtons(window);
+    return std::find(bar.begin(), bar.end(), button) != bar.end();
+  };
+  EXPECT_TRUE(holds(kMainWindow, cmd::NewButton));
+  EXPECT_TRUE(holds(kPicturePane, 40101));  // soil layer summary
+  EXPECT_TRUE(holds(kPicturePane, 40118));  // copy the picture
+  // The input pane shows the pile page, the picture pane the strip under
+  // the profile, and the profile its two layers in their colours.
+  EXPECT_TRUE(kit::test::DialogVisible(kPileInputPage));
+  EXPECT_TRUE(kit::test::DialogVisible(kSummaryStripDialog));
+  kit::KitSelectWindow(kProfileView);
+  kit::IGrSelect(kit::TargetWindow);
+  const kit::test::Picture profile = kit::test::CurrentPicture();
+  ASSERT_GT(profile.width, 100);
+  for (int k = 1; k <= 2; ++k) {
+    const int colour = gProject.Soil.LayerColour[k];
+    EXPECT_GT(std::count(profile.rgb.begin(), profile.rgb.end(), colour), 1000) << "layer " << k;
+  }
   // Kept for a look when asked for.
   if (const char* keep = std::getenv("MORVANE_SCREENSHOT_DIR"))
     fs::copy_file(png, fs::path(keep) / "after_new.png", fs::copy_options::overwrite_existing);

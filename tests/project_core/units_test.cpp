@@ -184,6 +184,50 @@ TEST(ConvertInput, LayerCountOutsideItsRangeIsClamped) {
   }
 }
 
+// Each factor must be the one its units' definitions give, figured here from
+// the definitions alone: a factor copied wrong, or taken for the wrong pair of
+// units (kPa for MPa, lbs/ft^2 for lbs/in^2), gives English numbers off by a
+// digit or by 144. The program's factors take the pound-force to nine digits
+// (4.44822162 N) and round the ton to nine, so they agree with the exact
+// definitions to a few parts in 10^9.
+TEST(UnitFactors, MatchTheDefinitionsOfTheUnits) {
+  constexpr double kFoot = 0.3048;                        // m, exact
+  constexpr double kInch = 0.0254;                        // m, exact
+  constexpr double kPoundForce = 4.4482216152605;         // N, exact
+  constexpr double kTon = 2000.0 * kPoundForce;           // N, short ton-force
+  constexpr double kKiloNewton = 1000.0;                  // N
+  constexpr double kMegaNewton = 1.0e6;                   // N
+  constexpr double kPsf = kPoundForce / (kFoot * kFoot);  // N/m^2
+  constexpr double kPsi = kPoundForce / (kInch * kInch);  // N/m^2
+  constexpr double kPcf = kPsf / kFoot;                   // N/m^3
+  struct FactorCase {
+    const char* what;
+    double factor;
+    double definition;  // how many English units one SI unit makes
+  };
+  const FactorCase cases[] = {
+      {"section length m -> in", kSectionLengthToEnglish, 1.0 / kInch},
+      {"section area m^2 -> in^2", kSectionAreaToEnglish, 1.0 / (kInch * kInch)},
+      {"second moment m^4 -> in^4", kSecondMomentToEnglish, std::pow(kInch, -4)},
+      {"modulus kPa -> lbs/in^2", kModulusToEnglish, kKiloNewton / kPsi},
+      {"length m -> ft", kLengthToEnglish, 1.0 / kFoot},
+      {"force kN -> tons", kForceToEnglish, kKiloNewton / kTon},
+      {"unit weight kN/m^3 -> lbs/ft^3", kUnitWeightToEnglish, kKiloNewton / kPcf},
+      {"stress increment kPa/m -> lbs/ft^2 per ft", kStressIncrementToEnglish, kKiloNewton / kPcf},
+      {"stress kPa -> lbs/ft^2", kStressToEnglish, kKiloNewton / kPsf},
+      {"cone resistance MPa -> lbs/in^2", kConeResistanceToEnglish, kMegaNewton / kPsi},
+      {"cone increment MPa/m -> lbs/in^2 per ft", kConeIncrementToEnglish,
+       kMegaNewton / kPsi * kFoot},
+      {"rock strength MPa -> lbs/in^2", kRockStrengthToEnglish, kMegaNewton / kPsi},
+      {"rock increment MPa/m -> lbs/ft^2 per ft", kRockIncrementToEnglish,
+       kMegaNewton / kPsf * kFoot},
+      {"settlement m -> in", kSettlementToEnglish, 1.0 / kInch},
+  };
+  for (const FactorCase& c : cases) {
+    EXPECT_NEAR(c.factor / c.definition, 1.0, 1e-8) << c.what;
+  }
+}
+
 // Each pair must be reciprocal, or a switch there and back drifts.
 TEST(UnitFactors, PairsAreReciprocal) {
   const double pairs[][2] = {{kSectionLengthToEnglish, kSectionLengthToSI},

@@ -235,6 +235,7 @@ TEST_F(CurvesTest, ResultsTableToggleWidensNarrowsAndStartsCollapsed) {
   EXPECT_EQ(kit::test::FieldText(144, 1186), "&Hide Results <<");
   EXPECT_GT(kit::test::DialogWidth(144), collapsed * 3 / 2);
   SaveShot(144, "load_settlement_expanded");
+  EXPECT_TRUE(kit::test::FieldSeenWhole(144, 1369)) << "the table half uncovered";
   Press(144, 1186);
   EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
   EXPECT_EQ(kit::test::DialogWidth(144), collapsed);

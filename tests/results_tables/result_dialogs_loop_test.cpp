@@ -270,6 +270,7 @@ TEST_F(ResultDialogsLoop, EndBearingSketchShowsOnceTheOptionsDialogWidens) {
   ASSERT_FALSE(Continue().exited);
   Screenshot(kOptionDialog, "104.png");
   ASSERT_NE(kit::test::FieldState(kOptionDialog, kEndBearingSketch), -1);
+  EXPECT_TRUE(kit::test::FieldSeenWhole(kOptionDialog, kEndBearingSketch));
   kit::WDialogSelect(kOptionDialog);
   kit::IGrSelect(kit::TargetControl, kEndBearingSketch);
   const Picture pic = kit::test::CurrentPicture();

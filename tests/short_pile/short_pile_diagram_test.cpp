@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kit/print.h"
 #include "kit/test_seam.h"
 #include "short_pile/short_pile_fixture.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
@@ -95,10 +94,7 @@ TEST_F(ShortPileTool, NoLoadsGiveAZeroLengthAndStillADiagram) {
     Type(1354, "0");
     Press(1351);
     EXPECT_EQ(Field(kResult).substr(0, 29), "Required Pile Length = 0.00 m");
-    const kit::test::Picture pic = ToolPicture();
-    int blue = 0;
-    for (int rgb : pic.rgb) blue += rgb == kBlue;
-    EXPECT_GT(blue, 0);  // the input summary and title
+    EXPECT_GT(BluePixels(ToolPicture()), 0);  // the input summary and title
     const Layout sketchScale(10 * 3.09375);
     EXPECT_FALSE(BlueNear(-8 * sketchScale.u, sketchScale.Y(20)));  // no reaction areas
     EXPECT_FALSE(BlueNear(8 * sketchScale.u, sketchScale.Y(20)));
@@ -130,24 +126,13 @@ TEST_F(ShortPileTool, DiagramSurvivesARedrawAndIsWhatCopyTakes) {
   const Layout a(6.678446);
   ASSERT_TRUE(BlueNear(8 * a.u, a.Y(3.0)));
 
-  kit::Event redraw;
-  redraw.type = kit::RedrawControlEvent;
-  redraw.win = short_pile_ids::kShortPileDialog;
-  redraw.value1 = kPicture;
-  kit::test::QueueEvent(redraw);
-  DeliverEvents();
+  Redraw();
   EXPECT_TRUE(BlueNear(8 * a.u, a.Y(3.0)));
 
-  // Copy: the field as the graphics target, its inner area to the clipboard.
-  const kit::test::Picture shown = ToolPicture();
-  kit::IGrArea(0.01, 0.01, 0.99, 0.99);
-  kit::IGrSaveImage("");
-  const kit::test::Picture copied = kit::test::ClipboardPicture();
-  ASSERT_GT(copied.width, 0);
-  int blueShown = 0, blueCopied = 0;
-  for (int rgb : shown.rgb) blueShown += rgb == kBlue;
-  for (int rgb : copied.rgb) blueCopied += rgb == kBlue;
-  EXPECT_GT(blueCopied, blueShown / 2);
+  // Copy takes the diagram shown.
+  const int blueShown = BluePixels(ToolPicture());
+  Press(short_pile_ids::kCopyButton);
+  EXPECT_GT(BluePixels(kit::test::ClipboardPicture()), blueShown / 2);
 
   // A change of method puts the sketch back.
   Choose(1043, 1);

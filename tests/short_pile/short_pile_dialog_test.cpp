@@ -11,18 +11,14 @@
 namespace short_pile_test {
 namespace {
 
-constexpr int kMethod = 1043, kStandard = 1085;
-constexpr int kDiameter = 1362, kUnitWeight = 1291, kStrength = 1205, kH = 1353, kBM = 1354,
-              kFactor = 1356;
+using namespace short_pile_ids;
+constexpr int kMethod = kMethodCombo, kStandard = kStandardCombo;
+constexpr int kDiameter = kDiameterField, kUnitWeight = kUnitWeightField,
+              kStrength = kStrengthField, kH = kHorizontalForceField, kBM = kMomentField,
+              kFactor = kFactorField;
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-// Line breaks as the label shows them: with or without the carriage return.
-std::string WithoutCarriageReturns(std::string text) {
-  std::erase(text, '\r');
-  return text;
 }
 
 TEST_F(ShortPileTool, OpensWithItsTitleDefaultsAndButtons) {
@@ -193,8 +189,7 @@ TEST_F(ShortPileTool, ReopeningMatchesTheCombosAndKeepsTheLoads) {
   Press(2);
   EXPECT_FALSE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
 
-  ShowLateralShortPileTool();
-  DeliverEvents();
+  Menu(cmd::Brennock);
   EXPECT_EQ(Field(kMethod), "Broms Method for Cohesive Soils");
   EXPECT_EQ(Field(1204), "Undrained Shear Strength, Su");
   EXPECT_EQ(Field(1206), "kPa");

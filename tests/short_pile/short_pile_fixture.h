@@ -1,53 +1,23 @@
 #pragma once
-// The short-pile tool driven as the user drives it: the dialog opened by its
-// routine, events queued through the toolkit's test seam and handed to the
-// tool's routines as the program's loop hands them.
+// The short-pile tool driven as the user drives it: the program started,
+// the tool opened from the Tool menu, and every click, choice and keystroke
+// handled by the program's own event loop.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/core/command_ids.h"
 #include "kit/dialogs.h"
-#include "kit/events.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
+#include "support/program_fixture.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
-#include "tools/short_pile_lateral/short_pile_tool.h"
 
 namespace short_pile_test {
 
-constexpr int kPicture = 1357;
-constexpr int kResult = 1358;
+constexpr int kPicture = short_pile_ids::kPictureField;
+constexpr int kResult = short_pile_ids::kResultText;
 constexpr int kBlue = 255 * 65536;
-
-// Hands every queued event of dialog 148 to the tool, as the program's loop
-// does for it.
-inline void DeliverEvents() {
-  kit::Event e;
-  while (kit::test::TakeEvent(e)) {
-    if (e.win != short_pile_ids::kShortPileDialog) continue;
-    if (e.type == kit::PushButtonEvent) {
-      if (e.value1 == 1351) RunLateralShortPile();
-      if (e.value1 == 1352) ApplyLateralShortPile();
-      if (e.value1 == 2) {
-        kit::WDialogSelect(short_pile_ids::kShortPileDialog);
-        kit::WDialogHide();
-      }
-    } else if (e.type == kit::FieldChangedEvent) {
-      OnShortPileFieldChanged(e.value2);
-    } else if (e.type == kit::RedrawControlEvent && e.value1 == kPicture) {
-      DrawLateralShortPileSketch();
-    }
-  }
-}
-
-// A fresh toolkit, with field changes reported as the program asks at
-// start-up, and the tool opened on it.
-inline void OpenTool() {
-  kit::test::ResetToolkit();
-  kit::KitEnableEvent(kit::FieldChangedEvent, 1);
-  ShowLateralShortPileTool();
-  DeliverEvents();
-}
 
 inline std::string Field(int id) {
   return kit::test::FieldText(short_pile_ids::kShortPileDialog, id);
@@ -61,22 +31,60 @@ inline kit::test::Picture ToolPicture() {
   return kit::test::CurrentPicture();
 }
 
-class ShortPileTool : public ::testing::Test {
- protected:
-  void SetUp() override { OpenTool(); }
-  void TearDown() override { kit::test::ResetToolkit(); }
+// Line breaks as the label shows them: with or without the carriage return.
+inline std::string WithoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
 
+inline int BluePixels(const kit::test::Picture& picture) {
+  int n = 0;
+  for (int rgb : picture.rgb) n += rgb == kBlue;
+  return n;
+}
+
+class ShortPileTool : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    OpenTool();
+  }
+
+  // The program started afresh and the tool opened from its menu.
+  void OpenTool() {
+    FreshToolkit();
+    ASSERT_FALSE(Start().exited);
+    Menu(cmd::Brennock);
+    ASSERT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
+  }
+
+  // Lets the program's loop take every queued event.
+  void Deliver() { ASSERT_FALSE(Continue().exited); }
+
+  void Menu(int command) {
+    kit::test::QueueMenu(command);
+    Deliver();
+  }
   void Type(int field, const std::string& text) {
     kit::test::TypeField(short_pile_ids::kShortPileDialog, field, text);
-    DeliverEvents();
+    Deliver();
   }
   void Choose(int combo, int entry) {
     kit::test::ChooseEntry(short_pile_ids::kShortPileDialog, combo, entry);
-    DeliverEvents();
+    Deliver();
   }
   void Press(int button) {
     kit::test::PressButton(short_pile_ids::kShortPileDialog, button);
-    DeliverEvents();
+    Deliver();
+  }
+  // A repaint of the tool's picture field, as the window system asks it.
+  void Redraw() {
+    kit::Event redraw;
+    redraw.type = kit::RedrawControlEvent;
+    redraw.win = short_pile_ids::kShortPileDialog;
+    redraw.value1 = kPicture;
+    kit::test::QueueEvent(redraw);
+    Deliver();
   }
 };
 

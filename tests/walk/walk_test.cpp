@@ -12,11 +12,14 @@
 
 #include "app/command_table.h"
 #include "kit/dialogs.h"
+#include "kit/graphics.h"
 #include "kit/test_seam.h"
+#include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "support/program_fixture.h"
+#include "support/shown_values.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kPilePage = 124, kPileTypeCombo = 1124, kSectionCombo = 1308;
-constexpr int kOuterDiameter = 1061, kWallThickness = 1063, kPileApply = 1246;
+constexpr int kOuterDiameter = 1061, kInsideDiameter = 1063, kPileApply = 1246;
 constexpr int kSoilDialog = 120, kMethodPage = 122, kLayerList = 1005, kSoilTypeCombo = 1006;
 constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = 1097, kMethodCombo = 1102;
 constexpr int kBasicPage = 121, kThickness = 1015, kStrength = 1288;
@@ -34,6 +37,7 @@ constexpr int kSettlementMethodCombo = 1254;
 constexpr int kAnalyzeDialog = 105, kAnalyzeOk = 1032;
 constexpr int kSummaryDialog = 188, kSummaryText = 1224;
 constexpr int kFlemingDialog = 191;
+constexpr int kProfileView = 3;
 
 class Walk : public ProgramTest {
  protected:
@@ -65,6 +69,23 @@ class Walk : public ProgramTest {
       kit::test::GrabDialog(dialog, std::string(dir) + "/" + name + ".png");
     }
   }
+  // Pixels of the result curves (red, blue, green) right of the pile and
+  // down to its toe in the ground profile: legends and texts lie elsewhere.
+  static int ResultCurvePixels() {
+    kit::KitSelectWindow(kProfileView);
+    kit::IGrSelect(kit::TargetWindow);
+    const kit::test::Picture pic = kit::test::CurrentPicture();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    kit::test::UserToPixel(0.8, -0.5, left, top);
+    kit::test::UserToPixel(25.5, -24.9, right, bottom);
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) {
+        const int c = pic.at(x, y);
+        n += c == 255 || c == 255 * 65536 || c == 191 * 256;
+      }
+    return n;
+  }
   static int EntryNamed(int dialog, int field, const std::string& text) {
     const std::vector<std::string> entries = kit::test::FieldEntries(dialog, field);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -95,18 +116,22 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   Press(kStartDialog, kStartNew);
   ASSERT_TRUE(kit::test::DialogVisible(kPilePage));
 
-  // The pile: driven, pipe section.
+  // The pile: driven, a pipe of 914 mm with a 25 mm wall.
   Choose(kPilePage, kPileTypeCombo, kDrivenPile);
   const int pipe = EntryNamed(kPilePage, kSectionCombo, "Pipe Section");
   ASSERT_GT(pipe, 0);
   Choose(kPilePage, kSectionCombo, pipe);
   kit::test::TypeField(kPilePage, kOuterDiameter, "0.914");
-  kit::test::TypeField(kPilePage, kWallThickness, "0.025");
+  kit::test::TypeField(kPilePage, kInsideDiameter, "0.864");
   Press(kPilePage, kPileApply);
   EXPECT_EQ(gProject.Pile.PileType, kDrivenPile);
   EXPECT_EQ(gProject.Pile.SectionType, kPipeSection);
   EXPECT_DOUBLE_EQ(gProject.Pile.SectionDim[1], 0.914);
   Shot(0, "walk_1_pile");
+  // The page shows the pile as applied.
+  EXPECT_EQ(kit::test::FieldText(kPilePage, kSectionCombo), "Pipe Section");
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kOuterDiameter), 0.914));
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kInsideDiameter), 0.864));
 
   // A clay layer below the others, analysed by the API method.
   Menu(cmd::SoilLayers);
@@ -157,6 +182,7 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   const std::string summary = kit::test::FieldText(kSummaryDialog, kSummaryText);
   EXPECT_FALSE(summary.empty());
   Shot(0, "walk_5_results");
+  EXPECT_GT(ResultCurvePixels(), 200) << "no result curve beside the pile";
 
   // Nothing on the way asked the toolkit for what is not there.
   EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
@@ -204,6 +230,8 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   }
   EXPECT_EQ(kit::test::FieldText(kSummaryDialog, kSummaryText), summary);
   Shot(0, "walk_6_reopened");
+  EXPECT_TRUE(ShowsNumber(kit::test::FieldText(kPilePage, kOuterDiameter), 0.914));
+  EXPECT_GT(ResultCurvePixels(), 200) << "the results are not shown again";
   EXPECT_EQ(ToolkitErrors(), std::vector<std::string>{});
 }
 

@@ -153,19 +153,22 @@ double LayerTopDepth(const SoilLayerTable& soil, int k, int unitSystem) {
   return English(unitSystem) ? z * kLengthToSI : z;
 }
 
-MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSystem, double z,
-                                  const MethodParams& stored) {
-  MethodParams s = stored;  // pages without a proposal show the stored values
+namespace {
+
+// The proposals a page shows alike whether it is being displayed or its
+// method has just been chosen: constants, and values that follow from the
+// strength shown. False for a model whose proposals differ between the two.
+bool CommonSuggestions(int model, double f, int inputKind, int unitSystem, MethodParams& s) {
   switch (model) {
     case kApiClay:
     case kUsaceClay:
       s[1] = 0.5;
-      break;
+      return true;
     case kIcpClay:
       s[1] = 2.0;
       s[2] = 5.0;
       s[3] = 25.0;
-      break;
+      return true;
     case kApiSand:
     case kUsaceSand: {
       const double phi = StrengthAsFrictionAngle(f, inputKind, unitSystem);
@@ -174,15 +177,39 @@ MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSy
         s[2] = ApiSandNq(phi);
       else
         BearingFactorNq(phi, s[2]);
-      break;
+      return true;
     }
     case kIcpSand:
+    case kFugroSand:
     case kUwaSand:
       s[1] = 29.0;
-      break;
-    case kFugroSand:
-      s[1] = 29.0;
-      break;
+      return true;
+    case kRationalBeta: {
+      double phi = 0, n = 0;
+      RationalBetaInputs(f, inputKind, unitSystem, phi, n);
+      s[1] = RationalBetaK0(phi, n);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void GeneralRockSuggestions(double rockStrengthMPa, int unitSystem, MethodParams& s) {
+  s[1] = 0.63;
+  s[2] = 0.5;
+  s[3] = 2.5;
+  s[4] = RockMassModulus(rockStrengthMPa, unitSystem);
+  s[5] = 0.25;
+}
+
+}  // namespace
+
+MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSystem, double z,
+                                  const MethodParams& stored) {
+  MethodParams s = stored;  // pages without a proposal show the stored values
+  if (CommonSuggestions(model, f, inputKind, unitSystem, s)) return s;
+  switch (model) {
     case kFhwaClay:
       s[1] = FhwaClayAlpha(StrengthAsShearStrengthKPa(f, inputKind, unitSystem));
       break;
@@ -195,18 +222,8 @@ MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSy
     case kFhwaGravel:
       s[1] = FhwaGravelBeta(z);
       break;
-    case kRationalBeta: {
-      double phi = 0, n = 0;
-      RationalBetaInputs(f, inputKind, unitSystem, phi, n);
-      s[1] = RationalBetaK0(phi, n);
-      break;
-    }
     case kGeneralRock:
-      s[1] = 0.63;
-      s[2] = 0.5;
-      s[3] = 2.5;
-      s[4] = RockMassModulus(StrengthAsRockStrengthMPa(f, inputKind, unitSystem), unitSystem);
-      s[5] = 0.25;
+      GeneralRockSuggestions(StrengthAsRockStrengthMPa(f, inputKind, unitSystem), unitSystem, s);
       break;
     default:
       break;
@@ -214,40 +231,19 @@ MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSy
   return s;
 }
 
+// On a change of method the strength-derived proposals of FHWA clay and rock
+// come from the stored strength, the others from the one shown.
 MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, double storedStrength,
                                        int storedInputKind, int unitSystem, double maxFs,
                                        double maxFb) {
   MethodParams s;
+  CommonSuggestions(model, f, inputKind, unitSystem, s);
   switch (model) {
-    case kApiClay:
-    case kUsaceClay:
-      s[1] = 0.5;
-      break;
-    case kIcpClay:
-      s[1] = 2.0;
-      s[2] = 5.0;
-      s[3] = 25.0;
-      break;
     case kUserDrivenClay:
     case kUserDrivenSand:
     case kUserBoredSand:
       s[1] = maxFs;
       s[2] = maxFb;
-      break;
-    case kApiSand:
-    case kUsaceSand: {
-      const double phi = StrengthAsFrictionAngle(f, inputKind, unitSystem);
-      s[1] = SandBeta(phi);
-      if (model == kApiSand)
-        s[2] = ApiSandNq(phi);
-      else
-        BearingFactorNq(phi, s[2]);
-      break;
-    }
-    case kIcpSand:
-    case kFugroSand:
-    case kUwaSand:
-      s[1] = 29.0;
       break;
     case kFhwaClay:
       s[1] = FhwaClayAlpha(StrengthAsShearStrengthKPa(storedStrength, storedInputKind, unitSystem));
@@ -265,22 +261,14 @@ MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, doubl
     case kFhwaGravel:
       s[1] = 3.0;
       break;
-    case kRationalBeta: {
-      double phi = 0, n = 0;
-      RationalBetaInputs(f, inputKind, unitSystem, phi, n);
-      s[1] = RationalBetaK0(phi, n);
+    case kRationalBeta:
       s[2] = 1.0;
       s[3] = 0.47;
       s[4] = 0.8;
       break;
-    }
     case kGeneralRock:
-      s[1] = 0.63;
-      s[2] = 0.5;
-      s[3] = 2.5;
-      s[4] = RockMassModulus(StrengthAsRockStrengthMPa(storedStrength, storedInputKind, unitSystem),
-                             unitSystem);
-      s[5] = 0.25;
+      GeneralRockSuggestions(StrengthAsRockStrengthMPa(storedStrength, storedInputKind, unitSystem),
+                             unitSystem, s);
       break;
     case kUserRock:
       s[1] = 500.0;

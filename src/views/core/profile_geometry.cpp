@@ -86,15 +86,9 @@ int HitTestProfileAt(const ProjectDataSet& p, double x, double y, HitTestTrace* 
   return hit;
 }
 
-double ElevationMinorStep(const ProfileFrame& f) {
-  const double r = (f.T - f.B) / 100.0;
-  if (r < 0.2) return 0.1;
-  if (r < 0.5) return 0.2;
-  if (r < 1.0) return 0.5;
-  if (r < 2.0) return 1.0;
-  if (r < 5.0) return 2.0;
-  return 5.0;
-}
+// The minor elevation ticks step as the pile-length axis does: about a
+// hundredth of the span, on the 1-2-5 ladder.
+double ElevationMinorStep(const ProfileFrame& f) { return PileLengthAxisStep(f.T - f.B); }
 
 std::vector<double> ElevationTicks(const ProfileFrame& f, double s) {
   std::vector<double> ticks;
