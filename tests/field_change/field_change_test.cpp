@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/command_ids.h"
 #include "field_change_fixture.h"
 #include "input/core/design_factors.h"
 #include "input/input_ids.h"
@@ -335,7 +336,7 @@ TEST_F(FieldChangeTest, PlugConditionShowsTheReductionFactorOnlyWhenUnplugged) {
   // not use, or unplugged would show a stale factor instead of 0.8.
   StartNewProject();
   gProject.Pile.SectionType = kPipeSection;
-  kit::test::QueueMenu(40005);
+  kit::test::QueueMenu(cmd::AnalysisOption);
   Run();
   ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));
   kit::WDialogSelect(kOptionDialog);
@@ -380,7 +381,7 @@ TEST_F(FieldChangeTest, ResultPlotChoiceIsKept) {
   // Wrong: the results view would go on drawing the quantity chosen before.
   StartNewProject();
   gResults.Capacity.ResultsShown = 1;  // the choice is offered only beside results
-  kit::test::QueueMenu(40116);
+  kit::test::QueueMenu(cmd::DisplaySettingsButton);
   Run();
   ASSERT_TRUE(kit::test::DialogVisible(kDisplayOptionsDialog));
   kit::test::ChooseEntry(kDisplayOptionsDialog, kResultPlotCombo, 4);
@@ -411,7 +412,7 @@ TEST_F(FieldChangeTest, ShortPileToolMethodReachesTheTool) {
   // Wrong: the tool's method combo would not relabel its strength input, so
   // the user would type an undrained strength under a friction-angle label.
   StartNewProject();
-  kit::test::QueueMenu(40056);
+  kit::test::QueueMenu(cmd::Brennock);
   Run();
   ASSERT_TRUE(kit::test::DialogVisible(short_pile_ids::kShortPileDialog));
   kit::test::ChooseEntry(short_pile_ids::kShortPileDialog, 1043, 2);

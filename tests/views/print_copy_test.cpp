@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/event_loop.h"
+#include "base/core/command_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/print.h"
 #include "kit/test_seam.h"
@@ -27,9 +27,9 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
   DrawProfile(0);
   const fs::path pdf = dir_ / "profile.pdf";
   kit::test::AnswerNextPrintDialog(true, pdf.string());
-  kit::test::QueueMenu(40042);
-  kit::test::QueueMenu(40044);
-  kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  kit::test::QueueMenu(cmd::Print);
+  kit::test::QueueMenu(cmd::CopyGraph);
+  Continue();
   ASSERT_TRUE(fs::exists(pdf));
   const std::string text = FileText(pdf);
   EXPECT_EQ(text.rfind("%PDF", 0), 0u);
@@ -53,8 +53,8 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
 
   const fs::path cancelled = dir_ / "cancelled.pdf";
   kit::test::AnswerNextPrintDialog(false, cancelled.string());
-  kit::test::QueueMenu(40123);  // the tool-bar twin
-  kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  kit::test::QueueMenu(cmd::PrintButton);  // the tool-bar twin
+  Continue();
   EXPECT_FALSE(fs::exists(cancelled));
 }
 

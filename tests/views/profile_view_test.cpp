@@ -5,7 +5,6 @@
 #include <string>
 
 #include "analysis/run_analysis.h"
-#include "app/event_loop.h"
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "view_fixture.h"
@@ -199,7 +198,7 @@ TEST_F(ProfileViewTest, ClickInTheProgramHighlightsTheLayerHit) {
   kit::test::UserToPixel(20, -22, px, py);
   ASSERT_EQ(Count(pic, 10, -20, 20, -24, kWhite), 0);
   kit::test::ClickAt(kProfileWindow, px, py);
-  kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  Continue();
   pic = Profile();
   EXPECT_GT(Count(pic, 10, -20, 20, -24, kWhite), 100);
   EXPECT_EQ(Count(pic, 10, -5, 20, -9, kWhite), 0);
@@ -211,7 +210,7 @@ TEST_F(ProfileViewTest, ResizingTheMainWindowRescalesThePicture) {
   const auto before = Profile();
   kit::KitSelectWindow(0);
   kit::KitPlaceWindow(1000, 600, 10, 10);
-  kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  Continue();
   const auto after = Profile();
   ASSERT_NE(after.height, before.height);
   // The column bottom (-30) sits at 0.04/(0.04+0.8+0.16)... of the height
