@@ -194,7 +194,7 @@ constexpr ButtonRow kButtons[] = {
      }},
     {kOptionDetailsButton, ToggleOptionDetails},
     // 105 Analyze
-    {1032,
+    {kAnalyzeCloseButton,
      [] {
        HideDialog(kAnalyzeDialog);
        MainViewRedraw();

@@ -87,9 +87,7 @@ TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     FreshToolkit();
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    ASSERT_FALSE(Continue().exited);
+    StartWithNewProject();
     // The project now differs from its file, in a value that none of these
     // dialogs shows: closing one reads back what it shows.
     gProject.Info.ProjectTitle = "Changed since saved";

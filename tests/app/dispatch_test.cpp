@@ -50,9 +50,7 @@ TEST_F(AppTest, DoubleClickOpensWhatWasHit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " valid " << c.resultsValid);
     FreshToolkit();
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    ASSERT_FALSE(Continue().exited);
+    StartWithNewProject();
     gView.ActiveDialogState = static_cast<DialogStateKind>(10);
     gView.CurrentLayer = 1;
     gResults.Capacity.ResultsValid = c.resultsValid;
@@ -66,9 +64,7 @@ TEST_F(AppTest, DoubleClickOpensWhatWasHit) {
 TEST_F(AppTest, DoubleClickElsewhereOpensNothing) {
   // Wrong: a double click outside the profile view, or on an empty spot of
   // it, would open a dialog.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   gView.ActiveDialogState = static_cast<DialogStateKind>(10);
   Post(kit::DoubleClickEvent, kInputPane, 1, 0, 0.0, -10.0);
   Post(kit::DoubleClickEvent, kProfileView, 1, 0, 1.0e6, 1.0e6);

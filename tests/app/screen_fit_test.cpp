@@ -41,9 +41,7 @@ TEST_F(AppTest, EveryDialogKeepsItsButtonsAndCloseBoxOnASmallScreen) {
   // drawn 1106 pixels wide) would put its Close button and its close box
   // off the screen, where no user can reach them.
   kit::test::SetScreenSize(kScreenWidth, kScreenHeight);
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
 
   for (const Shown& s : kDialogs) {
     SCOPED_TRACE("dialog " + std::to_string(s.dialog) + " page " + std::to_string(s.page));
@@ -77,9 +75,7 @@ TEST_F(AppTest, ADialogWiderThanTheScreenScrollsItsControlsWhole) {
   // Wrong: narrowing the t-z curves dialog to the screen cut its tab page
   // at the right edge, with no way to see the rest of the plot and table.
   constexpr int kTzDialog = 103, kTzGrid = 1065, kTzTabs = 1451;
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   kit::WDialogLoad(kTzDialog);
   kit::WDialogShow();
   kit::test::ProcessPending();

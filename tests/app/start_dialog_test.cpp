@@ -44,9 +44,7 @@ TEST_F(AppTest, RefusedFileFromOpenExistingIsNeverTheSaveTarget) {
 TEST_F(AppTest, StartANewProjectOpensTheProjectWindowWithSave) {
   // Wrong: the first button would leave the start dialog up, or a new
   // project without its file or without Save.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
 
   EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
   EXPECT_FALSE(kit::test::Panes().empty());
@@ -59,9 +57,7 @@ TEST_F(AppTest, StartANewProjectOpensTheProjectWindowWithSave) {
 TEST_F(AppTest, OpenAnExistingProjectNamesItEverywhere) {
   // Wrong: an opened project would not show its path in the title, the
   // status bar and the recent files, or Save would stay greyed.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   const std::string path = Path("Chosen.WQN");
   std::filesystem::copy_file(Path("NewFile.WQN"), path);
 
@@ -87,9 +83,7 @@ TEST_F(AppTest, NewThenEscapeLeavesNoProjectToActOn) {
   // Wrong: after File > New and Escape on the start dialog the window was
   // empty while the title and status bar named the previous project, and
   // Run, Save and the input commands acted on that hidden project.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   ASSERT_NE(kit::test::WindowTitleText(0).find("NewFile.WQN"), std::string::npos);
   kit::test::QueueMenu(cmd::New);
   ASSERT_FALSE(Continue().exited);
@@ -105,8 +99,7 @@ TEST_F(AppTest, NewThenEscapeLeavesNoProjectToActOn) {
     EXPECT_EQ(kit::test::MenuState(id, 1), 0) << id;
   // A greyed command does not reach the program.
   kit::test::QueueMenu(cmd::SoilLayers);
-  kit::test::QueueMenu(cmd::RunAnalysis);
-  ASSERT_FALSE(Continue().exited);
+  Menu(cmd::RunAnalysis);
   EXPECT_TRUE(kit::test::VisibleDialogs().empty());
   // File and Help still work; a new project brings the commands back.
   EXPECT_EQ(kit::test::MenuState(cmd::New, 1), 1);

@@ -28,14 +28,6 @@ class InputLoop : public ProgramTest {
     ASSERT_FALSE(InputFileName.empty());
   }
   void Continue() { ASSERT_FALSE(ProgramTest::Continue().exited); }
-  void Menu(int id) {
-    kit::test::QueueMenu(id);
-    Continue();
-  }
-  void Press(int dialog, int button) {
-    kit::test::PressButton(dialog, button);
-    Continue();
-  }
   void Type(int dialog, int field, const std::string& text) {
     kit::test::TypeField(dialog, field, text);
   }

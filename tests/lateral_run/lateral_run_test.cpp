@@ -23,16 +23,12 @@ namespace {
 
 using namespace lateral_ids;
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
-
 class LateralRun : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     kit::test::SetScreenSize(1280, 720);
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNew);
-    ASSERT_FALSE(Continue().exited);
+    StartWithNewProject();
   }
   // A 30 m pile, EI = 1e6 kN.m^2, in one layer of linear springs, 100 kN
   // at the head.

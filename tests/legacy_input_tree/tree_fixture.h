@@ -16,8 +16,6 @@
 
 class TreeProgram : public ProgramTest {
  public:
-  static constexpr int kStartDialog = 139;
-  static constexpr int kStartNewButton = 1148;
   static constexpr int kCloseBox = 2;
 
  protected:
@@ -36,10 +34,6 @@ class TreeProgram : public ProgramTest {
   static void Continue() { ASSERT_FALSE(ProgramTest::Continue().exited); }
   static void Choose(int item) {
     kit::test::ChooseTreeItem(kInputTreeDialog, input_tree_ids::kTree, item);
-    Continue();
-  }
-  static void Press(int dialog, int button) {
-    kit::test::PressButton(dialog, button);
     Continue();
   }
 

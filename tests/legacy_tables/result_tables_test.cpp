@@ -74,9 +74,7 @@ TEST_F(TablesTest, LoadSettlementTableShowsTheRunsPointsAndClosesByItsCloseBox) 
 TEST_F(TablesTest, LoadSettlementTableBeforeAnyRunKeepsTheGridsRowsEmpty) {
   // No points: the grid refuses a count of 0 and keeps the rows it was
   // loaded with, and nothing is written into them.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   gResults.Settlement.LoadSettleNo = 0;
   const int window = ShowLoadSettlementTable();
   EXPECT_EQ(kit::test::GridRowCount(kEditor, window), 300);

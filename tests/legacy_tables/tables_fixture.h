@@ -37,9 +37,7 @@ class TablesTest : public ProgramTest {
   // File > New, three layers 5, 7.5 and 17.5 m thick in colours of their
   // own, Run Analysis, and the completion report closed as a user would.
   void ThreeLayerProjectAnalysed() {
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    ASSERT_FALSE(Continue().exited);
+    StartWithNewProject();
     SoilLayerTable& s = gProject.Soil;
     CopyLayer(s, 2, 3);
     s.LayerNo = 3;
@@ -48,11 +46,9 @@ class TablesTest : public ProgramTest {
       s.LayerThk[j] = thk[j - 1];
       s.LayerColour[j] = kLayerColour[j - 1];
     }
-    kit::test::QueueMenu(cmd::RunAnalysis);
-    ASSERT_FALSE(Continue().exited);
+    Menu(cmd::RunAnalysis);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-    kit::test::PressButton(kAnalyzeDialog, 1032);
-    ASSERT_FALSE(Continue().exited);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
   }
 
   // The close box of a table window, through the loop's child-window close.

@@ -28,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kAnalyzeDialog = 105, kAnalyzeProgressBar = 1223;
 constexpr const char* kViewerTitle = "Morvane Input File Viewer";
 
@@ -37,9 +36,7 @@ class TextProject : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     kit::test::SetScreenSize(1280, 720);
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNew);
-    ASSERT_FALSE(Continue().exited);
+    StartWithNewProject();
   }
   // Child windows showing the viewer, by number.
   static std::vector<int> Viewers() {

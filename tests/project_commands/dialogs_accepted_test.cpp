@@ -200,7 +200,7 @@ class DialogsAccepted : public LayeredProjectLoop {
     Press(kPileInputPage, 1246);
     ExpectUnchanged("pile page, Apply");
     Press(kPileInputPage, 1075);
-    Press(kAnalyzeDialog, kAnalyzeClose);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
     ExpectUnchanged("pile page, Run");
     Run();
     ExpectUnchanged("Run Analysis");

@@ -8,10 +8,6 @@
 
 class ProgramLoop : public ProgramTest {
  protected:
-  static constexpr int kStartDialog = 139;
-  static constexpr int kStartNewButton = 1148;
-  static constexpr int kAnalyzeDialog = 105;
-  static constexpr int kAnalyzeClose = 1032;
   static constexpr int kReportText = 1225;
 
   void SetUp() override {
@@ -20,18 +16,8 @@ class ProgramLoop : public ProgramTest {
   }
   // Start-up, then "Start a new project" on the start dialog.
   void StartWithNewProject() {
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    ASSERT_FALSE(Continue().exited);
+    ProgramTest::StartWithNewProject();
     ASSERT_FALSE(InputFileName.empty());
-  }
-  void Menu(int id) {
-    kit::test::QueueMenu(id);
-    ASSERT_FALSE(Continue().exited);
-  }
-  void Press(int dialog, int button) {
-    kit::test::PressButton(dialog, button);
-    ASSERT_FALSE(Continue().exited);
   }
   void Type(int dialog, int field, const std::string& text) {
     kit::test::TypeField(dialog, field, text);
@@ -42,7 +28,7 @@ class ProgramLoop : public ProgramTest {
     kit::test::QueueMenu(cmd::RunAnalysis);
     EXPECT_FALSE(Continue().exited);
     const std::string report = kit::test::FieldText(kAnalyzeDialog, kReportText);
-    kit::test::PressButton(kAnalyzeDialog, kAnalyzeClose);
+    kit::test::PressButton(kAnalyzeDialog, kAnalyzeCloseButton);
     EXPECT_FALSE(Continue().exited);
     return report;
   }

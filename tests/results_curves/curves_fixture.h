@@ -19,26 +19,6 @@
 
 class CurvesTest : public ProgramTest {
  protected:
-  // File > New from the start dialog, Run Analysis, then the completion
-  // report closed as a user would.
-  void NewProjectAnalysed() {
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    kit::test::QueueMenu(cmd::RunAnalysis);
-    ASSERT_FALSE(Continue().exited);
-    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-    kit::test::PressButton(kAnalyzeDialog, 1032);
-    ASSERT_FALSE(Continue().exited);
-  }
-  void Command(int id) {
-    kit::test::QueueMenu(id);
-    ASSERT_FALSE(Continue().exited);
-  }
-  void Press(int dialog, int button) {
-    kit::test::PressButton(dialog, button);
-    ASSERT_FALSE(Continue().exited);
-  }
-
   static kit::test::Picture FieldPicture(int dialog, int field) {
     kit::WDialogSelect(dialog);
     kit::IGrSelect(kit::TargetControl, field);

@@ -45,7 +45,7 @@ TEST_F(CurvesTest, EachDisplayCommandAndItsToolBarTwinOpenTheirDialog) {
       {40109, 145, "Axial Load Transfer Plot"},
   };
   for (const Opening& c : cases) {
-    Command(c.command);
+    Menu(c.command);
     EXPECT_TRUE(kit::test::DialogVisible(c.dialog)) << c.command;
     EXPECT_EQ(kit::test::DialogTitle(c.dialog), c.title) << c.command;
     Press(c.dialog, kCloseButton);
@@ -57,7 +57,7 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
   // A q-w plot with its axes swapped or mis-scaled misstates the end
   // bearing the toe mobilises.
   NewProjectAnalysed();
-  Command(40036);
+  Menu(40036);
   SaveShot(143, "qw_curve");
   const auto pic = FieldPicture(182, 1221);
   ASSERT_GT(pic.width, 100);
@@ -99,7 +99,7 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   // The force at the pile head must read as the project's axial load, and
   // the picture must stand over the layers the pile passes through.
   NewProjectAnalysed();
-  Command(40046);
+  Menu(40046);
   SaveShot(145, "load_distribution");
   const auto pic = FieldPicture(184, 1187);
   ASSERT_GT(pic.width, 100);
@@ -135,7 +135,7 @@ TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
   NewProjectAnalysed();
   gProject.Soil.LayerType[1] = kNullMaterial;
   gProject.Soil.LayerColour[1] = Rgb(200, 40, 40);
-  Command(40046);
+  Menu(40046);
   EXPECT_EQ(gProject.Soil.LayerColour[1], Rgb(255, 255, 255));
   EXPECT_EQ(CountColour(FieldPicture(184, 1187), Rgb(200, 40, 40)), 0);
 }
@@ -151,9 +151,7 @@ struct EmptyPlot {
 TEST_F(CurvesTest, PlotsWithoutARangeDrawTheirFrameAndNoCurve) {
   // Before a run, or with results that hold nothing to scale by, a plot
   // that divided by its range would draw garbage or nothing at all.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   // No run in this process has left results behind.
   gResults = *std::make_unique<ResultDataSet>();
   gResults.Settlement.TZNodeCount = 1;
@@ -199,7 +197,7 @@ TEST_F(CurvesTest, LoadSettlementCurveStandsWhereItsPointsAre) {
   // A graph scaled or turned wrongly (settlement growing upward, loads
   // off the axis) misreports how far the pile head settles.
   NewProjectAnalysed();
-  Command(40062);
+  Menu(40062);
   SaveShot(144, "load_settlement");
   const auto pic = FieldPicture(144, 1181);
   ASSERT_GT(pic.width, 100);
@@ -228,7 +226,7 @@ TEST_F(CurvesTest, ResultsTableToggleWidensNarrowsAndStartsCollapsed) {
   // A toggle that loses its state shows a caption that does the opposite
   // of what it says, or opens with the table half uncovered.
   NewProjectAnalysed();
-  Command(40062);
+  Menu(40062);
   const int collapsed = kit::test::DialogWidth(144);
   EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
   Press(144, 1186);
@@ -241,7 +239,7 @@ TEST_F(CurvesTest, ResultsTableToggleWidensNarrowsAndStartsCollapsed) {
   EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
   Press(144, 1186);
   Press(144, kCloseButton);
-  Command(40062);
+  Menu(40062);
   EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
   EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
   // The plot was drawn once, at the opening, and is still there after
@@ -255,7 +253,7 @@ TEST_F(CurvesTest, TzCurveOfTheStoredNodeStandsWhereItsPointsAre) {
   // A new project's stored selection is node 2; its curve must be the one
   // drawn, at its own scale.
   NewProjectAnalysed();
-  Command(40030);
+  Menu(40030);
   SaveShot(103, "tz_curves");
   ASSERT_EQ(gResults.Settlement.TZNodeCount, 1);
   ASSERT_EQ(gResults.Settlement.TZNodeList[1], 2);
@@ -300,7 +298,7 @@ TEST_F(CurvesTest, StoredNodeSelectionIsKeptToTheNodesOfThisRun) {
     for (std::size_t k = 0; k < c.nodes.size(); ++k)
       s.TZNodeList[static_cast<int>(k) + 1] = c.nodes[k];
     s.TZNodeCount = c.count;
-    Command(40030);
+    Menu(40030);
     ASSERT_EQ(s.TZNodeCount, static_cast<int>(c.kept.size())) << c.count;
     for (std::size_t k = 0; k < c.kept.size(); ++k)
       EXPECT_EQ(s.TZNodeList[static_cast<int>(k) + 1], c.kept[k]);
@@ -317,7 +315,7 @@ TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
   // Ticking nodes and pressing Plot/Update must draw exactly those curves,
   // and the project file must keep the choice for the next session.
   NewProjectAnalysed();
-  Command(40030);
+  Menu(40030);
   kit::test::UserToggleGridCheckBox(103, 1065, 1, 2);  // off: node 2 was stored
   kit::test::UserToggleGridCheckBox(103, 1065, 1, 11);
   kit::test::UserToggleGridCheckBox(103, 1065, 1, 51);
@@ -340,7 +338,7 @@ TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
   EXPECT_EQ(kit::test::GridHeading(180, 1195, 3), "z (mm) for Node  51");
   EXPECT_EQ(kit::test::GridHeading(180, 1195, 4), "fs (kPa) for Node  51");
 
-  Command(40040);  // File > Save
+  Menu(40040);  // File > Save
   s.TZNodeCount = 0;
   s.TZNodeList.fill(0);
   int status = 0;
@@ -355,7 +353,7 @@ TEST_F(CurvesTest, PlotUpdateWithNoBoxTickedPlotsNodeOne) {
   // An empty choice must fall back to the head node, ticked, rather than
   // plotting nothing or a stale selection.
   NewProjectAnalysed();
-  Command(40030);
+  Menu(40030);
   Press(103, 1374);  // Unselect All
   Press(103, 1194);
   EXPECT_EQ(gResults.Settlement.TZNodeCount, 1);
@@ -380,11 +378,10 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
   kit::test::QueueMenu(40048);
-  kit::test::QueueMenu(cmd::RunAnalysis);
-  ASSERT_FALSE(Continue().exited);
+  Menu(cmd::RunAnalysis);
   ASSERT_NE(gProject.Options.UnitSystem, kUnitsSI);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-  Press(kAnalyzeDialog, 1032);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
   const Heading cases[] = {
       {40062, 144, 1369, 1, "Pile Head Settlement (in)"},
       {40062, 144, 1369, 2, "Pile Head Load (tons)"},
@@ -397,7 +394,7 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
       {40046, 185, 1228, 2, "Axial Load (tons)"},
   };
   for (const Heading& h : cases) {
-    Command(h.command);
+    Menu(h.command);
     EXPECT_EQ(kit::test::GridHeading(h.page, h.grid, h.column), h.text) << h.command;
     // Wrong: a heading wider than its column was cut at both ends
     // ("ile Head Settlement (i").
@@ -406,7 +403,7 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   const SettlementResults& s = gResults.Settlement;
   EXPECT_EQ(kit::test::GridCellText(144, 1369, 1, 20), Fixed(s.HeadSettlement[20], "(F13.5)"));
   EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, 20), Fixed(s.QWDisplacement[20], "(F13.2)"));
-  Command(40030);
+  Menu(40030);
   kit::test::SelectTab(103, 1451, 180);
   ASSERT_FALSE(Continue().exited);
   EXPECT_EQ(kit::test::GridHeading(180, 1195, 1), "z (in) for Node   2");
@@ -432,7 +429,7 @@ TEST_F(CurvesTest, CopyPutsThePictureShownOnTheClipboard) {
       {40046, 145, 1222, Rgb(0, 0, 255)},
   };
   for (const CopyCase& c : cases) {
-    Command(c.command);
+    Menu(c.command);
     if (c.dialog == 144) {
       Press(144, 1186);
       Press(144, 1186);
@@ -455,7 +452,7 @@ TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
   for (double downdrag : {0.0, 600.0}) {
     gProject.Soil.DowndragForce[1] = downdrag / 2;
     gProject.Soil.DowndragForce[2] = downdrag / 2;
-    Command(40062);
+    Menu(40062);
     const auto pic = FieldPicture(144, 1181);
     const SettlementResults& s = gResults.Settlement;
     double loadMax = 0, settleMax = 0;
@@ -474,7 +471,7 @@ TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
 TEST_F(CurvesTest, SelectAllThenPlotUpdateChoosesEveryNode) {
   // Select All must reach every node row, and the plot must take them all.
   NewProjectAnalysed();
-  Command(40030);
+  Menu(40030);
   Press(103, 1373);
   Press(103, 1194);
   const int nodes = gProject.Options.PileLNE + 1;
@@ -494,7 +491,7 @@ TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
   NewProjectAnalysed();
   ASSERT_NE(gProject.Soil.LayerColour[1], gProject.Soil.LayerColour[2]);
   gProject.Soil.LayerThk[2] = 5.0;  // layers now end at 20 m, the pile at 25 m
-  Command(40030);
+  Menu(40030);
   const int n = gProject.Options.PileLNE;
   const double length = gProject.Pile.SettlementPileLength;
   for (int r : {1, 11, n / 2 + 1, n + 1}) {
@@ -519,16 +516,12 @@ TEST_F(CurvesTest, SelectAllTicksTheSettlementNodesNotTheCapacityNodes) {
   // The node grid lists the settlement nodes; with fewer capacity
   // increments than pile elements, Select All would leave the deeper nodes
   // unticked.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   gProject.Options.NumIncrements = 20;  // pile elements stay at 100
-  kit::test::QueueMenu(cmd::RunAnalysis);
-  ASSERT_FALSE(Continue().exited);
+  Menu(cmd::RunAnalysis);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-  kit::test::PressButton(kAnalyzeDialog, 1032);
-  ASSERT_FALSE(Continue().exited);
-  Command(40030);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
+  Menu(40030);
   Press(103, 1373);
   Press(103, 1194);
   EXPECT_EQ(gResults.Settlement.TZNodeCount, 101);

@@ -100,9 +100,9 @@ void ExpectSameFigures(const std::vector<Shown>& got, const std::vector<Shown>& 
 class UnitSwitchResults : public CurvesTest {
  protected:
   void RunAnalysis() {
-    Command(cmd::RunAnalysis);
+    Menu(cmd::RunAnalysis);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-    Press(kAnalyzeDialog, 1032);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
   }
 
   void Grid(std::vector<Shown>& out, const std::string& name, int page, int grid) {
@@ -128,7 +128,7 @@ class UnitSwitchResults : public CurvesTest {
   // strip.
   std::vector<Shown> ShownResults() {
     std::vector<Shown> out;
-    Command(kAnalysisResults);
+    Menu(kAnalysisResults);
     ResultsTable(out);
     const int quantities = DesignQuantityCount(gProject.Design.DesignCode);
     for (int q = 1; q <= quantities; ++q) {
@@ -138,16 +138,16 @@ class UnitSwitchResults : public CurvesTest {
       out.push_back({name + " min", kit::test::FieldText(kAnalysisResultsDialog, kMinField)});
       out.push_back({name + " max", kit::test::FieldText(kAnalysisResultsDialog, kMaxField)});
     }
-    Command(kTzCurves);
+    Menu(kTzCurves);
     Grid(out, "t-z nodes", kTzCurvesDialog, kTzNodeGrid);
     kit::test::SelectTab(kTzCurvesDialog, kTzTab, kTzTablePage);
     EXPECT_FALSE(Continue().exited);
     Grid(out, "t-z table", kTzTablePage, kTzTableGrid);
-    Command(kQwCurve);
+    Menu(kQwCurve);
     Grid(out, "q-w table", kQwTablePage, kQwGrid);
-    Command(kLoadSettlement);
+    Menu(kLoadSettlement);
     Grid(out, "load-settlement table", kLoadSettlementDialog, kLoadSettlementGrid);
-    Command(kLoadDistribution);
+    Menu(kLoadDistribution);
     Grid(out, "load distribution table", kLoadDistributionTablePage, kLoadDistributionGrid);
     out.push_back({"summary strip", kit::test::FieldText(kSummaryStrip, kSummaryText)});
     return out;
@@ -178,7 +178,7 @@ TEST_F(UnitSwitchResults, SwitchedResultsReadAsARunMadeInTheNewUnits) {
   ASSERT_GT(si.size(), 1000u);
   EXPECT_NE(si.back().text.find("kN"), std::string::npos) << si.back().text;
 
-  Command(kEnglishUnits);
+  Menu(kEnglishUnits);
   ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
   // Converted results are still this project's: shown and reachable.
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
@@ -197,12 +197,12 @@ TEST_F(UnitSwitchResults, SwitchedResultsReadAsARunMadeInTheNewUnits) {
     if (s.where.rfind("results table", 0) == 0) commanded.push_back(s);
   ExpectSameFigures(clicked, commanded, "double click after the switch");
 
-  Command(kSiUnits);
+  Menu(kSiUnits);
   ExpectResultCommandsEnabled();
   ExpectSameFigures(ShownResults(), si, "SI, English and back");
 
   // A run made in English units shows what the switch showed.
-  Command(kEnglishUnits);
+  Menu(kEnglishUnits);
   RunAnalysis();
   ExpectSameFigures(ShownResults(), switched, "English run against the switched SI run");
 }
@@ -212,23 +212,23 @@ TEST_F(UnitSwitchResults, ResultsSavedAfterTheSwitchAreInTheFilesUnits) {
   // metres after it is opened again.
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
-  Command(kEnglishUnits);
+  Menu(kEnglishUnits);
   RunAnalysis();
   const double englishSettlement = gResults.Settlement.TopSettlement;
 
-  Command(kSiUnits);
+  Menu(kSiUnits);
   EXPECT_NEAR(gResults.Settlement.TopSettlement, englishSettlement * 0.0254, 1e-15);
   const std::vector<Shown> switched = ShownResults();
   const std::string saved = Path("Switched.WQN");
   kit::test::AnswerFileDialog(saved);
-  Command(cmd::SaveAs);
+  Menu(cmd::SaveAs);
   // What is shown next must come from the file.
   gResults.Capacity.ShaftCapacity.fill(0.0);
   gResults.Settlement.HeadSettlement.fill(0.0);
   gResults.Settlement.TZResistance.fill(0.0);
 
   kit::test::AnswerFileDialog(saved);
-  Command(kOpen);
+  Menu(kOpen);
   ASSERT_EQ(InputFileName, saved);
   ASSERT_EQ(gProject.Options.UnitSystem, kUnitsSI);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);

@@ -61,22 +61,6 @@ Picture ControlPicture(int dialogId, int control) {
 
 class ResultDialogsLoop : public ProgramTest {
  protected:
-  // A new project with its defaults, analysed.
-  void NewProjectAnalysed() {
-    ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
-    kit::test::QueueMenu(cmd::RunAnalysis);
-    ASSERT_FALSE(Continue().exited);
-    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-    kit::test::PressButton(kAnalyzeDialog, 1032);
-    ASSERT_FALSE(Continue().exited);
-  }
-
-  void Run(int command) {
-    kit::test::QueueMenu(command);
-    ASSERT_FALSE(Continue().exited);
-  }
-
   // Pictures for looking at, when MORVANE_SCREENSHOTS names a folder.
   static void Screenshot(int dialogId, const std::string& name) {
     const char* dir = std::getenv("MORVANE_SCREENSHOTS");
@@ -91,7 +75,7 @@ TEST_F(ResultDialogsLoop, AnalysisResultsOpensOnQuantityOneAndReplotsTheChosenQu
   // code and a plot of quantity 1; choosing another quantity must redraw
   // that one, and Copy must take the picture that is shown.
   NewProjectAnalysed();
-  Run(40050);
+  Menu(cmd::AnalysisResults);
   ASSERT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
   ASSERT_EQ(gProject.Design.DesignCode, kAs2159);
   EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog),
@@ -147,7 +131,7 @@ TEST_F(ResultDialogsLoop, AnalysisResultsOpensOnQuantityOneAndReplotsTheChosenQu
   kit::test::PressButton(kAnalysisResultsDialog, 1185);
   ASSERT_FALSE(Continue().exited);
   EXPECT_FALSE(kit::test::DialogVisible(kAnalysisResultsDialog));
-  Run(40103);
+  Menu(cmd::AnalysisResultsButton);
   EXPECT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
   EXPECT_EQ(kit::test::FieldText(kResultsPlotPage, kQuantityCombo), entries[0]);
   EXPECT_EQ(kit::test::FieldText(kAnalysisResultsDialog, kMaxField), firstMax);
@@ -160,7 +144,7 @@ TEST_F(ResultDialogsLoop, ResultsTableHasOneRowPerPileLengthWithTheCodesColumns)
   // The table must list every pile length of the run, from the pile head to
   // the maximum length, with the design values of the project's code.
   NewProjectAnalysed();
-  Run(40050);
+  Menu(cmd::AnalysisResults);
   kit::test::SelectTab(kAnalysisResultsDialog, kResultsTab, kResultsTablePage);
   ASSERT_FALSE(Continue().exited);
   Screenshot(kAnalysisResultsDialog, "177_table.png");
@@ -204,7 +188,7 @@ TEST_F(ResultDialogsLoop, InputSummariesShowThePileAndEveryLayer) {
   // The Define menu's summaries must show the project as entered: the pile
   // row by row, and one coloured column per layer, all layers included.
   NewProjectAnalysed();
-  Run(40037);
+  Menu(cmd::PileInputSummary);
   ASSERT_TRUE(kit::test::DialogVisible(kPileSummaryDialog));
   EXPECT_EQ(kit::test::DialogTitle(kPileSummaryDialog), "Summarised Pile Properties");
   Screenshot(kPileSummaryDialog, "190.png");
@@ -234,7 +218,7 @@ TEST_F(ResultDialogsLoop, InputSummariesShowThePileAndEveryLayer) {
     s.LayerName[k] = "Clay " + std::to_string(k);
   }
   s.LayerNo = 20;
-  Run(40101);
+  Menu(cmd::SoilLayerSummaryButton);
   ASSERT_TRUE(kit::test::DialogVisible(kSoilSummaryDialog));
   EXPECT_EQ(kit::test::DialogTitle(kSoilSummaryDialog), "Summarised Soil Properties");
   Screenshot(kSoilSummaryDialog, "108.png");
@@ -265,7 +249,7 @@ TEST_F(ResultDialogsLoop, EndBearingSketchShowsOnceTheOptionsDialogWidens) {
   // The schematic beside X1 and X2 must be drawn when the details open and
   // be whole: three coloured layers, their outline and the end-bearing line.
   NewProjectAnalysed();
-  Run(40005);
+  Menu(cmd::AnalysisOption);
   kit::test::PressButton(kOptionDialog, 1368);
   ASSERT_FALSE(Continue().exited);
   Screenshot(kOptionDialog, "104.png");

@@ -23,8 +23,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   // success, offer its results, show its summary and store its results.
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
-  kit::test::QueueMenu(cmd::RunAnalysis);
-  ASSERT_FALSE(Continue().exited);
+  Menu(cmd::RunAnalysis);
 
   EXPECT_EQ(kit::test::FieldText(105, 1225).rfind(
                 "Analysis:\tAxial force analysis is successfully completed", 0),
@@ -71,10 +70,8 @@ TEST_F(AppTest, TheSummaryStripShowsEveryLineOfTheUkAnnex) {
   kit::test::QueueMenu(cmd::Ec7Uk);
   ASSERT_FALSE(Continue().exited);
   kit::test::PressButton(164, 1413);
-  kit::test::QueueMenu(cmd::RunAnalysis);
-  ASSERT_FALSE(Continue().exited);
-  kit::test::PressButton(105, 1032);
-  ASSERT_FALSE(Continue().exited);
+  Menu(cmd::RunAnalysis);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
   const std::string strip = kit::test::FieldText(188, 1224);
   ASSERT_NE(strip.find("DA1-C2 - Rtd"), std::string::npos) << strip;

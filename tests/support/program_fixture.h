@@ -15,6 +15,8 @@
 
 #include "app/event_loop.h"
 #include "app/main_program.h"
+#include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
 #include "lateral/core/lateral_input.h"
@@ -22,6 +24,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -81,6 +84,36 @@ class ProgramTest : public ::testing::Test {
   // Goes on with the event loop of a program started before.
   static kit::test::RunResult Continue() {
     return kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
+  }
+  // The user's steps, each taken up by the program's loop.
+  static void Menu(int command) {
+    kit::test::QueueMenu(command);
+    ASSERT_FALSE(Continue().exited);
+  }
+  static void Press(int dialog, int button) {
+    kit::test::PressButton(dialog, button);
+    ASSERT_FALSE(Continue().exited);
+  }
+  static void Choose(int dialog, int field, int entry) {
+    kit::test::ChooseEntry(dialog, field, entry);
+    ASSERT_FALSE(Continue().exited);
+  }
+  // Start-up, then "Start a new project" on the start dialog.
+  void StartWithNewProject() {
+    ASSERT_FALSE(Start().exited);
+    Press(kStartDialog, kStartNewButton);
+  }
+  // Run Analysis, and the completion report closed as a user would.
+  static void RunAnalysisAndCloseReport() {
+    Menu(cmd::RunAnalysis);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
+  }
+  // A new project with its defaults, analysed, the report closed.
+  void NewProjectAnalysed() {
+    StartWithNewProject();
+    Menu(cmd::RunAnalysis);
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   // The whole of a file, byte for byte ("" when there is none).

@@ -28,9 +28,7 @@ TEST_F(MainPictureInProgram, NewProjectClickAndRun) {
   // The engineer's road: a new project must show its profile, a click must
   // highlight the layer under the mouse, and Run Analysis must turn the
   // picture into the results view with its curves.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  ASSERT_FALSE(Continue().exited);
+  StartWithNewProject();
   kit::test::ProcessPending();
   Keep("program_new");
   auto pic = Profile();

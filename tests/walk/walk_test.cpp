@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kPilePage = 124, kPileTypeCombo = 1124, kSectionCombo = 1308;
 constexpr int kOuterDiameter = 1061, kInsideDiameter = 1063, kPileApply = 1246;
 constexpr int kSoilDialog = 120, kMethodPage = 122, kLayerList = 1005, kSoilTypeCombo = 1006;
@@ -34,7 +33,6 @@ constexpr int kBasicPage = 121, kThickness = 1015, kStrength = 1288;
 constexpr int kUkDialog = 164, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
 constexpr int kOptionDialog = 104, kOptionOk = 1248, kIncrements = 1174;
 constexpr int kSettlementMethodCombo = 1254;
-constexpr int kAnalyzeDialog = 105, kAnalyzeOk = 1032;
 constexpr int kSummaryDialog = 188, kSummaryText = 1224;
 constexpr int kFlemingDialog = 191;
 constexpr int kProfileView = 3;
@@ -45,18 +43,6 @@ class Walk : public ProgramTest {
   kit::test::RunResult Start(const std::vector<std::string>& arguments) {
     FreshProgram();
     return ProgramTest::Start(arguments);
-  }
-  void Menu(int command) {
-    kit::test::QueueMenu(command);
-    ASSERT_FALSE(Continue().exited);
-  }
-  void Press(int dialog, int button) {
-    kit::test::PressButton(dialog, button);
-    ASSERT_FALSE(Continue().exited);
-  }
-  void Choose(int dialog, int field, int entry) {
-    kit::test::ChooseEntry(dialog, field, entry);
-    ASSERT_FALSE(Continue().exited);
   }
   // Pictures for a person to look at, when MORVANE_SHOTS names a folder.
   static void Shot(int dialog, const std::string& name) {
@@ -113,7 +99,7 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   // would not come back from its own saved file as it was left.
   ASSERT_FALSE(Start({}).exited);
   ASSERT_TRUE(kit::test::DialogVisible(kStartDialog));
-  Press(kStartDialog, kStartNew);
+  Press(kStartDialog, kStartNewButton);
   ASSERT_TRUE(kit::test::DialogVisible(kPilePage));
 
   // The pile: driven, a pipe of 914 mm with a 25 mm wall.
@@ -176,7 +162,7 @@ TEST_F(Walk, NewUsersSessionComesBackWhole) {
   // Run Analysis, then the summary strip.
   Menu(cmd::RunAnalysis);
   EXPECT_TRUE(kit::test::DialogVisible(kAnalyzeDialog));
-  Press(kAnalyzeDialog, kAnalyzeOk);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
   EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   const std::string summary = kit::test::FieldText(kSummaryDialog, kSummaryText);
@@ -250,9 +236,9 @@ TEST_F(Walk, EveryDialogCommandOpensItsDialogAndItsCloseBoxShutsIt) {
       {40054, 167}, {40055, 170}, {40056, 148},
   };
   ASSERT_FALSE(Start({}).exited);
-  Press(kStartDialog, kStartNew);
+  Press(kStartDialog, kStartNewButton);
   Menu(cmd::RunAnalysis);
-  Press(kAnalyzeDialog, kAnalyzeOk);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
   ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
