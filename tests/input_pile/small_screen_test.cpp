@@ -3,11 +3,12 @@
 #include <string>
 
 #include "input_fixture.h"
+#include "project/project_ids.h"
 
 namespace {
 
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
-constexpr int kPilePage = 124;
+constexpr int kPilePage = kPileInputPage;
 
 TEST_F(InputLoop, ThePileInputPageIsWholeInAMaximisedWindowOnASmallScreen) {
   // Wrong: on a 1024 x 768 screen, even maximised, the input pane showed

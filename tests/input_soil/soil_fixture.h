@@ -12,6 +12,7 @@
 #include "app/main_program.h"
 #include "base/view_state.h"
 #include "input/input_dialogs.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -26,7 +27,8 @@ namespace soiltest {
 
 namespace fs = std::filesystem;
 
-constexpr int kDialog = 120, kBasic = 121, kAdvanced = 122;
+constexpr int kDialog = soil_ids::kDialog, kBasic = soil_ids::kBasicPage,
+              kAdvanced = soil_ids::kMethodPage;
 constexpr int kList = 1005, kTypeCombo = 1006, kName = 1019, kMethodCombo = 1102;
 constexpr int kColour = 1007, kOk = 1097, kApply = 1337;
 constexpr int kAdd = 1099, kInsert = 1100, kDelete = 1101;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kPlotPage = 182;
+constexpr int kPlotPage = kQwPlotPage;
 constexpr int kPlotField = 1221;
 
 // Pixel of a user point of the q-w plot procedure on a picture of the

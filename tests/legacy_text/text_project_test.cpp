@@ -14,6 +14,7 @@
 #include <string>
 
 #include "analysis/analysis_report.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "kit/editor.h"
 #include "kit/test_seam.h"
@@ -28,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAnalyzeDialog = 105, kAnalyzeProgressBar = 1223;
+constexpr int kAnalyzeProgressBar = 1223;
 constexpr const char* kViewerTitle = "Morvane Input File Viewer";
 
 class TextProject : public ProgramTest {

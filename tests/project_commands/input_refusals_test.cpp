@@ -7,35 +7,35 @@
 #include <vector>
 
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "loop_fixture.h"
 #include "project/core/units.h"
+#include "project/project_ids.h"
+#include "results/results_ids.h"
 #include "views/core/profile_geometry.h"
+#include "views/views_ids.h"
 
 namespace {
 
-constexpr int kPilePage = 124;
+constexpr int kPilePage = kPileInputPage;
 constexpr int kDiameterField = 1061;
 constexpr int kSettlementLengthField = 1084;
 constexpr int kAxialForceField = 1083;
 constexpr int kPileApply = 1246;
-constexpr int kPileTopDialog = 165;
 constexpr int kPileTopField = 1408;
 constexpr int kPileTopOk = 1409;
-constexpr int kOptionDialog = 104;
 constexpr int kIncrementsField = 1174;
 constexpr int kOptionOk = 1248;
-constexpr int kSoilDialog = 120;
-constexpr int kSoilBasicPage = 121;
+constexpr int kSoilDialog = soil_ids::kDialog;
+constexpr int kSoilBasicPage = soil_ids::kBasicPage;
 constexpr int kThicknessField = 1015;
 constexpr int kSoilApply = 1337;
-constexpr int kDowndragDialog = 163;
 constexpr int kDowndragGrid = 1404;
 constexpr int kDowndragOk = 1407;
 constexpr int kProfileView = 3;
-constexpr int kAnalysisResultsDialog = 177;
-constexpr int kPileSummaryDialog = 190;
 
 using InputRefusals = ProgramLoop;
 

@@ -193,7 +193,7 @@ TEST_F(RealLoop, ScreenshotAfterNew) {
 }
 
 // The pile page's controls that the tests below type into.
-constexpr int kPilePage = 124;
+constexpr int kPilePage = kPileInputPage;
 constexpr int kPerimeterField = 1061;  // D for most sections, Ls for a user-defined one
 constexpr int kToeAreaField = 1063;
 constexpr int kAxialLoadField = 1083;

@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "input/soil_layer_ids.h"
 #include "layered_projects.h"
 #include "project/core/units.h"
+#include "project/project_ids.h"
 #include "views/core/design_resistances.h"
 
 namespace {
 
-constexpr int kPilePage = 124;
+constexpr int kPilePage = kPileInputPage;
 constexpr int kPileApply = 1246;
 constexpr int kOptionOk = 1248;
-constexpr int kSoilDialog = 120;
+constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kLayerList = 1005;
 constexpr int kSoilApply = 1337;
 constexpr int kSoilOk = 1097;

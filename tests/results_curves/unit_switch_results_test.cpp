@@ -22,29 +22,27 @@
 
 namespace {
 
-constexpr int kSiUnits = 40047;
-constexpr int kEnglishUnits = 40048;
-constexpr int kAnalysisResults = 40050;
-constexpr int kTzCurves = 40030;
-constexpr int kQwCurve = 40036;
-constexpr int kLoadSettlement = 40062;
-constexpr int kLoadDistribution = 40046;
-constexpr int kOpen = 40039;
+constexpr int kSiUnits = cmd::SIUnits;
+constexpr int kEnglishUnits = cmd::EnglishUnits;
+constexpr int kAnalysisResults = cmd::AnalysisResults;
+constexpr int kTzCurves = cmd::TzCurvePlot;
+constexpr int kQwCurve = cmd::QwCurvePlot;
+constexpr int kLoadSettlement = cmd::LoadSettlement;
+constexpr int kLoadDistribution = cmd::LoadDistribution;
+constexpr int kOpen = cmd::Open;
 
-constexpr int kResultsTablePage = 178;
 constexpr int kResultsGrid = 1370;
 constexpr int kQuantityCombo = 1170;
 constexpr int kMinField = 1326;
 constexpr int kMaxField = 1327;
 constexpr int kTzTab = 1451;
-constexpr int kTzTablePage = 180;
+constexpr int kTzTablePage = kTzCurvesGridPage;
 constexpr int kTzTableGrid = 1195;
-constexpr int kQwTablePage = 183;
 constexpr int kQwGrid = 1371;
 constexpr int kLoadSettlementGrid = 1369;
-constexpr int kLoadDistributionTablePage = 185;
+constexpr int kLoadDistributionTablePage = kLoadTransferTablePage;
 constexpr int kLoadDistributionGrid = 1228;
-constexpr int kSummaryStrip = 188;
+constexpr int kSummaryStrip = kSummaryStripDialog;
 constexpr int kSummaryText = 1224;
 
 // One text a dialog shows, named by where it stands.

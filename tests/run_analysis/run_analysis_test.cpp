@@ -12,6 +12,7 @@
 
 #include "analysis/core/input_check.h"
 #include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
@@ -31,10 +32,11 @@ namespace fs = std::filesystem;
 constexpr int kReport = 1225;
 
 // Display commands and their tool-bar twins.
-constexpr int kResultsPlot = 40050, kTzCurves = 40030, kQwCurve = 40036, kLoadSettlement = 40062,
+constexpr int kResultsPlot = cmd::AnalysisResults, kTzCurves = cmd::TzCurvePlot,
+              kQwCurve = cmd::QwCurvePlot, kLoadSettlement = cmd::LoadSettlement,
               kLoadDistribution = 40046;
-constexpr int kResultsPlotButton = 40103, kLoadSettlementButton = 40105,
-              kLoadDistributionButton = 40109;
+constexpr int kResultsPlotButton = cmd::AnalysisResultsButton,
+              kLoadSettlementButton = cmd::LoadSettlementButton, kLoadDistributionButton = 40109;
 
 std::string Report() { return kit::test::FieldText(kAnalyzeDialog, kReport); }
 bool Enabled(int command) { return kit::test::MenuState(command, 1) == 1; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/core/command_ids.h"
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
@@ -14,7 +15,7 @@ namespace viewtest {
 namespace {
 
 constexpr int kStartNewButton = 1148;
-constexpr int kRunAnalysis = 40026;
+constexpr int kRunAnalysis = cmd::RunAnalysis;
 
 class MainPictureInProgram : public ProgramTest {
  protected:

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/command_table.h"
+#include "input/core/design_code_ids.h"
+#include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -18,23 +21,25 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "support/program_fixture.h"
 #include "support/shown_values.h"
+#include "views/views_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPilePage = 124, kPileTypeCombo = 1124, kSectionCombo = 1308;
+constexpr int kPilePage = kPileInputPage, kPileTypeCombo = 1124, kSectionCombo = 1308;
 constexpr int kOuterDiameter = 1061, kInsideDiameter = 1063, kPileApply = 1246;
-constexpr int kSoilDialog = 120, kMethodPage = 122, kLayerList = 1005, kSoilTypeCombo = 1006;
+constexpr int kSoilDialog = soil_ids::kDialog, kMethodPage = soil_ids::kMethodPage,
+              kLayerList = 1005, kSoilTypeCombo = 1006;
 constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = 1097, kMethodCombo = 1102;
-constexpr int kBasicPage = 121, kThickness = 1015, kStrength = 1288;
-constexpr int kUkDialog = 164, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
-constexpr int kOptionDialog = 104, kOptionOk = 1248, kIncrements = 1174;
+constexpr int kBasicPage = soil_ids::kBasicPage, kThickness = 1015, kStrength = 1288;
+constexpr int kUkDialog = kEc7UkDialog, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
+constexpr int kOptionOk = 1248, kIncrements = 1174;
 constexpr int kSettlementMethodCombo = 1254;
-constexpr int kSummaryDialog = 188, kSummaryText = 1224;
-constexpr int kFlemingDialog = 191;
+constexpr int kSummaryDialog = kSummaryStripDialog, kSummaryText = 1224;
 constexpr int kProfileView = 3;
 
 class Walk : public ProgramTest {
