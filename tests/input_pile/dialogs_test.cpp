@@ -2,7 +2,9 @@
 // command, edited and closed through the running program.
 #include <string>
 
+#include "input/core/design_code_ids.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "input_fixture.h"
 #include "kit/test_seam.h"
 #include "project/compare.h"
@@ -86,7 +88,7 @@ TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
   Menu(cmd::Ec7Others);
   Type(167, 1422, "1.25");
   Press(167, 1306);
-  EXPECT_FALSE(kit::test::DialogVisible(167));
+  EXPECT_FALSE(kit::test::DialogVisible(kEc7OthersDialog));
   EXPECT_DOUBLE_EQ(gProject.Design.ModelFactor, 1.25);
 }
 
@@ -106,7 +108,7 @@ TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
     EXPECT_NE(kit::test::MessageBoxes().back().text.find("at least 0.01"), std::string::npos);
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[4], 2.2);
-    EXPECT_EQ(kit::test::FieldText(168, 1414), "1.50");
+    EXPECT_EQ(kit::test::FieldText(kWorkingLoadDialog, 1414), "1.50");
   }
   gProject.Design.DesignCode = kAashto;
   Menu(cmd::WorkingLoad);
@@ -156,7 +158,7 @@ TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
     SetMalaysiaAnnexFactors();  // what the field-change handler runs
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], expected);
   }
-  EXPECT_EQ(kit::test::FieldText(192, 1414), "1.43");
+  EXPECT_EQ(kit::test::FieldText(kEc7MalaysiaDialog, 1414), "1.43");
   EXPECT_EQ(gProject.Design.ExplicitSLS, 1);
   Shot(192, "design_code_malaysia");
 }
@@ -167,13 +169,13 @@ TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
 // its menu item.
 TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
   Menu(cmd::AnalysisOption);
-  ASSERT_TRUE(kit::test::DialogVisible(104));
+  ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));
   const int narrow = kit::test::DialogWidth(104);
   Shot(104, "options_narrow");
   Press(104, 1368);
   const int wide = kit::test::DialogWidth(104);
   EXPECT_GT(wide, narrow * 2);
-  EXPECT_EQ(kit::test::FieldText(104, 1368), "&Hide Details <<");
+  EXPECT_EQ(kit::test::FieldText(kOptionDialog, 1368), "&Hide Details <<");
   Shot(104, "options_wide");
 
   ArmChangeCheck();
@@ -189,13 +191,13 @@ TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
   EXPECT_NE(both.find("Number of increments must be from 10 to 300."), std::string::npos) << both;
   EXPECT_NE(both.find("must be from 30 to 200."), std::string::npos) << both;
   EXPECT_EQ(kit::test::DialogWidth(104), narrow);
-  EXPECT_EQ(kit::test::FieldText(104, 1368), "&Display Details >>");
+  EXPECT_EQ(kit::test::FieldText(kOptionDialog, 1368), "&Display Details >>");
   EXPECT_FALSE(ChangeSeen());  // nothing was taken
 
-  kit::test::ChooseEntry(104, 1254, 2);
+  kit::test::ChooseEntry(kOptionDialog, 1254, 2);
   Continue();
   Press(104, 1248);
-  EXPECT_FALSE(kit::test::DialogVisible(104));
+  EXPECT_FALSE(kit::test::DialogVisible(kOptionDialog));
   EXPECT_EQ(gProject.Options.SettlementMethod, kFlemingMethod);
   EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 1), 1);
   EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1);
@@ -208,8 +210,8 @@ TEST_F(InputLoop, SolidSectionsStoreThePluggedCondition) {
   gProject.Options.PlugCondition = kUnplugged;
   gProject.Options.InternalShaftFactor = 0.7;
   Menu(cmd::AnalysisOption);
-  EXPECT_EQ(kit::test::FieldState(104, 1311), 2);
-  EXPECT_EQ(kit::test::FieldState(104, 1314), 3);
+  EXPECT_EQ(kit::test::FieldState(kOptionDialog, 1311), 2);
+  EXPECT_EQ(kit::test::FieldState(kOptionDialog, 1314), 3);
   Press(104, 2);
   EXPECT_EQ(gProject.Options.PlugCondition, kPlugged);
   EXPECT_DOUBLE_EQ(gProject.Options.InternalShaftFactor, 1.0);
@@ -219,11 +221,11 @@ TEST_F(InputLoop, SolidSectionsStoreThePluggedCondition) {
 // taken; the item is reachable once the method is chosen.
 TEST_F(InputLoop, FlemingDialogRefusesZeroStiffness) {
   Menu(cmd::AnalysisOption);
-  kit::test::ChooseEntry(104, 1254, 2);
+  kit::test::ChooseEntry(kOptionDialog, 1254, 2);
   Continue();
   Press(104, 1248);
   Menu(cmd::Fleming);
-  ASSERT_TRUE(kit::test::DialogVisible(191));
+  ASSERT_TRUE(kit::test::DialogVisible(kFlemingDialog));
   const double eb = gProject.Options.FlemingEb;
   Type(191, 1485, "0");
   Type(191, 1484, "0.75");
@@ -234,38 +236,38 @@ TEST_F(InputLoop, FlemingDialogRefusesZeroStiffness) {
   Type(191, 1485, "8000");
   Press(191, 1486);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, 8000.0);
-  EXPECT_FALSE(kit::test::DialogVisible(191));
+  EXPECT_FALSE(kit::test::DialogVisible(kFlemingDialog));
 }
 
 // Project properties: a title longer than its stored field is limited in
 // the field itself, so what the user sees is what is kept.
 TEST_F(InputLoop, ProjectPropertiesKeepSixtyFourCharacters) {
   Menu(cmd::ProjectProperties);
-  ASSERT_TRUE(kit::test::DialogVisible(101));
+  ASSERT_TRUE(kit::test::DialogVisible(kProjectPropertiesDialog));
   const std::string longTitle(100, 'T');
   Type(101, 1153, longTitle);
-  EXPECT_EQ(kit::test::FieldText(101, 1153).size(), 64u);
+  EXPECT_EQ(kit::test::FieldText(kProjectPropertiesDialog, 1153).size(), 64u);
   Type(101, 1155, "Harbour board");
   ArmChangeCheck();
   Press(101, 1347);
   EXPECT_EQ(gProject.Info.ProjectTitle.str(), std::string(64, 'T'));
   EXPECT_EQ(gProject.Info.ClientName.str(), "Harbour board");
-  EXPECT_FALSE(kit::test::DialogVisible(101));
+  EXPECT_FALSE(kit::test::DialogVisible(kProjectPropertiesDialog));
   EXPECT_TRUE(ChangeSeen());
 }
 
 // Pile top: Apply and the close box both take the depth.
 TEST_F(InputLoop, PileTopPositionAppliesAndCloses) {
   Menu(cmd::PileTopPosition);
-  ASSERT_TRUE(kit::test::DialogVisible(165));
+  ASSERT_TRUE(kit::test::DialogVisible(kPileTopDialog));
   Type(165, 1408, "2.5");
   Press(165, 1189);
   EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 2.5);
-  EXPECT_TRUE(kit::test::DialogVisible(165));
+  EXPECT_TRUE(kit::test::DialogVisible(kPileTopDialog));
   Type(165, 1408, "3");
   Press(165, 2);
   EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 3.0);
-  EXPECT_FALSE(kit::test::DialogVisible(165));
+  EXPECT_FALSE(kit::test::DialogVisible(kPileTopDialog));
 }
 
 // Downdrag: a ticked layer carries its force and loses its resistance;
@@ -274,9 +276,9 @@ TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
   gProject.Soil.MaxFs[1] = 150.0;
   gProject.Soil.MaxFb[1] = 4000.0;
   Menu(cmd::Downdrag);
-  ASSERT_TRUE(kit::test::DialogVisible(163));
+  ASSERT_TRUE(kit::test::DialogVisible(kDowndragDialog));
   EXPECT_EQ(kit::test::GridRowCount(163, 1404), gProject.Soil.LayerNo);
-  EXPECT_EQ(kit::test::GridCellText(163, 1404, 5, 1), "  No");
+  EXPECT_EQ(kit::test::GridCellText(kDowndragDialog, 1404, 5, 1), "  No");
   // Every heading reads whole ("Thickness (m)" was cut to "hickness (m").
   for (int column = 1; column <= kit::test::GridColumnCount(163, 1404); ++column)
     EXPECT_TRUE(kit::test::GridHeadingShownWhole(163, 1404, column)) << "column " << column;
@@ -308,9 +310,9 @@ TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
 TEST_F(InputLoop, DisplayOptionsFollowTheBoxesAndTheCode) {
   gProject.Design.DesignCode = kEc7UkAnnex;
   Menu(cmd::DisplaySettingsButton);
-  ASSERT_TRUE(kit::test::DialogVisible(161));
+  ASSERT_TRUE(kit::test::DialogVisible(kDisplayOptionsDialog));
   EXPECT_EQ(kit::test::FieldEntries(161, 1177).size(), 12u);
-  EXPECT_EQ(kit::test::FieldState(161, 1177), 3);
+  EXPECT_EQ(kit::test::FieldState(kDisplayOptionsDialog, 1177), 3);
   EXPECT_EQ(gView.PlotTitle[12].str(), "Design Tension Resistance for DA1-C2 - Rtd");
   kit::test::ClickCheck(161, 1399);
   Type(161, 1192, "4.25");
@@ -318,7 +320,7 @@ TEST_F(InputLoop, DisplayOptionsFollowTheBoxesAndTheCode) {
   EXPECT_EQ(gView.DisplayOptions.SoilLayerInfo, 0);
   EXPECT_EQ(gView.DisplayOptions.WaterTableInfo, 1);
   EXPECT_DOUBLE_EQ(gProject.Pile.GroundSurfaceLevel, 4.25);
-  EXPECT_FALSE(kit::test::DialogVisible(161));
+  EXPECT_FALSE(kit::test::DialogVisible(kDisplayOptionsDialog));
 }
 
 }  // namespace

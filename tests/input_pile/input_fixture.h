@@ -15,6 +15,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "support/program_fixture.h"
 
 class InputLoop : public ProgramTest {
@@ -23,7 +24,7 @@ class InputLoop : public ProgramTest {
     ProgramTest::SetUp();
     kit::test::SetToday(2021, 3, 5);
     ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(139, 1148);
+    kit::test::PressButton(kStartDialog, 1148);
     Continue();
     ASSERT_FALSE(InputFileName.empty());
   }
@@ -42,7 +43,7 @@ class InputLoop : public ProgramTest {
 
   // Colour of the section sketch at a point of its own units.
   int SketchAt(double x, double y) {
-    kit::WDialogSelect(124);
+    kit::WDialogSelect(kPileInputPage);
     kit::IGrSelect(kit::TargetControl, 1453);
     const kit::test::Picture pic = kit::test::CurrentPicture();
     int px = 0, py = 0;
@@ -52,7 +53,7 @@ class InputLoop : public ProgramTest {
   // Whether a 1-pixel line of `colour` passes within a pixel of (x, y): an
   // outline's pixel may round either way with the field's size.
   bool SketchHasNear(double x, double y, int colour) {
-    kit::WDialogSelect(124);
+    kit::WDialogSelect(kPileInputPage);
     kit::IGrSelect(kit::TargetControl, 1453);
     const kit::test::Picture pic = kit::test::CurrentPicture();
     int px = 0, py = 0;

@@ -20,6 +20,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/project_ids.h"
 #include "support/program_fixture.h"
 #include "views/core/profile_geometry.h"
 
@@ -39,7 +40,7 @@ class SoilDialogTest : public ProgramTest {
   // A new project from the start dialog: two layers, a bored pile.
   void StartNewProject() {
     ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(139, 1148);
+    kit::test::PressButton(kStartDialog, 1148);
     Continue();
     ASSERT_EQ(gProject.Soil.LayerNo, 2);
   }

@@ -14,6 +14,7 @@
 #include "lateral/core/lateral_input.h"
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
+#include "project/project_ids.h"
 #include "support/program_fixture.h"
 
 inline int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
@@ -23,7 +24,7 @@ class LateralPagesTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(139, 1148);  // a new project
+    kit::test::PressButton(kStartDialog, 1148);  // a new project
     Run();
     gProject.Options.NumIncrements = 10;
     gProject.Options.PL = 20;

@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "project/compare.h"
 #include "project/project_file.h"
+#include "project/project_ids.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST_F(ProjectCommands, NewAsksAboutUnsavedChangesThenOffersTheStartDialog) {
   OnMenuCommand(cmd::New);
   EXPECT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_EQ(kit::test::Panes(), kAllPanes);
-  EXPECT_FALSE(kit::test::DialogVisible(139));
+  EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
 
   kit::test::AnswerMessageBoxes({1});
   OnMenuCommand(cmd::NewButton);
@@ -289,7 +290,7 @@ TEST_F(ProjectCommands, NewAsksAboutUnsavedChangesThenOffersTheStartDialog) {
   CompareProjectFile(InputFileName, code);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(kit::test::Panes().empty());
-  EXPECT_TRUE(kit::test::DialogVisible(139));
+  EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
   EXPECT_EQ(gView.ActiveDialogState, 10);
 
   // Unchanged now: no question.

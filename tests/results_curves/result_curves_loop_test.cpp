@@ -20,6 +20,7 @@
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "results/tz_curves_dialog.h"
 
 namespace {
@@ -86,13 +87,15 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
   ASSERT_FALSE(Continue().exited);
   SaveShot(143, "qw_table");
   for (int i : {1, 26, 51}) {
-    EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, i),
+    EXPECT_EQ(kit::test::GridCellText(kQwTablePage, 1371, 1, i),
               Fixed(s.QWDisplacement[i] * 1000, "(F13.2)"))
         << i;
-    EXPECT_EQ(kit::test::GridCellText(183, 1371, 2, i), Fixed(s.QWResistance[i], "(F13.1)")) << i;
+    EXPECT_EQ(kit::test::GridCellText(kQwTablePage, 1371, 2, i),
+              Fixed(s.QWResistance[i], "(F13.1)"))
+        << i;
   }
   EXPECT_EQ(kit::test::GridHeading(183, 1371, 1), "Toe Displacement (mm)");
-  EXPECT_EQ(kit::test::GridCellBackground(183, 1371, 2, 2), Rgb(243, 243, 243));
+  EXPECT_EQ(kit::test::GridCellBackground(kQwTablePage, 1371, 2, 2), Rgb(243, 243, 243));
 }
 
 TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
@@ -125,8 +128,8 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   ASSERT_FALSE(Continue().exited);
   SaveShot(145, "load_distribution_table");
   EXPECT_EQ(kit::test::GridRowCount(185, 1228), n + 1);
-  EXPECT_EQ(kit::test::GridCellText(185, 1228, 2, 1), Fixed(q, "(F13.1)"));
-  EXPECT_EQ(kit::test::GridCellText(185, 1228, 1, n + 1), Fixed(lp, "(F13.2)"));
+  EXPECT_EQ(kit::test::GridCellText(kLoadTransferTablePage, 1228, 2, 1), Fixed(q, "(F13.1)"));
+  EXPECT_EQ(kit::test::GridCellText(kLoadTransferTablePage, 1228, 1, n + 1), Fixed(lp, "(F13.2)"));
 }
 
 TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
@@ -177,7 +180,7 @@ TEST_F(CurvesTest, PlotsWithoutARangeDrawTheirFrameAndNoCurve) {
     }
     for (const EmptyPlot& p : plots) {
       if (p.page == 144) {
-        kit::WDialogLoad(144);
+        kit::WDialogLoad(kLoadSettlementDialog);
         kit::WDialogShow();
       }
       p.show();
@@ -228,19 +231,19 @@ TEST_F(CurvesTest, ResultsTableToggleWidensNarrowsAndStartsCollapsed) {
   NewProjectAnalysed();
   Menu(40062);
   const int collapsed = kit::test::DialogWidth(144);
-  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
+  EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Display Results >>");
   Press(144, 1186);
-  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Hide Results <<");
+  EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Hide Results <<");
   EXPECT_GT(kit::test::DialogWidth(144), collapsed * 3 / 2);
   SaveShot(144, "load_settlement_expanded");
   EXPECT_TRUE(kit::test::FieldSeenWhole(144, 1369)) << "the table half uncovered";
   Press(144, 1186);
-  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
+  EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Display Results >>");
   EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
   Press(144, 1186);
   Press(144, kCloseButton);
   Menu(40062);
-  EXPECT_EQ(kit::test::FieldText(144, 1186), "&Display Results >>");
+  EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Display Results >>");
   EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
   // The plot was drawn once, at the opening, and is still there after
   // the dialog changed its width.
@@ -358,7 +361,7 @@ TEST_F(CurvesTest, PlotUpdateWithNoBoxTickedPlotsNodeOne) {
   Press(103, 1194);
   EXPECT_EQ(gResults.Settlement.TZNodeCount, 1);
   EXPECT_EQ(gResults.Settlement.TZNodeList[1], 1);
-  kit::WDialogSelect(103);
+  kit::WDialogSelect(kTzCurvesDialog);
   int on = 0;
   kit::WGridGetCellCheckBox(1065, 1, 1, on);
   EXPECT_EQ(on, 1);
@@ -401,8 +404,10 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
     EXPECT_TRUE(kit::test::GridHeadingShownWhole(h.page, h.grid, h.column)) << h.text;
   }
   const SettlementResults& s = gResults.Settlement;
-  EXPECT_EQ(kit::test::GridCellText(144, 1369, 1, 20), Fixed(s.HeadSettlement[20], "(F13.5)"));
-  EXPECT_EQ(kit::test::GridCellText(183, 1371, 1, 20), Fixed(s.QWDisplacement[20], "(F13.2)"));
+  EXPECT_EQ(kit::test::GridCellText(kLoadSettlementDialog, 1369, 1, 20),
+            Fixed(s.HeadSettlement[20], "(F13.5)"));
+  EXPECT_EQ(kit::test::GridCellText(kQwTablePage, 1371, 1, 20),
+            Fixed(s.QWDisplacement[20], "(F13.2)"));
   Menu(40030);
   kit::test::SelectTab(103, 1451, 180);
   ASSERT_FALSE(Continue().exited);
@@ -497,13 +502,14 @@ TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
   for (int r : {1, 11, n / 2 + 1, n + 1}) {
     const double depth = (r - 1) * length / n;
     const int layer = depth < 15.0 ? 1 : 2;
-    EXPECT_EQ(kit::test::GridCellText(103, 1065, 6, r),
+    EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, 1065, 6, r),
               TzCurveFamilyText(gProject.Soil.AnalysisModel[layer]))
         << r;
-    EXPECT_EQ(kit::test::GridCellBackground(103, 1065, 2, r), gProject.Soil.LayerColour[layer])
+    EXPECT_EQ(kit::test::GridCellBackground(kTzCurvesDialog, 1065, 2, r),
+              gProject.Soil.LayerColour[layer])
         << r;
-    EXPECT_EQ(kit::test::GridCellText(103, 1065, 3, r), Fixed(depth, "(F7.2)")) << r;
-    EXPECT_EQ(kit::test::GridCellText(103, 1065, 2, r), std::to_string(r));
+    EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, 1065, 3, r), Fixed(depth, "(F7.2)")) << r;
+    EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, 1065, 2, r), std::to_string(r));
   }
   EXPECT_FALSE(TzCurveFamilyText(gProject.Soil.AnalysisModel[2]).empty());
 }

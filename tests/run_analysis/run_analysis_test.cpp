@@ -24,6 +24,7 @@
 #include "project/project_file.h"
 #include "support/project_window_fixture.h"
 #include "views/summary_strip.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(RunAnalysisTest, DefaultProjectSucceedsEnablesItsCommandsAndSavesItsResul
 
   // The redraw ends with the summary of design code 5 (AS 2159).
   WriteResultsSummary();
-  const std::string strip = kit::test::FieldText(188, 1224);
+  const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
   EXPECT_EQ(strip.rfind("The Design Geotechnical Strength - Rd,g =  ", 0), 0u) << strip;
   EXPECT_NE(strip.find("The Design Geotechnical Strength in Uplift - Rd,g =  "), std::string::npos);
   EXPECT_NE(strip.find("Pile top settlement =  "), std::string::npos) << strip;

@@ -8,13 +8,16 @@
 #include <string>
 
 #include "../app/app_fixture.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
+#include "input/core/design_code_ids.h"
 #include "kit/test_seam.h"
 #include "project/core/result_data.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "views/summary_strip.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -25,11 +28,11 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   kit::test::PressButton(kStartDialog, kStartNewButton);
   Menu(cmd::RunAnalysis);
 
-  EXPECT_EQ(kit::test::FieldText(105, 1225).rfind(
-                "Analysis:\tAxial force analysis is successfully completed", 0),
+  EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, 1225)
+                .rfind("Analysis:\tAxial force analysis is successfully completed", 0),
             0u)
-      << kit::test::FieldText(105, 1225);
-  EXPECT_TRUE(kit::test::DialogVisible(105));
+      << kit::test::FieldText(kAnalyzeDialog, 1225);
+  EXPECT_TRUE(kit::test::DialogVisible(kAnalyzeDialog));
   for (int command : {40050, 40030, 40036, 40062, 40046, 40103, 40102, 40114, 40105, 40109})
     EXPECT_EQ(kit::test::MenuState(command, 1), 1) << command;
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
@@ -39,7 +42,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   // ends by rewriting the strip; it is rewritten here as well, so that the
   // strip's text is checked whatever the picture above it draws.
   WriteResultsSummary();
-  const std::string strip = kit::test::FieldText(188, 1224);
+  const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
   EXPECT_EQ(strip.rfind("The Design Geotechnical Strength - Rd,g =  ", 0), 0u) << strip;
   EXPECT_NE(strip.find("The Design Geotechnical Strength in Uplift - Rd,g =  "), std::string::npos);
   EXPECT_NE(strip.find("Pile top settlement =  "), std::string::npos) << strip;
@@ -69,16 +72,16 @@ TEST_F(AppTest, TheSummaryStripShowsEveryLineOfTheUkAnnex) {
   kit::test::PressButton(kStartDialog, kStartNewButton);
   kit::test::QueueMenu(cmd::Ec7Uk);
   ASSERT_FALSE(Continue().exited);
-  kit::test::PressButton(164, 1413);
+  kit::test::PressButton(kEc7UkDialog, 1413);
   Menu(cmd::RunAnalysis);
   Press(kAnalyzeDialog, kAnalyzeCloseButton);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-  const std::string strip = kit::test::FieldText(188, 1224);
+  const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
   ASSERT_NE(strip.find("DA1-C2 - Rtd"), std::string::npos) << strip;
   ASSERT_NE(strip.find("Pile top settlement"), std::string::npos) << strip;
   if (const char* dir = std::getenv("MORVANE_SHOTS"))
     kit::test::GrabWindow(0, std::string(dir) + "/uk_strip_1280.png");
-  EXPECT_TRUE(kit::test::TextBoxShowsAllLines(188, 1224));
+  EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, 1224));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "support/program_fixture.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -131,17 +132,17 @@ TEST_F(SummaryStrip, StripShowsTheTextOnlyWhileResultsAreShown) {
   // A summary left in the strip after an input change describes a project
   // that no longer exists.
   kit::test::ResetToolkit();
-  kit::WDialogLoad(188);
+  kit::WDialogLoad(kSummaryStripDialog);
   Factors(kAs2159, 0.0, {0.5, 0.5, 0.5});
   WriteResultsSummary();
-  std::string shown = kit::test::FieldText(188, 1224);
+  std::string shown = kit::test::FieldText(kSummaryStripDialog, 1224);
   EXPECT_NE(shown.find("The Design Geotechnical Strength - Rd,g =  750.0  kN"), std::string::npos)
       << shown;
   EXPECT_NE(shown.find("Pile top settlement =  12.3  mm"), std::string::npos) << shown;
 
   gResults.Capacity.ResultsShown = 0;
   WriteResultsSummary();
-  EXPECT_EQ(kit::test::FieldText(188, 1224), "");
+  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), "");
 }
 
 }  // namespace

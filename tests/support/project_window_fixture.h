@@ -2,6 +2,7 @@
 // The project window built as the project commands build it, around a new
 // project, with no program loop running: for the routines that draw into
 // it or report through it, called directly.
+#include "base/analyze_dialog_ids.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
@@ -32,7 +33,7 @@ class ProjectWindowByHand : public ProgramTest {
                                    0,
                                    {30102, 30103}});
     kit::WindowSplit(2, 2, 9000, kit::PaneSpec{"", 1024, 0, {}}, kit::PaneSpec{"", 1088, 188, {}});
-    kit::WDialogLoad(105);
+    kit::WDialogLoad(kAnalyzeDialog);
     kit::test::ProcessPending();
   }
 };

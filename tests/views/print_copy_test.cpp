@@ -12,6 +12,7 @@
 #include "kit/print.h"
 #include "kit/test_seam.h"
 #include "view_fixture.h"
+#include "views/views_ids.h"
 
 namespace viewtest {
 namespace {
@@ -60,8 +61,8 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
 
 TEST_F(PrintCopyTest, DialogPicturesAreCopiedFromTheirControl) {
   // The result dialogs copy their own graphics control, not the main view.
-  kit::WDialogLoad(140);
-  kit::WDialogSelect(140);
+  kit::WDialogLoad(kResultsPlotPage);
+  kit::WDialogSelect(kResultsPlotPage);
   kit::IGrSelect(kit::TargetControl, 1169);
   kit::IGrArea(0, 0, 1, 1);
   kit::KitDefineColour(0, Rgb(255, 0, 0));

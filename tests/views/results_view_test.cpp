@@ -14,6 +14,7 @@
 #include "view_fixture.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
+#include "views/views_ids.h"
 
 namespace viewtest {
 namespace {
@@ -146,13 +147,13 @@ class CapacityPlotTest : public ViewTest {
  protected:
   // The Analysis Results dialog on its plot page with quantity k chosen.
   void ShowPlotPage(int k) {
-    kit::WDialogLoad(177);
-    kit::WDialogSelect(177);
+    kit::WDialogLoad(kAnalysisResultsDialog);
+    kit::WDialogSelect(kAnalysisResultsDialog);
     kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
     // The quantities of the project's code, as the dialog's command lists
     // them.
     const std::vector<std::string> entries = ResultQuantityEntries(gProject.Design.DesignCode);
-    kit::WDialogSelect(140);
+    kit::WDialogSelect(kResultsPlotPage);
     kit::WDialogPutMenu(1170, entries, static_cast<int>(entries.size()), k);
     kit::test::ProcessPending();
   }
@@ -215,7 +216,7 @@ TEST_F(CapacityPlotTest, DesignStrengthAgainstLengthWithBandsTitleAndActions) {
   EXPECT_NEAR(x[100], DesignQuantityAtNode(gProject.Design, gResults.Capacity, 8, 101),
               1e-4 * x[100]);
   double lowest = 0, highest = 0;
-  kit::WDialogSelect(177);
+  kit::WDialogSelect(kAnalysisResultsDialog);
   kit::WDialogGetDouble(1326, lowest);
   kit::WDialogGetDouble(1327, highest);
   EXPECT_NEAR(highest, *std::max_element(x.begin(), x.end()), 0.06);
@@ -238,7 +239,7 @@ TEST_F(CapacityPlotTest, ZeroFactorOrUnlistedQuantityDrawsTheFrameAlone) {
   EXPECT_EQ(Count(pic, frame.x1, -5.0, frame.x2, frame.y1, kRed), 0);
   EXPECT_GT(std::count(pic.rgb.begin(), pic.rgb.end(), Rgb(60, 60, 60)), 200);
   // The smallest value is the base part at length 0, never "NaN".
-  EXPECT_EQ(kit::test::FieldText(177, 1326).find("NaN"), std::string::npos);
+  EXPECT_EQ(kit::test::FieldText(kAnalysisResultsDialog, 1326).find("NaN"), std::string::npos);
 
   gProject.Design.DesignCode = kAs2159;
   gProject.Design.ResistanceFactor[1] = 0.5;
