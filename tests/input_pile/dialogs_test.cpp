@@ -86,8 +86,8 @@ TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
     Press(c.dialog, c.ok);
   }
   Menu(cmd::Ec7Others);
-  Type(167, 1422, "1.25");
-  Press(167, 1306);
+  Type(kEc7OthersDialog, 1422, "1.25");
+  Press(kEc7OthersDialog, 1306);
   EXPECT_FALSE(kit::test::DialogVisible(kEc7OthersDialog));
   EXPECT_DOUBLE_EQ(gProject.Design.ModelFactor, 1.25);
 }
@@ -101,9 +101,9 @@ TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
     const std::size_t shown = kit::test::MessageBoxes().size();
     gProject.Design.DesignCode = kAashto;
     Menu(cmd::WorkingLoad);
-    Type(168, 1414, typed);
-    Type(168, 1416, "2.2");
-    Press(168, 1305);
+    Type(kWorkingLoadDialog, 1414, typed);
+    Type(kWorkingLoadDialog, 1416, "2.2");
+    Press(kWorkingLoadDialog, 1305);
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
     EXPECT_NE(kit::test::MessageBoxes().back().text.find("at least 0.01"), std::string::npos);
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
@@ -112,8 +112,8 @@ TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
   }
   gProject.Design.DesignCode = kAashto;
   Menu(cmd::WorkingLoad);
-  Type(168, 1414, "0.01");
-  Press(168, 1305);
+  Type(kWorkingLoadDialog, 1414, "0.01");
+  Press(kWorkingLoadDialog, 1305);
   EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.01);
 }
 
@@ -150,17 +150,17 @@ TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
   gProject.Pile.PileType = kDrivenPile;
   gProject.Design.ExplicitSLS = 1;
   Menu(cmd::Ec7Malaysia);
-  EXPECT_EQ(kit::test::FieldValue(192, 1489), 1);
+  EXPECT_EQ(kit::test::FieldValue(kEc7MalaysiaDialog, 1489), 1);
   const double shaft[] = {1.65, 1.43};
   for (double expected : shaft) {
-    kit::test::ClickCheck(192, 1489);
+    kit::test::ClickCheck(kEc7MalaysiaDialog, 1489);
     Continue();
     SetMalaysiaAnnexFactors();  // what the field-change handler runs
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], expected);
   }
   EXPECT_EQ(kit::test::FieldText(kEc7MalaysiaDialog, 1414), "1.43");
   EXPECT_EQ(gProject.Design.ExplicitSLS, 1);
-  Shot(192, "design_code_malaysia");
+  Shot(kEc7MalaysiaDialog, "design_code_malaysia");
 }
 
 // Options: the details toggle widens and narrows the dialog, Apply brings
@@ -170,19 +170,19 @@ TEST_F(InputLoop, SlsCheckBoxSwitchesTheMalaysiaSet) {
 TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
   Menu(cmd::AnalysisOption);
   ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));
-  const int narrow = kit::test::DialogWidth(104);
-  Shot(104, "options_narrow");
-  Press(104, 1368);
-  const int wide = kit::test::DialogWidth(104);
+  const int narrow = kit::test::DialogWidth(kOptionDialog);
+  Shot(kOptionDialog, "options_narrow");
+  Press(kOptionDialog, 1368);
+  const int wide = kit::test::DialogWidth(kOptionDialog);
   EXPECT_GT(wide, narrow * 2);
   EXPECT_EQ(kit::test::FieldText(kOptionDialog, 1368), "&Hide Details <<");
-  Shot(104, "options_wide");
+  Shot(kOptionDialog, "options_wide");
 
   ArmChangeCheck();
-  Type(104, 1174, "1000");
-  Type(104, 1029, "500");
+  Type(kOptionDialog, 1174, "1000");
+  Type(kOptionDialog, 1029, "500");
   const std::size_t messages = kit::test::MessageBoxes().size();
-  Press(104, 1126);
+  Press(kOptionDialog, 1126);
   EXPECT_EQ(gProject.Options.NumIncrements, 100);
   EXPECT_EQ(gProject.Options.PileLNE, 100);
   ASSERT_EQ(kit::test::MessageBoxes().size(), messages + 2);
@@ -190,13 +190,13 @@ TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
       kit::test::MessageBoxes()[messages].text + kit::test::MessageBoxes()[messages + 1].text;
   EXPECT_NE(both.find("Number of increments must be from 10 to 300."), std::string::npos) << both;
   EXPECT_NE(both.find("must be from 30 to 200."), std::string::npos) << both;
-  EXPECT_EQ(kit::test::DialogWidth(104), narrow);
+  EXPECT_EQ(kit::test::DialogWidth(kOptionDialog), narrow);
   EXPECT_EQ(kit::test::FieldText(kOptionDialog, 1368), "&Display Details >>");
   EXPECT_FALSE(ChangeSeen());  // nothing was taken
 
   kit::test::ChooseEntry(kOptionDialog, 1254, 2);
   Continue();
-  Press(104, 1248);
+  Press(kOptionDialog, 1248);
   EXPECT_FALSE(kit::test::DialogVisible(kOptionDialog));
   EXPECT_EQ(gProject.Options.SettlementMethod, kFlemingMethod);
   EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 1), 1);
@@ -212,7 +212,7 @@ TEST_F(InputLoop, SolidSectionsStoreThePluggedCondition) {
   Menu(cmd::AnalysisOption);
   EXPECT_EQ(kit::test::FieldState(kOptionDialog, 1311), 2);
   EXPECT_EQ(kit::test::FieldState(kOptionDialog, 1314), 3);
-  Press(104, 2);
+  Press(kOptionDialog, 2);
   EXPECT_EQ(gProject.Options.PlugCondition, kPlugged);
   EXPECT_DOUBLE_EQ(gProject.Options.InternalShaftFactor, 1.0);
 }
@@ -223,18 +223,18 @@ TEST_F(InputLoop, FlemingDialogRefusesZeroStiffness) {
   Menu(cmd::AnalysisOption);
   kit::test::ChooseEntry(kOptionDialog, 1254, 2);
   Continue();
-  Press(104, 1248);
+  Press(kOptionDialog, 1248);
   Menu(cmd::Fleming);
   ASSERT_TRUE(kit::test::DialogVisible(kFlemingDialog));
   const double eb = gProject.Options.FlemingEb;
-  Type(191, 1485, "0");
-  Type(191, 1484, "0.75");
-  Press(191, 1487);
+  Type(kFlemingDialog, 1485, "0");
+  Type(kFlemingDialog, 1484, "0.75");
+  Press(kFlemingDialog, 1487);
   EXPECT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, eb);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingKe, 0.75);
-  Type(191, 1485, "8000");
-  Press(191, 1486);
+  Type(kFlemingDialog, 1485, "8000");
+  Press(kFlemingDialog, 1486);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, 8000.0);
   EXPECT_FALSE(kit::test::DialogVisible(kFlemingDialog));
 }
@@ -245,11 +245,11 @@ TEST_F(InputLoop, ProjectPropertiesKeepSixtyFourCharacters) {
   Menu(cmd::ProjectProperties);
   ASSERT_TRUE(kit::test::DialogVisible(kProjectPropertiesDialog));
   const std::string longTitle(100, 'T');
-  Type(101, 1153, longTitle);
+  Type(kProjectPropertiesDialog, 1153, longTitle);
   EXPECT_EQ(kit::test::FieldText(kProjectPropertiesDialog, 1153).size(), 64u);
-  Type(101, 1155, "Harbour board");
+  Type(kProjectPropertiesDialog, 1155, "Harbour board");
   ArmChangeCheck();
-  Press(101, 1347);
+  Press(kProjectPropertiesDialog, 1347);
   EXPECT_EQ(gProject.Info.ProjectTitle.str(), std::string(64, 'T'));
   EXPECT_EQ(gProject.Info.ClientName.str(), "Harbour board");
   EXPECT_FALSE(kit::test::DialogVisible(kProjectPropertiesDialog));
@@ -260,12 +260,12 @@ TEST_F(InputLoop, ProjectPropertiesKeepSixtyFourCharacters) {
 TEST_F(InputLoop, PileTopPositionAppliesAndCloses) {
   Menu(cmd::PileTopPosition);
   ASSERT_TRUE(kit::test::DialogVisible(kPileTopDialog));
-  Type(165, 1408, "2.5");
-  Press(165, 1189);
+  Type(kPileTopDialog, 1408, "2.5");
+  Press(kPileTopDialog, 1189);
   EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 2.5);
   EXPECT_TRUE(kit::test::DialogVisible(kPileTopDialog));
-  Type(165, 1408, "3");
-  Press(165, 2);
+  Type(kPileTopDialog, 1408, "3");
+  Press(kPileTopDialog, 2);
   EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 3.0);
   EXPECT_FALSE(kit::test::DialogVisible(kPileTopDialog));
 }
@@ -277,27 +277,28 @@ TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
   gProject.Soil.MaxFb[1] = 4000.0;
   Menu(cmd::Downdrag);
   ASSERT_TRUE(kit::test::DialogVisible(kDowndragDialog));
-  EXPECT_EQ(kit::test::GridRowCount(163, 1404), gProject.Soil.LayerNo);
+  EXPECT_EQ(kit::test::GridRowCount(kDowndragDialog, 1404), gProject.Soil.LayerNo);
   EXPECT_EQ(kit::test::GridCellText(kDowndragDialog, 1404, 5, 1), "  No");
   // Every heading reads whole ("Thickness (m)" was cut to "hickness (m").
-  for (int column = 1; column <= kit::test::GridColumnCount(163, 1404); ++column)
-    EXPECT_TRUE(kit::test::GridHeadingShownWhole(163, 1404, column)) << "column " << column;
-  kit::test::UserToggleGridCheckBox(163, 1404, 1, 1);
+  for (int column = 1; column <= kit::test::GridColumnCount(kDowndragDialog, 1404); ++column)
+    EXPECT_TRUE(kit::test::GridHeadingShownWhole(kDowndragDialog, 1404, column))
+        << "column " << column;
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, 1404, 1, 1);
   Continue();
-  Press(163, 1407);
+  Press(kDowndragDialog, 1407);
   EXPECT_EQ(gProject.Soil.NSFFlag[1], 1);
   EXPECT_DOUBLE_EQ(gProject.Soil.MaxFs[1], 0.0);
   EXPECT_DOUBLE_EQ(gProject.Soil.MaxFb[1], 0.0);
 
   Menu(cmd::Downdrag);
-  kit::test::UserTypeGridCell(163, 1404, 6, 1, "35");
-  Press(163, 1407);
+  kit::test::UserTypeGridCell(kDowndragDialog, 1404, 6, 1, "35");
+  Press(kDowndragDialog, 1407);
   EXPECT_DOUBLE_EQ(gProject.Soil.DowndragForce[1], 35.0);
 
   Menu(cmd::Downdrag);
-  kit::test::UserToggleGridCheckBox(163, 1404, 1, 1);
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, 1404, 1, 1);
   Continue();
-  Press(163, 1407);
+  Press(kDowndragDialog, 1407);
   EXPECT_EQ(gProject.Soil.NSFFlag[1], 0);
   EXPECT_DOUBLE_EQ(gProject.Soil.DowndragForce[1], 0.0);
   EXPECT_DOUBLE_EQ(gProject.Soil.MaxFs[1], 3000.0);
@@ -311,12 +312,12 @@ TEST_F(InputLoop, DisplayOptionsFollowTheBoxesAndTheCode) {
   gProject.Design.DesignCode = kEc7UkAnnex;
   Menu(cmd::DisplaySettingsButton);
   ASSERT_TRUE(kit::test::DialogVisible(kDisplayOptionsDialog));
-  EXPECT_EQ(kit::test::FieldEntries(161, 1177).size(), 12u);
+  EXPECT_EQ(kit::test::FieldEntries(kDisplayOptionsDialog, 1177).size(), 12u);
   EXPECT_EQ(kit::test::FieldState(kDisplayOptionsDialog, 1177), 3);
   EXPECT_EQ(gView.PlotTitle[12].str(), "Design Tension Resistance for DA1-C2 - Rtd");
-  kit::test::ClickCheck(161, 1399);
-  Type(161, 1192, "4.25");
-  Press(161, 1390);
+  kit::test::ClickCheck(kDisplayOptionsDialog, 1399);
+  Type(kDisplayOptionsDialog, 1192, "4.25");
+  Press(kDisplayOptionsDialog, 1390);
   EXPECT_EQ(gView.DisplayOptions.SoilLayerInfo, 0);
   EXPECT_EQ(gView.DisplayOptions.WaterTableInfo, 1);
   EXPECT_DOUBLE_EQ(gProject.Pile.GroundSurfaceLevel, 4.25);
@@ -334,7 +335,7 @@ TEST_F(InputLoop, UntouchedOptionsLeaveTheProjectAsSaved) {
   ASSERT_EQ(gProject.Options.PlugCondition, kPlugged);
   const double factor = gProject.Options.InternalShaftFactor;
   Menu(cmd::AnalysisOption);
-  Press(104, 2);
+  Press(kOptionDialog, 2);
   EXPECT_DOUBLE_EQ(gProject.Options.InternalShaftFactor, factor);
   int code = -1;
   CompareProjectFile(InputFileName, code);

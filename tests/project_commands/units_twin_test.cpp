@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "layered_projects.h"
 #include "project/core/units.h"
@@ -43,7 +44,7 @@ class UnitsTwin : public LayeredProjectLoop {
   void AcceptEveryDialog() {
     Press(kPilePage, kPileApply);
     Menu(cmd::AnalysisOption);
-    Press(104, kOptionOk);
+    Press(kOptionDialog, kOptionOk);
     Menu(cmd::SoilLayers);
     for (int k = 1; k <= gProject.Soil.LayerNo; ++k) {
       kit::test::ChooseEntry(kSoilDialog, kLayerList, k);
@@ -52,16 +53,16 @@ class UnitsTwin : public LayeredProjectLoop {
     }
     Press(kSoilDialog, kSoilOk);
     Menu(cmd::Downdrag);
-    Press(163, kDowndragOk);
+    Press(kDowndragDialog, kDowndragOk);
     Menu(cmd::PileTopPosition);
-    Press(165, kPileTopOk);
+    Press(kPileTopDialog, kPileTopOk);
     const int code = gProject.Design.DesignCode;
     Menu(DesignCodeCommand(code));
     ASSERT_TRUE(kit::test::DialogVisible(kDesignCodeDialog[code - 1]));
     Press(kDesignCodeDialog[code - 1], kDesignCodeOk[code - 1]);
     if (gProject.Options.SettlementMethod == kFlemingMethod) {
       Menu(cmd::Fleming);
-      Press(191, kFlemingOk);
+      Press(kFlemingDialog, kFlemingOk);
     }
   }
 

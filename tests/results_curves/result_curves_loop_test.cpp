@@ -59,8 +59,8 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
   // bearing the toe mobilises.
   NewProjectAnalysed();
   Menu(40036);
-  SaveShot(143, "qw_curve");
-  const auto pic = FieldPicture(182, 1221);
+  SaveShot(kQwCurveDialog, "qw_curve");
+  const auto pic = FieldPicture(kQwPlotPage, 1221);
   ASSERT_GT(pic.width, 100);
   const SettlementResults& s = gResults.Settlement;
   double xMin = 1e300, xMax = -1e300, yMin = 1e300, yBig = 0;
@@ -83,9 +83,9 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
         << "point " << i;
   }
   // The table lists the same points, millimetres in SI.
-  kit::test::SelectTab(143, 1452, 183);
+  kit::test::SelectTab(kQwCurveDialog, 1452, 183);
   ASSERT_FALSE(Continue().exited);
-  SaveShot(143, "qw_table");
+  SaveShot(kQwCurveDialog, "qw_table");
   for (int i : {1, 26, 51}) {
     EXPECT_EQ(kit::test::GridCellText(kQwTablePage, 1371, 1, i),
               Fixed(s.QWDisplacement[i] * 1000, "(F13.2)"))
@@ -94,7 +94,7 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
               Fixed(s.QWResistance[i], "(F13.1)"))
         << i;
   }
-  EXPECT_EQ(kit::test::GridHeading(183, 1371, 1), "Toe Displacement (mm)");
+  EXPECT_EQ(kit::test::GridHeading(kQwTablePage, 1371, 1), "Toe Displacement (mm)");
   EXPECT_EQ(kit::test::GridCellBackground(kQwTablePage, 1371, 2, 2), Rgb(243, 243, 243));
 }
 
@@ -103,8 +103,8 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   // the picture must stand over the layers the pile passes through.
   NewProjectAnalysed();
   Menu(40046);
-  SaveShot(145, "load_distribution");
-  const auto pic = FieldPicture(184, 1187);
+  SaveShot(kLoadTransferDialog, "load_distribution");
+  const auto pic = FieldPicture(kLoadTransferPlotPage, 1187);
   ASSERT_GT(pic.width, 100);
   const SettlementResults& s = gResults.Settlement;
   const int n = gProject.Options.PileLNE;
@@ -124,10 +124,10 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   EXPECT_TRUE(ColourNear(pic, px(0.05 * xr), py(7.3), {gProject.Soil.LayerColour[1]}, 1));
   EXPECT_TRUE(ColourNear(pic, px(0.05 * xr), py(21.3), {gProject.Soil.LayerColour[2]}, 1));
   // The table starts at the axial load itself.
-  kit::test::SelectTab(145, 1226, 185);
+  kit::test::SelectTab(kLoadTransferDialog, 1226, 185);
   ASSERT_FALSE(Continue().exited);
-  SaveShot(145, "load_distribution_table");
-  EXPECT_EQ(kit::test::GridRowCount(185, 1228), n + 1);
+  SaveShot(kLoadTransferDialog, "load_distribution_table");
+  EXPECT_EQ(kit::test::GridRowCount(kLoadTransferTablePage, 1228), n + 1);
   EXPECT_EQ(kit::test::GridCellText(kLoadTransferTablePage, 1228, 2, 1), Fixed(q, "(F13.1)"));
   EXPECT_EQ(kit::test::GridCellText(kLoadTransferTablePage, 1228, 1, n + 1), Fixed(lp, "(F13.2)"));
 }
@@ -140,7 +140,7 @@ TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
   gProject.Soil.LayerColour[1] = Rgb(200, 40, 40);
   Menu(40046);
   EXPECT_EQ(gProject.Soil.LayerColour[1], Rgb(255, 255, 255));
-  EXPECT_EQ(CountColour(FieldPicture(184, 1187), Rgb(200, 40, 40)), 0);
+  EXPECT_EQ(CountColour(FieldPicture(kLoadTransferPlotPage, 1187), Rgb(200, 40, 40)), 0);
 }
 
 struct EmptyPlot {
@@ -201,8 +201,8 @@ TEST_F(CurvesTest, LoadSettlementCurveStandsWhereItsPointsAre) {
   // off the axis) misreports how far the pile head settles.
   NewProjectAnalysed();
   Menu(40062);
-  SaveShot(144, "load_settlement");
-  const auto pic = FieldPicture(144, 1181);
+  SaveShot(kLoadSettlementDialog, "load_settlement");
+  const auto pic = FieldPicture(kLoadSettlementDialog, 1181);
   ASSERT_GT(pic.width, 100);
   const SettlementResults& s = gResults.Settlement;
   double loadMax = 0, settleMax = 0;
@@ -230,26 +230,26 @@ TEST_F(CurvesTest, ResultsTableToggleWidensNarrowsAndStartsCollapsed) {
   // of what it says, or opens with the table half uncovered.
   NewProjectAnalysed();
   Menu(40062);
-  const int collapsed = kit::test::DialogWidth(144);
+  const int collapsed = kit::test::DialogWidth(kLoadSettlementDialog);
   EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Display Results >>");
-  Press(144, 1186);
+  Press(kLoadSettlementDialog, 1186);
   EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Hide Results <<");
-  EXPECT_GT(kit::test::DialogWidth(144), collapsed * 3 / 2);
-  SaveShot(144, "load_settlement_expanded");
-  EXPECT_TRUE(kit::test::FieldSeenWhole(144, 1369)) << "the table half uncovered";
-  Press(144, 1186);
+  EXPECT_GT(kit::test::DialogWidth(kLoadSettlementDialog), collapsed * 3 / 2);
+  SaveShot(kLoadSettlementDialog, "load_settlement_expanded");
+  EXPECT_TRUE(kit::test::FieldSeenWhole(kLoadSettlementDialog, 1369)) << "the table half uncovered";
+  Press(kLoadSettlementDialog, 1186);
   EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Display Results >>");
-  EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
-  Press(144, 1186);
-  Press(144, kCloseButton);
+  EXPECT_EQ(kit::test::DialogWidth(kLoadSettlementDialog), collapsed);
+  Press(kLoadSettlementDialog, 1186);
+  Press(kLoadSettlementDialog, kCloseButton);
   Menu(40062);
   EXPECT_EQ(kit::test::FieldText(kLoadSettlementDialog, 1186), "&Display Results >>");
-  EXPECT_EQ(kit::test::DialogWidth(144), collapsed);
+  EXPECT_EQ(kit::test::DialogWidth(kLoadSettlementDialog), collapsed);
   // The plot was drawn once, at the opening, and is still there after
   // the dialog changed its width.
-  Press(144, 1186);
+  Press(kLoadSettlementDialog, 1186);
   kit::test::ProcessPending();
-  EXPECT_GT(CountColour(FieldPicture(144, 1181), Rgb(0, 0, 199)), 50);
+  EXPECT_GT(CountColour(FieldPicture(kLoadSettlementDialog, 1181), Rgb(0, 0, 199)), 50);
 }
 
 TEST_F(CurvesTest, TzCurveOfTheStoredNodeStandsWhereItsPointsAre) {
@@ -257,10 +257,10 @@ TEST_F(CurvesTest, TzCurveOfTheStoredNodeStandsWhereItsPointsAre) {
   // drawn, at its own scale.
   NewProjectAnalysed();
   Menu(40030);
-  SaveShot(103, "tz_curves");
+  SaveShot(kTzCurvesDialog, "tz_curves");
   ASSERT_EQ(gResults.Settlement.TZNodeCount, 1);
   ASSERT_EQ(gResults.Settlement.TZNodeList[1], 2);
-  const auto pic = FieldPicture(179, 1200);
+  const auto pic = FieldPicture(kTzPlotPage, 1200);
   ASSERT_GT(pic.width, 100);
   const SettlementResults& s = gResults.Settlement;
   double xBig = 0, yBig = 0;
@@ -308,9 +308,9 @@ TEST_F(CurvesTest, StoredNodeSelectionIsKeptToTheNodesOfThisRun) {
     EXPECT_EQ(s.TZNodeList[static_cast<int>(c.kept.size()) + 1], 0);
     // The head node carries no shaft resistance, so only the others draw.
     if (c.kept[0] != 1) {
-      EXPECT_GT(CountColour(FieldPicture(179, 1200), Rgb(0, 0, 131)), 20) << c.count;
+      EXPECT_GT(CountColour(FieldPicture(kTzPlotPage, 1200), Rgb(0, 0, 131)), 20) << c.count;
     }
-    Press(103, kCloseButton);
+    Press(kTzCurvesDialog, kCloseButton);
   }
 }
 
@@ -319,27 +319,27 @@ TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
   // and the project file must keep the choice for the next session.
   NewProjectAnalysed();
   Menu(40030);
-  kit::test::UserToggleGridCheckBox(103, 1065, 1, 2);  // off: node 2 was stored
-  kit::test::UserToggleGridCheckBox(103, 1065, 1, 11);
-  kit::test::UserToggleGridCheckBox(103, 1065, 1, 51);
-  Press(103, 1194);
+  kit::test::UserToggleGridCheckBox(kTzCurvesDialog, 1065, 1, 2);  // off: node 2 was stored
+  kit::test::UserToggleGridCheckBox(kTzCurvesDialog, 1065, 1, 11);
+  kit::test::UserToggleGridCheckBox(kTzCurvesDialog, 1065, 1, 51);
+  Press(kTzCurvesDialog, 1194);
   SettlementResults& s = gResults.Settlement;
   ASSERT_EQ(s.TZNodeCount, 2);
   EXPECT_EQ(s.TZNodeList[1], 11);
   EXPECT_EQ(s.TZNodeList[2], 51);
   EXPECT_EQ(s.TZNodeList[3], 0);
-  const auto pic = FieldPicture(179, 1200);
+  const auto pic = FieldPicture(kTzPlotPage, 1200);
   EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 50);  // first curve
   EXPECT_GT(CountColour(pic, Rgb(183, 0, 0)), 50);  // second curve
   EXPECT_EQ(CountColour(pic, Rgb(0, 0, 171)), 0);   // no third
-  SaveShot(103, "tz_curves_two_nodes");
+  SaveShot(kTzCurvesDialog, "tz_curves_two_nodes");
   // The numbers page: two columns per chosen node.
-  kit::test::SelectTab(103, 1451, 180);
+  kit::test::SelectTab(kTzCurvesDialog, 1451, 180);
   ASSERT_FALSE(Continue().exited);
-  SaveShot(103, "tz_table");
-  EXPECT_EQ(kit::test::GridColumnCount(180, 1195), 4);
-  EXPECT_EQ(kit::test::GridHeading(180, 1195, 3), "z (mm) for Node  51");
-  EXPECT_EQ(kit::test::GridHeading(180, 1195, 4), "fs (kPa) for Node  51");
+  SaveShot(kTzCurvesDialog, "tz_table");
+  EXPECT_EQ(kit::test::GridColumnCount(kTzCurvesGridPage, 1195), 4);
+  EXPECT_EQ(kit::test::GridHeading(kTzCurvesGridPage, 1195, 3), "z (mm) for Node  51");
+  EXPECT_EQ(kit::test::GridHeading(kTzCurvesGridPage, 1195, 4), "fs (kPa) for Node  51");
 
   Menu(40040);  // File > Save
   s.TZNodeCount = 0;
@@ -357,8 +357,8 @@ TEST_F(CurvesTest, PlotUpdateWithNoBoxTickedPlotsNodeOne) {
   // plotting nothing or a stale selection.
   NewProjectAnalysed();
   Menu(40030);
-  Press(103, 1374);  // Unselect All
-  Press(103, 1194);
+  Press(kTzCurvesDialog, 1374);  // Unselect All
+  Press(kTzCurvesDialog, 1194);
   EXPECT_EQ(gResults.Settlement.TZNodeCount, 1);
   EXPECT_EQ(gResults.Settlement.TZNodeList[1], 1);
   kit::WDialogSelect(kTzCurvesDialog);
@@ -409,11 +409,11 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   EXPECT_EQ(kit::test::GridCellText(kQwTablePage, 1371, 1, 20),
             Fixed(s.QWDisplacement[20], "(F13.2)"));
   Menu(40030);
-  kit::test::SelectTab(103, 1451, 180);
+  kit::test::SelectTab(kTzCurvesDialog, 1451, 180);
   ASSERT_FALSE(Continue().exited);
-  EXPECT_EQ(kit::test::GridHeading(180, 1195, 1), "z (in) for Node   2");
-  EXPECT_EQ(kit::test::GridHeading(180, 1195, 2), "fs (lbs/ft^2) for Node   2");
-  SaveShot(144, "load_settlement_english");
+  EXPECT_EQ(kit::test::GridHeading(kTzCurvesGridPage, 1195, 1), "z (in) for Node   2");
+  EXPECT_EQ(kit::test::GridHeading(kTzCurvesGridPage, 1195, 2), "fs (lbs/ft^2) for Node   2");
+  SaveShot(kLoadSettlementDialog, "load_settlement_english");
 }
 
 struct CopyCase {
@@ -436,8 +436,8 @@ TEST_F(CurvesTest, CopyPutsThePictureShownOnTheClipboard) {
   for (const CopyCase& c : cases) {
     Menu(c.command);
     if (c.dialog == 144) {
-      Press(144, 1186);
-      Press(144, 1186);
+      Press(kLoadSettlementDialog, 1186);
+      Press(kLoadSettlementDialog, 1186);
     }
     kit::test::ProcessPending();
     Press(c.dialog, c.button);
@@ -458,7 +458,7 @@ TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
     gProject.Soil.DowndragForce[1] = downdrag / 2;
     gProject.Soil.DowndragForce[2] = downdrag / 2;
     Menu(40062);
-    const auto pic = FieldPicture(144, 1181);
+    const auto pic = FieldPicture(kLoadSettlementDialog, 1181);
     const SettlementResults& s = gResults.Settlement;
     double loadMax = 0, settleMax = 0;
     for (int k = 1; k <= s.LoadSettleNo; ++k) {
@@ -469,7 +469,7 @@ TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
         pic.width * (0.1 + 0.85 * (gProject.Loads.AxialLoad + downdrag) / (1.05 * loadMax));
     const double y = pic.height * (0.1 + 0.8 * 0.3 * s.TopSettlement * 1000 / (1.2 * settleMax));
     EXPECT_TRUE(ColourNear(pic, x, y, {Rgb(251, 0, 251)}, 1)) << downdrag;
-    Press(144, kCloseButton);
+    Press(kLoadSettlementDialog, kCloseButton);
   }
 }
 
@@ -477,14 +477,14 @@ TEST_F(CurvesTest, SelectAllThenPlotUpdateChoosesEveryNode) {
   // Select All must reach every node row, and the plot must take them all.
   NewProjectAnalysed();
   Menu(40030);
-  Press(103, 1373);
-  Press(103, 1194);
+  Press(kTzCurvesDialog, 1373);
+  Press(kTzCurvesDialog, 1194);
   const int nodes = gProject.Options.PileLNE + 1;
   ASSERT_EQ(gResults.Settlement.TZNodeCount, nodes);
   for (int k = 1; k <= nodes; ++k) EXPECT_EQ(gResults.Settlement.TZNodeList[k], k);
-  SaveShot(103, "tz_curves_all");
+  SaveShot(kTzCurvesDialog, "tz_curves_all");
   // The last curve's colour and the first's both show.
-  const auto pic = FieldPicture(179, 1200);
+  const auto pic = FieldPicture(kTzPlotPage, 1200);
   EXPECT_GT(CountColour(pic, Rgb(0, 0, 131)), 20);
   EXPECT_GT(CountColour(pic, Rgb(143, 0, 0)), 20);
 }
@@ -528,8 +528,8 @@ TEST_F(CurvesTest, SelectAllTicksTheSettlementNodesNotTheCapacityNodes) {
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
   Press(kAnalyzeDialog, kAnalyzeCloseButton);
   Menu(40030);
-  Press(103, 1373);
-  Press(103, 1194);
+  Press(kTzCurvesDialog, 1373);
+  Press(kTzCurvesDialog, 1194);
   EXPECT_EQ(gResults.Settlement.TZNodeCount, 101);
   EXPECT_EQ(gResults.Settlement.TZNodeList[101], 101);
 }

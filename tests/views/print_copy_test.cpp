@@ -49,8 +49,8 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
   EXPECT_NEAR(clip.width, 0.98 * view.width, 3);
   EXPECT_NEAR(clip.height, 0.98 * view.height, 3);
   EXPECT_GT(std::count(clip.rgb.begin(), clip.rgb.end(), kSand), 1000);
-  EXPECT_TRUE(kit::test::DialogLoaded(162));
-  EXPECT_FALSE(kit::test::DialogVisible(162));
+  EXPECT_TRUE(kit::test::DialogLoaded(kCopyingNotice));
+  EXPECT_FALSE(kit::test::DialogVisible(kCopyingNotice));
 
   const fs::path cancelled = dir_ / "cancelled.pdf";
   kit::test::AnswerNextPrintDialog(false, cancelled.string());
