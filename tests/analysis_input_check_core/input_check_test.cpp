@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "support/soil_profile.h"
+
 namespace {
 
 // The new-project defaults: sand over rock, 15 m each, both wet, a 0.6 m
@@ -16,18 +18,6 @@ std::unique_ptr<ProjectDataSet> DefaultProject() {
   auto p = std::make_unique<ProjectDataSet>();
   ApplyNewProjectDefaults(*p, "01/01/2026");
   return p;
-}
-
-// Replaces the soil profile by layers of the given types and thicknesses
-// (all wet unless a test says otherwise).
-void Layers(ProjectDataSet& p, std::initializer_list<std::pair<int, double>> layers) {
-  p.Soil.LayerNo = 0;
-  for (auto [type, thickness] : layers) {
-    const int i = ++p.Soil.LayerNo;
-    p.Soil.LayerType[i] = type;
-    p.Soil.LayerThk[i] = thickness;
-    p.Soil.LayerWaterState[i] = 1;
-  }
 }
 
 struct CheckCase {

@@ -23,6 +23,7 @@
 #include "project/project_commands.h"
 #include "project/project_file.h"
 #include "support/project_window_fixture.h"
+#include "support/soil_profile.h"
 #include "views/summary_strip.h"
 #include "views/views_ids.h"
 
@@ -35,9 +36,10 @@ constexpr int kReport = 1225;
 // Display commands and their tool-bar twins.
 constexpr int kResultsPlot = cmd::AnalysisResults, kTzCurves = cmd::TzCurvePlot,
               kQwCurve = cmd::QwCurvePlot, kLoadSettlement = cmd::LoadSettlement,
-              kLoadDistribution = 40046;
+              kLoadDistribution = cmd::LoadDistribution;
 constexpr int kResultsPlotButton = cmd::AnalysisResultsButton,
-              kLoadSettlementButton = cmd::LoadSettlementButton, kLoadDistributionButton = 40109;
+              kLoadSettlementButton = cmd::LoadSettlementButton,
+              kLoadDistributionButton = cmd::LoadDistributionButton;
 
 std::string Report() { return kit::test::FieldText(kAnalyzeDialog, kReport); }
 bool Enabled(int command) { return kit::test::MenuState(command, 1) == 1; }
@@ -109,16 +111,6 @@ struct RefusedCase {
   std::function<void(ProjectDataSet&)> change;
   int code;
 };
-
-void Layers(ProjectDataSet& p, std::initializer_list<std::pair<int, double>> layers) {
-  p.Soil.LayerNo = 0;
-  for (auto [type, thickness] : layers) {
-    const int i = ++p.Soil.LayerNo;
-    p.Soil.LayerType[i] = type;
-    p.Soil.LayerThk[i] = thickness;
-    p.Soil.LayerWaterState[i] = 1;
-  }
-}
 
 const RefusedCase kRefused[] = {
     {"only null layers",
