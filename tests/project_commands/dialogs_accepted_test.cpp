@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/view_state.h"
+#include "input/core/design_factors.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "layered_projects.h"
@@ -20,6 +21,7 @@
 #include "project/core/project_record.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
+#include "tools/short_pile_lateral/short_pile_ids.h"
 #include "views/views_ids.h"
 
 namespace {
@@ -28,13 +30,10 @@ constexpr int kCloseBox = 2;
 constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kSoilOk = 1097;
 constexpr int kTzTab = 1451;
-// Each design code's factor dialog and its OK, codes 1 to 7.
-constexpr int kDesignCodeDialog[] = {168, 169, 164, 167, 170, 176, 192};
-constexpr int kDesignCodeOk[] = {1305, 1304, 1413, 1306, 1303, 1387, 1488};
 
 // The record's fields in file order, each with its difference code and
 // its value (reals as numbers, everything else as text).
-class RecordFields {
+class RecordFields : public RecordVisitorDefaults {
  public:
   struct Field {
     int code;
@@ -57,17 +56,6 @@ class RecordFields {
     AddReal(rule.code, value);
     if (mirror != nullptr) AddReal(rule.mirrorCode, *mirror);
   }
-  void BeginLine() {}
-  void EndLine() {}
-  void BeginTogether() {}
-  void EndTogether() {}
-  bool Holds(ProjectFileVersion) const { return true; }
-  template <class Why>
-  bool Require(bool, Why) {
-    return true;
-  }
-  bool InputEnds() const { return true; }
-
   // Reals agree to 1e-12 of their size: a default the dialogs derive again
   // from the English input may differ from its converted twin in the last
   // bits, while a value rounded to the digits a field shows, or kept in
@@ -205,36 +193,37 @@ class DialogsAccepted : public LayeredProjectLoop {
     Run();
     ExpectUnchanged("Run Analysis");
 
-    AcceptByCommand(cmd::ProjectProperties, 101, {1348, 1347});
-    AcceptByCommand(cmd::AnalysisOption, 104, {kOptionDetailsButton, 1126, 1248});
+    AcceptByCommand(cmd::ProjectProperties, kProjectPropertiesDialog, {1348, 1347});
+    AcceptByCommand(cmd::AnalysisOption, kOptionDialog, {kOptionDetailsButton, 1126, 1248});
     AcceptByCommand(cmd::SoilLayers, kSoilDialog, {kSoilOk}, [this] { VisitEveryLayer(); });
-    AcceptByCommand(cmd::Downdrag, 163, {1407});
-    AcceptByCommand(cmd::PileTopPosition, 165, {1189, 1409});
+    AcceptByCommand(cmd::Downdrag, kDowndragDialog, {1407});
+    AcceptByCommand(cmd::PileTopPosition, kPileTopDialog, {1189, 1409});
     if (gProject.Options.SettlementMethod == kFlemingMethod)
-      AcceptByCommand(cmd::Fleming, 191, {1487, 1486});
-    AcceptByCommand(cmd::DisplaySettingsButton, 161, {1390});
-    AcceptByCommand(cmd::Brennock, 148, {1352, 1351});
+      AcceptByCommand(cmd::Fleming, kFlemingDialog, {1487, 1486});
+    AcceptByCommand(cmd::DisplaySettingsButton, kDisplayOptionsDialog, {1390});
+    AcceptByCommand(cmd::Brennock, short_pile_ids::kShortPileDialog, {1352, 1351});
 
     // The project's own code first; another code's command makes it the
     // project's code with that code's factors, and its dialog is accepted
     // against the record as the command left it.
     const int code = gProject.Design.DesignCode;
-    AcceptByCommand(DesignCodeCommand(code), kDesignCodeDialog[code - 1],
-                    {kDesignCodeOk[code - 1]});
+    const DesignCodeForm& own = *DesignCodeFormOf(code);
+    AcceptByCommand(own.command, own.dialog, {own.okButton});
     for (int c = 1; c <= 7; ++c) {
       if (c == code) continue;
       SCOPED_TRACE("design code " + std::to_string(c));
-      Menu(DesignCodeCommand(c));
+      const DesignCodeForm& other = *DesignCodeFormOf(c);
+      Menu(other.command);
       Remember();
       // The results of the project's own code are stale under another.
-      Press(kDesignCodeDialog[c - 1], kDesignCodeOk[c - 1]);
+      Press(other.dialog, other.okButton);
       ExpectUnchanged("design code OK", false);
-      Menu(DesignCodeCommand(c));
-      Press(kDesignCodeDialog[c - 1], kCloseBox);
+      Menu(other.command);
+      Press(other.dialog, kCloseBox);
       ExpectUnchanged("design code close box", false);
     }
-    Menu(DesignCodeCommand(code));
-    Press(kDesignCodeDialog[code - 1], kCloseBox);
+    Menu(own.command);
+    Press(own.dialog, kCloseBox);
     Run();
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     Remember();

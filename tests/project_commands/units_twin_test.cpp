@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "input/core/design_factors.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "layered_projects.h"
@@ -29,8 +30,6 @@ constexpr int kDowndragOk = 1407;
 constexpr int kPileTopOk = 1409;
 constexpr int kFlemingOk = 1486;
 // OK of each design code's factor dialog, codes 1 to 7.
-constexpr int kDesignCodeOk[] = {1305, 1304, 1413, 1306, 1303, 1387, 1488};
-constexpr int kDesignCodeDialog[] = {168, 169, 164, 167, 170, 176, 192};
 
 // The results a comparison reads, in SI.
 struct Figures {
@@ -57,9 +56,10 @@ class UnitsTwin : public LayeredProjectLoop {
     Menu(cmd::PileTopPosition);
     Press(kPileTopDialog, kPileTopOk);
     const int code = gProject.Design.DesignCode;
-    Menu(DesignCodeCommand(code));
-    ASSERT_TRUE(kit::test::DialogVisible(kDesignCodeDialog[code - 1]));
-    Press(kDesignCodeDialog[code - 1], kDesignCodeOk[code - 1]);
+    const DesignCodeForm& form = *DesignCodeFormOf(code);
+    Menu(form.command);
+    ASSERT_TRUE(kit::test::DialogVisible(form.dialog));
+    Press(form.dialog, form.okButton);
     if (gProject.Options.SettlementMethod == kFlemingMethod) {
       Menu(cmd::Fleming);
       Press(kFlemingDialog, kFlemingOk);
