@@ -104,7 +104,7 @@ void ReadProjectFile(const std::string& path, int& status) {
   gView.SelectedResultPlot = selectedResultPlot;
   gResults = *results;
   status = 1;
-  if (outcome.resultsDropped) {
+  if (outcome.resultsDropped || outcome.valuesOutsideRange) {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      Trim(path) + "\r\n\r\n" + outcome.problem, kTitle);
   }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "project/core/analysis_models.h"
+#include "project/core/units.h"
 #include "support/soil_profile.h"
 
 namespace {
@@ -44,6 +46,12 @@ const CheckCase kCases[] = {
      [](ProjectDataSet& p) {
        Layers(p, {{1, 5}, {1, 7}, {2, 20}});
        p.Options.PL = 12.5;
+       // The clay layer keeps the values of a clay layer.
+       p.Soil.LayerParams(1, 3) = 18.0;
+       p.Soil.LayerParams(2, 3) = 50.0;
+       p.Soil.StrengthInput[3] = kDirectStrength;
+       p.Soil.AnalysisModel[3] = kFhwaClay;
+       p.Soil.LayerParams(3, 3) = 0.55;
      },
      kInputAccepted},
     {"null layer below clay, pile also too long",
@@ -102,11 +110,16 @@ const CheckCase kCases[] = {
      kPileTooShort},
     {"English: 10.1 ft pile of 24 in",
      [](ProjectDataSet& p) {
+       ConvertInputToEnglish(p);
        p.Options.UnitSystem = kUnitsEnglish;
        p.Pile.SectionDim[1] = 24.0;
        p.Options.PL = 10.1;
      },
      kInputAccepted},
+    {"a value outside its range", [](ProjectDataSet& p) { p.Options.PileModulus = 1e16; },
+     kValueOutsideRange},
+    {"a friction angle of 95 degrees", [](ProjectDataSet& p) { p.Soil.LayerParams(2, 1) = 95.0; },
+     kValueOutsideRange},
     {"layer type beyond every table, which a sum would overflow",
      [](ProjectDataSet& p) { p.Soil.LayerType[1] = 2147483647; }, kLayerCodeUnknown},
     {"layer type 3 on every layer is sand, not null material",

@@ -66,6 +66,8 @@ std::string Edited(const std::string& text, int n, const std::string& line) {
 
 std::unique_ptr<TextProjectRecord> Before() {
   auto r = std::make_unique<TextProjectRecord>();
+  // The program's project in memory is always a whole one.
+  ApplyNewProjectDefaults(r->Project, "01/01/2026");
   r->Project.Design.DesignCode = 4;
   r->Project.Design.ResistanceFactor[4] = 1.7;
   r->Project.Options.UnitSystem = 1;
@@ -182,6 +184,7 @@ TEST(ReadProjectText, RefusedFileChangesNothing) {
       {Edited(golden, 10, "      5000"), 10, "outside 1 to 300"},  // increments beyond the nodes
       {golden.substr(0, golden.size() - 12), 0, "ends before"},    // the last line missing
       {Edited(golden, 30, Es(0.0)), 0, "no positive thickness"},
+      {Edited(golden, 24, Es(std::nan(""))), 0, "maximum pile length is not a number"},
   };
   for (const Case& c : cases) {
     auto r = Before();
@@ -192,8 +195,8 @@ TEST(ReadProjectText, RefusedFileChangesNothing) {
     if (c.line > 0) {
       EXPECT_EQ(o.line, c.line) << c.says;
     }
-    EXPECT_EQ(r->Project.Info.ProjectTitle.str(), "");
-    EXPECT_EQ(r->Project.Options.NumIncrements, 0);
+    EXPECT_EQ(r->Project.Info.ProjectTitle.str(), before->Project.Info.ProjectTitle.str());
+    EXPECT_EQ(r->Project.Options.NumIncrements, before->Project.Options.NumIncrements);
     EXPECT_EQ(r->TZNodeCount, 3);
     EXPECT_TRUE(r->Project.Soil.LayerName == before->Project.Soil.LayerName);
   }

@@ -1,6 +1,6 @@
-// Files whose every count fits but whose codes or reals no computation can
-// take: the reader refuses each with a sentence naming the field, and keeps
-// accepting every file the program itself writes.
+// Files whose every count fits but whose codes no version writes or whose
+// reals are no numbers: the reader refuses each with a sentence naming the
+// field, and keeps accepting every file the program itself writes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,19 +26,16 @@ const HostileCase kHostile[] = {
     {"layer type of layer 2", [](ProjectDataSet& p) { p.Soil.LayerType[2] = -1; }},
     {"unit system", [](ProjectDataSet& p) { p.Options.UnitSystem = 0; }},
     {"unit system", [](ProjectDataSet& p) { p.Options.UnitSystem = 3; }},
-    {"loading type", [](ProjectDataSet& p) { p.Loads.LoadingType = 0; }},
+    {"loading type", [](ProjectDataSet& p) { p.Loads.LoadingType = -1; }},
     {"loading type", [](ProjectDataSet& p) { p.Loads.LoadingType = 3; }},
     {"analysis model of layer 2", [](ProjectDataSet& p) { p.Soil.AnalysisModel[2] = 999; }},
     {"t-z curve option of layer 1", [](ProjectDataSet& p) { p.Soil.TZCurveOption[1] = 7; }},
     {"strength input of layer 1", [](ProjectDataSet& p) { p.Soil.StrengthInput[1] = 0; }},
     {"design code", [](ProjectDataSet& p) { p.Design.DesignCode = 8; }},
-    {"settlement pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 1e308; }},
     {"unit weight of layer 1", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = kNaN; }},
-    {"unit weight of layer 2", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 2) = -18.0; }},
     {"pile-top depth", [](ProjectDataSet& p) { p.Pile.DBGS = kNaN; }},
     {"design factor 2", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = kInf; }},
-    {"section dimension 1", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 1e308; }},
-    {"maximum pile length", [](ProjectDataSet& p) { p.Options.PL = -25.0; }},
+    {"maximum pile length", [](ProjectDataSet& p) { p.Options.PL = kNaN; }},
     {"axial load", [](ProjectDataSet& p) { p.Loads.AxialLoad = -kInf; }},
 };
 

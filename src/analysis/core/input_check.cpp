@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "project/core/section_properties.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ const CheckText kCheckTexts[] = {
      "Review the soil layer input file data."},
     {kAxialLoadNegative, "Axial force at the pile head is negative.",
      "Enter the axial force as a positive value: the loading type gives its direction."},
+    {kValueOutsideRange, "An input value lies outside the range the program can compute with.",
+     "Correct the value named when the project was opened (the input dialogs show each "
+     "field's range)."},
 };
 
 const CheckText* FindText(int code) {
@@ -126,6 +130,9 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // The loading type gives the force its direction; a negative force would
   // run as no load and report a pile that does not settle.
   if (!(project.Loads.AxialLoad >= 0.0)) return kAxialLoadNegative;
+  // A value that came from a file outside its range is computed with only
+  // once the user has mended it.
+  if (FindRuleBreaches(project).count > 0) return kValueOutsideRange;
   return kInputAccepted;
 }
 

@@ -23,7 +23,8 @@ enum InputCheckCode {
   kDesignFactorNotPositive = 35,
   kLayerCountOutOfRange = 36,
   kLayerCodeUnknown = 37,
-  kAxialLoadNegative = 38
+  kAxialLoadNegative = 38,
+  kValueOutsideRange = 39
 };
 
 // Checks the project in its own units and returns the code of the first

@@ -72,6 +72,7 @@ bool ReadProjectText(const std::string& path, std::string& problem) {
     return false;
   }
   gProject = record->Project;
+  problem = outcome.note;
   gResults.Settlement.TZNodeCount = record->TZNodeCount;
   gResults.Settlement.TZNodeList = record->TZNodeList;
   return true;

@@ -8,7 +8,8 @@
 // Reads the project from a file in the older echo layout. The file is only
 // read; a missing file, a short or bad line or a count beyond the arrays
 // leaves the project in memory as it was and returns false with `problem`
-// naming the file and the line.
+// naming the file and the line. A file taken with a value outside its range
+// returns true with `problem` naming that value.
 bool ReadProjectText(const std::string& path, std::string& problem);
 
 // Compares the project in memory with a text file of the lateral layout:

@@ -8,6 +8,7 @@
 
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_values_check.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -154,6 +155,11 @@ bool ReadStoredResults(ByteReader& in, int increments, ResultDataSet& r, bool& d
 }
 
 constexpr const char* kShortFile = "The file ends before all of its project data could be read.";
+
+// Two notes of one opening, told in one message.
+std::string JoinedNote(const std::string& first, const std::string& second) {
+  return first.empty() ? second : first + "\r\n\r\n" + second;
+}
 
 ProjectFileReadOutcome Refused(ProjectFileVersion version, std::string problem) {
   ProjectFileReadOutcome o;
@@ -343,9 +349,17 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     o.FlemingKe = 0.65;
     o.FlemingEb = 50000.0;
   }
-  // Only a project whose every code and value can be computed with is taken.
+  // Only a project whose every code is known and every value a number is
+  // taken; a value outside its range is taken and named, so that the user
+  // can mend the project instead of losing it.
   const std::string bad = CheckProjectValues(p);
   if (!bad.empty()) return Refused(version, bad);
+  TakeOlderCodes(p);
+  const RuleBreaches breaches = FindRuleBreaches(p);
+  if (breaches.count > 0) {
+    outcome.valuesOutsideRange = true;
+    outcome.problem = JoinedNote(outcome.problem, OutsideRangeNote(breaches));
+  }
   // No run leaves results beside factors the code cannot compute with, and
   // design values divided by such a factor would not be numbers: the input
   // stays, the results go until the analysis is run again.
@@ -353,9 +367,10 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     c.ResultsValid = 0;
     c.ResultsShown = 0;
     outcome.resultsDropped = true;
-    outcome.problem =
+    outcome.problem = JoinedNote(
+        outcome.problem,
         "The stored results do not belong to the file's design factors and were left out; "
-        "review the design factors and run the analysis again.";
+        "review the design factors and run the analysis again.");
   }
   outcome.accepted = true;
   return outcome;

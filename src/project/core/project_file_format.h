@@ -33,8 +33,11 @@ struct ProjectFileReadOutcome {
   // 2.3 file whose results block is cut short); they were left out and
   // flagged invalid.
   bool resultsDropped = false;
-  // Why the file was refused, or why its results were left out: one
-  // sentence for the user.
+  // The input was read but holds values outside their ranges; the input
+  // check refuses the run until they are mended.
+  bool valuesOutsideRange = false;
+  // Why the file was refused, or what the user must know of an accepted
+  // one (results left out, values outside their ranges): one message.
   std::string problem;
 };
 

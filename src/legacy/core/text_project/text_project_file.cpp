@@ -1,10 +1,13 @@
 #include "legacy/core/text_project/text_project_file.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <type_traits>
 
 #include "base/core/format_read.h"
+#include "project/core/project_values_check.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -193,6 +196,18 @@ TextReadOutcome ParseProjectText(std::string_view bytes, TextProjectRecord& reco
       return outcome;
     }
   }
+  // The same value check as the project file's: a code no version writes or
+  // a value that is no number never reaches the project; a value outside its
+  // range is taken and named.
+  std::string bad = CheckProjectValues(scratch->Project);
+  if (!bad.empty()) {
+    bad[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(bad[0])));
+    if (bad.back() == '.') bad.pop_back();
+    outcome.problem = bad;
+    return outcome;
+  }
+  TakeOlderCodes(scratch->Project);
+  outcome.note = OutsideRangeNote(FindRuleBreaches(scratch->Project));
   record = *scratch;
   outcome.accepted = true;
   return outcome;

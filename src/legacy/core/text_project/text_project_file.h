@@ -13,6 +13,9 @@ struct TextReadOutcome {
   bool accepted = false;
   int line = 0;         // the line at fault (0: none)
   std::string problem;  // what was wrong, with its line
+  // Of an accepted file: which value lies outside its range (empty when
+  // none does).
+  std::string note;
 };
 
 // Reads `bytes` in the older echo layout over a copy of `record` (fields the

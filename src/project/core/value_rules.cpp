@@ -1,0 +1,337 @@
+#include "project/core/value_rules.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "project/core/analysis_models.h"
+#include "project/core/units.h"
+
+double UnitFactor(UnitFamily family, int unitSystem) {
+  if (unitSystem != kUnitsEnglish) return 1.0;
+  switch (family) {
+    case UnitFamily::None:
+      return 1.0;
+    case UnitFamily::Length:
+      return kLengthToEnglish;
+    case UnitFamily::SectionLength:
+      return kSectionLengthToEnglish;
+    case UnitFamily::SectionArea:
+      return kSectionAreaToEnglish;
+    case UnitFamily::SecondMoment:
+      return kSecondMomentToEnglish;
+    case UnitFamily::Modulus:
+      return kModulusToEnglish;
+    case UnitFamily::Force:
+      return kForceToEnglish;
+    case UnitFamily::UnitWeight:
+      return kUnitWeightToEnglish;
+    case UnitFamily::Stress:
+      return kStressToEnglish;
+    case UnitFamily::StressIncrement:
+      return kStressIncrementToEnglish;
+    case UnitFamily::ConeResistance:
+      return kConeResistanceToEnglish;
+    case UnitFamily::ConeIncrement:
+      return kConeIncrementToEnglish;
+    case UnitFamily::RockStrength:
+      return kRockStrengthToEnglish;
+    case UnitFamily::RockIncrement:
+      return kRockIncrementToEnglish;
+  }
+  return 1.0;
+}
+
+const char* UnitText(UnitFamily family, int unitSystem) {
+  const bool en = unitSystem == kUnitsEnglish;
+  switch (family) {
+    case UnitFamily::None:
+      return "";
+    case UnitFamily::Length:
+      return en ? "(ft)" : "(m)";
+    case UnitFamily::SectionLength:
+      return en ? "(in)" : "(m)";
+    case UnitFamily::SectionArea:
+      return en ? "(in^2)" : "(m^2)";
+    case UnitFamily::SecondMoment:
+      return en ? "(in^4)" : "(m^4)";
+    case UnitFamily::Modulus:
+      return en ? "(lbs/in^2)" : "(kPa)";
+    case UnitFamily::Force:
+      return en ? "(tons)" : "(kN)";
+    case UnitFamily::UnitWeight:
+      return en ? "(lbs/ft^3)" : "(kN/m^3)";
+    case UnitFamily::Stress:
+      return en ? "(lbs/ft^2)" : "(kPa)";
+    case UnitFamily::StressIncrement:
+      return en ? "(lbs/ft^2/ft)" : "(kPa/m)";
+    case UnitFamily::ConeResistance:
+    case UnitFamily::RockStrength:
+      return en ? "(lbs/in^2)" : "(MPa)";
+    case UnitFamily::ConeIncrement:
+      return en ? "(lbs/in^2/ft)" : "(MPa/m)";
+    case UnitFamily::RockIncrement:
+      return en ? "(lbs/ft^2/ft)" : "(MPa/m)";
+  }
+  return "";
+}
+
+ValueRange RuleRange(const ValueRule& rule, int unitSystem) {
+  const double f = UnitFactor(rule.family, unitSystem);
+  return {rule.lo * f, rule.hi * f};
+}
+
+bool WithinRule(const ValueRule& rule, double value, int unitSystem) {
+  if (!std::isfinite(value)) return false;
+  const ValueRange r = RuleRange(rule, unitSystem);
+  // A value converted there and back may differ from its start in the last
+  // bits: a bound reached through the unit switch still counts as kept.
+  constexpr double kSlack = 1e-12;
+  return value >= r.lo - kSlack * std::fabs(r.lo) && value <= r.hi + kSlack * std::fabs(r.hi);
+}
+
+namespace {
+
+std::string Number(double v) {
+  std::ostringstream s;
+  s.precision(10);
+  s << v;
+  return s.str();
+}
+
+}  // namespace
+
+std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
+                                const std::string& where) {
+  const ValueRange r = RuleRange(rule, unitSystem);
+  const std::string unit = UnitText(rule.family, unitSystem);
+  std::string s = std::string("The ") + rule.name + where;
+  if (!std::isfinite(value)) return s + " is not a number.";
+  return s + " is " + Number(value) + "; it must be " + Number(r.lo) + " to " + Number(r.hi) +
+         (unit.empty() ? "" : " " + unit) + ".";
+}
+
+// --- Soil layers -------------------------------------------------------------
+
+namespace {
+
+// A null layer weighs nothing, or what water weighs below the water table.
+constexpr ValueRule kNullUnitWeight{"unit weight", UnitFamily::UnitWeight, 0.0, 50.0};
+constexpr ValueRule kClayUnitWeight{"unit weight", UnitFamily::UnitWeight, 0.001, 50.0};
+constexpr ValueRule kUnitWeight{"unit weight", UnitFamily::UnitWeight, 5.0, 50.0};
+
+constexpr ValueRule kUndrainedStrength{"undrained shear strength", UnitFamily::Stress, 0.001,
+                                       1000.0};
+// Below 90 degrees with room to spare: the shaft friction factor that
+// follows from it (tan(phi - 5)) stays within every method's own range.
+constexpr ValueRule kFrictionAngle{"friction angle", UnitFamily::None, 0.001, 60.0};
+constexpr ValueRule kRockStrength{"unconfined compressive strength", UnitFamily::RockStrength,
+                                  0.001, 1000.0};
+constexpr ValueRule kConeResistance{"cone resistance", UnitFamily::ConeResistance, 0.001, 200.0};
+constexpr ValueRule kNoStrength{"strength", UnitFamily::None, 0.0, 0.0};
+
+constexpr ValueRule kStressIncrement{"strength increment", UnitFamily::StressIncrement, 0.0, 500.0};
+constexpr ValueRule kRockIncrement{"strength increment", UnitFamily::RockIncrement, 0.0, 500.0};
+constexpr ValueRule kConeIncrement{"strength increment", UnitFamily::ConeIncrement, 0.0, 500.0};
+// Sand has no increment of its own; the hidden field keeps the number.
+constexpr ValueRule kPlainIncrement{"strength increment", UnitFamily::None, 0.0, 500.0};
+
+// The user-defined methods' unit shaft and base resistance.
+constexpr ValueRule kUserFs{"ultimate shaft resistance fs", UnitFamily::Stress, 0.0, 3000.0};
+constexpr ValueRule kUserFb{"ultimate end bearing fb", UnitFamily::Stress, 0.0, 900000.0};
+
+constexpr ValueRule kAlpha5{"adhesion factor alpha", UnitFamily::None, 0.001, 5.0};
+constexpr ValueRule kAlpha1{"adhesion factor alpha", UnitFamily::None, 0.001, 1.0};
+constexpr ValueRule kYsr{"yield stress ratio YSR", UnitFamily::None, 0.0, 100.0};
+constexpr ValueRule kSt{"sensitivity St", UnitFamily::None, 0.0, 100.0};
+constexpr ValueRule kPhiF{"friction angle at failure", UnitFamily::None, 0.0, 50.0};
+constexpr ValueRule kBeta5{"friction factor beta", UnitFamily::None, 0.001, 5.0};
+constexpr ValueRule kBeta2{"friction factor beta", UnitFamily::None, 0.001, 2.0};
+constexpr ValueRule kNq{"bearing capacity factor Nq", UnitFamily::None, 0.001, 1000.0};
+constexpr ValueRule kPhiCv{"friction angle at failure", UnitFamily::None, 0.001, 50.0};
+constexpr ValueRule kK0{"in-situ stress coefficient K0", UnitFamily::None, 0.001, 5.0};
+constexpr ValueRule kKK0{"construction effect coefficient K/K0", UnitFamily::None, 0.001, 1.5};
+constexpr ValueRule kN{"preconsolidation coefficient n", UnitFamily::None, 0.001, 1.0};
+constexpr ValueRule kM{"preconsolidation coefficient m", UnitFamily::None, 0.001, 1.0};
+constexpr ValueRule kRockAlpha{"empirical shaft factor alpha", UnitFamily::None, 0.0, 1.0};
+constexpr ValueRule kRockBeta{"empirical shaft factor beta", UnitFamily::None, 0.0, 1.0};
+constexpr ValueRule kNcr{"bearing capacity factor Ncr", UnitFamily::None, 0.0, 10.0};
+constexpr ValueRule kRockModulus{"rock mass modulus", UnitFamily::Modulus, 10.0, 1.0e9};
+constexpr ValueRule kUserRockModulus{"rock mass modulus", UnitFamily::Modulus, 0.0, 1.0e9};
+constexpr ValueRule kRockPoisson{"Poisson's ratio of the rock mass", UnitFamily::None, 0.1, 0.5};
+constexpr ValueRule kUserRockPoisson{"Poisson's ratio of the rock mass", UnitFamily::None, 0.0,
+                                     0.5};
+
+struct ModelRules {
+  int model;
+  const ValueRule* rows[5];
+};
+
+const ModelRules kModelRules[] = {
+    {kApiClay, {&kAlpha5}},
+    {kUsaceClay, {&kAlpha1}},
+    {kIcpClay, {&kYsr, &kSt, &kPhiF}},
+    {kUserDrivenClay, {&kUserFs, &kUserFb}},
+    {kApiSand, {&kBeta5, &kNq}},
+    {kUsaceSand, {&kBeta2, &kNq}},
+    {kIcpSand, {&kPhiCv}},
+    {kFugroSand, {&kPhiCv}},
+    {kUwaSand, {&kPhiCv}},
+    {kUserDrivenSand, {&kUserFs, &kUserFb}},
+    {kFhwaClay, {&kAlpha1}},
+    {kUserBoredClay, {&kUserFs, &kUserFb}},
+    {kFhwaSand, {&kBeta2}},
+    {kFhwaGravellySand, {&kBeta2}},
+    {kFhwaGravel, {&kBeta5}},
+    {kRationalBeta, {&kK0, &kKK0, &kN, &kM}},
+    {kUserBoredSand, {&kUserFs, &kUserFb}},
+    {kGeneralRock, {&kRockAlpha, &kRockBeta, &kNcr, &kRockModulus, &kRockPoisson}},
+    {kUserRock, {&kUserFs, &kUserFb, &kUserRockModulus, &kUserRockPoisson}},
+    {kSptDrivenClay, {&kSptAlphaRule, &kSptBetaRule, &kSptKbRule}},
+    {kSptDrivenSand, {&kSptAlphaRule, &kSptBetaRule, &kSptKbRule}},
+    {kSptBoredClay, {&kSptAlphaRule, &kSptBetaRule, &kSptKbRule}},
+    {kSptBoredSand, {&kSptAlphaRule, &kSptBetaRule, &kSptKbRule}},
+    {kSptBoredRock, {&kSptAlphaRule, &kSptBetaRule, &kSptKbRule}},
+};
+
+bool IsSptModel(int model) {
+  return model == kSptDrivenClay || model == kSptDrivenSand || model == kSptBoredClay ||
+         model == kSptBoredSand || model == kSptBoredRock;
+}
+
+}  // namespace
+
+const ValueRule& UnitWeightRule(int layerType) {
+  switch (layerType) {
+    case kNullMaterial:
+      return kNullUnitWeight;
+    case kCohesiveSoil:
+      return kClayUnitWeight;
+    default:
+      return kUnitWeight;
+  }
+}
+
+const ValueRule& StrengthRule(int layerType, int strengthInput) {
+  if (layerType == kNullMaterial) return kNoStrength;
+  if (strengthInput == kSptN) return kSptCountRule;
+  if (strengthInput == kCpt) return kConeResistance;
+  switch (layerType) {
+    case kCohesiveSoil:
+      return kUndrainedStrength;
+    case kCohesionlessSoil:
+      return kFrictionAngle;
+    default:
+      return kRockStrength;
+  }
+}
+
+const ValueRule& IncrementRule(int layerType, int strengthInput) {
+  if (strengthInput == kCpt) return kConeIncrement;
+  switch (layerType) {
+    case kCohesiveSoil:
+      return kStressIncrement;
+    case kRock:
+      return kRockIncrement;
+    default:
+      return kPlainIncrement;
+  }
+}
+
+const ValueRule* MethodParamRule(int model, int row) {
+  if (row < 1 || row > 5) return nullptr;
+  if (model == kOlderUserDrivenClay) model = kUserDrivenClay;
+  for (const ModelRules& m : kModelRules)
+    if (m.model == model) return m.rows[row - 1];
+  return nullptr;
+}
+
+// --- The whole project ---------------------------------------------------------
+
+namespace {
+
+class BreachCounter {
+ public:
+  explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
+  void Check(const ValueRule& rule, double value, const std::string& where = {}) {
+    if (WithinRule(rule, value, units_)) return;
+    if (found_.count++ == 0) found_.first = OutsideRuleSentence(rule, value, units_, where);
+  }
+  RuleBreaches Take() const { return found_; }
+
+ private:
+  int units_;
+  RuleBreaches found_;
+};
+
+}  // namespace
+
+RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
+  BreachCounter c(p.Options.UnitSystem);
+  const AnalysisOptions& o = p.Options;
+  c.Check(kMaxPileLengthRule, o.PL);
+  c.Check(kPileModulusRule, o.PileModulus);
+  // The factor counts only where the inside shaft is reduced.
+  if (o.PlugCondition == kUnplugged) c.Check(kInternalShaftFactorRule, o.InternalShaftFactor);
+  c.Check(kDepthX1Rule, o.DepthParamX1);
+  c.Check(kDepthX2Rule, o.DepthParamX2);
+  c.Check(kFlemingMsRule, o.FlemingMs);
+  c.Check(kFlemingKeRule, o.FlemingKe);
+  c.Check(kFlemingEbRule, o.FlemingEb);
+
+  const DesignSettings& d = p.Design;
+  for (int i = 1; i <= d.FactoredLoad.size(); ++i)
+    c.Check(kFactoredLoadRule, d.FactoredLoad[i], " " + std::to_string(i));
+  c.Check(kModelFactorRule, d.ModelFactor);
+  for (int i = 1; i <= d.ResistanceFactor.size(); ++i)
+    c.Check(kDesignFactorRule, d.ResistanceFactor[i], " " + std::to_string(i));
+
+  const PileData& pile = p.Pile;
+  // A user-defined section is typed as its perimeter and toe area; its
+  // dimensions follow from them.
+  if (pile.SectionType != kUserDefinedSection) {
+    for (int i = 1; i <= pile.SectionDim.size(); ++i)
+      c.Check(kSectionDimensionRule, pile.SectionDim[i], " " + std::to_string(i));
+  }
+  c.Check(kPilePerimeterRule, pile.PilePerimeter);
+  c.Check(kToeAreaRule, pile.ToeArea);
+  c.Check(kSecondMomentRule, pile.SecondMoment);
+  c.Check(kSettlementPileLengthRule, pile.SettlementPileLength);
+  c.Check(kPileTopDepthRule, pile.DBGS);
+  c.Check(kGroundLevelRule, pile.GroundSurfaceLevel);
+
+  c.Check(kAxialLoadRule, p.Loads.AxialLoad);
+
+  const SoilLayerTable& s = p.Soil;
+  for (int k = 1; k <= s.LayerNo && k <= kMaxLayers; ++k) {
+    const std::string of = " of layer " + std::to_string(k);
+    const int type = s.LayerType[k];
+    const int input = s.StrengthInput[k];
+    const int model = s.AnalysisModel[k];
+    c.Check(kLayerThicknessRule, s.LayerThk[k], of);
+    c.Check(UnitWeightRule(type), s.LayerParams(1, k), of);
+    if (type != kNullMaterial) {
+      c.Check(StrengthRule(type, input), s.LayerParams(2, k), of);
+      // The SPT-based models keep slots 6 to 8 as they were.
+      if (!IsSptModel(model)) c.Check(IncrementRule(type, input), s.LayerParams(8, k), of);
+      for (int row = 1; row <= 5; ++row) {
+        if (const ValueRule* r = MethodParamRule(model, row))
+          c.Check(*r, s.LayerParams(row + 2, k), of);
+      }
+      c.Check(kMaxShaftRule, s.MaxFs[k], of);
+      c.Check(kMaxBaseRule, s.MaxFb[k], of);
+    }
+    if (s.NSFFlag[k] != 0) c.Check(kDowndragForceRule, s.DowndragForce[k], of);
+  }
+  return c.Take();
+}
+
+std::string OutsideRangeNote(const RuleBreaches& b) {
+  if (b.count == 0) return {};
+  std::string s = b.first;
+  if (b.count > 1) {
+    s += b.count == 2
+             ? " One more value lies outside its range."
+             : " " + std::to_string(b.count - 1) + " more values lie outside their ranges.";
+  }
+  return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The rule of every real value of the project, stated once: the range a
+// real pile or soil can have and the program can compute with, and the unit
+// family that carries the range from SI into English units. The dialog that
+// takes a value limits its field to the rule, the project readers name a
+// value outside it, and the input check refuses the run until it is mended.
+//
+// A range is stated in SI units; its English form is the SI bounds times
+// the family's factor, the factor the unit switch converts the value with.
+// A value within the SI range is therefore within the English range after
+// the switch, and back, up to the last bit that the check allows for.
+#include <string>
+
+#include "project/core/project_data.h"
+
+enum class UnitFamily {
+  None,             // a count, a factor, an angle in degrees
+  Length,           // m / ft
+  SectionLength,    // m / in
+  SectionArea,      // m^2 / in^2
+  SecondMoment,     // m^4 / in^4
+  Modulus,          // kPa / lbs/in^2
+  Force,            // kN / tons
+  UnitWeight,       // kN/m^3 / lbs/ft^3
+  Stress,           // kPa / lbs/ft^2
+  StressIncrement,  // kPa/m / lbs/ft^2 per ft
+  ConeResistance,   // MPa / lbs/in^2
+  ConeIncrement,    // MPa/m / lbs/in^2 per ft
+  RockStrength,     // MPa / lbs/in^2
+  RockIncrement,    // MPa/m / lbs/ft^2 per ft
+};
+
+struct ValueRule {
+  const char* name;  // as a sentence names the value
+  UnitFamily family;
+  double lo;  // SI bounds, both inclusive
+  double hi;
+};
+
+struct ValueRange {
+  double lo;
+  double hi;
+};
+
+// The factor from SI into the unit system's unit of a family (1 for SI).
+double UnitFactor(UnitFamily family, int unitSystem);
+// The unit a family is written in, e.g. "(kPa)"; empty for None.
+const char* UnitText(UnitFamily family, int unitSystem);
+// The rule's bounds in the unit system's units.
+ValueRange RuleRange(const ValueRule& rule, int unitSystem);
+// Whether `value`, held in the unit system's units, is a finite number
+// within the rule (a bound converted there and back may move by a few
+// units in the last place, which the check allows).
+bool WithinRule(const ValueRule& rule, double value, int unitSystem);
+// "The maximum pile length is 1e+07; it must be 0 to 5000 (m)." `where`
+// follows the name (" of layer 2").
+std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
+                                const std::string& where = {});
+
+// --- Analysis options ------------------------------------------------------
+// Lengths along the pile stay within the deepest ground the layer table can
+// describe (50 layers of at most 100 m).
+inline constexpr ValueRule kMaxPileLengthRule{"maximum pile length", UnitFamily::Length, 0.0,
+                                              5000.0};
+inline constexpr ValueRule kMinPileLengthRule{"minimum pile length", UnitFamily::Length, 0.0,
+                                              5000.0};
+// Stiffer than any material a pile is made of.
+inline constexpr ValueRule kPileModulusRule{"elastic modulus of the pile material",
+                                            UnitFamily::Modulus, 0.0001, 1.0e9};
+inline constexpr ValueRule kInternalShaftFactorRule{
+    "reduction factor for the internal shaft resistance", UnitFamily::None, 0.1, 1.0};
+inline constexpr ValueRule kDepthX1Rule{"depth parameter X1", UnitFamily::None, 0.0, 10.0};
+inline constexpr ValueRule kDepthX2Rule{"depth parameter X2", UnitFamily::None, 0.0, 10.0};
+inline constexpr ValueRule kFlemingMsRule{"flexibility factor Ms", UnitFamily::None, 0.0, 1.0};
+inline constexpr ValueRule kFlemingKeRule{"effective length coefficient Ke", UnitFamily::None, 0.0,
+                                          10.0};
+inline constexpr ValueRule kFlemingEbRule{"soil stiffness at the pile base Eb", UnitFamily::Modulus,
+                                          0.0, 1.0e9};
+
+// --- Design code -------------------------------------------------------------
+// Forces stay where every form that shows them ("(F8.1)" the narrowest) can
+// write them, in both unit systems.
+inline constexpr ValueRule kAxialLoadRule{"axial force", UnitFamily::Force, 0.0, 100000.0};
+inline constexpr ValueRule kFactoredLoadRule{"factored load", UnitFamily::Force, 0.0, 100000.0};
+inline constexpr ValueRule kDesignFactorRule{"design factor", UnitFamily::None, 0.0, 100.0};
+inline constexpr ValueRule kModelFactorRule{"model factor", UnitFamily::None, 0.0, 100.0};
+
+// --- Pile ------------------------------------------------------------------
+inline constexpr ValueRule kSectionDimensionRule{"section dimension", UnitFamily::SectionLength,
+                                                 0.0, 50.0};
+inline constexpr ValueRule kPilePerimeterRule{"pile perimeter", UnitFamily::SectionLength, 0.0,
+                                              200.0};
+inline constexpr ValueRule kToeAreaRule{"pile toe area", UnitFamily::SectionArea, 0.0, 2500.0};
+inline constexpr ValueRule kSecondMomentRule{"second moment of area", UnitFamily::SecondMoment, 0.0,
+                                             1.0e6};
+inline constexpr ValueRule kSettlementPileLengthRule{"pile length of the settlement analysis",
+                                                     UnitFamily::Length, 0.0001, 5000.0};
+inline constexpr ValueRule kPileTopDepthRule{"depth of the pile top", UnitFamily::Length, 0.0,
+                                             5000.0};
+inline constexpr ValueRule kGroundLevelRule{"ground surface level", UnitFamily::Length, -10000.0,
+                                            10000.0};
+
+// --- Soil layers -------------------------------------------------------------
+inline constexpr ValueRule kLayerThicknessRule{"thickness", UnitFamily::Length, 0.1, 100.0};
+inline constexpr ValueRule kDowndragForceRule{"downdrag force", UnitFamily::Force, 0.0, 100000.0};
+// Limits of the unit shaft and base resistance wherever the method page
+// states none of its own.
+inline constexpr ValueRule kMaxShaftRule{"shaft resistance limit", UnitFamily::Stress, 0.0, 1.0e5};
+inline constexpr ValueRule kMaxBaseRule{"base resistance limit", UnitFamily::Stress, 0.0, 1.0e7};
+// The SPT-N blow count, a whole number held as a real.
+inline constexpr ValueRule kSptCountRule{"SPT-N value", UnitFamily::None, 0.0, 2147483647.0};
+// The SPT-N constants alpha, beta and Kb (slots 3 to 5 of the SPT models).
+inline constexpr ValueRule kSptAlphaRule{"SPT-N constant alpha", UnitFamily::Stress, 0.0, 1.0e5};
+inline constexpr ValueRule kSptBetaRule{"SPT-N constant beta", UnitFamily::Stress, 0.0, 1.0e5};
+inline constexpr ValueRule kSptKbRule{"SPT-N constant Kb", UnitFamily::Stress, 0.0, 1.0e5};
+
+// Slot 1, the unit weight, by layer type.
+const ValueRule& UnitWeightRule(int layerType);
+// Slot 2, the strength, by layer type and strength input.
+const ValueRule& StrengthRule(int layerType, int strengthInput);
+// Slot 8, the strength increment, by layer type and strength input.
+const ValueRule& IncrementRule(int layerType, int strengthInput);
+// Parameter `row` (1..5, slot row + 2) of a model's method page or of an
+// SPT-based model; nullptr where the model has no such parameter.
+const ValueRule* MethodParamRule(int model, int row);
+
+// The first value of the project outside its rule, as one sentence, and how
+// many values are outside theirs; empty and 0 when every value keeps its
+// rule. Values that are no numbers count as outside.
+struct RuleBreaches {
+  std::string first;
+  int count = 0;
+};
+RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
+// The note that tells the user of an opened project which value to mend.
+std::string OutsideRangeNote(const RuleBreaches& breaches);
