@@ -6,6 +6,7 @@
 #include "input/core/design_factors.h"
 #include "input/input_dialogs.h"
 #include "input/pile_fields.h"
+#include "input/ruled_fields.h"
 #include "kit/dialogs.h"
 #include "kit/messages.h"
 #include "project/core/design_factor_rules.h"
@@ -25,9 +26,23 @@ std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
                                                                                : "(F6.2)";
 }
 
+const ValueRule& FieldRule(const FactorField& f) {
+  switch (f.slot) {
+    case FactorSlot::Load:
+      return kFactoredLoadRule;
+    case FactorSlot::Model:
+      return kModelFactorRule;
+    case FactorSlot::Resistance:
+      break;
+  }
+  return kDesignFactorRule;
+}
+
 void PutFactors(const DesignCodeForm& form) {
-  for (const FactorField& f : form.fields)
+  for (const FactorField& f : form.fields) {
+    LimitFieldToRule(f.field, FieldRule(f));
     kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
+  }
 }
 
 void PutLabels(const DesignCodeForm& form) {

@@ -9,6 +9,7 @@
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/pile_fields.h"
+#include "input/ruled_fields.h"
 #include "kit/dialogs.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
@@ -42,6 +43,7 @@ void FillOptionDialog() {
   kit::WDialogTitle(2008);
   kit::WDialogSize(kNarrowWidth);
   gView.DetailsExpanded = 0;
+  LimitRuledFields(kOptionDialog);
   kit::WDialogPutInteger(kElements, o.PileLNE);
   kit::WDialogPutDouble(kMinLength, o.MinPileLength);
   kit::WDialogPutDouble(kMaxLength, o.PL);

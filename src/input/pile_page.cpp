@@ -7,6 +7,7 @@
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/pile_fields.h"
+#include "input/ruled_fields.h"
 #include "kit/dialogs.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
@@ -35,10 +36,12 @@ const std::vector<std::string> kLoadingTypes = {"Comp", "Uplift"};
 
 bool English() { return gProject.Options.UnitSystem == kUnitsEnglish; }
 
-// Shows the dimension fields that the section asks for and hides the rest.
+// Shows the dimension fields that the section asks for and hides the rest;
+// each field takes the rule of what it holds under the section.
 void SetFieldGroup(int sectionType) {
   const int shown = SectionDimensionFieldCount(sectionType);
   if (shown == 0) return;
+  for (int k = 0; k < 4; ++k) LimitFieldToRule(kDimFields[k], SectionFieldRule(sectionType, k + 1));
   for (int k = 0; k < 4; ++k) {
     const int state = k < shown ? kit::kEnabled : kit::kHidden;
     kit::WDialogFieldState(kDimLabels[k], state);
@@ -97,13 +100,31 @@ Arr1<double, 4> TypedDimensions() {
   return typed;
 }
 
+// Dimensions that form no section (an H section whose web or flanges are
+// as thick as the section is wide or high) are refused where typed: the
+// stored ones stay and are shown again.
+bool SectionRefused(const Arr1<double, 4>& typed) {
+  PileData& p = gProject.Pile;
+  const std::string why = SectionDimensionsRefusal(p.SectionType, typed, English());
+  if (why.empty()) return false;
+  PutDimensions(p.SectionType);
+  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                   why + "\r\nThe values entered were not taken; the previous section is kept.",
+                   "Pile Section");
+  kit::WDialogSelect(kPileInputPage);
+  return true;
+}
+
 // A user-defined section is described by what the user typed; the derived
 // perimeter and toe area follow it at once, so that the page, when filled
 // again, shows the values applied rather than the ones held before.
 void StoreDimensions(const Arr1<double, 4>& typed) {
   PileData& p = gProject.Pile;
+  if (SectionRefused(typed)) return;
   p.SectionDim = StoredSectionDimensions(p.SectionType, typed);
-  if (p.SectionType == kUserDefinedSection) ComputeSectionProperties();
+  // The derived perimeter, toe area and second moment follow the
+  // dimensions at once; none is left from the dimensions before.
+  ComputeSectionProperties();
 }
 
 // The loading type gives the force its direction: a negative force would
@@ -137,6 +158,8 @@ void FillPileSectionDialog() {
                       SectionComboEntry(p.PileType, p.SectionType));
   SetFieldGroup(SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType)));
   ComputeSectionProperties();
+  LimitRuledFields(kPileInputPage);
+  SetFieldGroup(SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType)));
   for (int k = 0; k < 4; ++k) kit::WDialogPutDouble(kDimFields[k], p.SectionDim[k + 1]);
   kit::WDialogPutDouble(kLengthField, p.SettlementPileLength);
   kit::WDialogPutMenu(kLoadingCombo, kLoadingTypes, 2,

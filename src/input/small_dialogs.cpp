@@ -9,6 +9,7 @@
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/pile_fields.h"
+#include "input/ruled_fields.h"
 #include "kit/dialogs.h"
 #include "kit/files.h"
 #include "kit/grids.h"
@@ -88,6 +89,7 @@ void ReadProjectPropertiesDialog() {
 void FillPileTopPositionDialog() {
   kit::WDialogLoad(kPileTopDialog);
   kit::WDialogSelect(kPileTopDialog);
+  LimitRuledFields(kPileTopDialog);
   kit::WDialogPutDouble(kPileTopField, gProject.Pile.DBGS);
   kit::WDialogPutString(kPileTopLabel,
                         English() ? "Depth of the pile top below the existing ground surface (ft)"
@@ -105,6 +107,7 @@ void FillFlemingDialog() {
   const AnalysisOptions& o = gProject.Options;
   kit::WDialogLoad(kFlemingDialog);
   kit::WDialogSelect(kFlemingDialog);
+  LimitRuledFields(kFlemingDialog);
   kit::WDialogPutDouble(kMsField, o.FlemingMs);
   kit::WDialogPutDouble(kKeField, o.FlemingKe);
   kit::WDialogPutDouble(kEbField, o.FlemingEb);
@@ -166,13 +169,17 @@ void ReadDowndragDialog() {
   SoilLayerTable& s = gProject.Soil;
   const int n = s.LayerNo < kMaxLayers ? s.LayerNo : kMaxLayers;
   kit::WDialogSelect(kDowndragDialog);
-  // A force cell that holds no number is refused: the layer keeps its force.
+  // A force cell that holds no number, or a force outside its rule, is
+  // refused: the layer keeps its force.
+  const int units = gProject.Options.UnitSystem;
   std::string refused;
   for (int i = 1; i <= n; ++i) {
     int ticked = 0;
     kit::WGridGetCellCheckBox(kDowndragGrid, kTickColumn, i, ticked);
     double force = s.DowndragForce[i];
-    if (!kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force)) {
+    const bool read = kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force);
+    if (!read || (ticked == 1 && force != s.DowndragForce[i] &&
+                  !WithinRule(kDowndragForceRule, force, units))) {
       force = s.DowndragForce[i];
       kit::WGridPutCellDouble(kDowndragGrid, kForceColumn, i, force);
       if (ticked == 1) refused += (refused.empty() ? "" : ", ") + std::to_string(i);
@@ -181,9 +188,9 @@ void ReadDowndragDialog() {
   }
   if (!refused.empty()) {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     "The downdrag force of layer " + refused +
-                         " is not a number.\r\nThe value entered was not taken; the previous "
-                         "force is kept.",
+                     "The downdrag force of layer " + refused + " must be a number from " +
+                         RangeText(kDowndragForceRule, units) +
+                         ".\r\nThe value entered was not taken; the previous force is kept.",
                      "Downdrag");
   }
 }
@@ -209,6 +216,7 @@ void FillDisplayOptionsDialog() {
   // The level is held in the project's length unit, so its label says so.
   kit::WDialogPutString(kGroundLevelLabel,
                         English() ? "Ground Surface Level (ft)" : "Ground Surface Level (m)");
+  LimitRuledFields(kDisplayOptionsDialog);
   kit::WDialogPutDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
   kit::WDialogShow();
 }

@@ -9,6 +9,7 @@
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
+#include "input/ruled_fields.h"
 #include "input/soil_layer_ids.h"
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
@@ -117,13 +118,30 @@ void ShowSoilLayer(int layer) {
   }
 }
 
+void LimitBasicPageFields(int soilType, int strengthInput, int unitSystem) {
+  LimitFieldToRule(kThickness, kLayerThicknessRule, false, unitSystem);
+  if (soilType == kNullMaterial) return;
+  // The strength field holds a direct strength or a cone resistance; with
+  // SPT-N input it is hidden and the blow count has its own field.
+  const int shown = strengthInput == kSptN ? kDirectStrength : strengthInput;
+  LimitFieldToRule(kUnitWeight, UnitWeightRule(soilType), false, unitSystem);
+  LimitFieldToRule(kStrength, StrengthRule(soilType, shown), false, unitSystem);
+  LimitFieldToRule(kIncrement, IncrementRule(soilType, shown), false, unitSystem);
+  LimitFieldToRule(kSptCount, kSptCountRule, true, unitSystem);
+  LimitFieldToRule(kSptAlpha, kSptAlphaRule, false, unitSystem);
+  LimitFieldToRule(kSptBeta, kSptBetaRule, false, unitSystem);
+  LimitFieldToRule(kSptKb, kSptKbRule, false, unitSystem);
+  LimitFieldToRule(kSptMaxFs, kMaxShaftRule, false, unitSystem);
+  LimitFieldToRule(kSptMaxFb, kMaxBaseRule, false, unitSystem);
+}
+
 void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
                              int waterState, double thickness, double unitWeight, double strength,
                              double increment, int unitSystem, int sptN, double sptAlpha,
                              double sptBeta, double sptKb, double sptMaxFs, double sptMaxFb) {
   const bool en = English(unitSystem);
   kit::WDialogSelect(kBasicPage);
-  kit::WDialogRangeDouble(kThickness, 0.1, en ? 328.0839895013123 : 100.0);
+  LimitBasicPageFields(soilType, strengthInput, unitSystem);
   kit::WDialogPutString(kThicknessUnit, en ? "(ft)" : "(m)");
   kit::WDialogPutDouble(kThickness, thickness);
   kit::WDialogPutCheckBox(kBelowWater, waterState == 1 ? 1 : 0);
@@ -146,15 +164,6 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
     SetStates(kSptGroup, spt ? kit::kEnabled : kit::kHidden);
     advancedTab = !spt && !(soilType == kCohesionlessSoil && strengthInput == kCpt);
 
-    if (soilType == kCohesiveSoil) {
-      kit::WDialogRangeDouble(kUnitWeight, 0.001, en ? 318.2940173740715 : 50.0);
-      kit::WDialogRangeDouble(kStrength, 0.001, en ? 20885.434210897078 : 1000.0);
-    } else {
-      // The limits of a cohesive layer shown before must not clip a rock
-      // strength or a cone resistance.
-      kit::WDialogRangeDouble(kUnitWeight, 5.0, kit::kNoUpperLimit);
-      kit::WDialogRangeDouble(kStrength, 0.001, kit::kNoUpperLimit);
-    }
     kit::WDialogPutDouble(kUnitWeight, unitWeight);
     kit::WDialogPutString(kUnitWeightUnit, en ? "(lbs/ft^3)" : "(kN/m^3)");
     kit::WDialogPutDouble(kStrength, strength);
@@ -165,7 +174,6 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
     kit::WDialogPutString(kStrengthUnit, labels.strengthUnit);
     // The increment and its flag go into their fields even while hidden:
     // reading the page stores them, and must not take another layer's.
-    kit::WDialogRangeDouble(kIncrement, 0.0, en ? 3182.9401737407147 : 500.0);
     kit::WDialogPutCheckBox(kDefaultIncrement, defaultStrength == 1 ? 1 : 0);
     kit::WDialogPutDouble(kIncrement, defaultStrength == 1 ? 0.0 : increment);
     if (showIncrement) {
@@ -259,6 +267,8 @@ void ReadSoilLayerDialog(int layer) {
   }
 
   kit::WDialogGetCheckBox(kDefaultIncrement, s.DefaultStrength[k]);
+  const double strengthBefore = slot(2);
+  const int kindBefore = s.StrengthInput[k];
   Get(kStrength, slot(2));
   Get(kIncrement, slot(8));
   s.StrengthInput[k] = kind;
@@ -271,6 +281,21 @@ void ReadSoilLayerDialog(int layer) {
       Get(kRowEdits[i - 1], slot(i + 2));
     else
       slot(i + 2) = 0.0;
+  }
+  // Parameters that follow the strength while their default box is ticked
+  // are proposed again from the strength just read: the page may last have
+  // been filled for another strength, and must not leave its proposal
+  // behind.
+  const MethodPage* page = MethodPageOf(model);
+  if (s.DefaultPYPara[k] == 1 && page != nullptr && !page->userDefined &&
+      (slot(2) != strengthBefore || kind != kindBefore)) {
+    const int units = gProject.Options.UnitSystem;
+    MethodParams read;
+    for (int i = 1; i <= 5; ++i) read[i] = slot(i + 2);
+    const MethodParams proposed =
+        SuggestionsOnDisplay(model, slot(2), kind, units, LayerTopDepth(s, k, units), read);
+    for (int i = 1; i <= count; ++i)
+      if (page->rows[i - 1].tied) slot(i + 2) = proposed[i];
   }
   kit::WDialogGetCheckBox(kDefaultStiffness, s.DefaultStiffness[k]);
   kit::WDialogGetCheckBox(kDefaultMax, s.DefaultMaxResistance[k]);

@@ -7,6 +7,7 @@
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
+#include "input/ruled_fields.h"
 #include "input/soil_layer_ids.h"
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
@@ -58,8 +59,8 @@ void OnMaximumDefaultToggled() {
   kit::WDialogSelect(kMethodPage);
   int on = 0;
   kit::WDialogGetCheckBox(kDefaultMax, on);
-  kit::WDialogRangeDouble(kMaxFs, 0.0, kit::kNoUpperLimit);
-  kit::WDialogRangeDouble(kMaxFb, 0.0, kit::kNoUpperLimit);
+  LimitFieldToRule(kMaxFs, kMaxShaftRule);
+  LimitFieldToRule(kMaxFb, kMaxBaseRule);
   s.DefaultMaxResistance[k] = on == 1 ? 1 : 0;
   const int state = on == 1 ? kit::kReadOnly : kit::kEnabled;
   kit::WDialogFieldState(kMaxFs, state);
@@ -90,6 +91,7 @@ void ShowStrengthInputValues(int type, int kind) {
     d.maxFs = s.MaxFs[k];
     d.maxFb = s.MaxFb[k];
   }
+  LimitBasicPageFields(type, kind, units);
   if (kind != kSptN) {
     kit::WDialogPutDouble(kStrength, d.strength);
     return;

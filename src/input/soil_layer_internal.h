@@ -5,6 +5,9 @@
 // The Advanced page for stored layer k (ShowLayerMethodPage for a layer
 // known to the caller).
 void ShowLayerMethodPageFor(int k);
+// Limits the fields of the Basic page (the current dialog) to the rules of
+// a layer of this type and strength input.
+void LimitBasicPageFields(int soilType, int strengthInput, int unitSystem);
 // The Advanced page in the configuration of `model`: default boxes, stored
 // and proposed parameters, the limits shown while "Maximum Resistance
 // (Default)" is clear, the curve options. False when the model has no page.

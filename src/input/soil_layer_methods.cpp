@@ -10,6 +10,7 @@
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_dialogs.h"
+#include "input/ruled_fields.h"
 #include "input/soil_layer_ids.h"
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
@@ -106,9 +107,9 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
       continue;
     }
     const bool proposal = !page->userDefined && ticked && (row.tied || row.valueByBox);
-    const double max = en && row.maxEnglish > 0 ? row.maxEnglish : row.max;
     kit::WDialogPutString(kRowLabels[i], row.label);
-    kit::WDialogRangeDouble(kRowEdits[i], row.min, max);
+    if (const ValueRule* rule = MethodParamRule(model, i + 1))
+      LimitFieldToRule(kRowEdits[i], *rule, false, unitSystem);
     kit::WDialogPutDouble(kRowEdits[i], proposal ? suggested[i + 1] : stored[i + 1], row.format);
     if (!rowsShown) {
       // The value still travels to the layer when the page is read.

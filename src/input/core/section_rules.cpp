@@ -1,5 +1,7 @@
 #include "input/core/section_rules.h"
 
+#include <sstream>
+
 #include "project/core/section_properties.h"
 
 namespace {
@@ -136,4 +138,28 @@ int LoadingTypeOfEntry(int entry, int stored) {
   if (entry == 1) return kCompression;
   if (entry >= 2) return kUplift;
   return stored == kCompression ? kCompression : kUplift;
+}
+
+const ValueRule& SectionFieldRule(int sectionType, int field) {
+  if (sectionType == kUserDefinedSection && field == 1) return kPilePerimeterRule;
+  if (sectionType == kUserDefinedSection && field == 2) return kToeAreaRule;
+  return kSectionDimensionRule;
+}
+
+std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english) {
+  if (sectionType != kHSection) return {};
+  const double b = typed[1], h = typed[2], tw = typed[3], tf = typed[4];
+  if (tw < b && 2.0 * tf < h) return {};
+  const std::string unit = english ? " in" : " m";
+  const auto shown = [&](double v) {
+    std::ostringstream s;
+    s << v << unit;
+    return s.str();
+  };
+  if (!(tw < b)) {
+    return "The web thickness t (" + shown(tw) + ") must be smaller than the width B (" + shown(b) +
+           ").";
+  }
+  return "Twice the flange thickness T (2 x " + shown(tf) +
+         ") must be smaller than the height H (" + shown(h) + ").";
 }

@@ -8,6 +8,7 @@
 
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
+#include "project/core/value_rules.h"
 
 // Entries of the section combo: six for driven piles, three for bored piles
 // (circular, rectangular, user-defined).
@@ -36,6 +37,16 @@ Arr1<double, 4> DefaultSectionDimensions(int sectionType, int unitSystem);
 // (1) the diameter of a circle of that perimeter. `typed` holds the four
 // dimension fields as read.
 Arr1<double, 4> StoredSectionDimensions(int sectionType, const Arr1<double, 4>& typed);
+
+// The rule of dimension field `field` (1..4) under a section type: a
+// user-defined section's fields hold its perimeter and toe area.
+const ValueRule& SectionFieldRule(int sectionType, int field);
+
+// Why typed dimensions form no section, in one sentence; empty when they
+// do. An H section's web must be thinner than the section is wide and its
+// two flanges together thinner than it is high, or its steel area and
+// second moment come out zero or negative.
+std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english);
 
 // Loading type from the loading combo: entry 1 compression, any other
 // chosen entry uplift; no entry keeps the stored type (made 1 or 2).

@@ -4,31 +4,13 @@
 
 namespace {
 
-constexpr double kEnglishStress = 20.885434210897078;    // kPa -> lbs/ft^2
-constexpr double kEnglishModulus = 0.14503773757567412;  // kPa -> lbs/in^2
+constexpr MethodRow kFs{
+    "Ultimate Shaft Resistance, fs", "(F13.1)", "(kPa)", "(lbs/ft^2)", false, false};
+constexpr MethodRow kFb{
+    "Ultimate End Bearing Resistance, fb", "(F13.1)", "(kPa)", "(lbs/ft^2)", false, false};
 
-constexpr MethodRow kFs{"Ultimate Shaft Resistance, fs",
-                        "(F13.1)",
-                        0,
-                        3000.0,
-                        3000.0 * kEnglishStress,
-                        "(kPa)",
-                        "(lbs/ft^2)",
-                        false,
-                        false};
-constexpr MethodRow kFb{"Ultimate End Bearing Resistance, fb",
-                        "(F13.1)",
-                        0,
-                        900000.0,
-                        900000.0 * kEnglishStress,
-                        "(kPa)",
-                        "(lbs/ft^2)",
-                        false,
-                        false};
-
-constexpr MethodRow Tied(const char* label, const char* format, double min, double max,
-                         const char* unit = nullptr) {
-  return MethodRow{label, format, min, max, 0, unit, unit, true, false};
+constexpr MethodRow Tied(const char* label, const char* format, const char* unit = nullptr) {
+  return MethodRow{label, format, unit, unit, true, false};
 }
 
 constexpr const char* kClayAlpha = "Adhesion Factor for Shaft Resistance, Alpha";
@@ -41,79 +23,57 @@ constexpr const char* kDrivenClayTz = "Coyle and Reese (1966)";
 constexpr const char* kDrivenClayQw = "Skempton (1951)";
 constexpr const char* kBored = "O'Neill and Reese (1999)";
 
-constexpr MethodRow kUsaceBeta = Tied(kSandBeta, "(F5.3)", 0.001, 2.0);
-constexpr MethodRow kUsaceNq = Tied(kNq, "(F6.1)", 0.001, 1000.0);
+constexpr MethodRow kUsaceBeta = Tied(kSandBeta, "(F5.3)");
+constexpr MethodRow kUsaceNq = Tied(kNq, "(F6.1)");
 
 const MethodPage kPages[] = {
-    {kApiClay, false, false, {Tied(kClayAlpha, "(F5.3)", 0.001, 5.0)}, "API (2002)", "API (2002)"},
-    {kUsaceClay,
-     false,
-     false,
-     {Tied(kClayAlpha, "(F5.3)", 0.001, 1.0)},
-     kDrivenClayTz,
-     kDrivenClayQw},
+    {kApiClay, false, false, {Tied(kClayAlpha, "(F5.3)")}, "API (2002)", "API (2002)"},
+    {kUsaceClay, false, false, {Tied(kClayAlpha, "(F5.3)")}, kDrivenClayTz, kDrivenClayQw},
     {kIcpClay,
      false,
      false,
-     {Tied("Yield Stress Ratio for Clay, YSR", "(F5.1)", 0, 100.0),
-      Tied("Stength Sensitivity Index for Clay, St", "(F5.1)", 0, 100.0),
-      Tied("Friction Angle at Failure, Phi-f", "(F5.1)", 0, 50.0, "(Deg)")},
+     {Tied("Yield Stress Ratio for Clay, YSR", "(F5.1)"),
+      Tied("Stength Sensitivity Index for Clay, St", "(F5.1)"),
+      Tied("Friction Angle at Failure, Phi-f", "(F5.1)", "(Deg)")},
      kDrivenClayTz,
      kDrivenClayQw},
     {kUserDrivenClay, true, false, {kFs, kFb}, kDrivenClayTz, kDrivenClayQw},
     {kApiSand,
      false,
      false,
-     {Tied(kSandBeta, "(F5.3)", 0.001, 5.0), Tied(kNq, "(F6.1)", 0.001, 1000.0)},
+     {Tied(kSandBeta, "(F5.3)"), Tied(kNq, "(F6.1)")},
      "API (2002)",
      "API (2002)"},
     {kUsaceSand, false, false, {kUsaceBeta, kUsaceNq}, kDrivenSandTz, kDrivenSandQw},
-    {kIcpSand,
-     false,
-     false,
-     {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")},
-     kDrivenSandTz,
-     kDrivenSandQw},
-    {kFugroSand,
-     false,
-     true,
-     {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")},
-     kDrivenSandTz,
-     kDrivenSandQw},
-    {kUwaSand,
-     false,
-     false,
-     {Tied(kPhiCv, "(F5.1)", 0.001, 50.0, "(deg)")},
-     kDrivenSandTz,
-     kDrivenSandQw},
+    {kIcpSand, false, false, {Tied(kPhiCv, "(F5.1)", "(deg)")}, kDrivenSandTz, kDrivenSandQw},
+    {kFugroSand, false, true, {Tied(kPhiCv, "(F5.1)", "(deg)")}, kDrivenSandTz, kDrivenSandQw},
+    {kUwaSand, false, false, {Tied(kPhiCv, "(F5.1)", "(deg)")}, kDrivenSandTz, kDrivenSandQw},
     {kUserDrivenSand, true, false, {kFs, kFb}, kDrivenSandTz, kDrivenSandQw},
-    {kFhwaClay, false, false, {Tied(kClayAlpha, "(F5.3)", 0.001, 1.0)}, kBored, kBored},
+    {kFhwaClay, false, false, {Tied(kClayAlpha, "(F5.3)")}, kBored, kBored},
     {kUserBoredClay, true, false, {kFs, kFb}, kBored, kBored},
-    {kFhwaSand, false, false, {Tied(kSandBeta, "(F5.3)", 0.001, 2.0)}, kBored, kBored},
-    {kFhwaGravellySand, false, false, {Tied(kSandBeta, "(F5.3)", 0.001, 2.0)}, kBored, kBored},
-    {kFhwaGravel, false, false, {Tied(kSandBeta, "(F5.3)", 0.001, 5.0)}, kBored, kBored},
+    {kFhwaSand, false, false, {Tied(kSandBeta, "(F5.3)")}, kBored, kBored},
+    {kFhwaGravellySand, false, false, {Tied(kSandBeta, "(F5.3)")}, kBored, kBored},
+    {kFhwaGravel, false, false, {Tied(kSandBeta, "(F5.3)")}, kBored, kBored},
     {kRationalBeta,
      false,
      false,
-     {Tied("In-situ Stress Coefficient, K0", "(F5.3)", 0.001, 5.0),
-      MethodRow{"Construction Effect Coefficeint, K/K0", "(F5.3)", 0.001, 1.5, 0, nullptr, nullptr,
-                false, true},
-      MethodRow{"Empirical Coefficient for Preconsolidation, n", "(F5.3)", 0.001, 1.0, 0, nullptr,
-                nullptr, false, false},
-      MethodRow{"Empirical Coefficient for Preconsolidation, m", "(F5.3)", 0.001, 1.0, 0, nullptr,
-                nullptr, false, false}},
+     {Tied("In-situ Stress Coefficient, K0", "(F5.3)"),
+      MethodRow{"Construction Effect Coefficeint, K/K0", "(F5.3)", nullptr, nullptr, false, true},
+      MethodRow{"Empirical Coefficient for Preconsolidation, n", "(F5.3)", nullptr, nullptr, false,
+                false},
+      MethodRow{"Empirical Coefficient for Preconsolidation, m", "(F5.3)", nullptr, nullptr, false,
+                false}},
      kBored,
      kBored},
     {kUserBoredSand, true, false, {kFs, kFb}, kBored, kBored},
     {kGeneralRock,
      false,
      false,
-     {Tied("Empirical Factor for Shaft Resistance, Alpha", "(F5.2)", 0, 1.0),
-      Tied("Empirical Factor for Shaft Resistance, Beta", "(F5.2)", 0, 1.0),
-      Tied("Bearing Capacity Factor, Ncr", "(F5.2)", 0, 10.0),
-      MethodRow{"Elastic Rock Mass Modulus, Er-m", "(F12.1)", 10.0, 1.0e9, 1.0e9 * kEnglishModulus,
-                "(kPa)", "(lbs/in^2)", true, false},
-      Tied("Poisson's Ratio of rock mass,Mu-m", "(F5.2)", 0.1, 0.5)},
+     {Tied("Empirical Factor for Shaft Resistance, Alpha", "(F5.2)"),
+      Tied("Empirical Factor for Shaft Resistance, Beta", "(F5.2)"),
+      Tied("Bearing Capacity Factor, Ncr", "(F5.2)"),
+      MethodRow{"Elastic Rock Mass Modulus, Er-m", "(F12.1)", "(kPa)", "(lbs/in^2)", true, false},
+      Tied("Poisson's Ratio of rock mass,Mu-m", "(F5.2)")},
      kBored,
      "Elastic-Plastic Method"},
     // The same page as the live USACE sand page with other captions on the
@@ -131,10 +91,8 @@ const MethodPage kPages[] = {
      true,
      false,
      {kFs, kFb,
-      MethodRow{"Elastic Rock Mass Modulus, Er-m", "(F13.1)", 0, 1.0e9, 1.0e9 * kEnglishModulus,
-                "(kPa)", "(lbs/in^2)", false, false},
-      MethodRow{"Poisson's Ratio of rock mass,Mu-m", "(F5.2)", 0, 0.5, 0, nullptr, nullptr, false,
-                false}},
+      MethodRow{"Elastic Rock Mass Modulus, Er-m", "(F13.1)", "(kPa)", "(lbs/in^2)", false, false},
+      MethodRow{"Poisson's Ratio of rock mass,Mu-m", "(F5.2)", nullptr, nullptr, false, false}},
      "O'Neill and Hassan (1994)",
      "Elastic-Plastic Method"},
 };

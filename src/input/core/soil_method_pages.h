@@ -6,8 +6,7 @@
 struct MethodRow {
   const char* label = nullptr;  // nullptr: the row is not used
   const char* format = nullptr;
-  double min = 0, max = 0;       // SI range
-  double maxEnglish = 0;         // English upper bound; 0: as SI
+  // The range is the value rule of the model's parameter (MethodParamRule).
   const char* unitSI = nullptr;  // nullptr: the unit label stays hidden
   const char* unitEnglish = nullptr;
   bool tied = false;        // follows "Resistance Parameters (Default)"

@@ -100,14 +100,17 @@ std::string Number(double v) {
 
 }  // namespace
 
-std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
-                                const std::string& where) {
+std::string RangeText(const ValueRule& rule, int unitSystem) {
   const ValueRange r = RuleRange(rule, unitSystem);
   const std::string unit = UnitText(rule.family, unitSystem);
+  return Number(r.lo) + " to " + Number(r.hi) + (unit.empty() ? "" : " " + unit);
+}
+
+std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
+                                const std::string& where) {
   std::string s = std::string("The ") + rule.name + where;
   if (!std::isfinite(value)) return s + " is not a number.";
-  return s + " is " + Number(value) + "; it must be " + Number(r.lo) + " to " + Number(r.hi) +
-         (unit.empty() ? "" : " " + unit) + ".";
+  return s + " is " + Number(value) + "; it must be " + RangeText(rule, unitSystem) + ".";
 }
 
 // --- Soil layers -------------------------------------------------------------

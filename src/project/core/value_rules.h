@@ -52,6 +52,8 @@ ValueRange RuleRange(const ValueRule& rule, int unitSystem);
 // within the rule (a bound converted there and back may move by a few
 // units in the last place, which the check allows).
 bool WithinRule(const ValueRule& rule, double value, int unitSystem);
+// "0 to 5000 (m)": the rule's range in the unit system's units.
+std::string RangeText(const ValueRule& rule, int unitSystem);
 // "The maximum pile length is 1e+07; it must be 0 to 5000 (m)." `where`
 // follows the name (" of layer 2").
 std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,

@@ -1,0 +1,259 @@
+// One rule per field: what a dialog accepts the reader opens, in either unit
+// system; a value outside its range opens, is named and stops the run
+// until mended; values that no computation can take are still refused.
+#include "project/core/value_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "analysis/core/input_check.h"
+#include "input/core/section_rules.h"
+#include "project/core/analysis_models.h"
+#include "project/core/project_file_format.h"
+#include "project/core/units.h"
+#include "project_file_core/layout_builder.h"
+
+namespace {
+
+ProjectFileReadOutcome SaveAndOpen(const layout::Fixture& f, layout::Fixture& into) {
+  const std::string bytes = SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
+  return ParseProjectFile(bytes, into.project, into.selectedResultPlot, *into.results);
+}
+
+struct SavedCase {
+  const char* name;
+  const char* named;  // what the opening message must name
+  std::function<void(ProjectDataSet&)> change;
+};
+
+// Values the dialogs of earlier builds took and wrote, whose files were then
+// refused on opening.
+const SavedCase kSavedCases[] = {
+    {"AS 2159 factored compression load -100", "factored load 2",
+     [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = -100.0; }},
+    {"UK (DA1) factored load -5", "factored load 1",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7UkAnnex;
+       p.Design.FactoredLoad[1] = -5.0;
+     }},
+    {"sand friction angle 95 with its beta", "friction angle of layer 1",
+     [](ProjectDataSet& p) {
+       p.Soil.AnalysisModel[1] = kApiSand;
+       p.Soil.LayerParams(2, 1) = 95.0;
+       p.Soil.LayerParams(3, 1) = 1.633123935319537e16;
+     }},
+    {"beta left behind after phi went back to 30", "friction factor beta of layer 1",
+     [](ProjectDataSet& p) {
+       p.Soil.AnalysisModel[1] = kApiSand;
+       p.Soil.LayerParams(2, 1) = 30.0;
+       p.Soil.LayerParams(3, 1) = 1.633123935319537e16;
+     }},
+    {"maximum pile length 1e7", "maximum pile length",
+     [](ProjectDataSet& p) { p.Options.PL = 1e7; }},
+    {"pile modulus 1e16", "elastic modulus of the pile material",
+     [](ProjectDataSet& p) { p.Options.PileModulus = 1e16; }},
+    {"pile-top depth 1e7", "depth of the pile top", [](ProjectDataSet& p) { p.Pile.DBGS = 1e7; }},
+    {"diameter 1e7", "section dimension 1", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 1e7; }},
+    {"sand unit weight 1e16", "unit weight of layer 1",
+     [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 1e16; }},
+    {"factor of safety 1e16", "design factor 1",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kWorkingLoad;
+       p.Design.ResistanceFactor[1] = 1e16;
+     }},
+    {"Fleming's Eb 1e16", "soil stiffness at the pile base Eb",
+     [](ProjectDataSet& p) { p.Options.FlemingEb = 1e16; }},
+    {"downdrag 5e15", "downdrag force of layer 2",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[2] = 1;
+       p.Soil.DowndragForce[2] = 5e15;
+     }},
+    {"H section with B 0.3, H 0.3, t 1, T 1", "second moment of area",
+     [](ProjectDataSet& p) {
+       p.Pile.PileType = kDrivenPile;
+       p.Pile.SectionType = kHSection;
+       p.Pile.SectionDim[1] = 0.3;
+       p.Pile.SectionDim[2] = 0.3;
+       p.Pile.SectionDim[3] = 1.0;
+       p.Pile.SectionDim[4] = 1.0;
+       p.Pile.SecondMoment = -0.28586;
+     }},
+    {"axial force 1e9 kN", "axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 1e9; }},
+};
+
+TEST(ValueRules, FilesSavedWithValuesOutsideTheirRulesOpenNamedAndTheRunWaits) {
+  // A refusal here loses the user's project; an opening without a message,
+  // or a run that goes ahead, computes with a value no pile has.
+  for (const SavedCase& c : kSavedCases) {
+    SCOPED_TRACE(c.name);
+    layout::Fixture f;
+    c.change(f.project);
+    layout::Fixture into;
+    const ProjectFileReadOutcome out = SaveAndOpen(f, into);
+    ASSERT_TRUE(out.accepted) << out.problem;
+    EXPECT_TRUE(out.valuesOutsideRange);
+    EXPECT_NE(out.problem.find("The " + std::string(c.named)), std::string::npos) << out.problem;
+    EXPECT_NE(CheckAnalysisInput(into.project), kInputAccepted);
+  }
+}
+
+TEST(ValueRules, EarlierVersionsCodesOpenAsWhatTheyStandFor) {
+  // Loading type 0 is how the field-change handler stores uplift, and 125
+  // is the older number of the user-defined driven clay model: refusing
+  // either loses a project an earlier version wrote.
+  layout::Fixture f;
+  f.project.Loads.LoadingType = 0;
+  f.project.Pile.PileType = kDrivenPile;
+  f.project.Soil.LayerType[1] = kCohesiveSoil;
+  f.project.Soil.AnalysisModel[1] = kOlderUserDrivenClay;
+  f.project.Soil.LayerParams(2, 1) = 50.0;
+  f.project.Soil.LayerParams(3, 1) = 40.0;
+  f.project.Soil.LayerParams(4, 1) = 2000.0;
+  layout::Fixture into;
+  const ProjectFileReadOutcome out = SaveAndOpen(f, into);
+  ASSERT_TRUE(out.accepted) << out.problem;
+  EXPECT_FALSE(out.valuesOutsideRange) << out.problem;
+  EXPECT_NE(into.project.Loads.LoadingType, kCompression);
+  EXPECT_EQ(into.project.Soil.AnalysisModel[1], kUserDrivenClay);
+  EXPECT_EQ(CheckAnalysisInput(into.project), kInputAccepted);
+}
+
+TEST(ValueRules, AValueThatIsNoNumberOrACodeNoVersionWritesIsStillRefused) {
+  // Opening these would carry a NaN or an unknown code into the analysis.
+  const std::vector<std::function<void(ProjectDataSet&)>> changes = {
+      [](ProjectDataSet& p) { p.Loads.LoadingType = 3; },
+      [](ProjectDataSet& p) { p.Soil.AnalysisModel[1] = 126; },
+      [](ProjectDataSet& p) { p.Options.PileModulus = std::numeric_limits<double>::infinity(); },
+      [](ProjectDataSet& p) {
+        p.Soil.LayerParams(2, 2) = std::numeric_limits<double>::quiet_NaN();
+      },
+  };
+  for (const auto& change : changes) {
+    layout::Fixture f;
+    change(f.project);
+    layout::Fixture into;
+    EXPECT_FALSE(SaveAndOpen(f, into).accepted);
+  }
+}
+
+// Every rule the project holds, with the family it converts by.
+std::vector<ValueRule> AllRules() {
+  std::vector<ValueRule> rules = {kMaxPileLengthRule,  kMinPileLengthRule,
+                                  kPileModulusRule,    kInternalShaftFactorRule,
+                                  kDepthX1Rule,        kDepthX2Rule,
+                                  kFlemingMsRule,      kFlemingKeRule,
+                                  kFlemingEbRule,      kAxialLoadRule,
+                                  kFactoredLoadRule,   kDesignFactorRule,
+                                  kModelFactorRule,    kSectionDimensionRule,
+                                  kPilePerimeterRule,  kToeAreaRule,
+                                  kSecondMomentRule,   kSettlementPileLengthRule,
+                                  kPileTopDepthRule,   kGroundLevelRule,
+                                  kLayerThicknessRule, kDowndragForceRule,
+                                  kMaxShaftRule,       kMaxBaseRule,
+                                  kSptCountRule,       kSptAlphaRule,
+                                  kSptBetaRule,        kSptKbRule};
+  for (int type = kNullMaterial; type <= kRock; ++type) {
+    rules.push_back(UnitWeightRule(type));
+    for (int input = kDirectStrength; input <= kCpt; ++input) {
+      rules.push_back(StrengthRule(type, input));
+      rules.push_back(IncrementRule(type, input));
+    }
+  }
+  for (const AnalysisModel& m : AnalysisModels())
+    for (int row = 1; row <= 5; ++row)
+      if (const ValueRule* r = MethodParamRule(m.code, row)) rules.push_back(*r);
+  return rules;
+}
+
+TEST(ValueRules, BothEdgesOfEveryRuleKeepItThroughTheUnitSwitch) {
+  // A value the SI dialog accepts that the English check refuses (or the
+  // other way) makes a project unopenable or unrunnable after the switch.
+  for (const ValueRule& r : AllRules()) {
+    SCOPED_TRACE(r.name);
+    for (const double si : {r.lo, r.hi}) {
+      EXPECT_TRUE(WithinRule(r, si, kUnitsSI));
+      const double english = si * UnitFactor(r.family, kUnitsEnglish);
+      EXPECT_TRUE(WithinRule(r, english, kUnitsEnglish)) << english;
+      const double back = english / UnitFactor(r.family, kUnitsEnglish);
+      EXPECT_TRUE(WithinRule(r, back, kUnitsSI)) << back;
+    }
+    // Just outside stays outside in both systems.
+    const double above = r.hi + 1e-6 * (r.hi == 0 ? 1.0 : std::fabs(r.hi));
+    EXPECT_FALSE(WithinRule(r, above, kUnitsSI));
+    EXPECT_FALSE(WithinRule(r, above * UnitFactor(r.family, kUnitsEnglish), kUnitsEnglish));
+  }
+}
+
+TEST(ValueRules, AProjectAtTheEdgesOfItsRulesSwitchedToEnglishAndBackStaysWithinThem) {
+  // The unit switch converts with the project's own factors; a converted
+  // value outside its English range would be named on the next opening.
+  for (const bool high : {false, true}) {
+    SCOPED_TRACE(high ? "upper edges" : "lower edges");
+    layout::Fixture f;
+    ProjectDataSet& p = f.project;
+    auto edge = [&](const ValueRule& r) { return high ? r.hi : r.lo; };
+    p.Options.PL = edge(kMaxPileLengthRule);
+    p.Options.PileModulus = edge(kPileModulusRule);
+    p.Options.FlemingEb = edge(kFlemingEbRule);
+    p.Pile.SettlementPileLength = edge(kSettlementPileLengthRule);
+    p.Pile.DBGS = edge(kPileTopDepthRule);
+    p.Pile.GroundSurfaceLevel = edge(kGroundLevelRule);
+    p.Pile.SectionDim[1] = edge(kSectionDimensionRule);
+    p.Loads.AxialLoad = edge(kAxialLoadRule);
+    for (int k = 1; k <= 2; ++k) {
+      p.Soil.LayerThk[k] = edge(kLayerThicknessRule);
+      p.Soil.LayerParams(1, k) = edge(UnitWeightRule(p.Soil.LayerType[k]));
+      p.Soil.LayerParams(2, k) = edge(StrengthRule(p.Soil.LayerType[k], p.Soil.StrengthInput[k]));
+      p.Soil.LayerParams(8, k) = edge(IncrementRule(p.Soil.LayerType[k], p.Soil.StrengthInput[k]));
+      p.Soil.MaxFs[k] = edge(kMaxShaftRule);
+      p.Soil.MaxFb[k] = edge(kMaxBaseRule);
+      for (int row = 1; row <= 5; ++row)
+        if (const ValueRule* r = MethodParamRule(p.Soil.AnalysisModel[k], row))
+          p.Soil.LayerParams(row + 2, k) = edge(*r);
+    }
+    ASSERT_EQ(FindRuleBreaches(p).count, 0) << FindRuleBreaches(p).first;
+    ConvertInputToEnglish(p);
+    p.Options.UnitSystem = kUnitsEnglish;
+    EXPECT_EQ(FindRuleBreaches(p).count, 0) << FindRuleBreaches(p).first;
+    ConvertInputToSI(p);
+    p.Options.UnitSystem = kUnitsSI;
+    EXPECT_EQ(FindRuleBreaches(p).count, 0) << FindRuleBreaches(p).first;
+  }
+}
+
+TEST(ValueRules, ValuesOutsideTheirRulesStayOutsideAfterTheSwitch) {
+  // A sand unit weight of 5e14 or a pile length of 5e5 m passed the old
+  // English limit after the switch; the rule must name it in both systems.
+  layout::Fixture f;
+  ProjectDataSet& p = f.project;
+  p.Soil.LayerParams(1, 1) = 5e14;
+  p.Options.PL = 5e5;
+  EXPECT_EQ(FindRuleBreaches(p).count, 2);
+  ConvertInputToEnglish(p);
+  p.Options.UnitSystem = kUnitsEnglish;
+  EXPECT_EQ(FindRuleBreaches(p).count, 2);
+}
+
+TEST(ValueRules, AnHSectionThatFormsNoSectionIsRefusedWhereTyped) {
+  // Web or flanges as thick as the section give a negative second moment.
+  struct Case {
+    double b, h, tw, tf;
+    bool refused;
+  } cases[] = {
+      {0.3, 0.3, 1.0, 1.0, true},    {0.3, 0.3, 0.3, 0.05, true},   {0.3, 0.3, 0.02, 0.15, true},
+      {0.3, 0.3, 0.02, 0.14, false}, {0.5, 0.6, 0.05, 0.05, false},
+  };
+  for (const Case& c : cases) {
+    Arr1<double, 4> d;
+    d[1] = c.b, d[2] = c.h, d[3] = c.tw, d[4] = c.tf;
+    EXPECT_EQ(!SectionDimensionsRefusal(kHSection, d, false).empty(), c.refused)
+        << c.b << " " << c.h << " " << c.tw << " " << c.tf;
+  }
+}
+
+}  // namespace
