@@ -1,19 +1,22 @@
 #include "kit/binary_file.h"
 
+#include <sys/stat.h>
+
 #include <QString>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
-
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -74,6 +77,17 @@ bool WriteBytes(int handle, const void* data, std::size_t n) {
 
 }  // namespace
 
+namespace {
+
+int AddHandle(std::FILE* file, bool writing) {
+  static int nextHandle = 1;
+  const int handle = nextHandle++;
+  Files()[handle] = OpenFile{file, writing, false};
+  return handle;
+}
+
+}  // namespace
+
 int IFileOpen(const std::string& path, int mode) {
   if (path.empty() || (mode != kFileRead && mode != kFileWrite)) return -1;
   std::FILE* file = std::fopen(path.c_str(), mode == kFileRead ? "rb" : "wb");
@@ -81,10 +95,7 @@ int IFileOpen(const std::string& path, int mode) {
     detail::RecordError(kErrFile, QStringLiteral("cannot open ") + QString::fromStdString(path));
     return -1;
   }
-  static int nextHandle = 1;
-  const int handle = nextHandle++;
-  Files()[handle] = OpenFile{file, mode == kFileWrite, false};
-  return handle;
+  return AddHandle(file, mode == kFileWrite);
 }
 
 bool KitReadChars(int handle, std::string& text, int n) {
@@ -173,16 +184,29 @@ bool KitCloseFile(int handle) {
 
 namespace {
 
-// Where a save really lands: a link is followed to the file it names, so
-// the link stays a link and its target gets the new content.
-std::string SaveTarget(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path p(path);
-  if (!std::filesystem::is_symlink(p, ec)) return path;
-  std::filesystem::path target = std::filesystem::read_symlink(p, ec);
-  if (ec) return path;
-  if (target.is_relative()) target = p.parent_path() / target;
-  return target.lexically_normal().string();
+// Where a save really lands: a link is followed, through any links it
+// names in turn, to the file at the end of the chain, so that every link
+// stays a link and only that file gets the new content. False for a chain
+// that never ends.
+bool SaveTarget(const std::string& path, std::string& target) {
+  constexpr int kMostLinks = 40;  // as many as the system itself follows
+  std::filesystem::path p(path);
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(p, ec)) {
+      target = p.string();
+      return true;
+    }
+    std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+    if (ec) {
+      target = p.string();
+      return true;
+    }
+    // A relative link names its file from the folder the link lies in.
+    if (next.is_relative()) next = p.parent_path() / next;
+    p = next;
+  }
+  return false;
 }
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -197,6 +221,65 @@ void SyncFolderOf(const std::string& path) {
 }
 #endif
 
+// Six letters or digits that no earlier save of this process used and no
+// one can guess in advance.
+std::string UniqueSuffix() {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937_64 draw{
+      std::random_device{}() ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::string s(6, 'x');
+  for (char& c : s) c = kLetters[draw() % (sizeof kLetters - 1)];
+  return s;
+}
+
+// Creates a new file beside `target` under a name nobody else holds and
+// opens it for writing. It is never an existing file or a link planted
+// under that name: the creation fails instead and another name is drawn.
+// `mode` is the new file's mode (the user's file-creation mask applies);
+// when `owner` is given the file takes that file's mode and owner before
+// anything is written to it.
+int CreateBeside(const std::string& target, std::string& temporary,
+                 [[maybe_unused]] const struct stat* owner) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    temporary = target + ".saving-" + UniqueSuffix();
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          owner != nullptr ? 0600 : 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    if (owner != nullptr) {
+      ::fchmod(fd, owner->st_mode & 07777);
+      // Only the owner or root can hand a file to another owner; a failure
+      // leaves the new file with the saving user, who may write the folder.
+      if (::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
+      }
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      break;
+    }
+#else
+    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+    if (file == nullptr) {
+      if (std::filesystem::exists(std::filesystem::symlink_status(temporary))) continue;
+      break;
+    }
+#endif
+    return AddHandle(file, true);
+  }
+  detail::RecordError(
+      kErrFile, QStringLiteral("cannot create a file beside ") + QString::fromStdString(target));
+  temporary.clear();
+  return -1;
+}
+
 struct PendingFile {
   std::string target;     // the file that gets the new content
   std::string temporary;  // written beside it first
@@ -208,9 +291,9 @@ struct PendingFile {
 bool WriteBeside(const std::string& target, std::string_view bytes, PendingFile& out,
                  std::string* why) {
   out.target = target;
-  out.temporary = target + ".saving";
+  [[maybe_unused]] struct stat old {};
+  const struct stat* owner = nullptr;
 #if defined(__unix__) || defined(__APPLE__)
-  struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   // A file nobody may write was made read-only on purpose; even a user who
   // could override that (root) is not to replace it without being asked.
@@ -219,8 +302,9 @@ bool WriteBeside(const std::string& target, std::string_view bytes, PendingFile&
     if (why) *why = "The file is read-only.";
     return false;
   }
+  if (exists) owner = &old;
 #endif
-  const int handle = IFileOpen(out.temporary, kFileWrite);
+  const int handle = CreateBeside(target, out.temporary, owner);
   if (handle < 0) {
     if (why) *why = "The folder cannot be written.";
     return false;
@@ -232,15 +316,6 @@ bool WriteBeside(const std::string& target, std::string_view bytes, PendingFile&
     if (why) *why = "The disk is full or the file cannot be written.";
     return false;
   }
-#if defined(__unix__) || defined(__APPLE__)
-  if (exists) {
-    ::chmod(out.temporary.c_str(), old.st_mode & 07777);
-    // Only the owner or root can hand a file to another owner; a failure
-    // leaves the new file with the saving user, who may write the folder.
-    if (::chown(out.temporary.c_str(), old.st_uid, old.st_gid) != 0) {
-    }
-  }
-#endif
   return true;
 }
 
@@ -253,7 +328,10 @@ bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why) {
       if (why) *why = "No file name.";
     } else {
       PendingFile p;
-      if (WriteBeside(SaveTarget(f.path), f.bytes, p, why)) {
+      std::string target;
+      if (!SaveTarget(f.path, target)) {
+        if (why) *why = "The file is a link that leads round in a circle.";
+      } else if (WriteBeside(target, f.bytes, p, why)) {
         pending.push_back(p);
         continue;
       }

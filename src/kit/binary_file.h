@@ -42,8 +42,11 @@ bool KitCloseFile(int handle);
 // half-written file there: the bytes go to a file beside it first, which
 // takes the old file's place only when every byte reached the disk. On
 // failure the old file (if any) is unchanged and false is returned.
-// A file that exists keeps its permissions and owner; one the user may not
-// write is refused; a link is followed and its target gets the new content.
+// The file beside is created anew under a name of its own that no other
+// file or link holds, so nothing planted beside the file is ever written
+// through. A file that exists keeps its permissions and owner; one the user
+// may not write is refused; a link, or a chain of links, is followed to the
+// file at its end, which gets the new content while every link stays.
 // `why`, when given, gets one sentence on a failure.
 bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why = nullptr);
 // The same for several files that belong together: every new content is

@@ -3,12 +3,15 @@
 #include "kit/binary_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,14 @@ class BinaryFile : public ::testing::Test {
   static std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The names in the test's folder, sorted: what a save left behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   fs::path dir_;
 };
@@ -121,11 +132,12 @@ TEST_F(BinaryFile, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten) {
   std::ofstream(path, std::ios::binary) << "old project";
   EXPECT_TRUE(kit::KitReplaceFile(path, "new project"));
   EXPECT_EQ(Bytes(path), "new project");
-  EXPECT_FALSE(fs::exists(path + ".saving"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"p.WQN"});
 
-  fs::create_directory(path + ".saving");  // the file beside cannot be made
+  fs::permissions(path, fs::perms::owner_read);  // made read-only on purpose
   EXPECT_FALSE(kit::KitReplaceFile(path, "lost"));
   EXPECT_EQ(Bytes(path), "new project");
+  EXPECT_EQ(Names(), std::vector<std::string>{"p.WQN"});
   EXPECT_FALSE(kit::KitReplaceFile(Path("no/such/dir/p.WQN"), "x"));
 }
 
@@ -147,7 +159,7 @@ TEST_F(BinaryFile, ReplaceKeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks) {
   EXPECT_FALSE(kit::KitReplaceFile(path, "lost", &why));
   EXPECT_EQ(why, "The file is read-only.");
   EXPECT_EQ(Bytes(path), "new");
-  EXPECT_FALSE(fs::exists(path + ".saving"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"p.WQN"});
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 
   // A link stays a link; the file it names gets the new content.
@@ -156,6 +168,56 @@ TEST_F(BinaryFile, ReplaceKeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks) {
   ASSERT_TRUE(kit::KitReplaceFile(link, "through the link"));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Bytes(path), "through the link");
+}
+
+TEST_F(BinaryFile, AChainOfLinksKeepsEveryLinkAndWritesTheFileAtItsEnd) {
+  // Wrong: the middle link of a chain was replaced by a plain file, so the
+  // project the chain leads to kept its old content and the links parted.
+  fs::create_directory(Path("store"));
+  const std::string real = Path("store/p.WQN");
+  std::ofstream(real, std::ios::binary) << "old";
+  fs::create_symlink("store/p.WQN", Path("middle.WQN"));  // relative to its folder
+  fs::create_symlink(Path("middle.WQN"), Path("first.WQN"));
+  ASSERT_TRUE(kit::KitReplaceFile(Path("first.WQN"), "new"));
+  EXPECT_TRUE(fs::is_symlink(Path("first.WQN")));
+  EXPECT_TRUE(fs::is_symlink(Path("middle.WQN")));
+  EXPECT_EQ(Bytes(real), "new");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"first.WQN", "middle.WQN", "store"}));
+
+  // A chain that leads round in a circle is refused, and nothing is made.
+  fs::create_symlink("loop2.WQN", Path("loop1.WQN"));
+  fs::create_symlink("loop1.WQN", Path("loop2.WQN"));
+  std::string why;
+  EXPECT_FALSE(kit::KitReplaceFile(Path("loop1.WQN"), "x", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_TRUE(fs::is_symlink(Path("loop1.WQN")));
+  EXPECT_TRUE(fs::is_symlink(Path("loop2.WQN")));
+}
+
+TEST_F(BinaryFile, ALinkPlantedBesideTheFileIsNeverWrittenThrough) {
+  // Wrong: the file written first had a fixed name beside the project, so a
+  // link planted under that name sent the project into the link's target
+  // (anywhere the saving user may write) and left a link in its place.
+  const std::string path = Path("p.WQN");
+  const std::string elsewhere = Path("elsewhere.txt");
+  std::ofstream(path, std::ios::binary) << "old";
+  std::ofstream(elsewhere, std::ios::binary) << "someone else's file";
+  fs::create_symlink(elsewhere, path + ".saving");
+  ASSERT_TRUE(kit::KitReplaceFile(path, "new"));
+  EXPECT_EQ(Bytes(path), "new");
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(Bytes(elsewhere), "someone else's file");
+  EXPECT_TRUE(fs::is_symlink(path + ".saving"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"elsewhere.txt", "p.WQN", "p.WQN.saving"}));
+
+  // A new file gets the mode the user's file-creation mask gives, not the
+  // owner-only mode of a private scratch file.
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(kit::KitReplaceFile(Path("fresh.WQN"), "fresh"));
+  ::umask(mask);
+  EXPECT_EQ(fs::status(Path("fresh.WQN")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 TEST_F(BinaryFile, FilesSavedTogetherAreReplacedOnlyWhenEveryOneIsComplete) {
@@ -167,11 +229,11 @@ TEST_F(BinaryFile, FilesSavedTogetherAreReplacedOnlyWhenEveryOneIsComplete) {
   EXPECT_EQ(Bytes(echo), "new echo");
 
   // The second file cannot be written: neither is replaced, nothing is left.
-  fs::create_directory(echo + ".saving");
+  fs::permissions(echo, fs::perms::owner_read);
   EXPECT_FALSE(kit::KitReplaceFiles({{project, "newer project"}, {echo, "newer echo"}}));
   EXPECT_EQ(Bytes(project), "new project");
   EXPECT_EQ(Bytes(echo), "new echo");
-  EXPECT_FALSE(fs::exists(project + ".saving"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"p.DAT", "p.WQN"}));
 }
 
 }  // namespace
