@@ -203,6 +203,11 @@ Picture BitmapPicture(int handle) {
   return b ? ToPicture(b->image) : Picture{};
 }
 
+std::vector<std::string> BitmapTexts(int handle) {
+  BitmapSlot* b = Bitmap(handle);
+  return b ? b->record.texts() : std::vector<std::string>{};
+}
+
 void UserToPixel(double x, double y, int& px, int& py) {
   const QPointF p = ToPixel(x, y);
   px = static_cast<int>(std::lround(p.x()));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/core/utf8.h"
 #include "kit/grids.h"
 #include "kit/grids_detail.h"
 #include "kit/kit.h"
@@ -72,16 +73,24 @@ void Render(Editor& e) {
   std::size_t i = 0;
   while (i < e.text.size()) {
     // One run of equally formatted characters at a time; CR LF shows as one
-    // line break.
+    // line break. The dialogs store texts as UTF-8: a character of several
+    // bytes shows as one, in the format of its first byte. A byte that
+    // starts no well-formed sequence (a file of an older version written in
+    // a single-byte code) shows as the Latin-1 character it stands for.
     std::size_t j = i;
-    while (j < e.text.size() && e.formats[j] == e.formats[i]) ++j;
     QString run;
-    for (std::size_t k = i; k < j; ++k) {
-      const char ch = e.text[k];
+    while (j < e.text.size() && e.formats[j] == e.formats[i]) {
+      const char ch = e.text[j];
+      char32_t code = 0;
       if (ch == '\r') {
-        if (k + 1 >= e.text.size() || e.text[k + 1] != '\n') run += QChar('\n');
+        if (j + 1 >= e.text.size() || e.text[j + 1] != '\n') run += QChar('\n');
+        ++j;
+      } else if (const std::size_t n = Utf8SequenceLength(e.text, j, code); n > 0) {
+        run += QString::fromUcs4(&code, 1);
+        j += n;
       } else {
         run += QChar::fromLatin1(ch);
+        ++j;
       }
     }
     QTextCharFormat f;
@@ -256,6 +265,12 @@ std::string GridEditorStatusText(int window) {
   QStatusBar* bar = kit::detail::ChildStatusBar(window);
   const QLabel* where = bar ? bar->findChild<QLabel*>() : nullptr;
   return where ? where->text().toStdString() : std::string();
+}
+
+std::string EditorShownText(int window) {
+  auto it = kit::detail::Editors().find(window);
+  if (it == kit::detail::Editors().end() || !it->second.view) return {};
+  return it->second.view->toPlainText().toStdString();
 }
 
 EditorFormat EditorCharFormat(int window, int position) {

@@ -37,9 +37,14 @@ class DrawingRecord {
   bool whole() const { return whole_; }
   // The steps on `p`, which maps the record's pixels where they belong.
   void Replay(QPainter& p) const;
+  // The texts drawn, one line each, in the order drawn: what a reader of the
+  // picture would read on it.
+  void AddText(std::string text);
+  const std::vector<std::string>& texts() const { return texts_; }
 
  private:
   std::vector<Step> steps_;
+  std::vector<std::string> texts_;
   bool whole_ = true;
 };
 

@@ -11,7 +11,12 @@ namespace kit::detail {
 
 void DrawingRecord::Clear() {
   steps_.clear();
+  texts_.clear();
   whole_ = true;
+}
+
+void DrawingRecord::AddText(std::string text) {
+  if (whole_) texts_.push_back(std::move(text));
 }
 
 void DrawingRecord::Add(Step step) {
@@ -21,6 +26,7 @@ void DrawingRecord::Add(Step step) {
   if (!whole_ || !step) return;
   if (steps_.size() >= kMostSteps) {
     steps_.clear();
+    texts_.clear();
     whole_ = false;
     return;
   }

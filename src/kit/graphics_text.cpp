@@ -123,6 +123,7 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
     r->Add([=](QPainter& q) {
       PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
     });
+    r->AddText(text.toStdString());
   }
 }
 

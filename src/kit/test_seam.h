@@ -228,6 +228,9 @@ struct EditorFormat {
 // Format of character `position` (1-based) of the editor in child window
 // `window`; the format new text at the end would take when past the end.
 EditorFormat EditorCharFormat(int window, int position);
+// The text the editor in child window `window` shows, as UTF-8 (a line
+// break as LF).
+std::string EditorShownText(int window);
 
 // Saves a picture of a window (0 main, panes) or of a dialog to a PNG file.
 bool GrabWindow(int window, const std::string& pngPath);
@@ -256,6 +259,9 @@ Picture CurrentPicture();
 Picture RedrawnPicture(double scale);
 // The picture of memory bitmap `handle`, empty when there is none.
 Picture BitmapPicture(int handle);
+// The texts drawn on memory bitmap `handle` since it was last cleared
+// whole, one line each (as UTF-8), in the order drawn.
+std::vector<std::string> BitmapTexts(int handle);
 // Pixel position of a user point on the current target (the same mapping
 // the drawing operations use).
 void UserToPixel(double x, double y, int& px, int& py);

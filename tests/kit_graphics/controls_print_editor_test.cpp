@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "dialog_resources.h"
 #include "graphics_fixture.h"
@@ -247,6 +248,33 @@ TEST(TextEditor, FormatsApplyToRangesAndToTextAddedBeyondTheEnd) {
   EXPECT_FALSE(test::EditorCharFormat(window, p + 5).underline);
   EXPECT_EQ(test::EditorCharFormat(window, p + 1).background, KitRgb(255, 255, 0));
   EXPECT_EQ(test::EditorCharFormat(window, p).background, -1);
+  WindowCloseChild(window);
+}
+
+TEST(TextEditor, ShowsUtf8TextsAsTheirCharacters) {
+  // A layer name typed as "Argile \u00e9" would show as "Argile \u00c3\u00a9"
+  // in the viewers if the editor drew each byte as a character of its own.
+  test::ResetToolkit();
+  int window = 0;
+  WindowOpenChild(window, 0, -1, -1, 600, 600, "Viewer");
+  WEditFile("", 3, 0, 0x800165, 3, 8);
+  const std::pair<std::string, std::string> cases[] = {
+      {"Argile \xC3\xA9\r\n", "Argile \xC3\xA9\n"},
+      {"\xE2\x82\xAC 5 \xF0\x9F\x8C\x8D", "\xE2\x82\xAC 5 \xF0\x9F\x8C\x8D"},
+      // A single byte of an older file's code page shows as that character.
+      {"Argile \xE9", "Argile \xC3\xA9"},
+      // A sequence cut short is no character; its bytes show one by one.
+      {"a\xC3", "a\xC3\x83"},
+  };
+  for (const auto& [text, shown] : cases) {
+    WEditPutText(text);
+    EXPECT_EQ(test::EditorShownText(window), shown) << text;
+    EXPECT_EQ(WEditGetText(), text);
+  }
+  // A format change inside a character leaves the character whole.
+  WEditPutText("\xC3\xA9t\xC3\xA9");
+  WEditFormatText(2, 3, true);
+  EXPECT_EQ(test::EditorShownText(window), "\xC3\xA9t\xC3\xA9");
   WindowCloseChild(window);
 }
 

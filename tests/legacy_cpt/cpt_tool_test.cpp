@@ -133,7 +133,7 @@ TEST_F(CptTool, LaterImportShowsNothingOfAnEarlierOne) {
   // reads as 0, not as the earlier import's value; values that cannot be
   // formed show as blank cells with N60 and zone 0.
   Import(Write("first.txt", kCheckRows));
-  Import(Write("header.txt", "Depth qc fs u\n10 0.8 40 300\n"));
+  Import(Write("header.txt", "Depth qc fs u\n"));
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(kit::test::GridHeading(kCptToolDialog, kDataGrid, 16), "SPT-N60");
   EXPECT_EQ(Tree(), "header");
@@ -146,6 +146,62 @@ TEST_F(CptTool, LaterImportShowsNothingOfAnEarlierOne) {
   EXPECT_EQ(Cell(11, 1), "0.800");  // Fr can be formed
   EXPECT_EQ(Cell(14, 1), "0");
   EXPECT_EQ(Cell(16, 1), "0");
+}
+
+// The text of the one message shown after the first `before`, "" for none.
+std::string OneMessageAfter(std::size_t before) {
+  const auto& boxes = kit::test::MessageBoxes();
+  EXPECT_EQ(boxes.size(), before + 1);
+  return boxes.size() == before + 1 ? boxes.back().text : "";
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(CptTool, HeaderLinesAreSkippedAndTheUserIsTold) {
+  // An export that starts with header lines must show its readings and say
+  // how many lines were passed over, naming the file.
+  const std::string path =
+      Write("export.txt", "Probe CPT-3\nDepth qc fs u\nm MPa kPa kPa\n" + std::string(kCheckRows));
+  Import(path);
+  ASSERT_EQ(Rows(), 3);
+  EXPECT_EQ(Cell(10, 1), "7.444");
+  const std::string text = OneMessageAfter(0);
+  EXPECT_TRUE(Has(text, "The first 3 lines of")) << text;
+  EXPECT_TRUE(Has(text, "were skipped")) << text;
+  EXPECT_TRUE(Has(text, path)) << text;
+}
+
+TEST_F(CptTool, NothingReadIsExplainedNamingTheLine) {
+  // A file without a record of four numbers must not end in silence with an
+  // empty grid: one message names the file and the line it could not use.
+  const std::string path = Write("words.txt", "Depth qc fs u\n");
+  Import(path);
+  EXPECT_EQ(Rows(), 0);
+  std::string text = OneMessageAfter(0);
+  EXPECT_TRUE(Has(text, "No readings were found in\r\n" + path)) << text;
+  EXPECT_TRUE(Has(text, "Line 1 does not hold four numbers")) << text;
+
+  Import(Write("stops.txt", "1 5 40 10\n2 5 40 10\nend of probe\n3 5 40 10\n"));
+  EXPECT_EQ(Rows(), 2);
+  text = OneMessageAfter(1);
+  EXPECT_TRUE(Has(text, "Reading stopped at line 3")) << text;
+}
+
+TEST_F(CptTool, ReadErrorIsReportedAndTheProgramGoesOn) {
+  // A file that fails while it is read (here the process's own memory,
+  // which opens as a regular file and refuses every read) must give a
+  // message naming it, not an exception that ends the program.
+  Import(Write("first.txt", kCheckRows));
+  ASSERT_TRUE(fs::is_regular_file("/proc/self/mem"));
+  Import(std::string("/proc/self/mem"));
+  EXPECT_EQ(Rows(), 0);
+  const std::string text = OneMessageAfter(0);
+  EXPECT_TRUE(Has(text, "could not be read to its end:\r\n/proc/self/mem")) << text;
+  kit::test::PressButton(kCptToolDialog, kCloseButton);
+  Continue();
+  EXPECT_FALSE(kit::test::DialogVisible(kCptToolDialog));
 }
 
 TEST_F(CptTool, TenThousandRowsAndNoMore) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <istream>
+#include <streambuf>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -136,7 +139,7 @@ const ReadCase kReadCases[] = {
     {"slash ends the row", "9 9 9 9\n1 2/\n5 6 7 8\n", 3, {5, 6, 7, 8}},
     {"slash keeps row cleared", "9 9 9 9\n1 2 /\n", 2, {1, 2, 0, 0}},
     {"null repeat", "9 9 9 9\n1 2*\n,4\n", 2, {1, 0, 0, 4}},
-    {"header line", "Depth qc fs u\n1 2 3 4\n", 0, {0, 0, 0, 0}},
+    {"header line skipped", "Depth qc fs u\n1 2 3 4\n", 1, {1, 2, 3, 4}},
     {"stops at a word", "1 2 3 4\n5 6 x 8\n9 9 9 9\n", 1, {1, 2, 3, 4}},
     {"short last row not counted", "1 2 3 4\n5 6 7", 1, {1, 2, 3, 4}},
     {"not a number", "1 2 3 nan\n", 0, {0, 0, 0, 0}},
@@ -179,6 +182,75 @@ TEST(CptReading, RowLimit) {
   // What follows the limit but is no row is not a lost row.
   out = ReadCptRows(Rows(kMaxCptRows) + "end of test\n", p);
   EXPECT_FALSE(out.truncated);
+}
+
+struct LeadCase {
+  const char* name;
+  const char* text;
+  int rows, skipped, stop;
+  double firstDepth;
+};
+
+TEST(CptReading, HeaderLinesAreSkippedAndCounted) {
+  // An export's header lines must neither hide the readings after them nor
+  // go unmentioned, and the reader must name the line where a file stops
+  // being readings.
+  const LeadCase cases[] = {
+      {"no header", "1 2 3 4\n", 1, 0, 0, 1},
+      {"one header", "Depth qc fs u\n1 2 3 4\n", 1, 1, 0, 1},
+      {"three headers", "Probe 7\n\nDepth (m)\tqc (MPa)\n2 2 3 4\n5 6 7 8\n", 2, 3, 0, 2},
+      {"record left unfinished", "10 0.8\nDepth\n3 2 3 4\n", 1, 2, 0, 3},
+      {"only a header", "Depth qc fs u\n", 0, 1, 0, 0},
+      {"only words", "a\nb\nc\n", 0, 3, 0, 0},
+      {"empty", "", 0, 0, 0, 0},
+      {"stops later", "Depth\n1 2 3 4\n5 6 7 8\nend\n9 9 9 9\n", 2, 1, 4, 1},
+  };
+  for (const LeadCase& c : cases) {
+    CptProfile& p = Fresh();
+    const CptReadOutcome out = ReadCptRows(std::string(c.text), p);
+    EXPECT_EQ(out.rows, c.rows) << c.name;
+    EXPECT_EQ(out.skippedLines, c.skipped) << c.name;
+    EXPECT_EQ(out.stopLine, c.stop) << c.name;
+    EXPECT_FALSE(out.readError) << c.name;
+    if (c.rows > 0) {
+      EXPECT_EQ(p.Depth[1], c.firstDepth) << c.name;
+    }
+  }
+}
+
+// Gives its text, then fails the way a file stream does on a read error.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(CptReading, ReadErrorEndsTheReadingWithoutThrowing) {
+  // A failing disk must end the reading with the complete rows kept and the
+  // failure reported, never as an exception that ends the program, and a
+  // row cut off by the failure must not count.
+  const std::pair<const char*, int> cases[] = {
+      {"1 2 3 4\n5 6 7 8\n", 2},
+      {"1 2 3 4\n5 6 7 3", 1},
+      {"", 0},
+  };
+  for (const auto& [text, rows] : cases) {
+    FailingBuffer buffer(text);
+    std::istream in(&buffer);
+    CptProfile& p = Fresh();
+    CptReadOutcome out;
+    EXPECT_NO_THROW(out = ReadCptRows(in, p)) << text;
+    EXPECT_EQ(out.rows, rows) << text;
+    EXPECT_EQ(p.RowCount, rows) << text;
+    EXPECT_TRUE(out.readError) << text;
+  }
 }
 
 TEST(CptFileTitle, BaseNameWithoutExtension) {

@@ -43,6 +43,15 @@ TEST(CptZones, PointsOfEachZoneAndOutside) {
       {2.346, 279, 0},
       // In zones 1 and 3 (their boundaries differ here): the lower wins.
       {1.152746, 2.455, 1},
+      // Single-precision readings a hair inside a zone, next to the edge it
+      // shares with its neighbour, and a hair outside the chart's top edge
+      // of zone 6: a rounded edge test moves them to the neighbour.
+      {1.3991754055023193, 92.51908874511719, 6},
+      {1.4470698833465576, 868.2117309570312, 0},
+      // Exactly on boundaries no other zone shares.
+      {5.0, 1.0, 2},
+      {0.5, 1000.0, 7},
+      {0.1, 20.0, 5},
   };
   for (const ZoneCase& c : cases) EXPECT_EQ(Zone(c.fr, c.qtn), c.zone) << c.fr << ", " << c.qtn;
 }
@@ -78,6 +87,35 @@ TEST(PointInPolygonRule, InclusiveAndAtLeastThreeVertices) {
   EXPECT_FALSE(PointInPolygon(xs, ys, 4, 2, 2.01));
   EXPECT_FALSE(PointInPolygon(xs, ys, 2, 2, 0));
   EXPECT_FALSE(PointInPolygon(xs, ys, 4, std::nan(""), 1));
+}
+
+struct PipCase {
+  double x, y;
+  bool inside;
+};
+
+TEST(PointInPolygonRule, ExactAtSlantedEdges) {
+  // A point a hair off a slanted edge is inside or outside, never "on the
+  // edge" by rounding: otherwise two polygons sharing the edge both claim
+  // it, or the wrong one does.
+  const double xs[] = {0, 3, 3, 0};  // lower edge from (0, 0) to (3, 1)
+  const double ys[] = {0, 1, 3, 3};
+  const double tiny = 1e-13;
+  const PipCase cases[] = {
+      {1.5, 0.5, true},            // on the slanted edge
+      {1.5, 0.5 + tiny, true},     // just above it: inside
+      {1.5, 0.5 - tiny, false},    // just below it: outside
+      {0.75, 0.25, true},          // on it again
+      {0.75, 0.25 - tiny, false},  //
+      {3, 1, true},                // a vertex
+      {3, 1 - tiny, false},        // just below that vertex
+      {3 + tiny, 2, false},        // just right of the vertical edge
+      {3, 2, true},                // on the vertical edge
+      {1e-300, 0, false},          // below the edge at its start
+      {0, 0, true},                // the vertex where it starts
+  };
+  for (const PipCase& c : cases)
+    EXPECT_EQ(PointInPolygon(xs, ys, 4, c.x, c.y), c.inside) << c.x << ", " << c.y;
 }
 
 }  // namespace

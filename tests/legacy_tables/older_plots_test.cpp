@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -56,6 +58,13 @@ kit::test::Picture FieldPicture(int dialog, int field) {
   return kit::test::CurrentPicture();
 }
 
+// A number as printf writes it, for expected texts.
+std::string Printed(const char* format, double value) {
+  char b[64];
+  std::snprintf(b, sizeof b, format, value);
+  return b;
+}
+
 const int kMagenta = Rgb(255, 0, 255);
 const int kGreen = Rgb(0, 132, 0);
 const int kFrameGrey = Rgb(60, 60, 60);
@@ -104,6 +113,28 @@ TEST_F(OlderPlotsTest, LoadSettlementPlotDrawsTheRunsCurveAndWorkingLoad) {
   EXPECT_TRUE(ColourNear(pic, m.px(r.xMax), m.py(r.yMin), kFrameGrey, 1));
   EXPECT_TRUE(ColourNear(pic, m.px(r.xMin), m.py(r.yTop), kFrameGrey, 1));
   EXPECT_TRUE(ColourNear(pic, m.px(r.xMax), m.py(r.yTop), kFrameGrey, 1));
+
+  // The title, the two subtitle lines and the capacity block, as the
+  // layout words them for a compression pile in SI units, with the run's
+  // numbers (one decimal; ten-column fields in the block).
+  ASSERT_EQ(gProject.Loads.LoadingType, kCompression);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsSI);
+  const SettlementResults& s = gResults.Settlement;
+  const float qs = static_cast<float>(s.ShaftUltimate), qb = static_cast<float>(s.BaseUltimate);
+  // The block breaks its lines at a blank where its box is too narrow:
+  // joined by blanks, the drawn texts give the lines back whole.
+  std::string drawn;
+  for (const std::string& t : kit::test::BitmapTexts(bitmap)) drawn += "|" + t;
+  std::string joined;
+  for (const std::string& t : kit::test::BitmapTexts(bitmap)) joined += " " + t;
+  for (const std::string& want :
+       {std::string("Axial Force vs Settlement for Pile Head"),
+        "(Load = " + Printed("%.1f", P) + " kN", " and Settlement = " + Printed("%.1f", S) + " mm)",
+        "Ultimate Shaft Resistance (kN)             = " + Printed("%10.1f", qs),
+        "Ultimate End Bearing Resistance (kN)  = " + Printed("%10.1f", qb),
+        "Ultimate Axial Pile Capacity (kN)           = " + Printed("%10.1f", qs + qb)}) {
+    EXPECT_NE(joined.find(want), std::string::npos) << want << "\nin " << drawn;
+  }
 
   // The picture of the dialog's control shows the bitmap.
   const kit::test::Picture field = FieldPicture(kLoadSettlementDialog, kLoadSettlementPlot);
@@ -180,6 +211,12 @@ TEST_F(OlderPlotsTest, TzPlotDrawsEachNodesCurveInItsColourWithItsLabel) {
     EXPECT_TRUE(ColourNear(pic, m.px(x[last]), m.py(y[last]), colour)) << k;
     EXPECT_GT(CountColour(pic, colour), 50) << k;
   }
+  // Each curve's node number, right-aligned in three characters, and the
+  // heading above them.
+  const std::vector<std::string> texts = kit::test::BitmapTexts(gView.TZPlotBitmap);
+  for (const char* want : {"Node", "  1", "  6", " 11"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), want), 1) << want;
+
   // The picture of the plot page shows the bitmap.
   const kit::test::Picture field = FieldPicture(kTzPlotPage, kTzPlotControl);
   EXPECT_EQ(CountColour(field, kit::KitPaletteColour(16)),

@@ -7,8 +7,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "results/core/curve_rules.h"
 #include "results/core/plot_scales.h"
 
 namespace {
@@ -132,6 +134,86 @@ TEST(OlderPlotTexts, CapacityBlockByLoadingAndUnits) {
             "Ultimate Shaft Resistance (tons)             =     3210.4\r"
             "                         Pile Weight (tons)            =      210.5\r"
             "Ultimate Axial Pile Capacity (tons)           =     3420.9");
+}
+
+// The labels of the capacity block, as the plot's layout gives them.
+constexpr const char* kShaftSI = "Ultimate Shaft Resistance (kN)             = ";
+constexpr const char* kBaseSI = "Ultimate End Bearing Resistance (kN)  = ";
+constexpr const char* kWeightSI = "                         Pile Weight (kN)            = ";
+constexpr const char* kCapacitySI = "Ultimate Axial Pile Capacity (kN)           = ";
+constexpr const char* kShaftEnglish = "Ultimate Shaft Resistance (tons)             = ";
+constexpr const char* kBaseEnglish = "Ultimate End Bearing Resistance (tons)  = ";
+constexpr const char* kWeightEnglish = "                         Pile Weight (tons)            = ";
+constexpr const char* kCapacityEnglish = "Ultimate Axial Pile Capacity (tons)           = ";
+
+TEST(OlderPlotTexts, CapacityBlockInEveryLoadingAndUnitSystem) {
+  // Wrong: a label of one unit system or loading type, the second line
+  // chosen by the wrong loading type, the capacity summed from the wrong
+  // parts, or the numbers not right-aligned in ten columns to one decimal
+  // of their single-precision values.
+  auto s = std::make_unique<SettlementResults>();
+  s->ShaftUltimate = 1234.56;
+  s->BaseUltimate = 987.04;
+  s->PileWeight = 55.55;  // 55.5499992 in single precision
+  const std::string shaft = "    1234.6", base = "     987.0", weight = "      55.5";
+  const std::string compression = "    2221.6", uplift = "    1290.1";
+  struct Case {
+    int loading, units;
+    std::string want;
+  };
+  const Case cases[] = {
+      {kCompression, kUnitsSI,
+       kShaftSI + shaft + "\r" + kBaseSI + base + "\r" + kCapacitySI + compression},
+      {kUplift, kUnitsSI,
+       kShaftSI + shaft + "\r" + kWeightSI + weight + "\r" + kCapacitySI + uplift},
+      {kCompression, kUnitsEnglish,
+       kShaftEnglish + shaft + "\r" + kBaseEnglish + base + "\r" + kCapacityEnglish + compression},
+      {kUplift, kUnitsEnglish,
+       kShaftEnglish + shaft + "\r" + kWeightEnglish + weight + "\r" + kCapacityEnglish + uplift},
+      // Any loading type other than compression is uplift.
+      {0, kUnitsSI, kShaftSI + shaft + "\r" + kWeightSI + weight + "\r" + kCapacitySI + uplift},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CapacityBlockText(*s, c.loading, c.units), c.want) << c.loading << " " << c.units;
+}
+
+TEST(OlderPlotTexts, TitleAndSubtitleWithTheirNumbers) {
+  // Wrong: the title of the other loading type, the subtitle's units or
+  // words of the other unit system, or the load and settlement numbers in
+  // other formats than F8.1 and F5.1 / F6.2 / ES11.3 without their blanks.
+  EXPECT_EQ(LoadSettlementTitle(0), "Axial Tension vs Uplift for Pile Head");
+  struct Case {
+    double load, top;
+    int units;
+    const char* want;
+  };
+  const Case cases[] = {
+      {2500.0, 0.0071, kUnitsSI, "(Load = 2500.0 kN\r and Settlement = 7.1 mm)"},
+      {123456.78, 0.0123, kUnitsSI, "(Load = 123456.8 kN\r and Settlement = 12.3 mm)"},
+      // Up to 9999 mm the fixed-point form holds the whole settlement;
+      // from there on the exponent form.
+      {800.0, 1.2, kUnitsSI, "(Load = 800.0 kN\r and Settlement = 1200.0 mm)"},
+      {800.0, 12.0, kUnitsSI, "(Load = 800.0 kN\r and Settlement = 1.200E+04 mm)"},
+      {12.0, 0.47, kUnitsEnglish, "(Load = 12.0 tons\r and Settlement = 0.47 inch)"},
+      {12.0, 12.0, kUnitsEnglish, "(Load = 12.0 tons\r and Settlement = 1.200E+01 inch)"},
+      // A load too wide for F8.1: the toolkit's ten asterisks.
+      {1.0e7, 0.5, kUnitsEnglish, "(Load = ********** tons\r and Settlement = 0.50 inch)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoadSettlementSubtitle(WorkingLoadText(c.load), PileTopSettlementText(c.top, c.units),
+                                     c.units),
+              c.want)
+        << c.load << " " << c.top;
+  }
+}
+
+TEST(OlderPlotTexts, NodeLabelsKeepTheirLeadingBlanks) {
+  // Wrong: a label would lose the blanks that set its digits right of the
+  // curve's end, or a node past 999 would show digits that do not fit I3
+  // (the toolkit writes ten asterisks then).
+  const std::pair<int, const char*> cases[] = {
+      {7, "  7"}, {42, " 42"}, {999, "999"}, {1000, "**********"}, {0, "  0"}};
+  for (const auto& [node, label] : cases) EXPECT_EQ(OlderTzNodeLabel(node), label) << node;
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,8 +140,8 @@ TEST(InputSummaryReport, LinesChosenByPlugSectionAndCounts) {
   EXPECT_EQ(LinesWith(report, "Title").at(0).substr(56), "=   " + std::string(64, 'X'));
   // No layers: each table's header runs straight into its closing rule.
   const std::string soil = SoilLayerInformation(p.Soil);
-  EXPECT_NE(soil.find("---------\n" + std::string(133, '-') + "\n"), std::string::npos);
-  EXPECT_NE(soil.find("-------\n" + std::string(119, '-') + " \n"), std::string::npos);
+  EXPECT_NE(soil.find("---------\n " + std::string(133, '-') + "\n"), std::string::npos);
+  EXPECT_NE(soil.find("-------\n " + std::string(119, '-') + "\n"), std::string::npos);
 
   // An unknown section: no section lines; the stiffness follows the pile type.
   p.Pile.SectionType = 0;
@@ -148,6 +150,62 @@ TEST(InputSummaryReport, LinesChosenByPlugSectionAndCounts) {
   const std::size_t type = none.find("Pile Type =");
   const std::size_t next = none.find('\n', type);
   EXPECT_NE(none.substr(next + 1, 60).find("Pile Material Stiffness (kPa) ="), std::string::npos);
+}
+
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(InputSummaryReport, ClosingRulesStandUnderTheHeaderRules) {
+  // Wrong: a table's closing dashes would stick out one column left of the
+  // dashes under its headings, the only lines of the report that do not
+  // start with a blank.
+  ProjectDataSet p;
+  SummaryProject(p);
+  const std::vector<std::string> lines = Lines(SoilLayerInformation(p.Soil));
+  int rules = 0;
+  std::string header;
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line.empty() || line[0] == ' ') << line;
+    if (line.find("------  ---") == 1) header = line;
+    if (line.find_first_not_of(' ') != std::string::npos &&
+        line.find_first_not_of(" -") == std::string::npos && !header.empty()) {
+      ++rules;
+      EXPECT_EQ(line.find('-'), header.find('-')) << line;
+      EXPECT_EQ(line.find_last_of('-'), header.find_last_of('-')) << line;
+      header.clear();
+    }
+  }
+  EXPECT_EQ(rules, 2);
+}
+
+TEST(InputSummaryReport, LayerNamesAreCutByCharacters) {
+  // Wrong: a name with accents would be cut inside a character (an invalid
+  // text in the viewer) or push the thickness out of its column.
+  ProjectDataSet p;
+  SummaryProject(p);
+  std::string accents;  // 40 characters, 80 bytes
+  for (int k = 0; k < 40; ++k) accents += "\xC3\xA9";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Argile \xC3\xA9", "Argile \xC3\xA9" + std::string(29, ' ')},
+      {accents, accents.substr(0, 74)},
+      {"  \xE2\x82\xAC" + std::string(40, 'x'), "\xE2\x82\xAC" + std::string(36, 'x')},
+  };
+  for (const auto& [name, shown] : cases) {
+    p.Soil.LayerName[1] = name;
+    const std::vector<std::string> lines = Lines(SoilLayerInformation(p.Soil));
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("   1", 0) == 0; });
+    ASSERT_NE(row, lines.end());
+    // Columns 11 to 47 hold the name, column 48 a blank, the thickness
+    // (F4.1) columns 49 to 52.
+    EXPECT_EQ(row->substr(10, shown.size()), shown);
+    EXPECT_EQ(row->substr(10 + shown.size(), 5), " 15.0");
+  }
 }
 
 }  // namespace

@@ -409,6 +409,9 @@ TEST(CompareProjectText, UnreadableFileIsReportedNotFatal) {
       {Edited(golden, 46, "   0" + Es(3.0) + Es(1.0)), "outside 1 to 301",
        [](TextProjectRecord& m) { m.Lateral.DistributedLoadNode[1] = 0; }},
       {Edited(golden, 21, "Soil"), "line 21", [](TextProjectRecord&) {}},
+      // The six pile reals are all read before any is compared: a break
+      // among them wins over a difference before it.
+      {Edited(Edited(golden, 21, Es(1.0)), 23, "Soil"), "line 23", [](TextProjectRecord&) {}},
   };
   for (const Case& c : cases) {
     auto m = LateralMemory();

@@ -82,6 +82,49 @@ void FillGrid(const CptProfile& p) {
   }
 }
 
+std::string Lines(int last) {
+  return last == 1 ? "Line 1 does not" : "Lines 1 to " + std::to_string(last) + " do not";
+}
+
+// One message for whatever kept readings of the file from the grid: the
+// user must never be left to guess why rows are missing.
+void ReportReading(const CptReadOutcome& read, const std::string& path) {
+  const std::string four = "four numbers (depth in m, qc in MPa, fs and u in kPa)";
+  std::vector<std::string> said;
+  if (read.readError) {
+    said.push_back("The file could not be read to its end:\r\n" + path);
+    said.push_back(read.rows == 0
+                       ? "No reading was read."
+                       : "Only the first " + std::to_string(read.rows) + " readings were read.");
+  } else if (read.rows == 0) {
+    said.push_back("No readings were found in\r\n" + path);
+    said.push_back(read.skippedLines > 0 ? Lines(read.skippedLines) + " hold " + four + "."
+                                         : "The file holds no reading of " + four + ".");
+  } else {
+    if (read.skippedLines > 0) {
+      const int n = read.skippedLines;
+      said.push_back(n == 1 ? "The first line of\r\n" + path + "\r\ndoes not hold " + four +
+                                  " and was skipped."
+                            : "The first " + std::to_string(n) + " lines of\r\n" + path +
+                                  "\r\ndo not hold " + four + " and were skipped.");
+    }
+    if (read.stopLine > 0) {
+      said.push_back("Reading stopped at line " + std::to_string(read.stopLine) +
+                     ", which does not hold " + four + "; the rest of the file was not read.");
+    }
+    if (read.truncated) {
+      const std::string limit = std::to_string(kMaxCptRows);
+      said.push_back("The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
+                     " were read; the rest of the file was not.");
+    }
+  }
+  if (said.empty()) return;
+  std::string text;
+  for (const std::string& s : said) text += (text.empty() ? "" : "\r\n\r\n") + s;
+  kit::WMessageBox(kit::kOkOnly, read.readError ? kit::kStopIcon : kit::kExclamationIcon, 1, text,
+                   kTitle);
+}
+
 }  // namespace
 
 void ShowCptTool() {
@@ -117,13 +160,7 @@ void ImportCptFile() {
   CptFileTitleText.assign(CptFileTitle(CptFileName.str()));
   kit::WDialogSetTreeViewString(kFileTree, kFileItem, CptFileTitleText.str());
 
-  if (read.truncated) {
-    const std::string limit = std::to_string(kMaxCptRows);
-    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     "The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
-                         " were read; the rest of the file was not.",
-                     kTitle);
-  }
+  ReportReading(read, path);
 }
 
 void CloseCptTool() {

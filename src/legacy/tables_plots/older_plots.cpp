@@ -216,7 +216,7 @@ void DrawTzCurvesBitmap(const double* displacements, const double* resistances, 
       kit::WGrTextFont(100, 1, 0.01428, 0.0238035, "Arial");
       kit::IGrColourN(OlderTzCurveColour(k));
       const std::size_t last = at + kCurvePointsStored - 1;
-      kit::KitDrawText(x[last] + labelGap, t[last], TrimRight(IntegerText(nodes[k - 1], "(I3)")));
+      kit::KitDrawText(x[last] + labelGap, t[last], OlderTzNodeLabel(nodes[k - 1]));
     }
   }
   PutPlotBitmapOnField(gView.TZPlotBitmap, kTzPlotPage, kTzPlotControl);

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <sstream>
 
@@ -19,17 +20,30 @@ constexpr int kMaxPasses = 19;
 
 // --- list-directed reading ------------------------------------------------------
 
-// One character at a time from the file, with the end as -1.
+// One character at a time from the file, with the end as -1. A read that
+// fails (a failing disk, a device that refuses to be read) ends the text
+// there and is remembered: the stream's buffer reports it by throwing, and
+// nothing may leave the reader that way.
 class Chars {
  public:
   explicit Chars(std::istream& in) : buf_(in.rdbuf()) {}
-  int Peek() const {
+  int Peek() {
     if (!buf_) return -1;
-    const auto c = buf_->sgetc();
-    return c == std::char_traits<char>::eof() ? -1 : static_cast<unsigned char>(c);
+    try {
+      const auto c = buf_->sgetc();
+      return c == std::char_traits<char>::eof() ? -1 : static_cast<unsigned char>(c);
+    } catch (const std::exception&) {
+      Fail();
+      return -1;
+    }
   }
   void Next() {
-    if (buf_) buf_->sbumpc();
+    if (!buf_) return;
+    try {
+      if (buf_->sbumpc() == '\n') ++line_;
+    } catch (const std::exception&) {
+      Fail();
+    }
   }
   // Past the end of the current record.
   void SkipRecord() {
@@ -38,9 +52,18 @@ class Chars {
       if (c == '\n') return;
     }
   }
+  // The line, counted from 1, of the next character.
+  int Line() const { return line_; }
+  bool Failed() const { return failed_; }
 
  private:
+  void Fail() {
+    failed_ = true;
+    buf_ = nullptr;
+  }
   std::streambuf* buf_;
+  int line_ = 1;
+  bool failed_ = false;
 };
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -169,22 +192,37 @@ CptReadOutcome ReadCptRows(std::istream& in, CptProfile& profile) {
   CptReadOutcome outcome;
   profile.RowCount = 0;
   Chars chars(in);
+  // Exports start with header lines (names, units, the probe's data): every
+  // line up to the first record of four numbers is passed over and counted.
+  std::array<double, 4> row{};
+  RowRead r = ReadRow(chars, row);
+  while (r == RowRead::kNotNumbers && !chars.Failed()) {
+    outcome.skippedLines = chars.Line();
+    chars.SkipRecord();
+    row = {};
+    r = ReadRow(chars, row);
+  }
   for (int i = 1; i <= kMaxCptRows; ++i) {
-    std::array<double, 4> row{};
-    const RowRead r = ReadRow(chars, row);
+    if (i > 1) {
+      row = {};
+      r = ReadRow(chars, row);
+    }
     // A row cut short keeps what it read, beyond the rows counted.
     profile.Depth[i] = row[0];
     profile.Qc[i] = row[1];
     profile.Fs[i] = row[2];
     profile.U[i] = row[3];
-    if (r != RowRead::kRow) break;
+    // A row during which the file failed may hold a number cut short.
+    if (r != RowRead::kRow || chars.Failed()) break;
     profile.RowCount = i;
   }
-  outcome.rows = profile.RowCount;
+  if (r == RowRead::kNotNumbers && !chars.Failed()) outcome.stopLine = chars.Line();
   if (profile.RowCount == kMaxCptRows) {
     std::array<double, 4> more{};
-    outcome.truncated = ReadRow(chars, more) == RowRead::kRow;
+    outcome.truncated = ReadRow(chars, more) == RowRead::kRow && !chars.Failed();
   }
+  outcome.rows = profile.RowCount;
+  outcome.readError = chars.Failed();
   return outcome;
 }
 

@@ -42,14 +42,24 @@ struct CptReadOutcome {
   int rows = 0;
   // The file holds more rows than the profile takes; they were not read.
   bool truncated = false;
+  // Lines 1 to skippedLines came before the first record of four numbers
+  // and were passed over (0: the readings start at once). When no row was
+  // read, the last line that was passed over.
+  int skippedLines = 0;
+  // After rows were read, the line of a record that is not four numbers;
+  // the reading stopped there (0: it did not).
+  int stopLine = 0;
+  // The file could not be read to its end; the rows before the failure stay.
+  bool readError = false;
 };
 
 // Reads rows of depth (m), qc (MPa), fs (kPa) and u (kPa), one list-directed
-// record each, into rows 1.. of the profile and sets RowCount. Reading stops
-// at the end of the text, at the first record that is not four numbers, or
-// after kMaxCptRows rows. Each row is cleared before it is read, so an item
-// left out (a null value, a slash) reads as 0 and never as a value of an
-// earlier import.
+// record each, into rows 1.. of the profile and sets RowCount. Leading lines
+// up to the first record of four numbers are skipped. Reading stops at the
+// end of the text, at the next record that is not four numbers, at a read
+// error, or after kMaxCptRows rows. Each row is cleared before it is read,
+// so an item left out (a null value, a slash) reads as 0 and never as a
+// value of an earlier import. Throws nothing.
 CptReadOutcome ReadCptRows(std::istream& in, CptProfile& profile);
 CptReadOutcome ReadCptRows(std::string_view text, CptProfile& profile);
 

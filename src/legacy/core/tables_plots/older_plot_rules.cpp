@@ -123,3 +123,5 @@ std::string LoadSettlementSubtitle(const std::string& loadText, const std::strin
 }
 
 std::string WorkingLoadText(double axialLoad) { return Trim(DoubleText(axialLoad, "(F8.1)")); }
+
+std::string OlderTzNodeLabel(int node) { return TrimRight(IntegerText(node, "(I3)")); }

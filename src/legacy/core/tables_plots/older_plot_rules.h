@@ -52,3 +52,6 @@ std::string LoadSettlementSubtitle(const std::string& loadText, const std::strin
                                    int unitSystem);
 // The design load at the pile head as the plot writes it.
 std::string WorkingLoadText(double axialLoad);
+// The label of a t-z curve: its node number right-aligned in three
+// characters, the leading blanks kept.
+std::string OlderTzNodeLabel(int node);

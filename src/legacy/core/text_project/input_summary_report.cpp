@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/core/edit_descriptor.h"
+#include "base/core/utf8.h"
 
 namespace {
 
@@ -69,19 +70,36 @@ constexpr const char* kNotes[] = {
     "       Mu-m     -   Poisson's Ratio for rock mass",
 };
 
+// The first `n` characters of a text, never part of one.
+std::string FirstCharacters(std::string_view text, std::size_t n) {
+  std::size_t end = 0;
+  for (std::size_t k = 0; k < n && end < text.size(); ++k) end += Utf8CharacterLength(text, end);
+  return std::string(text.substr(0, end));
+}
+
 // A line of the report: its text placed at absolute columns (1-based); a
-// later field overwrites an earlier one, gaps hold blanks.
+// later field overwrites an earlier one, gaps hold blanks. Columns count
+// characters, so that a name with accents keeps the fields after it in
+// their columns.
 class Row {
  public:
   void At(int column, std::string_view text) {
-    const std::size_t start = static_cast<std::size_t>(column - 1);
-    if (line_.size() < start + text.size()) line_.resize(start + text.size(), ' ');
-    line_.replace(start, text.size(), text);
+    std::size_t c = static_cast<std::size_t>(column - 1);
+    for (std::size_t i = 0; i < text.size(); ++c) {
+      const std::size_t n = Utf8CharacterLength(text, i);
+      if (cells_.size() <= c) cells_.resize(c + 1, " ");
+      cells_[c].assign(text.substr(i, n));
+      i += n;
+    }
   }
-  const std::string& str() const { return line_; }
+  std::string str() const {
+    std::string line;
+    for (const std::string& cell : cells_) line += cell;
+    return line;
+  }
 
  private:
-  std::string line_;
+  std::vector<std::string> cells_;  // one character each
 };
 
 class Report {
@@ -277,16 +295,18 @@ void WriteSoilSection(Report& out, const SoilLayerTable& soil) {
     if (r == nullptr) continue;
     Row row;
     row.At(3, FormatEditDescriptor(i, "(I2)"));
-    std::string name = WithoutLeadingBlanks(std::string(soil.LayerName[i].raw()));
-    name.resize(37, ' ');
-    row.At(11, name);
+    const std::string name = WithoutLeadingBlanks(std::string(soil.LayerName[i].raw()));
+    row.At(11, std::string(37, ' '));
+    row.At(11, FirstCharacters(name, 37));
     row.At(49, FormatEditDescriptor(soil.LayerThk[i], "(F4.1)"));
     row.At(63, soil.LayerWaterState[i] != 0 ? "Yes  " : "No   ");
     row.At(74, FormatEditDescriptor(soil.LayerParams(1, i), "(F4.1)"));
     PutCells(row, r->cells, soil, i);
     out.Line(row.str());
   }
-  out.Line(std::string(133, '-'));
+  // The closing rules start below the header rules, after the blank that
+  // starts every line of the report.
+  out.Text(std::string(133, '-'));
   out.Line();
   out.Line();
   out.Text("Additional Soil Properties for Pile Axial Capacity:");
@@ -303,7 +323,7 @@ void WriteSoilSection(Report& out, const SoilLayerTable& soil) {
     PutCells(row, r->cells, soil, i);
     out.Line(row.str());
   }
-  out.Line(std::string(119, '-') + " ");
+  out.Text(std::string(119, '-'));
   for (const char* note : kNotes) out.Padded(note, kNoteWidth + 1);
   out.Line();
   out.Line();

@@ -298,16 +298,26 @@ bool WalkLateralProjectEcho(V& v) {
                  file.Project.Pile.SectionDim[1])) {
     return false;
   }
-  if (!v.Record("(ES24.14)",
-                TextField{kTextPileModulus, kRelative, TEXT_FIELD(Project.Options.PileModulus)}) ||
-      !v.Record("(ES24.14)",
-                TextField{kTextSecondMoment, kRelative, TEXT_FIELD(Project.Pile.SecondMoment)}) ||
-      !v.Record("(ES24.14)",
-                TextField{kTextPileLength, kRelative, TEXT_FIELD(Project.Options.PL)}) ||
-      !v.Record("(ES24.14)", TextField{kTextSurfaceAngle, kRelative, TEXT_FIELD(SurfaceAngle)}) ||
-      !v.Record("(ES24.14)", TextField{kTextPileBatter, kRelative, TEXT_FIELD(PileBatter)}) ||
-      !v.Record("(ES24.14)", TextField{kTextGroundSurfaceLevel, kRelative,
-                                       TEXT_FIELD(Project.Pile.GroundSurfaceLevel)}) ||
+  // The six pile reals are all read before any is compared, as the older
+  // program does: a file broken among them is reported as broken even when
+  // one read before the break differs.
+  const TextField modulus{kTextPileModulus, kRelative, TEXT_FIELD(Project.Options.PileModulus)};
+  const TextField moment{kTextSecondMoment, kRelative, TEXT_FIELD(Project.Pile.SecondMoment)};
+  const TextField length{kTextPileLength, kRelative, TEXT_FIELD(Project.Options.PL)};
+  const TextField surface{kTextSurfaceAngle, kRelative, TEXT_FIELD(SurfaceAngle)};
+  const TextField batter{kTextPileBatter, kRelative, TEXT_FIELD(PileBatter)};
+  const TextField ground{kTextGroundSurfaceLevel, kRelative,
+                         TEXT_FIELD(Project.Pile.GroundSurfaceLevel)};
+  auto readOnly = [](auto field) {
+    field.rule = TextRule::kNone;
+    return field;
+  };
+  auto compare = [&](const auto& field) { return v.Derived(field, field.get(file)); };
+  if (!v.Record("(ES24.14)", readOnly(modulus)) || !v.Record("(ES24.14)", readOnly(moment)) ||
+      !v.Record("(ES24.14)", readOnly(length)) || !v.Record("(ES24.14)", readOnly(surface)) ||
+      !v.Record("(ES24.14)", readOnly(batter)) || !v.Record("(ES24.14)", readOnly(ground)) ||
+      !compare(modulus) || !compare(moment) || !compare(length) || !compare(surface) ||
+      !compare(batter) || !compare(ground) ||
       !v.Record("(I1)", TextField{kTextBendingStiffnessMode, kExact,
                                   TEXT_FIELD(Project.Pile.BendingStiffnessMode)}) ||
       !v.Record("(I2)", TextField{kTextSegmentNo, kExact, TEXT_FIELD(Project.Pile.SegmentNo), 0,
