@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "lateral/core/beam/beam_solver.h"
 
@@ -229,9 +230,11 @@ TEST(SolveBeamSystem, EntriesAboveAColumnsFirstRowAreNeverRead) {
   EXPECT_EQ(clean, dirty);
 }
 
-// A beam with a mechanism must be reported, not solved into NaN.
-TEST(SolveBeamSystem, ReportsAZeroOrNegativePivotAndLeavesTheSolution) {
-  const int n = 4;
+// A beam with a mechanism must be reported, not solved into NaN; a beam
+// whose tangent is indefinite (a spring past the peak of a softening curve)
+// must be solved, not refused: the arc-length stepping carries on there.
+TEST(SolveBeamSystem, RefusesAZeroOrUndefinedPivotAndSolvesANegativeOne) {
+  const int n = 4, N = 2 * n + 2;
   BeamVector b, x;
   b[1] = 100;
   x[1] = 7;
@@ -242,9 +245,22 @@ TEST(SolveBeamSystem, ReportsAZeroOrNegativePivotAndLeavesTheSolution) {
   AssembleBeamStiffness(EI, none, 10, n, K, kFreeHead, 0);  // a free beam without soil
   EXPECT_GT(SolveBeamSystem(K, b, x, n), 0);
   K = SampleMatrix(n);
-  K.At(1, 1) = -5;
+  K.At(3, 3) = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(SolveBeamSystem(K, b, x, n), 3);
+  K = SampleMatrix(n);
+  K.At(1, 1) = std::numeric_limits<double>::infinity();
   EXPECT_EQ(SolveBeamSystem(K, b, x, n), 1);
   EXPECT_EQ(x[1], 7);
+
+  // A softening spring at the head: the first pivot is negative, the
+  // system regular; K x must give b back.
+  K = SampleMatrix(n);
+  K.At(1, 1) = -5;
+  for (int i = 1; i <= N; ++i) b[i] = std::cos(0.5 * i) * 10;
+  ASSERT_EQ(SolveBeamSystem(K, b, x, n), 0);
+  BeamVector back;
+  MultiplyBeamMatrix(K, x, back, n);
+  for (int i = 1; i <= N; ++i) EXPECT_NEAR(back[i], b[i], 1e-9 * 10) << i;
 }
 
 TEST(BeamVectors, ProductSumAndResiduals) {
