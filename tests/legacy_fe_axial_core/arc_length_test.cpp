@@ -206,16 +206,18 @@ TEST(RunArcLengthLoadTransfer, CarriesOnThroughTheLimitPointOfASofteningSpring) 
   // Wrong: the run stopped (207) at the first negative pivot, where the
   // head spring had passed its peak, although the other springs carry the
   // full load once it has dropped to its residual.
-  // The head spring peaks at 1 mm and drops to a tenth within 0.2 mm, more
-  // steeply than all other springs together stiffen: the load-settlement
-  // path turns back (a limit point near 330 kN) before it rises to 1000 kN.
+  // The head spring peaks at 1 mm (200 kPa) and drops to a tenth at 3 mm,
+  // more steeply than all other springs together stiffen: the path turns
+  // back at a limit point near 1040 kN before it rises to 2000 kN.
   AxialNodeData nodes = CurvedChain([](int i, double z) {
-    if (i != 1 || z <= 1e-3) return 20000.0 * z;
-    return z <= 1.2e-3 ? 20.0 - 90000.0 * (z - 1e-3) : 2.0;
+    if (i != 1) return 20000.0 * z;
+    if (z <= 1e-3) return 200000.0 * z;
+    return z <= 3e-3 ? 200.0 - 90000.0 * (z - 1e-3) : 20.0;
   });
   ArcLengthInput in = LinearChainRun();
   in.maxSteps = 200;
   in.maxIterations = 20;
+  in.Q = 2000.0;
   const Outcome o = RunWithRows(nodes, in);
   const ArcLengthResult& r = o.result;
   ASSERT_EQ(r.status, kArcFullLoad);
@@ -228,13 +230,13 @@ TEST(RunArcLengthLoadTransfer, CarriesOnThroughTheLimitPointOfASofteningSpring) 
     peak = std::max(peak, s.loadFactor);
   }
   EXPECT_TRUE(fell);
-  // At full load the head spring holds its residual (2 kPa on its 2.5 m)
+  // At full load the head spring holds its residual (20 kPa on its 2.5 m)
   // and the rest is linear: the displacements solved here by hand from the
   // equilibrium of the three nodes.
   const double perimeter = fixtures::kPi * 0.5, area = fixtures::kPi * 0.25 / 4.0;
   const double k2 = 20000.0 * perimeter * 5.0, k3 = 20000.0 * perimeter * 2.5;
   const double kb = 100000.0 * area, ke = area * 3e7 / 5.0;
-  const double f1 = 1000.0 - 2.0 * perimeter * 2.5;  // what passes node 1
+  const double f1 = 2000.0 - 20.0 * perimeter * 2.5;  // what passes node 1
   // ke (u1 - u2) = f1; (ke + k2) u2 - ke u3 = f1; -ke u2 + (ke + k3 + kb) u3 = 0.
   const double a22 = ke + k2, a23 = -ke, a33 = ke + k3 + kb;
   const double det = a22 * a33 - a23 * a23;
@@ -242,7 +244,7 @@ TEST(RunArcLengthLoadTransfer, CarriesOnThroughTheLimitPointOfASofteningSpring) 
   EXPECT_NEAR(r.u[1], u1, 2e-3 * u1);
   EXPECT_NEAR(r.u[2], u2, 2e-3 * u2);
   EXPECT_NEAR(r.u[3], u3, 2e-3 * u3);
-  EXPECT_GT(r.u[1], 1.2e-3);
+  EXPECT_GT(r.u[1], 3e-3);
 }
 
 TEST(RunArcLengthLoadTransfer, NoHeadLoadIsNeverReportedAsReached) {
