@@ -9,53 +9,16 @@
 #include "kit/dialogs.h"
 #include "kit/trace.h"
 #include "lateral/core/beam/beam_analysis.h"
+#include "lateral/core/beam/beam_input.h"
 #include "lateral/core/beam/lateral_outcome.h"
 #include "lateral/core/lateral_input.h"
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
 #include "project/core/project_data.h"
-#include "project/core/units.h"
 
 using namespace lateral_ids;
 
 namespace {
-
-// The driver's inputs from the project (in SI) and the lateral input.
-void GatherLateralInput(const ProjectDataSet& si, const LateralInput& lat, LateralBeamInput& in) {
-  in.n = si.Options.NumIncrements;
-  in.Options = lat.Options;
-  in.L = si.Options.PL;
-  in.b = si.Pile.PileDiameter;
-  in.E = si.Options.PileModulus;
-  in.I = si.Pile.SecondMoment;
-  in.BendingStiffnessMode = si.Pile.BendingStiffnessMode;
-  in.SegmentNo = si.Pile.SegmentNo;
-  in.SegmentLength = si.Pile.SegmentLength;
-  in.SegmentEI = si.Pile.SegmentEI;
-  in.HeadCondition = lat.HeadCondition;
-  in.RotationalSpring = lat.RotationalSpring;
-  in.LayerNo = std::clamp(si.Soil.LayerNo, 0, kMaxLayers);
-  in.LayerType = si.Soil.LayerType;
-  in.LayerWaterState = si.Soil.LayerWaterState;
-  in.LayerThk = si.Soil.LayerThk;
-  in.LayerParams = si.Soil.LayerParams;
-  in.PMultiplier = si.Soil.PMultiplier;
-  in.GroupEffectOption = lat.GroupEffectOption;
-  in.LoadType = lat.LoadTypeOption;
-  in.CycleCount = lat.CyclicLoadCount;
-  in.H = si.Loads.ShearForce;
-  in.M = si.Loads.HeadMoment;
-  // The table's columns are kept by node: each row reads its node's entries.
-  in.DistributedLoadCount = std::clamp(lat.DistributedLoadCount, 0, kMaxLateralNodes);
-  for (int r = 1; r <= in.DistributedLoadCount; ++r) {
-    const int node = lat.DistributedLoadNode[r];
-    in.DistributedLoadNode[r] = node;
-    if (node < 1 || node > kMaxLateralNodes) continue;
-    in.DistributedForce[r] = lat.DistributedShear[node];
-    in.DistributedMoment[r] = lat.DistributedMoment[node];
-    in.DistributedDisplacement[r] = lat.DistributedDisplacement[node];
-  }
-}
 
 void KeepResults(const LateralBeamOutput& out, int n) {
   for (int i = 1; i <= n + 1; ++i) {
@@ -101,9 +64,7 @@ void StartBeamAnalysis() {
     ShowLateralAnalysisOutcome(kLateralOutOfRange, kLateralCheckPassed);
     return;
   }
-  auto si = std::make_unique<ProjectDataSet>(gProject);
-  if (si->Options.UnitSystem == kUnitsEnglish) ConvertInputToSI(*si);
-  GatherLateralInput(*si, gLateral, *in);
+  LateralBeamInputFromProject(gProject, gLateral, *in);
 
   LateralTrace trace;
   trace.value = [](std::string_view label, double value) { kit::KitDebugDouble(label, value); };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,15 @@ TEST(LateralBeamAnalysis, EndsWithTheStatusOfWhatStoppedIt) {
          in.LayerParams(4, 1) = 0;
        },
        kLateralUnstable, 0},
+      {"no pile length", [](LateralBeamInput& in) { in.L = 0; }, kLateralBadGeometry, 0},
+      {"a negative pile length", [](LateralBeamInput& in) { in.L = -30; }, kLateralBadGeometry, 0},
+      {"an undefined pile length",
+       [](LateralBeamInput& in) { in.L = std::numeric_limits<double>::quiet_NaN(); },
+       kLateralBadGeometry, 0},
+      {"a batter beyond a quarter turn", [](LateralBeamInput& in) { in.BatterAngle = -600; },
+       kLateralBadGeometry, 0},
+      {"a slope at the pole of its factor", [](LateralBeamInput& in) { in.SlopeAngle = 45; },
+       kLateralBadGeometry, 0},
       {"more elements than the arrays hold", [](LateralBeamInput& in) { in.n = 301; },
        kLateralOutOfRange, 0},
       {"no elements", [](LateralBeamInput& in) { in.n = 0; }, kLateralOutOfRange, 0},
@@ -160,6 +172,52 @@ TEST(LateralBeamAnalysis, EndsWithTheStatusOfWhatStoppedIt) {
   out.Status = 12345;
   LateralBeamAnalysis(none, out);
   EXPECT_EQ(out.Status, 12345);
+}
+
+// Wrong: the run stopped with 109 at the first negative pivot, where the
+// springs near the head had passed the peak of their softening curves,
+// although the rock below carries the full load (the arc-length path even
+// turns back at a limit point in the softer pile).
+TEST(LateralBeamAnalysis, ASofteningRockPileRunsThroughItsLimitPoint) {
+  struct Case {
+    double EI, H, head;  // kN.m^2, kN, m
+    bool turnsBack;
+  } cases[] = {{1e6, 400, 0.140153, false}, {1e5, 200, 0.351578, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.EI);
+    const int n = 60;
+    LateralBeamInput in = LinearPile(n);
+    in.E = c.EI;
+    in.LayerType[1] = kRock;
+    in.LayerParams(2, 1) = 0.2;  // rock strength, MPa
+    in.LayerParams(4, 1) = 1e5;  // modulus
+    in.LayerParams(5, 1) = 0.3;  // Poisson's ratio
+    in.LayerParams(6, 1) = 44;   // softening rock
+    in.H = c.H;
+    in.Options.MaxLoadSteps = 200;
+    auto out = std::make_unique<LateralBeamOutput>();
+    LateralBeamAnalysis(in, *out);
+    ASSERT_EQ(out->Status, kLateralComplete);
+    EXPECT_NEAR(out->StepLoadFactor[out->StepCount], 1.0, 1e-6);
+    EXPECT_NEAR(out->Nodes.deflection[1], c.head, 1e-6);
+    // The head spring is far down its softening branch: beyond 10 yp,
+    // yp = pu / E = 0.3 * 200 * 1 / (0.65e5 / 0.91) at the surface.
+    EXPECT_GT(out->Nodes.deflection[1], 10 * 60 / (0.65e5 / 0.91));
+    double lambdaMax = 0;
+    bool fell = false;
+    for (int s = 1; s <= out->StepCount; ++s) {
+      fell = fell || out->StepLoadFactor[s] < lambdaMax - 1e-3;
+      lambdaMax = std::max(lambdaMax, out->StepLoadFactor[s]);
+    }
+    EXPECT_EQ(fell, c.turnsBack);
+    // Equilibrium: the springs, each over its tributary length, take H.
+    const double h = in.L / n;
+    double springs = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+      springs -= out->Nodes.soilReaction[i] * (i == 1 || i == n + 1 ? h / 2 : h);
+    }
+    EXPECT_NEAR(springs, c.H, 1e-3 * c.H);
+  }
 }
 
 // The allowed displacement is a deflection: a head rotation (rad) larger

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "lateral/core/beam/beam_solver.h"
+#include "lateral/core/pycurves/py_nodes.h"
 
 namespace {
 
@@ -81,6 +84,64 @@ TEST(NodeBendingStiffness, SegmentsByDepthAndTheElasticBeamWhereNoneCovers) {
   NodeBendingStiffness(4, 20, 7, 3, 0, 1, length, value, u, EI);  // first 10 m only
   const double partly[] = {100, 100, 100, 21, 21};
   for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(EI[i], partly[i - 1]) << i;
+}
+
+// Wrong: node i stood at (i-1)(L/n), a last bit above a boundary that
+// (i-1)L/n meets exactly, and took the upper segment's bending stiffness,
+// the upper layer's springs and a depth a bit short. Each case puts node
+// `on` on the boundary between two segments (and two layers) of the given
+// thicknesses, where (L/n) rounded first falls short of it.
+TEST(NodeDepths, ANodeOnABoundaryBelongsToWhatLiesBelowIt) {
+  struct Case {
+    int n;
+    double L, upper;  // m; the upper segment and layer end at node `on`
+    int on;
+  } cases[] = {
+      {100, 29, 14.5, 51}, {10, 29, 26.1, 10},   {10, 11.1, 5.55, 6},
+      {10, 0.9, 0.45, 6},  {60, 17.4, 3.77, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upper);
+    const double L = c.L;
+    ASSERT_EQ((c.on - 1) * L / c.n, c.upper);    // the case is what it says
+    ASSERT_LT((c.on - 1) * (L / c.n), c.upper);  // and the fault's depth fell short
+    BeamVector u;
+    Arr1<double, kMaxSegments> length, value;
+    length[1] = c.upper;
+    length[2] = L;
+    value[1] = 1e6;
+    value[2] = 2e6;
+    LateralNodeArray EI;
+    NodeBendingStiffness(c.n, L, 1, 1, 0, 2, length, value, u, EI);
+    EXPECT_EQ(EI[c.on - 1], 1e6);
+    EXPECT_EQ(EI[c.on], 2e6);
+
+    BeamNodeResultArrays results;
+    LateralNodeArray k, X;
+    BeamNodeResults(c.n, L, u, X, k, EI, results);
+    EXPECT_EQ(results.depth[c.on], c.upper);
+
+    // Two layers of the linear law, Em 1000 above and 2000 below.
+    Arr1<int, kMaxLayers> type, water;
+    Arr1<double, kMaxLayers> thickness, pm;
+    Arr2<double, kLayerParamSlots, kMaxLayers> params;
+    for (int i = 1; i <= 2; ++i) {
+      type[i] = kCohesiveSoil;
+      params(1, i) = 18;
+      params(4, i) = 1000.0 * i;
+      params(6, i) = 52;
+      pm[i] = 1;
+    }
+    thickness[1] = c.upper;
+    thickness[2] = L;
+    auto nodeParams = std::make_unique<PYNodeParams>();
+    PYNodeArray x, f, g, y, sv;
+    ASSERT_TRUE(SetupPYNodes(c.n, 1, L, 0, 0, 1, 2, type, water, thickness, params, 100, pm,
+                             kOptionDefault, x, *nodeParams, f, g, y, sv)
+                    .valid);
+    EXPECT_EQ((*nodeParams)(4, c.on - 1), 1000);
+    EXPECT_EQ((*nodeParams)(4, c.on), 2000);
+  }
 }
 
 TEST(NodeBendingStiffness, PlasticModeSoftensOnlyBeyondThePlasticMoment) {
@@ -229,9 +290,11 @@ TEST(SolveBeamSystem, EntriesAboveAColumnsFirstRowAreNeverRead) {
   EXPECT_EQ(clean, dirty);
 }
 
-// A beam with a mechanism must be reported, not solved into NaN.
-TEST(SolveBeamSystem, ReportsAZeroOrNegativePivotAndLeavesTheSolution) {
-  const int n = 4;
+// A beam with a mechanism must be reported, not solved into NaN; a beam
+// whose tangent is indefinite (a spring past the peak of a softening curve)
+// must be solved, not refused: the arc-length stepping carries on there.
+TEST(SolveBeamSystem, RefusesAZeroOrUndefinedPivotAndSolvesANegativeOne) {
+  const int n = 4, N = 2 * n + 2;
   BeamVector b, x;
   b[1] = 100;
   x[1] = 7;
@@ -242,9 +305,22 @@ TEST(SolveBeamSystem, ReportsAZeroOrNegativePivotAndLeavesTheSolution) {
   AssembleBeamStiffness(EI, none, 10, n, K, kFreeHead, 0);  // a free beam without soil
   EXPECT_GT(SolveBeamSystem(K, b, x, n), 0);
   K = SampleMatrix(n);
-  K.At(1, 1) = -5;
+  K.At(3, 3) = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(SolveBeamSystem(K, b, x, n), 3);
+  K = SampleMatrix(n);
+  K.At(1, 1) = std::numeric_limits<double>::infinity();
   EXPECT_EQ(SolveBeamSystem(K, b, x, n), 1);
   EXPECT_EQ(x[1], 7);
+
+  // A softening spring at the head: the first pivot is negative, the
+  // system regular; K x must give b back.
+  K = SampleMatrix(n);
+  K.At(1, 1) = -5;
+  for (int i = 1; i <= N; ++i) b[i] = std::cos(0.5 * i) * 10;
+  ASSERT_EQ(SolveBeamSystem(K, b, x, n), 0);
+  BeamVector back;
+  MultiplyBeamMatrix(K, x, back, n);
+  for (int i = 1; i <= N; ++i) EXPECT_NEAR(back[i], b[i], 1e-9 * 10) << i;
 }
 
 TEST(BeamVectors, ProductSumAndResiduals) {

@@ -232,6 +232,41 @@ TEST_F(LateralPagesTest, DistributedLoadTableIsEditedThroughItsButtonsAndDrawn) 
   EXPECT_EQ(gLateral.NodeLoadVector[13], -12.5);
 }
 
+TEST_F(LateralPagesTest, AddStopsOnceARowNamesTheToe) {
+  // Wrong: an append that reached the toe left Add enabled, and the next
+  // one named the toe a second time, its loads counted twice.
+  gLateral.DistributedLoadOption = kOptionTable;
+  gLateral.DistributedLoadCount = 1;
+  gLateral.DistributedLoadNode[1] = 9;  // two nodes above the toe, node 11
+  ShowDistributedLoadOption();
+  kit::test::PressButton(kDistributedLoadOptionDialog, kDefineDistributedLoadButton);
+  Run();
+  const int t = kDistributedLoadTableDialog, g = kDistributedLoadGrid;
+  ASSERT_TRUE(kit::test::DialogVisible(t));
+  ASSERT_EQ(FieldState(t, kAddLoadRowButton), kit::kEnabled);
+  kit::test::PressButton(t, kAddLoadRowButton);
+  Run();
+  EXPECT_EQ(gLateral.DistributedLoadNode[2], 10);
+  EXPECT_EQ(FieldState(t, kAddLoadRowButton), kit::kEnabled);
+  kit::test::PressButton(t, kAddLoadRowButton);
+  Run();
+  ASSERT_EQ(gLateral.DistributedLoadCount, 3);
+  EXPECT_EQ(gLateral.DistributedLoadNode[3], 11);
+  EXPECT_EQ(FieldState(t, kAddLoadRowButton), kit::kDisabled);
+  kit::test::PressButton(t, kAddLoadRowButton);
+  Run();
+  EXPECT_EQ(gLateral.DistributedLoadCount, 3);
+  EXPECT_EQ(kit::test::GridRowCount(t, g), 3);
+  // Opened again on a table that ends at the toe, Add stays off.
+  kit::test::PressButton(t, 2);
+  Run();
+  ShowDistributedLoadOption();
+  kit::test::PressButton(kDistributedLoadOptionDialog, kDefineDistributedLoadButton);
+  Run();
+  EXPECT_EQ(FieldState(t, kAddLoadRowButton), kit::kDisabled);
+  EXPECT_EQ(FieldState(t, kDeleteLoadRowButton), kit::kEnabled);
+}
+
 TEST_F(LateralPagesTest, GroupEffectTableTakesItsMultipliersByLayer) {
   ShowGroupEffectOption();
   EXPECT_EQ(gView.ActiveDialogState, 44);

@@ -192,33 +192,59 @@ TEST(RunArcLengthLoadTransfer, ARejectedStepRecordsTheForcesOfTheStateItReturned
 }
 
 TEST(RunArcLengthLoadTransfer, StopsAtTheLastAcceptedStateWhenNothingHoldsThePile) {
-  // A zero or negative pivot used to give infinite or undefined
-  // displacements reported as results. An unsupported pile fails before
-  // the first step; a pile loaded past the peak of its springs stops at
-  // its last accepted state.
+  // A zero pivot used to give infinite or undefined displacements reported
+  // as results: an unsupported pile fails before the first step.
   AxialNodeData unsupported = LinearChain();
   unsupported.shaftLaw = nullptr;
   unsupported.baseLaw = nullptr;  // code 100: null material everywhere
   const Outcome none = RunWithRows(unsupported, LinearChainRun());
   EXPECT_EQ(none.result.status, kArcSingularStiffness);
   EXPECT_TRUE(none.result.steps.empty());
+}
 
-  // Springs that soften beyond 1 mm, no base, and a load above their peak.
-  AxialNodeData softening = CurvedChain(
-      [](int, double z) { return z <= 1e-3 ? 20000.0 * z : std::max(0.0, 40.0 - 20000.0 * z); });
-  softening.baseLaw = [](double) { return 0.0; };
+TEST(RunArcLengthLoadTransfer, CarriesOnThroughTheLimitPointOfASofteningSpring) {
+  // Wrong: the run stopped (207) at the first negative pivot, where the
+  // head spring had passed its peak, although the other springs carry the
+  // full load once it has dropped to its residual.
+  // The head spring peaks at 1 mm (200 kPa) and drops to a tenth at 3 mm,
+  // more steeply than all other springs together stiffen: the path turns
+  // back at a limit point near 1040 kN before it rises to 2000 kN.
+  AxialNodeData nodes = CurvedChain([](int i, double z) {
+    if (i != 1) return 20000.0 * z;
+    if (z <= 1e-3) return 200000.0 * z;
+    return z <= 3e-3 ? 200.0 - 90000.0 * (z - 1e-3) : 20.0;
+  });
   ArcLengthInput in = LinearChainRun();
   in.maxSteps = 200;
-  const ArcLengthResult r = RunWithRows(softening, in).result;
-  ASSERT_EQ(r.status, kArcSingularStiffness);
-  ASSERT_GE(r.steps.size(), 2u);
-  const auto& last = r.steps.back();
-  EXPECT_EQ(last.outcome, kArcSingularStiffness);
-  const auto accepted = std::find_if(r.steps.rbegin() + 1, r.steps.rend(),
-                                     [](const auto& s) { return s.outcome == kArcStepAccepted; });
-  ASSERT_NE(accepted, r.steps.rend());
-  EXPECT_EQ(last.loadFactor, accepted->loadFactor);
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(std::isfinite(r.u[i]));
+  in.maxIterations = 20;
+  in.Q = 2000.0;
+  const Outcome o = RunWithRows(nodes, in);
+  const ArcLengthResult& r = o.result;
+  ASSERT_EQ(r.status, kArcFullLoad);
+  // The load factor fell on the way: the path went through the limit point.
+  double peak = 0;
+  bool fell = false;
+  for (const auto& s : r.steps) {
+    if (s.outcome != kArcStepAccepted) continue;
+    fell = fell || s.loadFactor < peak - 1e-3;
+    peak = std::max(peak, s.loadFactor);
+  }
+  EXPECT_TRUE(fell);
+  // At full load the head spring holds its residual (20 kPa on its 2.5 m)
+  // and the rest is linear: the displacements solved here by hand from the
+  // equilibrium of the three nodes.
+  const double perimeter = fixtures::kPi * 0.5, area = fixtures::kPi * 0.25 / 4.0;
+  const double k2 = 20000.0 * perimeter * 5.0, k3 = 20000.0 * perimeter * 2.5;
+  const double kb = 100000.0 * area, ke = area * 3e7 / 5.0;
+  const double f1 = 2000.0 - 20.0 * perimeter * 2.5;  // what passes node 1
+  // ke (u1 - u2) = f1; (ke + k2) u2 - ke u3 = f1; -ke u2 + (ke + k3 + kb) u3 = 0.
+  const double a22 = ke + k2, a23 = -ke, a33 = ke + k3 + kb;
+  const double det = a22 * a33 - a23 * a23;
+  const double u2 = f1 * a33 / det, u3 = -f1 * a23 / det, u1 = u2 + f1 / ke;
+  EXPECT_NEAR(r.u[1], u1, 2e-3 * u1);
+  EXPECT_NEAR(r.u[2], u2, 2e-3 * u2);
+  EXPECT_NEAR(r.u[3], u3, 2e-3 * u3);
+  EXPECT_GT(r.u[1], 3e-3);
 }
 
 TEST(RunArcLengthLoadTransfer, NoHeadLoadIsNeverReportedAsReached) {

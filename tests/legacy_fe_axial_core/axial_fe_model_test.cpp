@@ -157,17 +157,17 @@ TEST(SolveAxialProfile, SolvesTheChainAndMultipliesBack) {
   for (int i = 1; i <= 3; ++i) EXPECT_NEAR(back[i], sys.P[i], 1e-9);
 }
 
-TEST(SolveAxialProfile, RefusesAZeroNegativeOrUndefinedPivot) {
-  // Without this test a pile that nothing holds came out as infinite or
-  // undefined displacements that ran on into the results.
+TEST(SolveAxialProfile, RefusesAZeroOrUndefinedPivotAndSolvesANegativeOne) {
+  // Without the refusal a pile that nothing holds came out as infinite or
+  // undefined displacements that ran on into the results; refusing a
+  // negative pivot stopped every run at the peak of a softening spring.
   AxialVector EA;
   for (int i = 1; i <= 3; ++i) EA[i] = 1e6;
-  AxialVector noSprings, negative;
-  negative[3] = -1e7;
+  AxialVector noSprings, undefined, infinite;
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  AxialVector undefined;
   undefined[2] = nan;
-  for (const AxialVector* springs : {&noSprings, &negative, &undefined}) {
+  infinite[1] = std::numeric_limits<double>::infinity();
+  for (const AxialVector* springs : {&noSprings, &undefined, &infinite}) {
     AxialMatrix K;
     AssembleAxialStiffness(EA, *springs, 0.0, 10.0, 2, K);
     AxialVector f, x;
@@ -176,6 +176,18 @@ TEST(SolveAxialProfile, RefusesAZeroNegativeOrUndefinedPivot) {
     EXPECT_FALSE(SolveAxialProfile(K, f, x));
     EXPECT_EQ(x[1], 42.0);  // left as it was
   }
+  // A spring past its peak: the last pivot is negative, the chain regular.
+  AxialVector softening;
+  softening[1] = 1e4;
+  softening[3] = -1e7;
+  AxialMatrix K;
+  AssembleAxialStiffness(EA, softening, 0.0, 10.0, 2, K);
+  AxialVector f, x, back;
+  f[1] = 1.0;
+  f[3] = -2.0;
+  ASSERT_TRUE(SolveAxialProfile(K, f, x));
+  AxialMatrixVectorProduct(K, x, back);
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(back[i], f[i], 1e-9) << i;
 }
 
 TEST(AxialResidualNorm, ScalesTheLoadButDividesByTheUnscaledOne) {

@@ -11,6 +11,12 @@ constexpr int kMaxLateralNodes = 301;        // nodes 1..n+1 of a pile of up to 
 constexpr int kMaxDistributedLoadRows = 50;  // rows of the distributed-load table
 constexpr int kMaxLateralSteps = 500;        // load steps kept per run
 
+// Depth below the head of node i (1 at the head) of a pile of length L in n
+// equal elements. Formed as (i-1)L/n, not (i-1)(L/n): a node that falls on a
+// segment, layer or load boundary then lands on it, where L/n rounded first
+// can leave it a last bit short and on the wrong side.
+inline double NodeDepthBelowHead(int i, double L, int n) { return (i - 1) * L / n; }
+
 enum LateralHeadCondition { kFreeHead = 0, kRigidHead = 1, kPartiallyRestrainedHead = 2 };
 // Option pages use 1 for their default choice.
 enum LateralOptionChoice { kOptionTable = 0, kOptionDefault = 1 };

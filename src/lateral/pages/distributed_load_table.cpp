@@ -33,10 +33,15 @@ double NodeDepth(int node) {
 
 std::string RowLabel(int row) { return NumberLabel(row, "(I3)"); }
 
-// Add while the table has room for another node, Delete from two rows on.
+// Add while the table has room for another node and its last row is above
+// the toe (an append names the node below the last row, and there is none
+// below the toe), Delete from two rows on.
 void SetRowButtons(int rows) {
   const int room = std::min(kMaxDistributedLoadRows, Nodes());
-  kit::WDialogFieldState(kAddLoadRowButton, rows < room ? kit::kEnabled : kit::kDisabled);
+  const bool toeNamed =
+      rows >= 1 && rows <= kMaxLateralNodes && gLateral.DistributedLoadNode[rows] >= Nodes();
+  kit::WDialogFieldState(kAddLoadRowButton,
+                         rows < room && !toeNamed ? kit::kEnabled : kit::kDisabled);
   kit::WDialogFieldState(kDeleteLoadRowButton, rows >= 2 ? kit::kEnabled : kit::kDisabled);
 }
 

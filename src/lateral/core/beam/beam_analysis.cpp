@@ -324,6 +324,12 @@ void LateralBeamAnalysis(const LateralBeamInput& in, LateralBeamOutput& out,
     out.Status = kLateralOutOfRange;
     return;
   }
+  // Nodes, strips and elements are all fractions of L; the resistance
+  // corrections hold for a limited batter and ground slope.
+  if (!(in.L > 0) || !std::isfinite(in.L) || !InclinationsInRange(in.BatterAngle, in.SlopeAngle)) {
+    out.Status = kLateralBadGeometry;
+    return;
+  }
   auto run = std::make_unique<Run>(in, out, trace);
   for (int i = 1; i <= run->n + 1; ++i) run->EIelastic[i] = in.E * in.I;
   for (int pass = 1; pass <= steps; ++pass) {

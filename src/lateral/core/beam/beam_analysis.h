@@ -26,8 +26,9 @@ enum LateralRunStatus {
   kLateralTooLarge = 106,       // the largest deflection reached the allowed maximum
   kLateralComplete = 107,       // the soil-movement loads settled: analysis complete
   kLateralNoLoad = 108,         // nothing loads the pile: no step can be sized
-  kLateralUnstable = 109,       // the stiffness has a zero or negative pivot (a mechanism)
+  kLateralUnstable = 109,       // the stiffness has a zero or non-finite pivot (a mechanism)
   kLateralOutOfRange = 110,     // elements or load steps beyond what the arrays hold
+  kLateralBadGeometry = 111,    // no pile length above zero, or an angle out of range
 };
 
 // Everything one run reads. Units: m, kN, kN.m, kPa, degrees; the distributed

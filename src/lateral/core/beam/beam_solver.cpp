@@ -15,7 +15,14 @@ int FirstRow(int j) {
 
 // A pivot this small against its diagonal means the beam has a mechanism
 // (for example a free pile with no soil): rounding, not stiffness, is left.
+// A negative pivot is no such sign: past the peak of a softening p-y curve
+// the tangent stiffness is indefinite but still solvable, and that is where
+// the arc-length stepping has to carry on.
 constexpr double kPivotFloor = 1e-12;
+
+bool UsablePivot(double pivot, double diagonal) {
+  return std::isfinite(pivot) && std::fabs(pivot) > kPivotFloor * std::fabs(diagonal);
+}
 
 }  // namespace
 
@@ -43,7 +50,7 @@ int SolveBeamSystem(const BeamMatrix& K, const BeamVector& b, BeamVector& x, int
       Lat(i, j) = Uat(i) / D[i];
       d -= Lat(i, j) * Uat(i);
     }
-    if (!(d > kPivotFloor * std::fabs(K.At(j, j)))) return j;
+    if (!UsablePivot(d, K.At(j, j))) return j;
     D[j] = d;
   }
   for (int j = 1; j <= N; ++j) {

@@ -31,7 +31,7 @@ void NodeBendingStiffness(int n, double L, double E, double I, int mode, int seg
   const bool plastic = mode == 1;
   const int segments = std::clamp(segmentCount, 0, kMaxSegments);
   for (int i = 1; i <= n; ++i) {
-    const double z = (i - 1) * h;
+    const double z = NodeDepthBelowHead(i, L, n);
     // Uncovered nodes stay elastic: EI0, or a plastic moment never reached.
     double value = plastic ? std::numeric_limits<double>::infinity() : EI0;
     double top = 0;
@@ -133,7 +133,7 @@ void BeamNodeResults(int n, double L, const BeamVector& u, const LateralNodeArra
     out.moment[i] = -M1;
     out.shear[i] = F1;
     out.soilReaction[i] = (0.001 * X[i] - ya) * k[i];
-    out.depth[i] = (i - 1) * h;
+    out.depth[i] = NodeDepthBelowHead(i, L, n);
     if (i == n) {
       const double F2 = -e.a * ya - e.b * ta + (e.a + k[i + 1] * h / 2) * yb - e.b * tb;
       const double M2 = e.b * ya + e.d * ta - e.b * yb + e.c * tb;

@@ -39,6 +39,11 @@ LateralOutcomeLines LateralOutcome(int status, int check) {
     case kLateralOutOfRange:
       return {"Lateral force analysis input is outside the limits of the program.",
               "The pile needs 1 to 300 elements and at most 500 load steps.", kRed};
+    case kLateralBadGeometry:
+      return {
+          "Lateral force analysis needs a pile length greater than zero, a pile batter of "
+          "at most 90 degrees and a ground slope below 45 degrees.",
+          "Correct the pile input before the lateral analysis is started.", kRed};
     default:
       return {"Lateral force analysis ended without a result.",
               "This may be caused by errors in the input file.", kRed};

@@ -20,7 +20,7 @@ int LateralNodeCount(int numIncrements) {
 
 double LateralNodeDepth(int node, double pileLength, int numIncrements) {
   const int n = LateralNodeCount(numIncrements) - 1;
-  return pileLength / n * (node - 1);
+  return NodeDepthBelowHead(node, pileLength, n);
 }
 
 void StoreCyclicChoice(int position, std::optional<int> cycles, LateralInput& lat) {

@@ -70,7 +70,7 @@ bool BuildPYCurvesForDisplay(const ProjectDataSet& project, const LateralInput& 
   PYNodeArray EI{};
   PYNodeList nodes{};
   for (int u = 1; u <= n + 1; ++u) {
-    const double z = (u - 1) * project.Options.PL / n;
+    const double z = NodeDepthBelowHead(u, project.Options.PL, n);
     const int layer = ground.Locate(z).layer;
     for (int slot = 1; slot <= kLayerParamSlots; ++slot) {
       (*params)(slot, u) = soil.LayerParams(slot, layer);

@@ -593,6 +593,10 @@ const char* PYResistanceNoteText(PYResistanceNote note) {
   return "";
 }
 
+bool InclinationsInRange(double batterAngle, double slopeAngle) {
+  return std::abs(batterAngle) <= kLargestBatterAngle && std::abs(slopeAngle) < kSlopeAnglePole;
+}
+
 PYResistanceNote PYUltimateResistance(int code, int soilClass, int /*waterState*/, double gammaEff,
                                       double s, double pa, double pb, int kind, double slopeAngle,
                                       double batterAngle, double H, double b, double x, double& f,

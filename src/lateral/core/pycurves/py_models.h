@@ -34,6 +34,16 @@ enum PYResistanceNote {
 };
 const char* PYResistanceNoteText(PYResistanceNote note);
 
+// The pile batter and ground-slope angles (degrees) that the corrections of
+// the ultimate resistance are made for: a batter within a quarter turn of
+// the vertical, and a slope below 45 degrees, where the slope factor of a
+// load towards the downhill side has its pole. Beyond them the factors mean
+// nothing: the batter factor's cubic turns negative past about 590 degrees
+// and overflows for absurd angles, the slope factor turns negative.
+constexpr double kLargestBatterAngle = 90.0;
+constexpr double kSlopeAnglePole = 45.0;
+bool InclinationsInRange(double batterAngle, double slopeAngle);
+
 // Ultimate resistance f, second resistance g (kN/m) and reference deflection
 // yRef (m) of the model `code` at depth x, corrected for a sloping ground
 // (slopeAngle) and a battered pile (batterAngle); only the sign of H, the
@@ -58,6 +68,7 @@ std::vector<int> PYModelCodes();
 
 // The model code as a layer stores it, a real in parameter slot 6,
 // truncated; a value beyond any code reads as 0, no model.
+constexpr int kPYModelCodeSlot = 6;
 int PYModelCodeOf(double stored);
 
 // How the spring stiffness and the displayed curve of a model read a node.

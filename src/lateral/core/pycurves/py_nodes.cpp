@@ -114,7 +114,8 @@ PYSetupReport SetupPYNodes(int n, double b, double L, double batterAngle, double
   yRef.fill(0);
   sigmaV.fill(0);
   PYSetupReport report;
-  if (n < 1 || n + 1 > kMaxLateralNodes || layerCount < 1 || layerCount > kMaxLayers) {
+  if (n < 1 || n + 1 > kMaxLateralNodes || layerCount < 1 || layerCount > kMaxLayers || !(L > 0) ||
+      !std::isfinite(L) || !InclinationsInRange(batterAngle, slopeAngle)) {
     report.valid = false;
     return report;
   }
@@ -151,7 +152,7 @@ PYSetupReport SetupPYNodes(int n, double b, double L, double batterAngle, double
   double carried = 0.0;  // F of the node above
   int codeAbove = 0;
   for (int u = 1; u <= n + 1; ++u) {
-    const double zv = (u - 1) * h;
+    const double zv = NodeDepthBelowHead(u, L, n);
     const LayerAt at = LayerAtDepth(zv, layerCount, thickness);
     const int i = at.layer;
     const double M = at.belowTop;

@@ -31,7 +31,7 @@ void CumulativeResistance(const PYModelInputs& in, double z1, double z2, double&
 
 // What the node set-up met that the caller may want in its trace.
 struct PYSetupReport {
-  bool valid = true;            // false: n or the layers unusable, outputs left zero
+  bool valid = true;            // false: n, L, the angles or the layers unusable, outputs left zero
   int guardedNodes = 0;         // nodes whose resistance was set to zero
   const char* firstGuard = "";  // why, for the first of them
   int depthFallbacks = 0;       // nodes whose equivalent depth search had no slope

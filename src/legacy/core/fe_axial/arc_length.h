@@ -20,7 +20,7 @@ enum ArcLengthStatus {
   kArcFullLoad = 204,           // |P - F| / |P| <= tau at the end of a step
   kArcStepLimit = 205,          // M steps done without reaching the full load
   kArcDisplacementLimit = 206,  // the largest nodal displacement reached the limit
-  // A stiffness matrix with a zero or negative pivot: the springs cannot
+  // A stiffness matrix with a zero or non-finite pivot: the springs cannot
   // carry the load further. The run stops at the last accepted state.
   kArcSingularStiffness = 207,
 };

@@ -74,9 +74,12 @@ void AssembleAxialStiffness(const AxialVector& EA, const AxialVector& k, double 
 bool SolveAxialProfile(const AxialMatrix& K, const AxialVector& f, AxialVector& x) {
   const int n = K.n;
   // A pivot within rounding of zero, relative to its diagonal term, counts
-  // as zero: an unsupported chain leaves a few ulps, not exactly 0. The
-  // test also refuses negative pivots and not-a-number.
-  auto singular = [&](double pivot, int j) { return !(pivot > 1e-12 * std::abs(K.diag[j])); };
+  // as zero: an unsupported chain leaves a few ulps, not exactly 0. A
+  // negative pivot is kept: past the peak of a softening spring the tangent
+  // chain is indefinite yet solvable, and the arc-length stepping needs it.
+  auto singular = [&](double pivot, int j) {
+    return !std::isfinite(pivot) || !(std::abs(pivot) > 1e-12 * std::abs(K.diag[j]));
+  };
   AxialVector pivot, multiplier, y;
   pivot[1] = K.diag[1];
   if (singular(pivot[1], 1)) return false;

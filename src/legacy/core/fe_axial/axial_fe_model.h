@@ -70,8 +70,9 @@ void AssembleAxialStiffness(const AxialVector& EA, const AxialVector& k, double 
                             AxialMatrix& K);
 
 // x := K^-1 f by the LDL^T factorisation of the chain, without pivoting.
-// Returns false, x unchanged, when a pivot is zero, negative or not a
-// number: the springs no longer hold the pile (or hold it past a peak).
+// Returns false, x unchanged, when a pivot is zero against its diagonal or
+// not a finite number: the springs no longer hold the pile. A negative
+// pivot (a softening spring past its peak) is solved through.
 bool SolveAxialProfile(const AxialMatrix& K, const AxialVector& f, AxialVector& x);
 
 // y := K x.
