@@ -186,6 +186,16 @@ Picture CurrentPicture() {
   return img ? ToPicture(*img) : Picture{};
 }
 
+std::vector<DrawnText> CurrentTexts() {
+  std::vector<DrawnText> out;
+  const DrawingRecord* r = RecordOf(TargetImage());
+  if (!r) return out;
+  for (const DrawingRecord::Text& t : r->texts()) {
+    out.push_back({t.text.toStdString(), t.box.left(), t.box.top(), t.box.right(), t.box.bottom()});
+  }
+  return out;
+}
+
 Picture RedrawnPicture(double scale) {
   const QRect area = AreaRect();
   if (area.isEmpty() || !(scale > 0) || scale > 16) return Picture{};

@@ -11,7 +11,13 @@ namespace kit::detail {
 
 void DrawingRecord::Clear() {
   steps_.clear();
+  texts_.clear();
   whole_ = true;
+}
+
+void DrawingRecord::AddText(const QString& text, const QRectF& box) {
+  constexpr std::size_t kMostTexts = 20000;
+  if (texts_.size() < kMostTexts) texts_.push_back({text, box});
 }
 
 void DrawingRecord::Add(Step step) {
