@@ -186,6 +186,16 @@ Picture CurrentPicture() {
   return img ? ToPicture(*img) : Picture{};
 }
 
+std::vector<DrawnText> CurrentTexts() {
+  std::vector<DrawnText> out;
+  const DrawingRecord* r = RecordOf(TargetImage());
+  if (!r) return out;
+  for (const DrawingRecord::Text& t : r->texts()) {
+    out.push_back({t.text.toStdString(), t.box.left(), t.box.top(), t.box.right(), t.box.bottom()});
+  }
+  return out;
+}
+
 Picture RedrawnPicture(double scale) {
   const QRect area = AreaRect();
   if (area.isEmpty() || !(scale > 0) || scale > 16) return Picture{};
@@ -205,7 +215,11 @@ Picture BitmapPicture(int handle) {
 
 std::vector<std::string> BitmapTexts(int handle) {
   BitmapSlot* b = Bitmap(handle);
-  return b ? b->record.texts() : std::vector<std::string>{};
+  std::vector<std::string> texts;
+  if (b) {
+    for (const auto& t : b->record.texts()) texts.push_back(t.text.toStdString());
+  }
+  return texts;
 }
 
 void UserToPixel(double x, double y, int& px, int& py) {

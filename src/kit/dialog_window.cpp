@@ -309,6 +309,17 @@ void WDialogSize(int width, int height) {
   const int py = height > 0 ? dlg::Px(height, top->unitY) : w->height();
   if (top->pane == 0) {
     w->setFixedSize(px, py);
+    // A dialog that grows while shown moves back onto the screen, so that
+    // what it grew by is not left beyond the screen's edge.
+    if (w->isVisible()) {
+      const QRect screen = detail::ScreenArea();
+      const QSize outer = w->frameGeometry().size() - w->size() + QSize(px, py);
+      const int left = std::clamp(w->x(), screen.left(),
+                                  std::max(screen.left(), screen.right() + 1 - outer.width()));
+      const int topEdge = std::clamp(w->y(), screen.top(),
+                                     std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+      if (left != w->x() || topEdge != w->y()) w->move(left, topEdge);
+    }
   } else {
     w->resize(px, py);
   }

@@ -400,9 +400,10 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
   const QFont font = CurrentFont();
   const QFontMetricsF fm(font);
   // Entries stacked from the top of the key area at a readable pitch; more
-  // than one column holds go into further columns to the right, and more
-  // than the whole area holds are drawn as far as they fit, the last place
-  // saying how many of them are shown.
+  // than one column holds go into further columns to the right. When more
+  // than the whole area holds, the last row says how many are shown
+  // instead. The key stands on a box of the background's colour, framed,
+  // so that no curve runs through its rows.
   const double pitch = 1.4 * fm.height();
   const double sample = std::min(key.width() * 0.25, 6.0 * fm.averageCharWidth());
   const double gap = fm.averageCharWidth();
@@ -414,12 +415,33 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
   const double columnWidth = sample + gap + widest + 2 * gap;
   const int rows = std::max(1, static_cast<int>(key.height() / pitch));
   const int columns = std::max(1, static_cast<int>((key.width() + 2 * gap) / columnWidth));
-  const int places = rows * columns;
-  const int drawn = count <= places ? count : std::max(places - 1, 0);
-  const double size = MarkerSizePx();
+  const bool all = count <= rows * columns;
+  const int entryRows = all ? rows : rows - 1;
+  const int drawn = all ? count : entryRows * columns;
+  const QString note = all ? QString() : QStringLiteral("%1 of %2 shown").arg(drawn).arg(count);
+  const int usedColumns = drawn > 0 ? (drawn + entryRows - 1) / std::max(entryRows, 1) : 0;
+  const int usedRows = std::min(drawn, entryRows) + (all ? 0 : 1);
+  const double inner = std::max(usedColumns * columnWidth - 2 * gap,
+                                note.isEmpty() ? 0.0 : fm.horizontalAdvance(note));
+  const QRectF box(QPointF(key.left() - gap, key.top()),
+                   QPointF(key.left() + inner + gap, key.top() + usedRows * pitch));
   const QColor textColour = ColourOf(G().colour);
+  {
+    Painter pt(TargetImage());
+    if (!pt.ok()) return;
+    const QRectF fill = box.toAlignedRect();
+    const QColor background = Background();
+    pt.p.fillRect(fill, background);
+    if (DrawingRecord* r = RecordOf(pt.image)) {
+      r->Add([fill, background](QPainter& p) { p.fillRect(fill, background); });
+    }
+  }
+  const QRectF edge = box.toAlignedRect();
+  Stroke({edge.topLeft(), edge.topRight(), edge.bottomRight(), edge.bottomLeft(), edge.topLeft()},
+         textColour, 0, 1);
+  const double size = MarkerSizePx();
   auto placeOf = [&](int k) {
-    const int column = (k - 1) / rows, row = (k - 1) % rows;
+    const int column = (k - 1) / entryRows, row = (k - 1) % entryRows;
     return QPointF(key.left() + column * columnWidth, std::round(key.top() + (row + 0.5) * pitch));
   };
   for (int k = 1; k <= drawn; ++k) {
@@ -436,11 +458,11 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
                QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed(), 0, 0,
                font, textColour, false);
   }
-  if (drawn < count) {
+  if (!all) {
     Painter pt(TargetImage());
     if (!pt.ok()) return;
-    DrawTextPx(pt.p, placeOf(drawn + 1), QStringLiteral("%1 of %2 shown").arg(drawn).arg(count), 0,
-               0, font, textColour, false);
+    DrawTextPx(pt.p, QPointF(key.left(), std::round(key.top() + (entryRows + 0.5) * pitch)), note,
+               0, 0, font, textColour, false);
   }
 }
 

@@ -37,14 +37,18 @@ class DrawingRecord {
   bool whole() const { return whole_; }
   // The steps on `p`, which maps the record's pixels where they belong.
   void Replay(QPainter& p) const;
-  // The texts drawn, one line each, in the order drawn: what a reader of the
-  // picture would read on it.
-  void AddText(std::string text);
-  const std::vector<std::string>& texts() const { return texts_; }
+  // The texts drawn, each with the box it covers in the record's pixels,
+  // so that what a picture says and where can be read back.
+  struct Text {
+    QString text;
+    QRectF box;
+  };
+  void AddText(const QString& text, const QRectF& box);
+  const std::vector<Text>& texts() const { return texts_; }
 
  private:
   std::vector<Step> steps_;
-  std::vector<std::string> texts_;
+  std::vector<Text> texts_;
   bool whole_ = true;
 };
 

@@ -15,8 +15,9 @@ void DrawingRecord::Clear() {
   whole_ = true;
 }
 
-void DrawingRecord::AddText(std::string text) {
-  if (whole_) texts_.push_back(std::move(text));
+void DrawingRecord::AddText(const QString& text, const QRectF& box) {
+  constexpr std::size_t kMostTexts = 20000;
+  if (whole_ && texts_.size() < kMostTexts) texts_.push_back({text, box});
 }
 
 void DrawingRecord::Add(Step step) {

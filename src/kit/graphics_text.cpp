@@ -2,6 +2,7 @@
 // turned text, numbers written by edit descriptors, and text broken into
 // the lines of a box.
 #include <QFontMetricsF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -110,6 +111,22 @@ void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justifica
   p.drawText(QPointF(std::round(x), std::round(baseline)), text);
   p.restore();
 }
+
+// The box a text drawn as PaintTextPx draws it covers, in the device's
+// pixels: its advance across by its line height, turned with it.
+QRectF TextBoxPx(const QPainter& p, QPointF anchor, const QString& text, int justification,
+                 double angle, const QFont& font) {
+  const QFontMetricsF fm(font, p.device());
+  const double w = fm.horizontalAdvance(text);
+  double x = 0;
+  if (justification == 1) x = -w / 2;
+  if (justification == 2) x = -w;
+  const double baseline = (fm.ascent() - fm.descent()) / 2;
+  QTransform t;
+  t.translate(std::round(anchor.x()), std::round(anchor.y()));
+  t.rotate(-angle);
+  return t.mapRect(QRectF(x, baseline - fm.ascent(), w, fm.height()));
+}
 }  // namespace
 
 void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
@@ -123,7 +140,7 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
     r->Add([=](QPainter& q) {
       PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
     });
-    r->AddText(text.toStdString());
+    r->AddText(text, TextBoxPx(p, anchor, text, justification, angle, font));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "kit/test_seam.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
@@ -307,11 +309,18 @@ bool TextBoxShowsAllLines(int dialogId, int field) {
   dlg::Control* c = ControlOf(dialogId, field);
   auto* e = c ? qobject_cast<QPlainTextEdit*>(c->widget.data()) : nullptr;
   if (!e || !e->isVisible()) return false;
-  const QFontMetrics fm(e->font());
-  const int lines = e->document()->lineCount();
-  return lines * fm.lineSpacing() + 2 * static_cast<int>(e->document()->documentMargin()) <=
-             e->viewport()->height() &&
-         e->verticalScrollBar()->maximum() == 0;
+  // The height of the text as laid out at the box's width (wrapped lines
+  // included), against the part of the box that its holders leave in view.
+  double height = 2 * e->document()->documentMargin();
+  for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
+    height += e->document()->documentLayout()->blockBoundingRect(b).height();
+  QWidget* view = e->viewport();
+  QRect seen(view->mapToGlobal(QPoint(0, 0)), view->size());
+  for (QWidget* holder = view->parentWidget(); holder; holder = holder->parentWidget()) {
+    seen &= QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+    if (holder->isWindow()) break;
+  }
+  return height <= seen.height() && e->verticalScrollBar()->maximum() == 0;
 }
 
 ScreenRect FieldRect(int dialogId, int field) {

@@ -257,6 +257,14 @@ Picture CurrentPicture();
 // of, as printing draws it, `scale` pixels to each of its own; empty when
 // the picture keeps only its pixels.
 Picture RedrawnPicture(double scale);
+// The texts drawn on the current graphics target since it was last cleared
+// whole, in the order drawn, each with the box (pixels, edges exclusive at
+// right and bottom) that its line covers.
+struct DrawnText {
+  std::string text;
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+std::vector<DrawnText> CurrentTexts();
 // The picture of memory bitmap `handle`, empty when there is none.
 Picture BitmapPicture(int handle);
 // The texts drawn on memory bitmap `handle` since it was last cleared

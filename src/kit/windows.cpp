@@ -2,6 +2,7 @@
 // windows; menu and tool-bar state.
 #include "kit/windows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,15 +13,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "kit/dialog_registry.h"
@@ -262,6 +267,36 @@ Pane MakePane(int number, const PaneSpec& desc) {
       bool fills = false;
       for (const auto& [cid, c] : d->controls) fills = fills || c.fill;
       if (d->widget) d->widget->setMinimumSize(fills ? QSize(0, 0) : natural);
+      // A text strip follows the pane's width and is kept as tall as its
+      // lines need, wrapped as they are shown (up to a share of the main
+      // window), so that no line hides whatever share of a small window the
+      // other pane asks for; never lower than its dialog.
+      if (fills) {
+        scroll->setMinimumHeight(natural.height());
+        for (auto& [cid, c] : d->controls) {
+          auto* text = c.fill ? qobject_cast<QPlainTextEdit*>(c.widget.data()) : nullptr;
+          if (!text) continue;
+          const int least = natural.height();
+          QPointer<QScrollArea> area = scroll;
+          QPointer<QPlainTextEdit> edit = text;
+          auto fit = [area, edit, least] {
+            if (!area || !edit) return;
+            QTextDocument* doc = edit->document();
+            double lines = 2 * doc->documentMargin();
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+              lines += doc->documentLayout()->blockBoundingRect(b).height();
+            const int need = static_cast<int>(std::ceil(lines)) + 2 * edit->frameWidth() + 2;
+            const QWidget* top = area->window();
+            const int most = top ? top->height() * 2 / 5 : need;
+            const int height = std::max(least, std::min(need, most));
+            if (area->minimumHeight() != height) area->setMinimumHeight(height);
+          };
+          QObject::connect(text->document()->documentLayout(),
+                           &QAbstractTextDocumentLayout::documentSizeChanged, scroll,
+                           [fit](const QSizeF&) { fit(); });
+          fit();
+        }
+      }
       // Such a pane is never narrower than its dialog (with room for the
       // scroll bar): only its height scrolls, so no field is cut at the side.
       if (!fills) {

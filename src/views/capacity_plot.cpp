@@ -12,6 +12,7 @@
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
+#include "kit/format.h"
 #include "kit/graphics.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
@@ -95,6 +96,48 @@ void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol) 
   kit::KitLine(px - f.W / 20, py, px + f.W / 20, py);
   kit::WGrTextFont(100, 0, 0.0143616, 0.026932, "Arial");
   kit::IGrColourN(128);  // dark red text
+}
+
+std::string FormatF(double value, const std::string& format) {
+  std::string text;
+  kit::IDoubleToString(value, text, format);
+  return text;
+}
+
+// A number of the quantity axis as drawn, without its blanks.
+std::string AxisNumber(double value) { return Trim(FormatF(value, "(F11.1)")); }
+
+// Of the major ticks lo..hi (multiples of `spacing`), every how many carries
+// its number: 1, 2, 5, 10, ... so that the widest number, with a gap of
+// half its width, fits between two numbered ticks.
+int LabelEvery(double lo, double hi, double spacing) {
+  double widest = 0;
+  for (double j : {lo, hi}) widest = std::max(widest, kit::KitTextWidth(AxisNumber(j * spacing)));
+  const double room = std::abs(spacing);
+  if (!(room > 0) || !std::isfinite(widest)) return 1;
+  for (int every : {1, 2, 5, 10, 20, 50, 100}) {
+    if (1.5 * widest <= every * room) return every;
+  }
+  return 1000;
+}
+
+// The plot's title whole within the picture: centred under the frame where
+// it fits there, moved left as far as it needs, and drawn smaller when even
+// the picture's width does not hold it.
+void DrawWholeTitle(const CapacityPlotFrame& f, double y, const std::string& title) {
+  const double room = 0.98 * (f.x2 - f.x1);
+  double width = kit::KitTextWidth(title);
+  if (width > room && width > 0) {
+    const double shrink = room / width;
+    kit::WGrTextFont(100, 0, 0.0156672 * shrink, 0.0293803 * shrink, "Arial");
+    width = kit::KitTextWidth(title);
+  }
+  const double margin = 0.01 * (f.x2 - f.x1);
+  double x = (f.xL + f.xR) / 2;
+  x = std::min(x, f.x2 - margin - width / 2);
+  x = std::max(x, f.x1 + margin + width / 2);
+  kit::KitDrawText(x, y, title);
+  AxisFont();
 }
 
 // The quantity's title followed by the code's suffix, as the single curve's
@@ -193,7 +236,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
     kit::KitLineType(0);
     kit::KitLine(f.xL, yTick, f.xL - 0.2 * f.m, yTick);
     kit::KitTextAttributes(1, 0.0, 0, 1);
-    kit::KitDrawReal(f.x1 + 0.55 * f.m, yTick, std::abs(yTick), "(F6.1)");
+    kit::KitDrawText(f.x1 + 0.55 * f.m, yTick, Trim(FormatF(std::abs(yTick), "(F6.1)")));
     kit::KitLineType(kGridLines);
     kit::KitLine(f.xL, yTick, f.xR, yTick);
   }
@@ -211,11 +254,18 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   QuantityTicks(f, 10 * s, 0.25 * T);
   const double lo = std::ceil(f.xL / (10 * s) - 1e-9), hi = std::floor(f.xR / (10 * s) + 1e-9);
   kit::KitTextAttributes(1, 0.0, 0, 1);
+  // Every major tick carries its grid line; its number only where the
+  // numbers have room, so that neighbours never run into each other, and
+  // none reaches past the picture's edges.
+  const int every = LabelEvery(lo, hi, 10 * s);
   for (double j = lo; j <= hi && hi - lo <= kMostTicks; ++j) {
     // The tick at the frame's left edge is 0, not a rounding residue
     // printed as "-0.0".
     const double xTick = std::abs(j) < 0.5 ? 0.0 : j * 10 * s;
-    kit::KitDrawReal(xTick, 0.45 * T, xTick, "(F11.1)");
+    const double half = 0.5 * kit::KitTextWidth(AxisNumber(xTick));
+    if (static_cast<long long>(std::llround(j)) % every == 0 && xTick - half >= f.x1 &&
+        xTick + half <= f.x2)
+      kit::KitDrawText(xTick, 0.45 * T, AxisNumber(xTick));
     kit::KitLineType(kGridLines);
     kit::KitLine(xTick, 0, xTick, -L);
     kit::KitLineType(0);
@@ -224,8 +274,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   // Title.
   const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
   kit::KitTextAttributes(1, 0.0);
-  kit::KitDrawText((f.xL + f.xR) / 2, -L - 0.5 * f.bottomMargin,
-                   CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q));
+  DrawWholeTitle(f, -L - 0.5 * f.bottomMargin, CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q));
 
   // Border of the whole window.
   kit::KitColourMode(8);
@@ -309,6 +358,8 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   if (q == 11) loads[0] = 1, loads[1] = 3;
   if (loads[0] != 0 && nodes > 0) {
     const double toe = y[nodes - 1];
+    // A label that would run into the one before stands a line lower.
+    double lastX = 0, lastHalf = -1, lastY = toe / 2;
     for (int slot : loads) {
       const double F = p.Design.FactoredLoad[slot];
       if (!(F > 0) || !std::isfinite(F)) continue;
@@ -320,7 +371,14 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
       kit::KitLineType(0);
       AxisFont();
       kit::KitTextAttributes(1, 0.0, 0, 1);
-      kit::KitDrawReal(F, toe / 2, F, "(F10.2)");
+      const std::string label = Trim(FormatF(F, "(F10.2)"));
+      const double half = 0.5 * kit::KitTextWidth(label);
+      double at = toe / 2;
+      if (lastHalf >= 0 && std::abs(F - lastX) < 1.1 * (half + lastHalf)) {
+        at = lastY - 1.3 * std::abs(kit::KitTextHeight());
+      }
+      kit::KitDrawText(F, at, label);
+      lastX = F, lastHalf = half, lastY = at;
     }
   }
   kit::KitLineType(0);

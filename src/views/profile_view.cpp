@@ -59,10 +59,15 @@ void Palette(int index) {
   kit::IGrColourN(index);
 }
 
-void ProfileFont() {
+void ProfileFont(double size = 1.0) {
   kit::KitTextOption(3, 3);
-  kit::WGrTextFont(102, 0, 0.0102, 0.0170025);
+  kit::WGrTextFont(102, 0, 0.0102 * size, 0.0170025 * size);
 }
+
+// Where the numbers of the elevation scale may stand: inside the part of
+// the picture that printing takes, short of the ticks.
+constexpr double kScaleNumbersLeft = -48.9;
+constexpr double kScaleNumbersRight = -45.75;
 
 // A tick 1.5 long to the right of (x, y).
 void Tick(double x, double y) { kit::KitLine(x, y, x + 1.5, y); }
@@ -178,17 +183,37 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
   const double h = ElevationMinorStep(f);
   const double medium = 5 * h;
 
+  // Right edge of the scale's title, which the pile section block keeps
+  // clear of.
+  double elevationRight = -50;
   if (o.LevelInfo == 1) {
     Palette(kDarkGrey);
     kit::KitLineThickness(1);
     for (double y : ElevationTicks(f, h)) kit::KitLine(-44.75, y, -44.0, y);
     for (double y : ElevationTicks(f, medium)) kit::KitLine(-45.125, y, -44.0, y);
-    for (double y : ElevationTicks(f, 10 * h)) {
+    // Every major tick is drawn; its number only where the numbers stand a
+    // line apart or more, so that a tall profile's numbers do not run into
+    // each other.
+    // The numbers stand between the picture's edge (and the part of it
+    // that printing leaves out) and the ticks, drawn smaller where the
+    // widest does not fit there.
+    ProfileFont();
+    const std::vector<double> majors = ElevationTicks(f, 10 * h);
+    double widest = 0;
+    for (double y : {majors.empty() ? 0.0 : majors.front(), majors.empty() ? 0.0 : majors.back()})
+      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(y, "(F8.1)")));
+    const double room = kScaleNumbersRight - kScaleNumbersLeft;
+    const double shrink = widest > room ? std::max(0.6, room / widest) : 1.0;
+    const double every = ElevationLabelEvery(10 * h, shrink * kit::KitTextHeight());
+    for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
-      ProfileFont();
-      kit::KitTextAttributes(1, 0.0, 0, 1);
-      kit::KitDrawReal(-47.375, y, y, "(F8.1)");
+      if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
+        ProfileFont(shrink);
+        kit::KitTextAttributes(2, 0.0);
+        kit::KitDrawText(kScaleNumbersRight, y, FormattedNumber(y, "(F8.1)"));
+      }
     }
+    ProfileFont();
     kit::KitLine(-44, T, -44, B);
     // The scale's title stands a line or more above the top number, however
     // fine the ticks of a deep profile are.
@@ -198,6 +223,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     const double unitY = T + std::max(0.6 * medium, 1.1 * line);
     kit::KitDrawText(-45.5, unitY + std::max(0.6 * medium, line), "Elevation");
     kit::KitDrawText(-45.5, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+    elevationRight = -45.5 + 0.5 * kit::KitTextWidth("Elevation");
   }
 
   // Pile.
@@ -224,7 +250,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
   ProfileFont();
   kit::KitTextAttributes(1, 0.0);
 
-  if (o.PileToeInfo == 1) kit::KitDrawReal(-3.25, Pb + 0.02267, Pb, "(F6.1)");
+  if (o.PileToeInfo == 1) {
+    // Left of the pile, clear of the value axis's first number under it.
+    const std::string toe = FormattedNumber(Pb, "(F6.1)");
+    const double half = 0.5 * kit::KitTextWidth(toe);
+    kit::KitDrawText(std::min(-3.25, -1.2 - half), Pb + 0.02267, toe);
+  }
 
   const double r = 0.125;  // dimension circles
   if (o.PileLengthInfo == 1) {
@@ -237,7 +268,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     kit::KitLineBy(0, PL);
     kit::IGrCircle(27.5, Pb, r);
     kit::IGrCircle(27.5, Pt, r);
-    VerticalText(28.25, (Pt + Pb) / 2, PileLengthText(p));
+    VerticalTextWithin(28.25, Pb, Pt, PileLengthText(p), f);
   }
 
   if (o.LayerThickInfo == 1) {
@@ -311,8 +342,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     std::string labels, values;
     PileSectionBlock(p, labels, values);
     const double bottom = T + 1.4 * medium, top = T + 0.135 * H;
-    kit::KitTextBetween(-42.5, bottom, -30, top, labels, 1.0, 2);
-    kit::KitTextBetween(-32.5, bottom, -5, top, values, 1.0, 2);
+    // The block moves right of the scale's title where that reaches into
+    // it (its last lines come down beside the title).
+    const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
+    kit::KitTextBetween(-42.5 + shift, bottom, -30 + shift, top, labels, 1.0, 2);
+    kit::KitTextBetween(-32.5 + shift, bottom, -5, top, values, 1.0, 2);
   }
 
   // Ground surface: hatching at the top of the first layer that is not null
@@ -434,7 +468,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
                                            QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
   }
   const float shift =
-      static_cast<float>(std::clamp(0.35 * frame.W + widest - 0.99 * frame.W, 0.0, 1.2 * frame.W));
+      static_cast<float>(std::clamp(0.35 * frame.W + widest - 0.95 * frame.W, 0.0, 1.2 * frame.W));
   for (int c = 0; c < members.count; ++c) {
     std::vector<float>& x = *xs[c];
     x.assign(static_cast<std::size_t>(nodes), 0.0f);
@@ -495,11 +529,24 @@ void DrawProfileWithResults(int highlight) {
   kit::KitLine(0, Pb, 0.5 * frame.W, Pb);
   if (UsableAxisMaximum(frame.A)) {
     const double s = ResultAxisTickStep(frame.A);
+    // Every tick; the numbers of every other one, or only the ends, where
+    // they would run into each other.
+    double widest = 0;
+    for (int j = 0; j <= 10; j += 2)
+      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(j * s, "(F11.1)")));
+    const double pitch = 0.5 * frame.W * s * 2 / frame.A;
+    int every = 10;
+    for (int candidate : {2, 4}) {
+      if (1.25 * widest <= pitch * candidate / 2) {
+        every = candidate;
+        break;
+      }
+    }
     for (int j = 0; j <= 10; j += 2) {
       const double x = 0.5 * frame.W * s * j / frame.A;
       kit::KitLine(x, Pb, x, Pb + 0.05 * M);
-      kit::KitTextAttributes(1, 0.0, 0, 1);
-      kit::KitDrawReal(x, Pb - 0.075 * M, j * s, "(F11.1)");
+      kit::KitTextAttributes(1, 0.0);
+      if (j % every == 0) kit::KitDrawText(x, Pb - 0.075 * M, FormattedNumber(j * s, "(F11.1)"));
     }
   }
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);

@@ -67,21 +67,29 @@ namespace {
 
 TEST_F(AppTest, TheSummaryStripShowsEveryLineOfTheUkAnnex) {
   // Wrong: at 1280 x 720 the strip under the profile cut the fifth line of
-  // the UK annex (the settlement) in half.
-  ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
-  kit::test::QueueMenu(cmd::Ec7Uk);
-  ASSERT_FALSE(Continue().exited);
-  kit::test::PressButton(kEc7UkDialog, 1413);
-  Menu(cmd::RunAnalysis);
-  Press(kAnalyzeDialog, kAnalyzeCloseButton);
-  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-  const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
-  ASSERT_NE(strip.find("DA1-C2 - Rtd"), std::string::npos) << strip;
-  ASSERT_NE(strip.find("Pile top settlement"), std::string::npos) << strip;
-  if (const char* dir = std::getenv("MORVANE_SHOTS"))
-    kit::test::GrabWindow(0, std::string(dir) + "/uk_strip_1280.png");
-  EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, 1224));
+  // the UK annex (the settlement) in half, and in the 819 x 614 window of a
+  // 1024 x 768 screen it showed two and a half of its five lines.
+  const struct { int width, height; } screens[] = {{1920, 1080}, {1024, 768}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+    FreshProgram();
+    kit::test::SetScreenSize(screen.width, screen.height);
+    ASSERT_FALSE(Start().exited);
+    kit::test::PressButton(kStartDialog, kStartNewButton);
+    kit::test::QueueMenu(cmd::Ec7Uk);
+    ASSERT_FALSE(Continue().exited);
+    kit::test::PressButton(kEc7UkDialog, 1413);
+    Menu(cmd::RunAnalysis);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
+    ASSERT_NE(strip.find("DA1-C2 - Rtd"), std::string::npos) << strip;
+    ASSERT_NE(strip.find("Pile top settlement"), std::string::npos) << strip;
+    if (const char* dir = std::getenv("MORVANE_SHOTS"))
+      kit::test::GrabWindow(
+          0, std::string(dir) + "/uk_strip_" + std::to_string(screen.width) + ".png");
+    EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, 1224));
+  }
 }
 
 }  // namespace

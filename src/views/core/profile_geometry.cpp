@@ -90,6 +90,18 @@ int HitTestProfileAt(const ProjectDataSet& p, double x, double y, HitTestTrace* 
 // hundredth of the span, on the 1-2-5 ladder.
 double ElevationMinorStep(const ProfileFrame& f) { return PileLengthAxisStep(f.T - f.B); }
 
+double ElevationLabelEvery(double step, double lineHeight) {
+  const double room = std::abs(step);
+  const double need = 1.35 * std::abs(lineHeight);
+  if (!(room > 0) || !std::isfinite(room) || !std::isfinite(need)) return 1;
+  for (double every = 1; every < 1e12; every *= 10) {
+    for (double m : {1.0, 2.0, 5.0}) {
+      if (m * every * room >= need) return m * every;
+    }
+  }
+  return 1e12;
+}
+
 std::vector<double> ElevationTicks(const ProfileFrame& f, double s) {
   std::vector<double> ticks;
   if (!(s > 0)) return ticks;

@@ -63,6 +63,10 @@ int HitTestProfileAt(const ProjectDataSet& p, double x, double y, HitTestTrace* 
 // Tick steps of the elevation scale: minor step h, medium 5h, major 10h.
 double ElevationMinorStep(const ProfileFrame& f);
 // Tick levels for the step s from the ground surface down to B.
+// Of the numbered ticks `step` apart, every how many carries its number
+// (1, 2, 5, 10, ...) so that numbers `lineHeight` high stand at least a
+// third of a line apart.
+double ElevationLabelEvery(double step, double lineHeight);
 std::vector<double> ElevationTicks(const ProfileFrame& f, double s);
 
 // --- results view -----------------------------------------------------------
