@@ -336,6 +336,9 @@ bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why) {
         continue;
       }
     }
+    // Of files saved together, the user is told which one failed.
+    if (why && files.size() > 1)
+      *why = std::filesystem::path(f.path).filename().string() + ": " + *why;
     for (const PendingFile& p : pending) KitDeleteFile(p.temporary);
     return false;
   }
