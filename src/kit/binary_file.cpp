@@ -75,10 +75,6 @@ bool WriteBytes(int handle, const void* data, std::size_t n) {
   return !f->failed;
 }
 
-}  // namespace
-
-namespace {
-
 int AddHandle(std::FILE* file, bool writing) {
   static int nextHandle = 1;
   const int handle = nextHandle++;
@@ -221,8 +217,8 @@ void SyncFolderOf(const std::string& path) {
 }
 #endif
 
-// Six letters or digits that no earlier save of this process used and no
-// one can guess in advance.
+// Six letters or digits drawn at random, so that no one can plant a file or
+// a link under the name in advance.
 std::string UniqueSuffix() {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -235,11 +231,11 @@ std::string UniqueSuffix() {
 }
 
 // Creates a new file beside `target` under a name nobody else holds and
-// opens it for writing. It is never an existing file or a link planted
-// under that name: the creation fails instead and another name is drawn.
-// `mode` is the new file's mode (the user's file-creation mask applies);
-// when `owner` is given the file takes that file's mode and owner before
-// anything is written to it.
+// opens it for writing; its name goes to `temporary`. It is never an
+// existing file or a link planted under that name: the creation fails
+// instead and another name is drawn. A new file gets the mode the user's
+// file-creation mask gives; with `owner` (the file it will replace) it
+// takes that file's mode and owner before anything is written to it.
 int CreateBeside(const std::string& target, std::string& temporary,
                  [[maybe_unused]] const struct stat* owner) {
   constexpr int kAttempts = 100;
@@ -336,6 +332,9 @@ bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why) {
         continue;
       }
     }
+    // Of files saved together, the user is told which one failed.
+    if (why && files.size() > 1)
+      *why = std::filesystem::path(f.path).filename().string() + ": " + *why;
     for (const PendingFile& p : pending) KitDeleteFile(p.temporary);
     return false;
   }

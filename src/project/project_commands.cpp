@@ -164,8 +164,8 @@ int SaveChangesQuestion() {
                           "Saving File Confirm");
 }
 
-// The save of the save-changes question: the project file alone, without
-// results (they belong to the input before the changes).
+// The save of the save-changes question: the project file and its echo,
+// without results (they belong to the input before the changes).
 // False when the file could not be written (the writer has said why): the
 // caller then stays with this project rather than drop the unsaved changes.
 bool SaveBeforeLeaving() {
@@ -278,7 +278,8 @@ void NewProjectFileNames(std::string& project, std::string& echo) {
 
 void SetUpNewProject(std::string& path) {
   SetNewProjectDefaults();
-  gResults.Capacity.ResultsValid = 0;
+  // Nothing of the project shown before may be drawn or saved with this one.
+  DropRunResults(gResults);
   std::string full;
   std::string echo;
   NewProjectFileNames(full, echo);
@@ -291,7 +292,7 @@ void SetUpNewProject(std::string& path) {
   kit::WMenuSetState(cmd::Fleming, 2, 0);
   path = full;
   EchoFilePath = echo;
-  WriteProjectAndEcho(full, echo);
+  WriteProjectFile(full);
 }
 
 void SetUpOpenedProject(const std::string& path) {
@@ -364,11 +365,13 @@ void TickDesignCode(int code) {
 }
 
 void SetResultCommandsForOpenedFile() {
+  // A file without valid results has none to show: the reader has dropped
+  // whatever the project before left in memory.
   const bool valid = gResults.Capacity.ResultsValid == 1;
   const bool loadTransfer = gProject.Options.SettlementMethod == kLoadTransferMethod;
-  SetResultCommand(kAnalysisResultsCmd, true);
-  SetResultCommand(kTzCurvesCmd, loadTransfer);
-  SetResultCommand(kQwCurveCmd, loadTransfer);
+  SetResultCommand(kAnalysisResultsCmd, valid);
+  SetResultCommand(kTzCurvesCmd, valid && loadTransfer);
+  SetResultCommand(kQwCurveCmd, valid && loadTransfer);
   SetResultCommand(kLoadSettlementCmd, valid);
   SetResultCommand(kLoadDistributionCmd, valid && loadTransfer);
 }
@@ -410,7 +413,7 @@ void SaveProjectCommand() {
   int code = 0;
   CompareProjectFile(InputFileName, code);
   InvalidateResults(code);
-  if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) return;  // the writer has said why
+  if (!WriteProjectFile(InputFileName)) return;  // the writer has said why
   ShowProjectPath(InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -442,7 +445,7 @@ void SaveProjectAsCommand() {
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
     RunInputDialogStep(&InputDialogSteps::readBeforeSave);
-    if (!WriteProjectAndEcho(InputFileName, EchoFilePath)) {
+    if (!WriteProjectFile(InputFileName)) {
       // The writer has said why; the project stays with the file it had.
       InputFileName = previousInput;
       gProject.Info.ProjectFilePath = previousInput;

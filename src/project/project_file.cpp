@@ -100,6 +100,9 @@ void ReadProjectFile(const std::string& path, int& status) {
                      kTitle);
     return;
   }
+  // Results that the file does not hold as valid are not kept from the
+  // project shown before: they would be drawn over this project's profile.
+  if (results->Capacity.ResultsValid != 1) DropRunResults(*results);
   gProject = *project;
   gView.SelectedResultPlot = selectedResultPlot;
   gResults = *results;
@@ -123,20 +126,12 @@ void SayNotSaved(const std::string& path, const std::string& why) {
 
 bool WriteProjectFile(const std::string& path) {
   const std::string name = TrimRight(path);
-  const std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
   std::string why;
-  if (kit::KitReplaceFile(name, bytes, &why)) return true;
-  SayNotSaved(path, why);
-  return false;
-}
-
-bool WriteProjectAndEcho(const std::string& projectPath, const std::string& echoPath) {
-  std::string why;
-  if (kit::KitReplaceFiles({{TrimRight(projectPath),
-                             SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults)},
-                            {TrimRight(echoPath), ProjectEchoText(gProject, gResults)}},
-                           &why))
+  if (kit::KitReplaceFiles(
+          {{name, SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults)},
+           {EchoPathForProject(name), ProjectEchoText(gProject, gResults)}},
+          &why))
     return true;
-  SayNotSaved(projectPath, why);
+  SayNotSaved(path, why);
   return false;
 }

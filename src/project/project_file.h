@@ -6,19 +6,16 @@
 // status > 0 on success; 0 or less when the file was refused (the reader has
 // told the user why, and the project in memory is unchanged).
 void ReadProjectFile(const std::string& path, int& status);
-// Writes the project (with its results when they are valid). The old file is
-// replaced only by a completely written new one; false when the file could
-// not be written (the user has been told, and the old file is unchanged).
+// Writes the project (with its results when they are valid) and, beside
+// it, its text echo (EchoPathForProject), so that the echo always tells
+// what the project file holds. Both new contents are complete on disk
+// before either old file is replaced: a failure leaves both as they were.
+// False when they could not be written (the user has been told).
 bool WriteProjectFile(const std::string& path);
-// Writes the formatted text echo of the project, replacing the old echo in
-// the same safe way; false when it could not be written (the user has been
-// told).
+// Writes the formatted text echo of the project alone, replacing the old
+// echo in the same safe way; false when it could not be written (the user
+// has been told).
 bool WriteProjectEcho(const std::string& path);
-// Writes the project file and its echo together: both new contents are
-// complete on disk before either old file is replaced, so the two never
-// disagree; false when they could not be written (the user has been told,
-// and both old files are unchanged).
-bool WriteProjectAndEcho(const std::string& projectPath, const std::string& echoPath);
 // Path of the echo beside a project file: the ".WQN" ending (any case)
 // becomes ".DAT"; a path without that ending gets ".DAT" added.
 std::string EchoPathForProject(const std::string& projectPath);

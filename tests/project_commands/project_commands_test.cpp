@@ -131,9 +131,10 @@ struct ResultCommandCase {
 
 TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
   const ResultCommandCase cases[] = {
-      {0, 1, 1, 1, 1, 0, 0},
+      // Without valid results there is nothing to show.
+      {0, 1, 0, 0, 0, 0, 0},
       {1, 1, 1, 1, 1, 1, 1},
-      {0, 2, 1, 0, 0, 0, 0},
+      {0, 2, 0, 0, 0, 0, 0},
       {1, 2, 1, 0, 0, 1, 0},
   };
   for (const ResultCommandCase& c : cases) {

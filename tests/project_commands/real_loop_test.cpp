@@ -78,7 +78,8 @@ TEST_F(RealLoop, SaveAsThenOpenRestoresTheProject) {
   EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + saved + "]");
   EXPECT_EQ(kit::test::StatusBarText(3), saved);
   EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 2), 1);
-  EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), 1);
+  // Saved before any run: no results to offer.
+  EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), 0);
   EXPECT_EQ(kit::test::MenuState(cmd::TzCurvePlot, 1), 0);
   EXPECT_EQ(kit::test::MenuState(cmd::LoadSettlement, 1), 0);
 }

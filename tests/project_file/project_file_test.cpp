@@ -168,12 +168,15 @@ TEST_F(ProjectFileOnDisk, FailedSavesKeepTheOldFilesAndSaySo) {
   const std::string echo = Path("p.DAT");
   Spit(path, "old project");
   Spit(echo, "old echo");
-  fs::create_directory(path + ".saving");
-  fs::create_directory(echo + ".saving");
+  // The echo cannot be replaced: the project file is not replaced either,
+  // so the two never disagree.
+  fs::permissions(echo, fs::perms::owner_read);
   EXPECT_FALSE(WriteProjectFile(path));
   EXPECT_EQ(FileText(path), "old project");
   ASSERT_NE(LastMessage(), nullptr);
   EXPECT_NE(LastMessage()->text.find("could not be saved"), std::string::npos);
+  EXPECT_NE(LastMessage()->text.find("p.DAT: The file is read-only."), std::string::npos)
+      << LastMessage()->text;
   EXPECT_FALSE(WriteProjectEcho(echo));
   EXPECT_EQ(FileText(echo), "old echo");
   EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);

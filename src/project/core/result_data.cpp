@@ -5,6 +5,26 @@
 
 ResultDataSet gResults;
 
+void DropRunResults(ResultDataSet& r) {
+  CapacityResults& c = r.Capacity;
+  for (auto* column : {&c.UnitShaftResult, &c.ShaftCapacity, &c.BaseCapacity, &c.PileWeightResult,
+                       &c.SegmentShaftForce, &c.NodeStressResult})
+    column->fill(0.0);
+  c.ResultsShown = 0;
+  c.ResultsValid = 0;
+  // Filled in place: the record is too large to build anew on the stack.
+  SettlementResults& s = r.Settlement;
+  s.LoadSettleNo = 0;
+  s.HeadLoad.fill(0.0);
+  s.HeadSettlement.fill(0.0);
+  s.LoadDistribution.fill(0.0);
+  s.ShaftUltimate = s.BaseUltimate = s.PileWeight = s.ToeUnitBearing = s.TopSettlement = 0.0;
+  s.TZDisplacement.fill(0.0);
+  s.TZResistance.fill(0.0);
+  s.QWDisplacement.fill(0.0);
+  s.QWResistance.fill(0.0);
+}
+
 std::string FirstNonFiniteResult(const ResultDataSet& r, int N, int M) {
   const CapacityResults& c = r.Capacity;
   const SettlementResults& s = r.Settlement;

@@ -52,6 +52,11 @@ struct ResultDataSet {
 // The results of the last run; zero at start-up.
 extern ResultDataSet gResults;
 
+// Forgets every result of a run, as at start-up: nothing of them can be
+// shown, plotted or saved afterwards. The t-z node selection stays; it is
+// the project's choice of curves, not a result.
+void DropRunResults(ResultDataSet& results);
+
 // The name of the first result of a run with N increments and M pile
 // elements that is not a finite number, or empty when every one is.
 std::string FirstNonFiniteResult(const ResultDataSet& results, int N, int M);

@@ -1,0 +1,42 @@
+// The fuzzers' starting files are files the program or its older versions
+// write: a seed the reader refuses leaves the fuzzer without a way into
+// the branches that seed stands for.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../fuzz/seed_files.h"
+#include "project/core/project_file_format.h"
+
+namespace {
+
+TEST(FuzzSeeds, EverySeedIsTakenByTheReaderAsTheVersionItStandsFor) {
+  // Wrong: a seed named for a version or for stored results that the reader
+  // refuses, or reads as another version or without its results.
+  const std::vector<seeds::SeedFile> files = seeds::ProjectSeedFiles();
+  ASSERT_GE(files.size(), 11u);
+  for (const seeds::SeedFile& f : files) {
+    SCOPED_TRACE(f.name);
+    auto project = std::make_unique<ProjectDataSet>();
+    auto results = std::make_unique<ResultDataSet>();
+    int plot = 1;
+    const ProjectFileReadOutcome read = ParseProjectFile(f.bytes, *project, plot, *results);
+    ASSERT_TRUE(read.accepted) << read.problem;
+    EXPECT_FALSE(read.resultsDropped) << read.problem;
+    const ProjectFileVersion named = f.name.find("_22.") != std::string::npos   ? kVersion22
+                                     : f.name.find("_20.") != std::string::npos ? kVersion20
+                                                                                : kVersion23;
+    const bool older = named != kVersion23;
+    EXPECT_EQ(read.version, named);
+    // Only the current version's stored results are used.
+    const bool stored = f.name.rfind("results_", 0) == 0;
+    EXPECT_EQ(results->Capacity.ResultsValid, stored && !older ? 1 : 0);
+    if (!older) {
+      EXPECT_EQ(SerializeProjectFile(*project, plot, *results), f.bytes);
+    }
+  }
+}
+
+}  // namespace
