@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -127,7 +128,14 @@ bool KitReadRest(int handle, std::string& bytes) {
   std::string out;
   char buf[65536];
   std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f->file)) > 0) out.append(buf, n);
+  // A file larger than the memory can hold is unreadable, not the end of
+  // the program.
+  try {
+    while ((n = std::fread(buf, 1, sizeof buf, f->file)) > 0) out.append(buf, n);
+  } catch (const std::exception&) {
+    Report("file too large to read", handle);
+    return false;
+  }
   if (std::ferror(f->file)) {
     std::clearerr(f->file);
     return false;

@@ -151,6 +151,12 @@ TEST_F(TextProject, TextFilesAreOnlyReadAndABadOneChangesNothing) {
   EXPECT_NE(trace.find("Golden older project"), std::string::npos);
   CompareProjectText((dir_ / "missing.DAT").string(), code, problem);
   EXPECT_EQ(code, 111);
+  // A file that fails while it is read (the process's own memory opens as
+  // a file and refuses every read) is told by name, never thrown out of.
+  EXPECT_FALSE(ReadProjectText("/proc/self/mem", problem));
+  EXPECT_NE(problem.find("/proc/self/mem"), std::string::npos) << problem;
+  CompareProjectText("/proc/self/mem", code, problem);
+  EXPECT_EQ(code, 111);
   EXPECT_TRUE(kit::test::MainWindowVisible());
 }
 

@@ -13,8 +13,10 @@
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
+#include "project/compare.h"
 #include "project/core/echo_text.h"
 #include "project/core/project_data.h"
+#include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project_file_core/layout_builder.h"
@@ -180,6 +182,26 @@ TEST_F(ProjectFileOnDisk, FailedSavesKeepTheOldFilesAndSaySo) {
   EXPECT_FALSE(WriteProjectEcho(echo));
   EXPECT_EQ(FileText(echo), "old echo");
   EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
+}
+
+TEST_F(ProjectFileOnDisk, AFileThatFailsWhileReadIsToldByName) {
+  // A read error (here the process's own memory, which opens as a file and
+  // refuses every read) must be told naming the file and change nothing,
+  // never end the program with the open project unsaved.
+  gProject.Info.ProjectTitle = "Current";
+  kit::test::AnswerMessageBoxes({0});
+  const std::size_t before = kit::test::MessageBoxes().size();
+  int status = 5;
+  ReadProjectFile("/proc/self/mem", status);
+  EXPECT_EQ(status, -1);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+  EXPECT_NE(LastMessage()->text.find("/proc/self/mem"), std::string::npos) << LastMessage()->text;
+  EXPECT_EQ(LastMessage()->icon, kit::kStopIcon);
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Current");
+  // The change check counts such a file as missing.
+  int code = -1;
+  CompareProjectFile("/proc/self/mem", code);
+  EXPECT_EQ(code, kCompareNoFile);
 }
 
 TEST_F(ProjectFileOnDisk, EchoOfANewProjectHasEveryRecord) {
