@@ -220,6 +220,34 @@ TEST(LateralBeamAnalysis, ASofteningRockPileRunsThroughItsLimitPoint) {
   }
 }
 
+// Wrong: the step after an accepted one is sized otherwise than the arc
+// control says: growing by sqrt(8 / iterations) up to a load factor of
+// 0.85, aimed at the full load beyond it but never longer than the arc
+// just used, never beyond the cap. Values worked by hand.
+TEST(NextArcLength, GrowsThenAimsAtTheFullLoadWithoutLengthening) {
+  struct Case {
+    const char* what;
+    double arc, arcMax, lambda, lambdaPrev;
+    int iterations;
+    double next;
+  } cases[] = {
+      {"two iterations double it", 1, 10, 0.5, 0.2, 2, 2},
+      {"eight leave it", 1, 10, 0.5, 0.2, 8, 1},
+      {"thirty-two halve it", 1, 10, 0.85, 0.2, 32, 0.5},
+      {"growth stops at the cap", 4, 10, 0.5, 0.2, 1, 10},
+      {"aimed: a third at 0.9 after 0.6", 0.3, 10, 0.9, 0.6, 1, 0.1},
+      {"aimed beyond the arc: kept", 0.02, 10, 0.86, 0.84, 1, 0.02},
+      {"no step between: kept", 0.02, 10, 0.9, 0.9, 1, 0.02},
+      {"at the full load twice: kept", 0.02, 10, 1, 1, 1, 0.02},
+      {"kept but not beyond the cap", 12, 10, 0.9, 0.89, 3, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(NextArcLength(c.arc, c.arcMax, c.lambda, c.lambdaPrev, c.iterations), c.next,
+                1e-7 * c.next);
+  }
+}
+
 // The allowed displacement is a deflection: a head rotation (rad) larger
 // than it must not stop a run whose deflections stay below it.
 TEST(LateralBeamAnalysis, TheDisplacementLimitJudgesDeflectionsOnly) {

@@ -37,11 +37,14 @@ TEST(LateralOutcome, EveryFinalStatusHasItsLinesAndColour) {
        "Give a force or moment at the pile head, a distributed load or a soil movement."},
       {kLateralUnstable, 0, kRed,
        "The pile cannot carry the lateral loads: its stiffness matrix is singular.",
-       "This may be caused by missing soil springs or bending stiffness, or by soil softening "
-       "beyond what the pile can carry."},
+       "This may be caused by missing soil springs or bending stiffness."},
       {kLateralOutOfRange, 0, kRed,
        "Lateral force analysis input is outside the limits of the program.",
        "The pile needs 1 to 300 elements and at most 500 load steps."},
+      {kLateralBadGeometry, 0, kRed,
+       "Lateral force analysis needs a pile length greater than zero, a pile batter of at most "
+       "90 degrees and a ground slope below 45 degrees.",
+       "Correct the pile input before the lateral analysis is started."},
       {kLateralStepAccepted, 0, kRed, "Lateral force analysis ended without a result.",
        "This may be caused by errors in the input file."},
       {-3, 0, kRed, "Lateral force analysis ended without a result.",

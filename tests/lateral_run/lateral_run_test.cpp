@@ -3,10 +3,13 @@
 // outcome reported in the Analyze dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/view_state.h"
+#include "input/input_dialogs.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "lateral/core/beam/beam_analysis.h"
@@ -17,6 +20,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "project/unit_switch.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -38,6 +42,7 @@ class LateralRun : public ProgramTest {
     gProject.Options.PileModulus = 1e6;
     gProject.Pile.SecondMoment = 1;
     gProject.Pile.PileDiameter = 1;
+    gProject.Pile.SectionDim[1] = 1;
     gProject.Pile.SegmentNo = 0;
     gProject.Loads.ShearForce = 100;
     gProject.Soil.LayerNo = 1;
@@ -97,6 +102,139 @@ TEST_F(LateralRun, OutOfRangeElementCountIsReportedAndTouchesNothing) {
               "Lateral force analysis input is outside the limits of the program.\n"
               "The pile needs 1 to 300 elements and at most 500 load steps.")
         << n;
+  }
+}
+
+TEST_F(LateralRun, APileWithoutLengthIsReportedNotComputed) {
+  // Wrong: a pile length of 0 reached the p-y set-up, which divided 0 by 0
+  // and turned the result into an integer (undefined behaviour).
+  for (double L : {0.0, -5.0}) {
+    LinearPileProject(30);
+    gProject.Options.PL = L;
+    gLateralResults.LateralDeflection[1] = 7;
+    PressStartAnalysis();
+    EXPECT_EQ(gLateralResults.LateralDeflection[1], 7) << L;
+    EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText),
+              "Lateral force analysis needs a pile length greater than zero, a pile batter of at "
+              "most 90 degrees and a ground slope below 45 degrees.\n"
+              "Correct the pile input before the lateral analysis is started.")
+        << L;
+  }
+}
+
+// Wrong: an English project ran with its pile width in inches and its p-y
+// code converted as if it were the axial model's quantity in slot 6, so
+// the same pile gave other deflections than in SI. The lateral analysis
+// works in kN and m: a project and its twin made by the unit switch must
+// give the same results, for every p-y model.
+TEST_F(LateralRun, AnEnglishTwinGivesTheResultsOfItsSIProject) {
+  // A rock code on the general rock model stands where that model keeps its
+  // rock modulus: the switch scales slot 6 as a modulus, while an English
+  // project holds the code as the lateral input stores it, a code. Those
+  // twins take their code back after the switch (`typedCode`).
+  struct Case {
+    int code, axialModel, soilType;
+    double slots[8];
+    bool typedCode = false;
+  } cases[] = {
+      {11, 100, kNullMaterial, {0, 0, 0, 0, 0, 11, 0, 0}},
+      {12, 150, kNullMaterial, {10, 0, 0, 0, 0, 12, 0, 0}},
+      {21, 221, kCohesiveSoil, {18, 30, 0.01, 0.5, 0, 21, 1.5, 0}},
+      {22, 221, kCohesiveSoil, {18, 30, 0.01, 0.5, 0, 22, 1.5, 0}},
+      {23, 221, kCohesiveSoil, {19, 100, 0.005, 135000, 0, 23, 2, 0}},
+      {24, 221, kCohesiveSoil, {19, 100, 0.005, 135000, 0, 24, 2, 0}},
+      {25, 221, kCohesiveSoil, {19, 100, 0.005, 0, 0, 25, 2, 0}},
+      {31, 231, kCohesionlessSoil, {18, 35, 0, 0, 20000, 31, 0, 0}},
+      {32, 231, kCohesionlessSoil, {18, 35, 0, 0, 20000, 32, 0, 0}},
+      {33, 231, kCohesionlessSoil, {18, 35, 0, 0, 0, 33, 0, 0}},
+      {41, 400, kRock, {22, 2, 0.0005, 1e5, 50, 41, 0.1, 0}},
+      {42, 400, kRock, {22, 50, 0.0005, 1e5, 50, 42, 0.1, 0}},
+      {43, 400, kRock, {22, 2, 0.3, 1e5, 30, 43, 0.1, 0}},
+      {44, 400, kRock, {22, 0.2, 0, 1e5, 0.3, 44, 0, 0}},
+      {41, 241, kRock, {22, 2, 0.0005, 1e5, 50, 41, 0.1, 0}, true},
+      {43, 241, kRock, {22, 2, 0.3, 1e5, 30, 43, 0.1, 0}, true},
+      {44, 241, kRock, {22, 0.2, 0, 1e5, 0.3, 44, 0, 0}, true},
+      {51, 221, kCohesiveSoil, {18, 30, 0, 1e4, 0.3, 51, 0, 0}},
+      {52, 221, kCohesiveSoil, {18, 0, 0, 1e4, 0, 52, 0, 0}},
+  };
+  struct Run {
+    std::string report;
+    LateralStepResults steps;
+    LateralResults nodes;
+  };
+  auto run = [](const Case& c, bool english) {
+    LinearPileProject(40);
+    gProject.Options.UnitSystem = kUnitsSI;
+    // A circular pile of 0.8 m whose properties agree with its section, as
+    // the unit switch recomputes them.
+    gProject.Pile.SectionType = kCircular;
+    gProject.Pile.SectionDim[1] = 0.8;
+    gProject.Pile.PileDiameter = 0.8;
+    gProject.Pile.SecondMoment = std::numbers::pi * std::pow(0.8, 4) / 64;
+    gProject.Options.PileModulus = 3e7;
+    gProject.Soil.LayerNo = 2;
+    gProject.Soil.LayerThk[1] = 6;
+    gProject.Soil.LayerThk[2] = 24;
+    gProject.Soil.LayerType[1] = c.soilType;
+    gProject.Soil.AnalysisModel[1] = c.axialModel;
+    gProject.Soil.StrengthInput[1] = kDirectStrength;
+    for (int k = 1; k <= 8; ++k) gProject.Soil.LayerParams(k, 1) = c.slots[k - 1];
+    gProject.Soil.PMultiplier[1] = 1;
+    // Below, linear springs on a clay of the same axial model every time.
+    gProject.Soil.LayerType[2] = kCohesiveSoil;
+    gProject.Soil.AnalysisModel[2] = 221;
+    gProject.Soil.StrengthInput[2] = kDirectStrength;
+    gProject.Soil.LayerParams(1, 2) = 18;
+    gProject.Soil.LayerParams(2, 2) = 40;
+    gProject.Soil.LayerParams(4, 2) = 1e4;
+    gProject.Soil.LayerParams(6, 2) = 52;
+    gProject.Soil.PMultiplier[2] = 1;
+    if (english) {
+      SwitchProjectToEnglish();
+      // What the pile page derives from the section when it is read.
+      ReadPileInputPage();
+      if (c.typedCode) gProject.Soil.LayerParams(6, 1) = c.code;
+    }
+    gLateralSteps = LateralStepResults{};
+    gLateralResults = LateralResults{};
+    PressStartAnalysis();
+    return Run{kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText), gLateralSteps,
+               gLateralResults};
+  };
+  auto same = [](double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)) + 1e-15;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Run si = run(c, false);
+    const Run english = run(c, true);
+    ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    ASSERT_NE(gProject.Options.PL, 30);  // the twin is stored in feet
+    EXPECT_EQ(english.report, si.report);
+    ASSERT_EQ(english.steps.LateralStepCount, si.steps.LateralStepCount);
+    EXPECT_GT(si.steps.LateralStepCount, 0);
+    for (int s = 1; s <= si.steps.LateralStepCount; ++s) {
+      EXPECT_PRED2(same, english.steps.LateralStepLoadFactor[s], si.steps.LateralStepLoadFactor[s]);
+      EXPECT_PRED2(same, english.steps.LateralStepHeadDeflection[s],
+                   si.steps.LateralStepHeadDeflection[s]);
+      EXPECT_PRED2(same, english.steps.LateralStepMaxMoment[s], si.steps.LateralStepMaxMoment[s]);
+    }
+    // Per node, against the largest value of the result along the pile
+    // (the moment at the free head and the toe is zero to rounding).
+    auto alongThePile = [](const Arr1<double, kMaxLateralNodes>& e,
+                           const Arr1<double, kMaxLateralNodes>& s, const char* what) {
+      double largest = 0;
+      for (int i = 1; i <= 41; ++i) largest = std::max(largest, std::fabs(s[i]));
+      for (int i = 1; i <= 41; ++i) {
+        EXPECT_NEAR(e[i], s[i], 1e-9 * largest) << what << " at node " << i;
+      }
+    };
+    alongThePile(english.nodes.LateralDeflection, si.nodes.LateralDeflection, "deflection");
+    alongThePile(english.nodes.LateralRotation, si.nodes.LateralRotation, "rotation");
+    alongThePile(english.nodes.LateralMoment, si.nodes.LateralMoment, "moment");
+    alongThePile(english.nodes.LateralShear, si.nodes.LateralShear, "shear");
+    alongThePile(english.nodes.LateralSoilReaction, si.nodes.LateralSoilReaction, "reaction");
+    alongThePile(english.nodes.LateralNodeDepth, si.nodes.LateralNodeDepth, "depth");
   }
 }
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report_fixture.h"
@@ -209,6 +211,110 @@ TEST(LateralReport, EachSoilModelWritesItsBlock) {
     while (end < t.size() && t[end].rfind("-----", 0) != 0) ++end;
     const int written = static_cast<int>(end - at) - 1;
     EXPECT_EQ(written, c.name == "<none>" ? 0 : 1 + c.further) << c.code;
+  }
+}
+
+TEST(LateralReport, EachSoilModelPrintsItsSlotsInItsOwnFormats) {
+  // Wrong: a model block prints a slot under another label, in another
+  // order or with another edit descriptor than the published block (for
+  // example the stiff clays' E50 and J, or the massive rock's increase of
+  // Young's modulus). Two sets of slot values tell the formats apart: small
+  // ones by their decimals, large ones by the width that turns them into
+  // ten asterisks.
+  const std::string W = "Soil Unit Weight (kN/m^3):", Su = "Undrained shear strength (kPa):",
+                    SuRate = "Increase rate of undrained shear strength with depth (kPa/m):",
+                    E50 = "E50 Parameter:", J = "J Parameter:", K = "Subgrade K (kN/m^3):",
+                    Phi = "Effective friction angle (deg):",
+                    Ucs = "Unconfined Compressive strength (MPa):",
+                    Young = "Young's Modulus (kPa):",
+                    YoungRate = "Increase rate of Young's Modulus with Depth (kPa/m):";
+  struct Line {
+    std::string label;
+    int slot, width, decimals;
+  };
+  using Block = std::vector<Line>;
+  const Block clay = {{W, 1, 7, 2}, {Su, 2, 7, 2}, {SuRate, 7, 7, 2}};
+  auto with = [](Block a, const Block& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    int code;
+    std::string name;
+    Block lines;
+  } cases[] = {
+      {11, "Air", {{W, 1, 7, 2}}},
+      {12, "Water", {{W, 1, 7, 2}}},
+      {21, "API Soft Clay", with(clay, {{E50, 3, 7, 3}, {J, 4, 7, 3}})},
+      {22, "Soft Clay (Matlock)", with(clay, {{E50, 3, 7, 3}, {J, 4, 7, 2}})},
+      {23, "Stiff Clay without water (Reese)", with(clay, {{E50, 3, 8, 5}, {J, 4, 8, 5}})},
+      {24, "Modified Stiff Clay without water (Brown)",
+       with(clay, {{E50, 3, 8, 5}, {J, 4, 8, 5}, {K, 5, 10, 2}})},
+      {25, "Stiff Clay with water (Reese)", with(clay, {{E50, 3, 8, 5}, {K, 5, 10, 2}})},
+      {31, "API Sand", {{W, 1, 7, 2}, {Phi, 2, 7, 2}, {K, 5, 10, 2}}},
+      {32, "Sand (Reese)", {{W, 1, 7, 2}, {Phi, 2, 7, 2}, {K, 5, 10, 2}}},
+      {33, "Liquefied Sand", {}},
+      {41,
+       "Weak Rock (Reese)",
+       {{W, 1, 7, 2},
+        {Ucs, 2, 7, 2},
+        {"Increase rate of unconfined compressive strength with depth (MPa/m):", 7, 7, 2},
+        {"Eps-rm Parameter:", 3, 10, 5},
+        {"Initial Modulus, Eir (kPa):", 4, 10, 2},
+        {"Rock RQD:", 5, 7, 2}}},
+      {42, "Strong Rock", {{W, 1, 7, 2}, {Ucs, 2, 7, 2}}},
+      {43, "Massive Rock", {{W, 1, 7, 2}, {Ucs, 2, 7, 2}, {Young, 4, 10, 2}, {YoungRate, 8, 7, 2}}},
+      {51,
+       "Elastic-Plastic Model",
+       {{W, 1, 7, 2},
+        {Ucs, 2, 7, 2},
+        {Young, 4, 10, 2},
+        {"Poisson's Ratio:", 5, 7, 2},
+        {YoungRate, 8, 10, 2}}},
+      {52,
+       "Elastic Model",
+       {{W, 1, 7, 2},
+        {"Spring Constant (kPa):", 4, 10, 2},
+        {"Increase rate of Spring Constant with Depth (kPa/m):", 8, 10, 2}}},
+  };
+  auto trim = [](const std::string& t) {
+    const auto first = t.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    return t.substr(first, t.find_last_not_of(" \t") - first + 1);
+  };
+  // (Fw.d) by hand: a text wider than w is ten asterisks.
+  auto fixed = [](double v, int w, int d) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", d, v);
+    const std::string s = text;
+    return static_cast<int>(s.size()) > w ? std::string(10, '*') : s;
+  };
+  const double small[9] = {0,        1.123456, 2.123456, 3.123456, 4.123456,
+                           5.123456, 0,        7.123456, 8.123456};
+  const double large[9] = {0,          18.123456, 30.987654, 123.123456789, 12345.6789,
+                           123456.789, 0,         7.123456,  12345.678};
+  for (const double* slots : {small, large}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.code << (slots == small ? " small" : " large"));
+      Fixture f = FullProject();
+      f.p.Soil.LayerNo = 1;
+      for (int k = 1; k <= 8; ++k) f.p.Soil.LayerParams(k, 1) = slots[k];
+      f.p.Soil.LayerParams(6, 1) = c.code;
+      const std::vector<std::string> t = Texts(f);
+      std::size_t at = 0;
+      while (at < t.size() && t[at].rfind("Soil Model Type:", 0) != 0) ++at;
+      ASSERT_LT(at, t.size());
+      EXPECT_EQ(trim(t[at].substr(75)), c.name);
+      std::vector<std::pair<std::string, std::string>> printed, expected;
+      for (std::size_t i = at + 1; i < t.size() && t[i].rfind("-----", 0) != 0; ++i) {
+        ASSERT_GT(t[i].size(), 75u) << t[i];
+        printed.emplace_back(trim(t[i].substr(0, 75)), trim(t[i].substr(75)));
+      }
+      for (const Line& l : c.lines) {
+        expected.emplace_back(l.label, fixed(slots[l.slot], l.width, l.decimals));
+      }
+      EXPECT_EQ(printed, expected);
+    }
   }
 }
 

@@ -247,6 +247,41 @@ TEST(RunArcLengthLoadTransfer, CarriesOnThroughTheLimitPointOfASofteningSpring) 
   EXPECT_GT(r.u[1], 3e-3);
 }
 
+TEST(RunArcLengthLoadTransfer, AStepAimedAtTheFullLoadNeverLengthensTheArc) {
+  // Wrong: past a load factor of 0.85 the next arc length is aimed at the
+  // full load, (1 - lambda) arc / (lambda - lambda_prev), but never longer
+  // than the arc just used nor the cap; without the first bound a short
+  // step close to 0.85 would be followed by a longer one. The arcs are read
+  // from the iteration table and checked step by step.
+  int aimedBeyondTheArc = 0;
+  for (double rho : {0.05, 0.07, 0.09, 0.11, 0.13}) {
+    SCOPED_TRACE(rho);
+    ArcLengthInput in = LinearChainRun();
+    in.initialLoadStep = rho;
+    in.maxSteps = 60;
+    const Outcome o = RunWithRows(
+        CurvedChain([](int, double z) { return 20000.0 * z * (1.0 + 2000.0 * z); }), in);
+    ASSERT_EQ(o.result.status, kArcFullLoad);
+    // The arc each step worked with, and the step's load factor.
+    std::vector<double> arc(o.result.steps.size() + 1, 0.0);
+    for (const ArcLengthRow& row : o.rows) arc[row.step] = row.arcLength;
+    const double arcMax = 10.0 * arc[1];
+    double lambdaPrev = 0.0;
+    for (std::size_t k = 1; k < o.result.steps.size(); ++k) {
+      const ArcLengthStepRecord& step = o.result.steps[k - 1];
+      if (step.outcome != kArcStepAccepted) continue;
+      const double lambda = step.loadFactor;
+      if (lambda > 0.85) {
+        const double aim = std::abs((1.0 - lambda) * arc[k] / (lambda - lambdaPrev));
+        if (aim > arc[k] && arc[k] < arcMax) ++aimedBeyondTheArc;
+        EXPECT_NEAR(arc[k + 1], std::min({aim, arc[k], arcMax}), 1e-12 * arc[k]) << k;
+      }
+      lambdaPrev = lambda;
+    }
+  }
+  EXPECT_GT(aimedBeyondTheArc, 0);  // the bound was put to the test
+}
+
 TEST(RunArcLengthLoadTransfer, NoHeadLoadIsNeverReportedAsReached) {
   // With no load the arc length and every tolerance are undefined: no step
   // may pass for converged, and the pile must stay where it was.

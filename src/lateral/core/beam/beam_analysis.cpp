@@ -222,13 +222,7 @@ struct Run {
             if (lambda <= 1) {
               accepted = true;
               recorded = lambda;
-              if (lambda <= kAimAtFullLoad) {
-                const float grow = std::sqrt(8.0f / static_cast<float>(j));
-                arc = std::min(arc * static_cast<double>(grow), arcMax);
-              } else {
-                const double aim = std::fabs((1 - lambda) * arc / (lambda - lambdaPrev));
-                arc = std::isnan(aim) ? std::min(arc, arcMax) : std::min({aim, arc, arcMax});
-              }
+              arc = NextArcLength(arc, arcMax, lambda, lambdaPrev, j);
               lambdaPrev = lambda;
               savedU = u;
               savedDu = Du;
@@ -335,6 +329,15 @@ void LateralBeamAnalysis(const LateralBeamInput& in, LateralBeamOutput& out,
   for (int pass = 1; pass <= steps; ++pass) {
     if (run->Pass(pass)) return;
   }
+}
+
+double NextArcLength(double arc, double arcMax, double lambda, double lambdaPrev, int iterations) {
+  if (lambda <= kAimAtFullLoad) {
+    const float grow = std::sqrt(8.0f / static_cast<float>(iterations));
+    return std::min(arc * static_cast<double>(grow), arcMax);
+  }
+  const double aim = std::fabs((1 - lambda) * arc / (lambda - lambdaPrev));
+  return std::isnan(aim) ? std::min(arc, arcMax) : std::min({aim, arc, arcMax});
 }
 
 void ReportLateralLoadStep(const LateralTrace& trace, int pass, int step, double loadFactor,

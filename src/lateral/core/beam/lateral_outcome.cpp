@@ -33,9 +33,7 @@ LateralOutcomeLines LateralOutcome(int status, int check) {
               kRed};
     case kLateralUnstable:
       return {"The pile cannot carry the lateral loads: its stiffness matrix is singular.",
-              "This may be caused by missing soil springs or bending stiffness, or by soil "
-              "softening beyond what the pile can carry.",
-              kRed};
+              "This may be caused by missing soil springs or bending stiffness.", kRed};
     case kLateralOutOfRange:
       return {"Lateral force analysis input is outside the limits of the program.",
               "The pile needs 1 to 300 elements and at most 500 load steps.", kRed};
