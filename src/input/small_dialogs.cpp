@@ -180,6 +180,9 @@ void ReadDowndragDialog() {
     StoreDowndrag(s, i, ticked, force, gProject.Options.UnitSystem);
   }
   if (!refused.empty()) {
+    kit::KitNoteRefusal(kDowndragDialog, kDowndragGrid,
+                        "Refused in dialog " + std::to_string(kDowndragDialog) +
+                            ": the downdrag force of layer " + refused);
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      "The downdrag force of layer " + refused +
                          " is not a number.\r\nThe value entered was not taken; the previous "
