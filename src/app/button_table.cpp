@@ -149,10 +149,12 @@ void ToggleSettlementDetails() {
 }
 
 void ApplyPileSection() {
+  ForgetRefusals();
   ReadPileInputPage();
   PictureWithoutResults();
   FillPileSectionDialog();
   SetPileSectionLabels();
+  SelectRefusedField();
   ChangeCheck();
 }
 
@@ -180,14 +182,21 @@ constexpr ButtonRow kButtons[] = {
     // 104 Option
     {1126,
      [] {
+       ForgetRefusals();
        ReadOptionDialog();
        FillOptionDialog();
+       SelectRefusedField();
        PictureWithoutResults();
        ChangeCheck();
      }},
     {1248,
      [] {
+       ForgetRefusals();
        ReadOptionDialog();
+       if (SelectRefusedField()) {
+         ChangeCheck();
+         return;
+       }
        HideDialog(kOptionDialog);
        ChangeCheck();
        gView.DetailsExpanded = 0;
@@ -262,20 +271,24 @@ constexpr ButtonRow kButtons[] = {
     // 163 Downdrag, 165 Pile Top Position
     {1407,
      [] {
-       HideDialog(kDowndragDialog);
+       ForgetRefusals();
        ReadDowndragDialog();
+       if (!SelectRefusedField()) HideDialog(kDowndragDialog);
        ChangeCheck();
      }},
     {1409,
      [] {
-       HideDialog(kPileTopDialog);
+       ForgetRefusals();
        ReadPileTopPositionDialog();
+       if (!SelectRefusedField()) HideDialog(kPileTopDialog);
        ChangeCheck();
      }},
     {1189,
      [] {
+       ForgetRefusals();
        ReadPileTopPositionDialog();
        FillPileTopPositionDialog();
+       SelectRefusedField();
        ChangeCheck();
      }},
     // 191 Fleming's method

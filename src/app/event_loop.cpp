@@ -302,7 +302,9 @@ constexpr CloseRow kCloseChain[] = {
      }},
     {kStateOptions, true,
      [] {
+       ForgetRefusals();
        ReadOptionDialog();
+       if (SelectRefusedField()) return;
        HideDialog(kOptionDialog);
        PictureWithoutResults();
        gView.DetailsExpanded = 0;
@@ -341,13 +343,15 @@ constexpr CloseRow kCloseChain[] = {
      }},
     {kStateDowndrag, true,
      [] {
-       HideDialog(kDowndragDialog);
+       ForgetRefusals();
        ReadDowndragDialog();
+       if (!SelectRefusedField()) HideDialog(kDowndragDialog);
      }},
     {kStatePileTop, true,
      [] {
-       HideDialog(kPileTopDialog);
+       ForgetRefusals();
        ReadPileTopPositionDialog();
+       if (!SelectRefusedField()) HideDialog(kPileTopDialog);
      }},
     // What was typed into the Fleming dialog is read only by its OK and
     // Apply buttons.
@@ -376,6 +380,21 @@ const CloseRow* FindCloseRow(DialogStateKind state) {
 }
 
 }  // namespace
+
+void ForgetRefusals() {
+  int dialog = 0;
+  int field = 0;
+  kit::KitTakeRefusal(dialog, field);
+}
+
+bool SelectRefusedField() {
+  int dialog = 0;
+  int field = 0;
+  if (!kit::KitTakeRefusal(dialog, field)) return false;
+  kit::WDialogSelect(dialog);
+  kit::WDialogSelectField(field);
+  return true;
+}
 
 void RunCloseChain() {
   // Empty numeric fields read as zero from here on.

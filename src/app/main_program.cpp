@@ -111,6 +111,8 @@ int MainProgram(int argc, char** argv) {
   const std::array<int, 4> toolbars{kMainToolBar, 0, 0, 0};
   kit::WindowOpen(kMainWindowFlags, -1, -1, width, height, kMainMenu, toolbars, kStartTitle,
                   kit::KitRgb(239, 239, 239));
+  // The files of earlier runs are offered from the start.
+  UpdateRecentFileMenu();
 
   // Paths are kept whole, whatever their length.
   std::string word;
@@ -122,9 +124,15 @@ int MainProgram(int argc, char** argv) {
     projectOpen = OpenCommandLineProject(word);
   }
 
-  kit::WMenuSetState(cmd::RunAnalysis, 1, 1);
-  kit::WMenuSetState(cmd::RunButton, 1, 1);
-  EnableSaveCommands(projectOpen ? 1 : 0);
+  if (projectOpen) {
+    kit::WMenuSetState(cmd::RunAnalysis, 1, 1);
+    kit::WMenuSetState(cmd::RunButton, 1, 1);
+    EnableSaveCommands(1);
+  } else {
+    // Until a project is created or opened only the commands that lead to
+    // one, the tool and Help act.
+    EnableProjectCommands(false);
+  }
 
   kit::KitEnableEvent(kit::DoubleClickEvent, 1);
   kit::KitEnableEvent(kit::FieldChangedEvent, 1);

@@ -187,6 +187,9 @@ void ReadDowndragDialog() {
     StoreDowndrag(s, i, ticked, force, gProject.Options.UnitSystem);
   }
   if (!refused.empty()) {
+    kit::KitNoteRefusal(kDowndragDialog, kDowndragGrid,
+                        "Refused in dialog " + std::to_string(kDowndragDialog) +
+                            ": the downdrag force of layer " + refused);
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      "The downdrag force of layer " + refused + " must be a number from " +
                          RangeText(kDowndragForceRule, units) +

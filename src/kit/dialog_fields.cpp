@@ -78,6 +78,8 @@ QString NumberText(double value, const QString& format, bool integer) {
   return QString::number(value, 'g', 12);
 }
 
+void ShowKeptNumber(Control& c);
+
 // Reads a number from a numeric field. 0: a number; otherwise the error
 // code (empty field, not a number, out of range). A number the user typed
 // outside the field's range is refused: the field shows the number it was
@@ -106,16 +108,8 @@ int ReadNumber(Control& c, double& value, bool integer) {
   }
   if (c.hasRange && (v < c.min || v > c.max)) {
     if (c.hasPutNumber) {
-      const double kept = c.putNumber;
-      const QString keptText = c.putText;
-      {
-        detail::FillGuard guard;
-        SetFieldText(c, keptText);
-      }
-      c.hasPutNumber = true;
-      c.putNumber = kept;
-      c.putText = keptText;
-      value = kept;
+      value = c.putNumber;
+      ShowKeptNumber(c);
       return kErrRefused;
     }
     v = std::clamp(v, c.min, c.max);
@@ -130,6 +124,24 @@ int ReadNumber(Control& c, double& value, bool integer) {
   }
   value = v;
   return 0;
+}
+
+// A field with no label of its own is named by the frame it lies in: the
+// radio button checked there says what the field holds ("Undrained Shear
+// Strength" or the cone resistance), else the frame's title.
+QString GroupCaptionOf(const Dialog& d, const QRect& field) {
+  for (const auto& [id, frame] : d.controls) {
+    if (frame.kind != QStringLiteral("groupbox") || !frame.widget) continue;
+    const QRect box = RectOf(d, frame.desc);
+    if (!box.contains(field)) continue;
+    for (const auto& [rid, radio] : d.controls) {
+      if (radio.kind != QStringLiteral("radio") || !radio.widget) continue;
+      auto* b = qobject_cast<QAbstractButton*>(radio.widget.data());
+      if (b && b->isChecked() && box.contains(RectOf(d, radio.desc))) return b->text().simplified();
+    }
+    return FieldTextOf(frame).simplified();
+  }
+  return {};
 }
 
 // What the user reads beside a field: the label on its left in the same
@@ -156,6 +168,7 @@ QString CaptionOf(const Dialog& d, const Control& field) {
     }
   }
   QString caption = left ? FieldTextOf(*left).simplified() : QString();
+  if (caption.isEmpty()) caption = GroupCaptionOf(d, f);
   while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(','))) caption.chop(1);
   if (caption.isEmpty()) caption = QStringLiteral("The value");
   const QString unitText = unit ? FieldTextOf(*unit).simplified() : QString();
@@ -163,6 +176,38 @@ QString CaptionOf(const Dialog& d, const Control& field) {
 }
 
 QString Bound(double x) { return QString::number(x, 'g', 10); }
+
+// What a field takes, as a refusal tells it: "from 0 to 100", "0 or more",
+// "a number".
+QString TakesText(const Control& c, bool integer) {
+  const bool low = c.hasRange && c.min > kNoLowerLimit;
+  const bool high = c.hasRange && c.max < kNoUpperLimit;
+  if (low && high) return QStringLiteral("from %1 to %2").arg(Bound(c.min), Bound(c.max));
+  if (low) return QStringLiteral("%1 or more").arg(Bound(c.min));
+  if (high) return QStringLiteral("%1 or less").arg(Bound(c.max));
+  return integer ? QStringLiteral("a whole number") : QStringLiteral("a number");
+}
+
+// A field the user can type into: an edit line shown in its dialog (or
+// page), enabled and not read-only.
+bool UserCanEdit(const Control& c) {
+  auto* e = qobject_cast<QLineEdit*>(c.widget.data());
+  return e != nullptr && e->isEnabled() && !e->isReadOnly() && c.state != 3 &&
+         e->isVisibleTo(e->window());
+}
+
+// Shows again the number the program last gave the field.
+void ShowKeptNumber(Control& c) {
+  const double kept = c.putNumber;
+  const QString keptText = c.putText;
+  {
+    detail::FillGuard guard;
+    SetFieldText(c, keptText);
+  }
+  c.hasPutNumber = true;
+  c.putNumber = kept;
+  c.putText = keptText;
+}
 
 }  // namespace
 }  // namespace dlg
@@ -219,26 +264,36 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
     return false;
   }
   const QString typed = dlg::FieldTextOf(*c).trimmed();
-  const int error = dlg::ReadNumber(*c, value, integer);
+  int error = dlg::ReadNumber(*c, value, integer);
+  if ((error == kErrEmptyField || error == kErrNotANumber) && c->hasPutNumber &&
+      dlg::UserCanEdit(*c)) {
+    // Letters, or a field emptied, where the program had shown a number:
+    // refused like a number out of range, never taken silently.
+    value = c->putNumber;
+    dlg::ShowKeptNumber(*c);
+    error = kErrRefused;
+  }
   if (error == kErrRefused) {
-    // Refused with a message that names the field and its range; the value
-    // it held is kept.
-    const dlg::Dialog* d = dlg::Find(dlg::Reg().current);
+    // Refused with a message that names the field and what it takes; the
+    // value it held is kept. The user's typing is no toolkit fault: the
+    // trace records it as an ordinary line.
+    const int dialog = dlg::Reg().current;
+    const dlg::Dialog* d = dlg::Find(dialog);
     const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
-    const QString range =
-        c->max >= kNoUpperLimit
-            ? QStringLiteral("%1 or more").arg(dlg::Bound(c->min))
-            : QStringLiteral("from %1 to %2").arg(dlg::Bound(c->min), dlg::Bound(c->max));
-    detail::RecordError(kErrRefused, QStringLiteral("%1: control %2 of dialog %3: %4 refused")
-                                         .arg(QLatin1String(op))
-                                         .arg(field)
-                                         .arg(dlg::Reg().current)
-                                         .arg(typed));
+    detail::RecordRefusal(dialog, field,
+                          QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\"")
+                              .arg(dialog)
+                              .arg(field)
+                              .arg(name, typed));
+    const QString entered =
+        typed.isEmpty()
+            ? QStringLiteral("The field was left empty; the previous value is kept.")
+            : QStringLiteral("The value entered, %1, was not taken; the previous value is kept.")
+                  .arg(typed);
     if (dlg::Reg().refusalMessages)
       WMessageBox(kOkOnly, kExclamationIcon, 1,
-                  QStringLiteral("%1 must be %2.\r\nThe value entered, %3, was not taken; the "
-                                 "previous value is kept.")
-                      .arg(name, range, typed)
+                  QStringLiteral("%1 must be %2.\r\n%3")
+                      .arg(name, dlg::TakesText(*c, integer), entered)
                       .toStdString(),
                   "Value Out of Range");
     return true;
@@ -329,6 +384,31 @@ void WDialogRangeDouble(int field, double min, double max) {
 void WDialogRangeInteger(int field, int min, int max) { WDialogRangeDouble(field, min, max); }
 
 void KitRangeRefusalMessages(bool on) { dlg::Reg().refusalMessages = on; }
+
+void KitNoteRefusal(int dialog, int field, std::string_view what) {
+  detail::RecordRefusal(dialog, field, dlg::Q(what));
+}
+
+bool KitTakeRefusal(int& dialog, int& field) {
+  dlg::Registry& r = dlg::Reg();
+  dialog = r.refusedDialog;
+  field = r.refusedField;
+  r.refusedDialog = 0;
+  r.refusedField = 0;
+  return field != 0;
+}
+
+void WDialogSelectField(int field) {
+  Control* c = dlg::Field(field, "WDialogSelectField");
+  if (!c || !c->widget) return;
+  QWidget* w = c->widget;
+  if (!detail::TestMode()) {
+    w->window()->raise();
+    w->window()->activateWindow();
+  }
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+}
 
 void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue) {
   dlg::Reg().emptyInteger = integerValue;

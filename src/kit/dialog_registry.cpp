@@ -107,6 +107,8 @@ void ResetDialogs() {
   dlg::Reg().emptyInteger = -999;
   dlg::Reg().emptyReal = -999.0F;
   dlg::Reg().emptyDouble = -999.0;
+  dlg::Reg().refusedDialog = 0;
+  dlg::Reg().refusedField = 0;
 }
 }  // namespace state
 

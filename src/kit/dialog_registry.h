@@ -106,6 +106,9 @@ struct Registry {
   float emptyReal = -999.0F;
   double emptyDouble = -999.0;
   bool refusalMessages = true;
+  // The first value refused since KitTakeRefusal last asked (0: none).
+  int refusedDialog = 0;
+  int refusedField = 0;
 };
 Registry& Reg();
 

@@ -25,7 +25,9 @@
 //   records an error (KitErrorInfo) and writes a trace line.
 //
 // Empty numeric fields: WDialogGetDouble, WDialogGetReal and
-// WDialogGetInteger return false when the field is empty or holds no number,
+// WDialogGetInteger return false when the field is empty or holds no number
+// (unless it showed a number of the program's and the user emptied it or
+// typed letters: that is refused, see KitRangeRefusalMessages),
 // give `value` the preset empty value (KitEmptyFieldValues; -999 until set)
 // and record error 1010 (empty) or 1011 (not a number). To keep a stored
 // value when the user left the field empty:
@@ -108,6 +110,21 @@ void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue);
 // (on at start); a caller that tells in its own words turns it off around
 // its reads.
 void KitRangeRefusalMessages(bool on);
+// Letters, or a field emptied, where the program had put a number into a
+// field the user can edit, are refused in the same way as a number out of
+// range: the field shows its number again, the read gives it, and the
+// message says what the field takes.
+//
+// A value the program refuses by its own rule (a grid cell, a factor that
+// must not be negative): traced, and kept like the toolkit's refusals.
+void KitNoteRefusal(int dialog, int field, std::string_view what);
+// The first value refused since the last call: its dialog (or page) and
+// field; false when none. Forgets it. A read that refused keeps its dialog
+// open with that field selected.
+bool KitTakeRefusal(int& dialog, int& field);
+// Gives `field` of the current dialog the keyboard focus with its whole
+// text selected, its window in front.
+void WDialogSelectField(int field);
 
 void WDialogPutCheckBox(int field, int on);
 void WDialogGetCheckBox(int field, int& on);

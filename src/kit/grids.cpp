@@ -589,9 +589,12 @@ bool WGridGetCellDouble(int grid, int column, int row, double& value) {
   } else if (ok && std::isfinite(typed)) {
     value = typed;
   } else {
-    RecordError(
-        kErrNotANumber,
-        QStringLiteral("WGridGetCellDouble: cell %1, %2 holds no number").arg(column).arg(row));
+    // The user's typing, which the caller refuses in its own words.
+    RecordInputError(kErrNotANumber, QStringLiteral("Grid %1: cell %2, %3 holds no number: \"%4\"")
+                                         .arg(grid)
+                                         .arg(column)
+                                         .arg(row)
+                                         .arg(it->text()));
     return false;
   }
   return true;

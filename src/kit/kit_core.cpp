@@ -24,7 +24,9 @@
 #include <optional>
 
 #include "base/core/edit_descriptor.h"
+#include "base/core/text.h"
 #include "kit/dates.h"
+#include "kit/dialog_registry.h"
 #include "kit/files.h"
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
@@ -116,11 +118,15 @@ QString DebugLabel(std::string_view label) {
 
 namespace detail {
 
+// The trace stays a text a person can read, whatever a line quotes (the
+// first bytes of a file that is no project, a damaged name).
 void TraceLine(const QString& line) {
   QFile f;
   if (!OpenTrace(f)) return;
-  QTextStream out(&f);
-  out << line << '\n';
+  const QByteArray utf8 = line.toUtf8();
+  const std::string text = PrintableText(std::string_view(utf8.constData(), utf8.size()));
+  f.write(text.data(), static_cast<qint64>(text.size()));
+  f.write("\n", 1);
 }
 
 void RecordError(int code, const QString& what) {
@@ -128,6 +134,21 @@ void RecordError(int code, const QString& what) {
   Core().lastErrorText = what;
   if (Core().errorMode != 0) {
     TraceLine(QStringLiteral("Toolkit error %1: %2").arg(code).arg(what));
+  }
+}
+
+void RecordInputError(int code, const QString& what) {
+  Core().lastError = code;
+  Core().lastErrorText = what;
+  if (Core().errorMode != 0) TraceLine(what);
+}
+
+void RecordRefusal(int dialog, int field, const QString& what) {
+  RecordInputError(kErrRefused, what);
+  dlg::Registry& r = dlg::Reg();
+  if (r.refusedField == 0) {
+    r.refusedDialog = dialog;
+    r.refusedField = field;
   }
 }
 
@@ -298,7 +319,9 @@ void KitJustify(std::string& text, char mode) {
 
 // --- trace ----------------------------------------------------------------------
 
-void KitDebugText(std::string_view text) { detail::TraceLine(Q(text)); }
+// Escaped before it becomes a Qt text, which would turn bytes that are no
+// UTF-8 into replacement marks and lose them.
+void KitDebugText(std::string_view text) { detail::TraceLine(Q(PrintableText(text))); }
 
 namespace {
 // A number field that does not fit, wherever it was formatted, is told to

@@ -73,6 +73,14 @@ QJsonObject DialogResource(int dialogId);
 QString FormatNumber(double value, const QString& format);
 // Records a toolkit error (KitErrorInfo) and traces it.
 void RecordError(int code, const QString& what);
+// What the user typed could not be read (KitErrorInfo gives `code`): the
+// caller tells the user; the trace records it as an ordinary line.
+void RecordInputError(int code, const QString& what);
+// A value the user entered that a read refused (error 1013 for
+// KitErrorInfo): traced as an ordinary line, since it is the user's input
+// and no fault of the toolkit, and kept for KitTakeRefusal when it is the
+// first since that last asked.
+void RecordRefusal(int dialog, int field, const QString& what);
 // Appends one line to the trace file.
 void TraceLine(const QString& line);
 // Whether the program is filling fields: widgets must not raise

@@ -355,6 +355,15 @@ std::string FieldText(int dialogId, int field) {
   return {};
 }
 
+bool FieldSelected(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  if (!c || !c->widget) return false;
+  QWidget* w = c->widget;
+  if (w->window()->focusWidget() != w || !w->window()->isVisible()) return false;
+  auto* e = qobject_cast<QLineEdit*>(w);
+  return e == nullptr || (e->hasSelectedText() && e->selectedText() == e->text());
+}
+
 std::vector<std::string> FieldEntries(int dialogId, int field) {
   std::vector<std::string> out;
   dlg::Control* c = ControlOf(dialogId, field);

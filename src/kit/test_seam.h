@@ -177,6 +177,9 @@ ScrollExtent DialogScrollExtent(int dialogId);
 // Text shown by a control (edit text, label, button caption, selected
 // combo/list entry).
 std::string FieldText(int dialogId, int field);
+// Whether a control is where the user types next, in a window on the
+// screen: its window's focus, with the whole of its text selected.
+bool FieldSelected(int dialogId, int field);
 // Entries of a combo or list.
 std::vector<std::string> FieldEntries(int dialogId, int field);
 // Text of a tree view's item ("" when there is no such item).
@@ -188,6 +191,9 @@ int FieldValue(int dialogId, int field);
 std::string FieldTooltip(int dialogId, int field);
 // Menu item or tool-bar button state: kind 1 enabled, kind 2 ticked.
 int MenuState(int item, int kind);
+// Whether the user can choose a command: it is enabled and so is every
+// popup above it (false for an id no menu or tool bar holds).
+bool MenuReachable(int commandId);
 bool MenuHasCheckBox(int item);  // a tick box shown beside the item, ticked or not
 std::string MenuText(int item);
 // Ids of the tool-bar buttons shown in a window, in order (0 = separator).

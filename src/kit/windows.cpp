@@ -807,6 +807,14 @@ std::vector<int> Panes() {
 
 int MenuState(int item, int kind) { return WMenuGetState(item, kind); }
 
+bool MenuReachable(int commandId) {
+  auto [from, to] = W().actions.equal_range(commandId);
+  for (auto it = from; it != to; ++it) {
+    if (it->second && it->second->menu() == nullptr && Reachable(it->second)) return true;
+  }
+  return false;
+}
+
 bool MenuHasCheckBox(int item) {
   auto [from, to] = W().actions.equal_range(item);
   for (auto it = from; it != to; ++it) {

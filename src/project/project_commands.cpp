@@ -120,27 +120,12 @@ bool WindowDivided() {
   return kit::KitWindowInfo(10) == kDividedWindowKind;
 }
 
-// The commands that act on a project (with their tool-bar twins), greyed
-// while none is shown so that none acts on a project the window no longer
-// shows. Save and Run follow their own rules once a project is shown.
-void EnableProjectCommands(bool on) {
-  kit::KitSelectWindow(kMainWindow);
-  const int state = on ? 1 : 0;
-  for (int id : {cmd::PopupDefine, cmd::PopupAnalyze, cmd::PopupDisplay, cmd::Print, cmd::CopyGraph,
-                 cmd::ProjectProperties, cmd::AnalysisOption, cmd::SoilLayers})
-    kit::WMenuSetState(id, 1, state);
-  if (!on) {
-    EnableSaveCommands(0);
-    kit::WMenuSetState(cmd::RunAnalysis, 1, 0);
-    kit::WMenuSetState(cmd::RunButton, 1, 0);
-  }
-}
-
 // An empty window: the title and the status bar name no project either.
-void ShowNoProject() {
+// The status bar has its parts once a project window was shown.
+void ShowNoProject(bool projectWasShown) {
   EnableProjectCommands(false);
   kit::WindowTitle(kStartTitle);
-  kit::WindowOutStatusBar(3, "");
+  if (projectWasShown) kit::WindowOutStatusBar(3, "");
 }
 
 void ClosePanes() {
@@ -177,6 +162,19 @@ bool SaveBeforeLeaving() {
 }
 
 }  // namespace
+
+void EnableProjectCommands(bool on) {
+  kit::KitSelectWindow(kMainWindow);
+  const int state = on ? 1 : 0;
+  for (int id : {cmd::PopupDefine, cmd::PopupAnalyze, cmd::PopupDisplay, cmd::Print, cmd::CopyGraph,
+                 cmd::ProjectProperties, cmd::AnalysisOption, cmd::SoilLayers})
+    kit::WMenuSetState(id, 1, state);
+  if (!on) {
+    EnableSaveCommands(0);
+    kit::WMenuSetState(cmd::RunAnalysis, 1, 0);
+    kit::WMenuSetState(cmd::RunButton, 1, 0);
+  }
+}
 
 bool SaveChangesBeforeLeaving() {
   if (Blank(InputFileName)) return true;  // no project open
@@ -385,8 +383,9 @@ void NewProjectCommand() {
     if (answer == 0) return;
     if (answer == 1 && !SaveBeforeLeaving()) return;
   }
+  const bool projectWasShown = WindowDivided();
   ClosePanes();
-  ShowNoProject();
+  ShowNoProject(projectWasShown);
   ShowStartDialogAgain();
 }
 

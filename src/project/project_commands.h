@@ -21,6 +21,12 @@ int OpenProject(int newProject, std::string& path);
 // letter case). When not, the user is told so.
 bool AcceptProjectFileName(const std::string& path);
 
+// The commands that act on a project (with their tool-bar twins): greyed
+// while none is shown, so that none acts on a project the window does not
+// show, and enabled again with a project. Save, Run and the Display
+// commands follow their own rules once a project is shown.
+void EnableProjectCommands(bool on);
+
 // Before this project is left (another opened, a new one, the program
 // ended): when the project differs from its file, asks whether to save the
 // changes. Yes saves, No leaves them. False when the user cancelled or the

@@ -58,6 +58,7 @@ TEST_F(AppTest, DetailsButtonOfTheOptionDialogTogglesBackAndForth) {
   // text and the shared expanded flag would disagree with what is shown.
   ASSERT_FALSE(Start().exited);
   kit::test::PressButton(kStartDialog, kStartNewButton);
+  ASSERT_FALSE(Continue().exited);
   kit::test::QueueMenu(cmd::AnalysisOption);
   ASSERT_FALSE(Continue().exited);
   ASSERT_TRUE(kit::test::DialogVisible(kOptionDialog));

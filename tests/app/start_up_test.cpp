@@ -34,7 +34,7 @@ TEST(MainWindowSize, FollowsTheScreen) {
 
 TEST_F(AppTest, StartOffersTheStartDialogAndTheCloseBoxEndsWithZero) {
   // Wrong: the program would start without its window, menu or start
-  // dialog, offer Save without a project, or not end cleanly.
+  // dialog, offer Save or Run without a project, or not end cleanly.
   kit::test::SetScreenSize(1024, 768);
   const auto start = Start();
   ASSERT_FALSE(start.exited);
@@ -56,7 +56,7 @@ TEST_F(AppTest, StartOffersTheStartDialogAndTheCloseBoxEndsWithZero) {
 
   EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 0);
   EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 0);
-  EXPECT_EQ(kit::test::MenuState(cmd::RunAnalysis, 1), 1);
+  EXPECT_EQ(kit::test::MenuState(cmd::RunAnalysis, 1), 0);  // nothing to run yet
 
   kit::test::CloseWindow(kMainWindow);
   const auto end = Continue();

@@ -215,6 +215,37 @@ TEST_F(DialogTest, NumberTypedOutsideTheRangeIsRefusedAndTheNumberPutKept) {
   EXPECT_EQ(test::MessageBoxes().size(), 1u);
 }
 
+TEST_F(DialogTest, LettersOrAnEmptyFieldWhereANumberStoodAreRefused) {
+  // Fails when letters typed over a number, or the number deleted, are put
+  // back without a word, or the refusal is not kept for the caller to
+  // select the field.
+  struct Case {
+    const char* typed;
+    const char* entered;
+  } cases[] = {{"abc", "The value entered, abc, was not taken; the previous value is kept."},
+               {"", "The field was left empty; the previous value is kept."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WDialogPutDouble(kReal, 42.4);
+    test::TypeField(kDialog, kReal, c.typed);
+    const std::size_t shown = test::MessageBoxes().size();
+    double d = 0;
+    EXPECT_TRUE(WDialogGetDouble(kReal, d));
+    EXPECT_EQ(d, 42.4);
+    EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+    EXPECT_EQ(test::FieldText(kDialog, kReal), "42.40");
+    ASSERT_EQ(test::MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(test::MessageBoxes().back().text,
+              std::string("Depth (m) must be from 0 to 100.\r\n") + c.entered);
+    int dialog = 0;
+    int field = 0;
+    EXPECT_TRUE(KitTakeRefusal(dialog, field));
+    EXPECT_EQ(dialog, kDialog);
+    EXPECT_EQ(field, kReal);
+    EXPECT_FALSE(KitTakeRefusal(dialog, field));  // taken once
+  }
+}
+
 TEST_F(DialogTest, NumberPutAndNotEditedReadsBackExactly) {
   // Fails when opening a dialog and accepting it unchanged rounds a stored
   // value to the digits its field shows.

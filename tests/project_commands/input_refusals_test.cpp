@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/window_ids.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
@@ -199,6 +200,107 @@ TEST_F(InputRefusals, FailedSaveAsChangesNoFolderAndNewStaysWhereItWas) {
   ASSERT_FALSE(Continue().exited);
   EXPECT_EQ(InputFileName, Path("NewFile2.WQN"));
   EXPECT_TRUE(fs::exists(Path("NewFile2.WQN")));
+  // The failure was the user's to hear, not a fault of the toolkit.
+  EXPECT_EQ(Trace().find("Toolkit error"), std::string::npos) << Trace();
+}
+
+struct KeptCase {
+  const char* what;
+  int command;  // opens the dialog; 0 for the pile page of the input pane
+  int dialog;   // where the field lies
+  int field;
+  const char* typed;
+  int accept;           // OK, Apply or the close box
+  const char* message;  // how the message begins
+};
+
+// Each once closed its dialog after the message, or took letters and empty
+// fields silently back to the stored value.
+const KeptCase kKeptCases[] = {
+    {"increments, OK", cmd::AnalysisOption, kOptionDialog, kIncrementsField, "1000", kOptionOk,
+     "Number of increments must be from 10 to "},
+    {"increments, close box", cmd::AnalysisOption, kOptionDialog, kIncrementsField, "5",
+     kCloseButton, "Number of increments must be from 10 to "},
+    {"maximum length, letters", cmd::AnalysisOption, kOptionDialog, 1042, "abc", kOptionOk,
+     "Maximum Pile Length, Lmax (m) must be "},
+    {"elements, empty", cmd::AnalysisOption, kOptionDialog, 1029, "", kOptionOk, ""},
+    {"pile-top depth, OK", cmd::PileTopPosition, kPileTopDialog, kPileTopField, "-5", kPileTopOk,
+     "Depth of the pile top below the existing ground surface (m) must be 0 or more."},
+    {"pile-top depth, close box", cmd::PileTopPosition, kPileTopDialog, kPileTopField, "x2",
+     kCloseButton,
+     "Depth of the pile top below the existing ground surface (m) must be 0 or more."},
+    {"pile diameter, letters", 0, kPilePage, kDiameterField, "0.6m", kPileApply,
+     "Diameter, D (m) must be 0 or more."},
+    {"pile diameter, empty", 0, kPilePage, kDiameterField, "", kPileApply,
+     "Diameter, D (m) must be 0 or more."},
+};
+
+TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
+  // Wrong: the dialog closed after the message and the user had to open it
+  // again to correct the value; or letters and an empty field were put back
+  // without a word.
+  StartWithNewProject();
+  const std::string stored = Trace();
+  for (const KeptCase& c : kKeptCases) {
+    SCOPED_TRACE(c.what);
+    if (c.command != 0) Menu(c.command);
+    const std::string before = kit::test::FieldText(c.dialog, c.field);
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    Type(c.dialog, c.field, c.typed);
+    Press(c.dialog, c.accept);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(LastMessage().rfind(c.message, 0), 0u) << LastMessage();
+    EXPECT_NE(LastMessage().find(*c.typed == '\0'
+                                     ? std::string("The field was left empty; the previous value "
+                                                   "is kept.")
+                                     : "The value entered, " + std::string(c.typed) +
+                                           ", was not taken; the previous value is kept."),
+              std::string::npos)
+        << LastMessage();
+    EXPECT_TRUE(kit::test::DialogVisible(c.dialog));
+    EXPECT_EQ(kit::test::FieldText(c.dialog, c.field), before);
+    EXPECT_TRUE(kit::test::FieldSelected(c.dialog, c.field));
+    // Corrected where it is, the value is taken and the dialog closes.
+    Type(c.dialog, c.field, before);
+    const std::size_t after = kit::test::MessageBoxes().size();
+    Press(c.dialog, c.accept);
+    EXPECT_EQ(kit::test::MessageBoxes().size(), after);
+    if (c.command != 0) {
+      EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
+    }
+  }
+
+  // The downdrag grid: a force that is no number keeps the dialog open.
+  Menu(cmd::Downdrag);
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGrid, 1, 1);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "abc");
+  Press(kDowndragDialog, kDowndragOk);
+  EXPECT_EQ(LastMessage().rfind("The downdrag force of layer 1 is not a number.", 0), 0u);
+  EXPECT_TRUE(kit::test::DialogVisible(kDowndragDialog));
+  EXPECT_TRUE(kit::test::FieldSelected(kDowndragDialog, kDowndragGrid));
+  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "120");
+  Press(kDowndragDialog, kDowndragOk);
+  EXPECT_FALSE(kit::test::DialogVisible(kDowndragDialog));
+  EXPECT_EQ(gProject.Soil.DowndragForce[1], 120.0);
+
+  // The user's typing is no toolkit fault: the trace tells each refusal
+  // as an ordinary line.
+  const std::string trace = Trace();
+  EXPECT_EQ(trace.find("Toolkit error"), std::string::npos) << trace.substr(stored.size());
+  EXPECT_NE(trace.find("Refused in dialog " + std::to_string(kPileTopDialog)), std::string::npos);
+}
+
+TEST_F(InputRefusals, TheSoilStrengthRefusalNamesItsField) {
+  // Wrong: the message said only "The value (kPa) must be ...", naming no
+  // field.
+  StartWithNewProject();
+  Menu(cmd::SoilLayers);
+  kit::test::ChooseEntry(kSoilDialog, soil_ids::kSoilTypeCombo, kCohesiveSoil);
+  ASSERT_FALSE(Continue().exited);
+  Type(kSoilBasicPage, soil_ids::kStrength, "0");
+  Press(kSoilDialog, kSoilApply);
+  EXPECT_EQ(LastMessage().rfind("Undrained Shear Strength (kPa) must be ", 0), 0u) << LastMessage();
 }
 
 }  // namespace

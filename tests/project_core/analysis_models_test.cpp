@@ -54,10 +54,9 @@ TEST(AnalysisModels, TheRegistryHoldsTwentySixModelsEachOnce) {
 
 TEST(AnalysisModels, EveryTableKeyedByModelCoversTheRegistry) {
   const std::set<int> all = RegistryCodes();
-  std::set<int> withPages, withoutSpt;
+  std::set<int> withPages;
   for (int code : all) {
     const AnalysisModel* m = FindAnalysisModel(code);
-    if (!IsSptModel(code)) withoutSpt.insert(code);
     if (!IsSptModel(code) && m->material != kNullMaterial) withPages.insert(code);
   }
   EXPECT_EQ(CodesWhere([](int c) { return *AnalysisModelName(c) != '\0'; }), all);
@@ -69,9 +68,9 @@ TEST(AnalysisModels, EveryTableKeyedByModelCoversTheRegistry) {
   converted.insert(kOlderUserDrivenClay);
   EXPECT_EQ(CodesWhere([](int c) { return ModelUnitsOf(c) != ModelUnits::None; }), converted);
   EXPECT_EQ(ModelUnitsOf(kOlderUserDrivenClay), ModelUnitsOf(kUserDrivenClay));
-  // The SPT-based models fill only the summary's common rows and have no
-  // method page of their own; the null layers have no page either.
-  EXPECT_EQ(CodesWhere(SoilSummaryHasModelRows), withoutSpt);
+  // Every model has its rows in the soil summary. The SPT-based models have
+  // no method page of their own; the null layers have no page either.
+  EXPECT_EQ(CodesWhere(SoilSummaryHasModelRows), all);
   EXPECT_EQ(CodesWhere([](int c) { return MethodPageOf(c) != nullptr; }), withPages);
 }
 

@@ -379,7 +379,7 @@ TEST_F(CurvesTest, EnglishProjectShowsEnglishHeadingsAndUnscaledLengths) {
   // An English project must not label inches as millimetres, nor multiply
   // stored inches by a thousand.
   ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
+  Press(kStartDialog, kStartNewButton);
   kit::test::QueueMenu(40048);
   Menu(cmd::RunAnalysis);
   ASSERT_NE(gProject.Options.UnitSystem, kUnitsSI);

@@ -209,7 +209,7 @@ TEST_F(UnitSwitchResults, ResultsSavedAfterTheSwitchAreInTheFilesUnits) {
   // An SI file that holds English results shows tons as kN and inches as
   // metres after it is opened again.
   ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
+  Press(kStartDialog, kStartNewButton);
   Menu(kEnglishUnits);
   RunAnalysis();
   const double englishSettlement = gResults.Settlement.TopSettlement;

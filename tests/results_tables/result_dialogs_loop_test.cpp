@@ -14,6 +14,7 @@
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -342,6 +343,27 @@ TEST_F(ResultDialogsLoop, ResultDialogsWithoutUsableResultsStillOpen) {
   gProject.Soil.LayerNo = 60;
   ShowSoilLayerInputSummary();
   EXPECT_EQ(kit::test::GridColumnCount(kSoilSummaryDialog, kSummaryGrid), kMaxLayers + 2);
+}
+
+TEST_F(ResultDialogsLoop, SoilSummaryShowsTheValuesOfAnSptLayer) {
+  // Wrong: a layer entered by its SPT-N blow count read "-" in every row of
+  // the summary, the blow count included.
+  StartWithNewProject();
+  Menu(cmd::SoilLayers);
+  kit::test::ClickCheck(soil_ids::kBasicPage, soil_ids::kSptRadio);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::TypeField(soil_ids::kBasicPage, soil_ids::kSptCount, "23");
+  ASSERT_FALSE(Continue().exited);
+  Press(soil_ids::kDialog, 1097);
+  ASSERT_EQ(gProject.Soil.StrengthInput[1], kSptN);
+  Menu(cmd::SoilLayerSummary);
+  ASSERT_TRUE(kit::test::DialogVisible(kSoilSummaryDialog));
+  EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, 3, 13), "23.0");
+  EXPECT_EQ(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, 3, 8)
+                .rfind("SPT-based Approach - ", 0),
+            0u);
+  EXPECT_NE(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, 3, 28), "-");
+  EXPECT_NE(kit::test::GridCellText(kSoilSummaryDialog, kSummaryGrid, 3, 30), "-");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   // The first thing every user does: a new project analysed must report
   // success, offer its results, show its summary and store its results.
   ASSERT_FALSE(Start().exited);
-  kit::test::PressButton(kStartDialog, kStartNewButton);
+  Press(kStartDialog, kStartNewButton);
   Menu(cmd::RunAnalysis);
 
   EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, 1225)
@@ -75,7 +75,7 @@ TEST_F(AppTest, TheSummaryStripShowsEveryLineOfTheUkAnnex) {
     FreshProgram();
     kit::test::SetScreenSize(screen.width, screen.height);
     ASSERT_FALSE(Start().exited);
-    kit::test::PressButton(kStartDialog, kStartNewButton);
+    Press(kStartDialog, kStartNewButton);
     kit::test::QueueMenu(cmd::Ec7Uk);
     ASSERT_FALSE(Continue().exited);
     kit::test::PressButton(kEc7UkDialog, 1413);

@@ -120,9 +120,21 @@ constexpr const char* kF121 = "(F12.1)";
 constexpr const char* kF131 = "(F13.1)";
 constexpr const char* kF72 = "(F7.2)";
 
+// The SPT-based models: fs = alpha + beta N and fb = Kb N, each capped by
+// the layer's fs-max and fb-max; N itself is the strength row.
+constexpr std::array<ParamRow, 5> kSptRows = {{{16, 3, kF81}, {17, 4, kF81}, {18, 5, kF81}}};
+
 constexpr ModelRows kModels[] = {
     {100, "Null Material - Air", {}, false, kNoCurve, kNoCurve, nullptr},
     {150, "Null Material - Water", {}, false, kNoCurve, kNoCurve, nullptr},
+    {120, "SPT-based Approach - Driven Pile", kSptRows, true, kApiOrCoyle, kApiOrVijayvergiya,
+     nullptr},
+    {130, "SPT-based Approach - Driven Pile", kSptRows, true, kApiOrCoyle, kApiOrVijayvergiya,
+     nullptr},
+    {220, "SPT-based Approach - Bored Pile", kSptRows, true, kONeillReese, kONeillReese, nullptr},
+    {230, "SPT-based Approach - Bored Pile", kSptRows, true, kONeillReese, kONeillReese, nullptr},
+    {240, "SPT-based Approach - Bored Pile", kSptRows, true, kONeillHassan, kElasticPlastic,
+     nullptr},
     {121,
      "API Soft Clay - Driven Pile",
      {{{16, 3, kF73}}},
@@ -362,7 +374,7 @@ void FormatSoilSummaryColumn(SoilSummaryTexts& texts, const SoilLayerTable& s, i
   texts[9] = Real(s.LayerParams(1, layer), "(F5.1)");
 
   const ModelRows* m = FindModel(s.AnalysisModel[layer]);
-  if (m == nullptr) return;  // SPT-based and unknown models: common rows only
+  if (m == nullptr) return;  // unknown models: common rows only
   texts[8] = m->name;
   PutStrength(texts, *m, s.StrengthInput[layer], s.LayerParams(2, layer));
   for (const ParamRow& p : m->params)

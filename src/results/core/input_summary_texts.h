@@ -28,8 +28,8 @@ void SoilSummaryLabels(int unitSystem, SoilSummaryTexts& labels);
 // number the table does not hold.
 void FormatSoilSummaryColumn(SoilSummaryTexts& texts, const SoilLayerTable& soil, int layer);
 
-// Whether the soil summary has rows of its own for a model: the SPT-based
-// models, like any unknown code, fill only the common rows.
+// Whether the soil summary has rows of its own for a model: an unknown code
+// fills only the common rows.
 bool SoilSummaryHasModelRows(int code);
 
 // A text as a summary cell holds it: its first 100 characters.
