@@ -193,13 +193,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     for (double y : ElevationTicks(f, medium)) kit::KitLine(-45.125, y, -44.0, y);
     // Every major tick is drawn; its number only where the numbers stand a
     // line apart or more, so that a tall profile's numbers do not run into
-    // each other.
-    // The numbers stand between the picture's edge (and the part of it
-    // that printing leaves out) and the ticks, drawn smaller where the
-    // widest does not fit there.
-    // The major ticks fall on whole numbers (their step is 1 or more), so
-    // where the numbers with their decimal are too wide for the room they
-    // go without it before they are drawn smaller.
+    // each other. They stand between the ticks and the part of the picture
+    // that printing leaves out. The major ticks fall on whole numbers (their
+    // step is 1 or more), so numbers too wide for that room go without
+    // their decimal before they are drawn smaller.
     ProfileFont();
     const std::vector<double> majors = ElevationTicks(f, 10 * h);
     const double room = kScaleNumbersRight - kScaleNumbersLeft;
