@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kNodeGrid = 1065;
 constexpr int kTableGrid = 1195;
+constexpr int kTzTabs = 1451;
 constexpr int kCopyButton = 1196;
 constexpr int kPrintButton = 1197;
 constexpr int kPoints = 51;
@@ -149,8 +150,10 @@ void ShowTzCurvesDialog() {
   PutCopyPrintButtons(kCopyButton, kPrintButton);
 }
 
-void FillTzCurvesGrid() {
-  ReadTzNodeSelection();
+namespace {
+
+// Page 180 from the stored selection: two columns of 51 points per node.
+void FillTzTable() {
   const SettlementResults& s = gResults.Settlement;
   const int c = s.TZNodeCount;
   const bool si = IsSI();
@@ -179,12 +182,23 @@ void FillTzCurvesGrid() {
       kit::WGridPutCellDouble(kTableGrid, 2 * k, p, s.TZResistance(p, node));
     }
   }
+}
 
+}  // namespace
+
+void FillTzCurvesGrid() {
+  ReadTzNodeSelection();
+  FillTzTable();
   PlotStoredSelection();
 }
 
 void ApplyTzNodeSelection() {
-  // Reading the boxes, refilling the table and drawing the curves of the
-  // new selection are all done by the table's own fill.
-  FillTzCurvesGrid();
+  ReadTzNodeSelection();
+  // The numbers page is refilled at once when it is the page shown; behind
+  // the plot it is filled when the user turns to it (its tab change fills
+  // it from the stored selection), which spares a table of two columns a
+  // node at every Plot/Update and every redraw of the plot.
+  kit::WDialogSelect(kTzCurvesDialog);
+  if (kit::WDialogGetTab(kTzTabs) == kTzCurvesGridPage) FillTzTable();
+  PlotStoredSelection();
 }

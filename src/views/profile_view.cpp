@@ -193,24 +193,34 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     for (double y : ElevationTicks(f, medium)) kit::KitLine(-45.125, y, -44.0, y);
     // Every major tick is drawn; its number only where the numbers stand a
     // line apart or more, so that a tall profile's numbers do not run into
-    // each other.
-    // The numbers stand between the picture's edge (and the part of it
-    // that printing leaves out) and the ticks, drawn smaller where the
-    // widest does not fit there.
+    // each other. They stand between the ticks and the part of the picture
+    // that printing leaves out. The major ticks fall on whole numbers (their
+    // step is 1 or more), so numbers too wide for that room go without
+    // their decimal before they are drawn smaller.
     ProfileFont();
     const std::vector<double> majors = ElevationTicks(f, 10 * h);
-    double widest = 0;
-    for (double y : {majors.empty() ? 0.0 : majors.front(), majors.empty() ? 0.0 : majors.back()})
-      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(y, "(F8.1)")));
     const double room = kScaleNumbersRight - kScaleNumbersLeft;
-    const double shrink = widest > room ? std::max(0.6, room / widest) : 1.0;
+    auto widestOf = [&](const std::string& format) {
+      double widest = 0;
+      // The longest numbers are those at the ends of the scale.
+      if (majors.empty()) return widest;
+      for (double y : {majors.front(), majors.back()})
+        widest = std::max(widest, kit::KitTextWidth(FormattedNumber(y, format)));
+      return widest;
+    };
+    std::string format = "(F8.1)";
+    double widest = widestOf(format);
+    if (widest > room && 10 * h >= 1) format = "(F8.0)", widest = widestOf(format);
+    const double shrink = widest > room ? std::max(0.7, room / widest) : 1.0;
     const double every = ElevationLabelEvery(10 * h, shrink * kit::KitTextHeight());
     for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
         ProfileFont(shrink);
         kit::KitTextAttributes(2, 0.0);
-        kit::KitDrawText(kScaleNumbersRight, y, FormattedNumber(y, "(F8.1)"));
+        std::string number = FormattedNumber(y, format);
+        if (!number.empty() && number.back() == '.') number.pop_back();
+        kit::KitDrawText(kScaleNumbersRight, y, number);
       }
     }
     ProfileFont();

@@ -37,38 +37,44 @@ TEST_F(CurvesTest, TheKeyOfAHundredAndOneCurvesIsNotCrossedByThem) {
   // Wrong: with every node chosen the key was drawn straight over the
   // curves, its node numbers and its "shown" note overprinted by them on
   // the screen and in the print.
-  NewProjectAnalysed();
-  Menu(cmd::TzCurvePlot);
-  Press(kTzCurvesDialog, kSelectAll);
-  Press(kTzCurvesDialog, kPlotUpdate);
-  ASSERT_EQ(gResults.Settlement.TZNodeCount, gProject.Options.PileLNE + 1);
-  SaveShot(kTzCurvesDialog, "tz_key_all_nodes");
-  kit::WDialogSelect(kTzPlotPage);
-  kit::IGrSelect(kit::TargetControl, kPlotField);
-  const kit::test::Picture shown = kit::test::CurrentPicture();
-  const kit::test::Picture printed = kit::test::RedrawnPicture(1.0);
-  ASSERT_EQ(printed.width, shown.width);
-  // The key: the node numbers 1, 2, ... and the note after them.
-  std::vector<kit::test::DrawnText> key;
-  bool noted = false;
-  for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) {
-    if (t.text.find(" shown") != std::string::npos) {
-      noted = true;
-      EXPECT_EQ(t.text.substr(t.text.find(" of ")), " of 101 shown");
-      key.push_back(t);
-    } else if (t.text == std::to_string(key.size() + 1) && !noted && t.left > shown.width / 2) {
-      key.push_back(t);
+  const struct { int width, height; } screens[] = {{1920, 1080}, {1024, 768}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.width);
+    FreshProgram();
+    kit::test::SetScreenSize(screen.width, screen.height);
+    NewProjectAnalysed();
+    Menu(cmd::TzCurvePlot);
+    Press(kTzCurvesDialog, kSelectAll);
+    Press(kTzCurvesDialog, kPlotUpdate);
+    ASSERT_EQ(gResults.Settlement.TZNodeCount, gProject.Options.PileLNE + 1);
+    SaveShot(kTzCurvesDialog, "tz_key_all_nodes_" + std::to_string(screen.width));
+    kit::WDialogSelect(kTzPlotPage);
+    kit::IGrSelect(kit::TargetControl, kPlotField);
+    const kit::test::Picture shown = kit::test::CurrentPicture();
+    const kit::test::Picture printed = kit::test::RedrawnPicture(1.0);
+    ASSERT_EQ(printed.width, shown.width);
+    // The key: the node numbers 1, 2, ... and the note after them.
+    std::vector<kit::test::DrawnText> key;
+    bool noted = false;
+    for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) {
+      if (t.text.find(" shown") != std::string::npos) {
+        noted = true;
+        EXPECT_EQ(t.text.substr(t.text.find(" of ")), " of 101 shown");
+        key.push_back(t);
+      } else if (t.text == std::to_string(key.size() + 1) && !noted && t.left > shown.width / 2) {
+        key.push_back(t);
+      }
     }
-  }
-  ASSERT_TRUE(noted);
-  ASSERT_GT(key.size(), 10U);
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    SCOPED_TRACE("key text " + key[i].text);
-    EXPECT_GE(key[i].left, 0);
-    EXPECT_LE(key[i].right, shown.width);
-    for (std::size_t j = i + 1; j < key.size(); ++j) EXPECT_FALSE(Overlap(key[i], key[j]));
-    EXPECT_EQ(ForeignPixels(shown, key[i]), 0);
-    EXPECT_EQ(ForeignPixels(printed, key[i]), 0);
+    ASSERT_TRUE(noted);
+    ASSERT_GT(key.size(), 10U);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      SCOPED_TRACE("key text " + key[i].text);
+      EXPECT_GE(key[i].left, 0);
+      EXPECT_LE(key[i].right, shown.width);
+      for (std::size_t j = i + 1; j < key.size(); ++j) EXPECT_FALSE(Overlap(key[i], key[j]));
+      EXPECT_EQ(ForeignPixels(shown, key[i]), 0);
+      EXPECT_EQ(ForeignPixels(printed, key[i]), 0);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "kit/trace.h"
 #include "view_fixture.h"
 #include "views/core/profile_geometry.h"
+#include "views/profile_texts.h"
 
 namespace viewtest {
 namespace {
@@ -96,12 +97,13 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
   // Water table at the ground surface: a dashed line in palette blue 155.
   EXPECT_GT(Count(pic, -42, 0.05, 44, -0.05, Rgb(0, 0, 239)), 200);
 
-  // Elevations 0.0 to -30.0 every 2 m.
+  // Elevations 0.0 to -30.0 every 2 m, each ending short of its tick.
   for (double level : {0.0, -2.0, -14.0, -30.0}) {
     SCOPED_TRACE(level);
     EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                        {ProfileText(8, 208, 1, 0),
-                         [&] { kit::KitDrawReal(-47.375, level, level, "(F8.1)"); }, kWhite}),
+                        {ProfileText(8, 208, 2, 0),
+                         [&] { kit::KitDrawText(-45.75, level, FormattedNumber(level, "(F8.1)")); },
+                         kWhite}),
               kSame);
   }
 

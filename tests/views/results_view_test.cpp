@@ -14,6 +14,7 @@
 #include "view_fixture.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
+#include "views/profile_texts.h"
 #include "views/views_ids.h"
 
 namespace viewtest {
@@ -100,10 +101,12 @@ TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
   const double A = static_cast<float>(ResultAxisMaximum(gProject, gResults.Capacity, 9));
   const double s = ResultAxisTickStep(A);
   const double x4 = 25.0 * s * 4 / A;
-  EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                      {ProfileText(24, 0, 1, 0),
-                       [&] { kit::KitDrawReal(x4, Pb - 0.075 * M, 4 * s, "(F11.1)"); }, kRock}),
-            kSame);
+  EXPECT_GT(
+      TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                {ProfileText(24, 0, 1, 0),
+                 [&] { kit::KitDrawText(x4, Pb - 0.075 * M, FormattedNumber(4 * s, "(F11.1)")); },
+                 kRock}),
+      kSame);
   EXPECT_EQ(gView.PlotTitle[9].str(), "Combined Plot - Design Geotechnical Strength");
 }
 
