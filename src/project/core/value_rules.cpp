@@ -124,9 +124,11 @@ constexpr ValueRule kUnitWeight{"unit weight", UnitFamily::UnitWeight, 5.0, 50.0
 
 constexpr ValueRule kUndrainedStrength{"undrained shear strength", UnitFamily::Stress, 0.001,
                                        1000.0};
-// Below 90 degrees with room to spare: the shaft friction factor that
-// follows from it (tan(phi - 5)) stays within every method's own range.
-constexpr ValueRule kFrictionAngle{"friction angle", UnitFamily::None, 0.001, 60.0};
+// What a sand or gravel can have, and where every parameter the methods
+// propose from it stays within its own range: the shaft friction factor
+// tan(phi - 5), and the in-situ stress coefficient K0 of the rational beta
+// method, which passes its limit of 5 above about 47 degrees.
+constexpr ValueRule kFrictionAngle{"friction angle", UnitFamily::None, 0.001, 45.0};
 constexpr ValueRule kRockStrength{"unconfined compressive strength", UnitFamily::RockStrength,
                                   0.001, 1000.0};
 constexpr ValueRule kConeResistance{"cone resistance", UnitFamily::ConeResistance, 0.001, 200.0};
@@ -290,12 +292,13 @@ RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
 
   const PileData& pile = p.Pile;
   // A user-defined section is typed as its perimeter and toe area; its
-  // dimensions follow from them.
-  if (pile.SectionType != kUserDefinedSection) {
-    for (int i = 1; i <= pile.SectionDim.size(); ++i)
-      c.Check(kSectionDimensionRule, pile.SectionDim[i], " " + std::to_string(i));
-  }
-  c.Check(kPilePerimeterRule, pile.PilePerimeter);
+  // dimensions follow from them (the first, the diameter of a circle of
+  // that perimeter, within the dimensions' rule).
+  const bool userDefined = pile.SectionType == kUserDefinedSection;
+  for (int i = 1; i <= (userDefined ? 1 : pile.SectionDim.size()); ++i)
+    c.Check(kSectionDimensionRule, pile.SectionDim[i], " " + std::to_string(i));
+  // Computed from the dimensions otherwise, and within reach of them.
+  if (userDefined) c.Check(kPilePerimeterRule, pile.PilePerimeter);
   c.Check(kToeAreaRule, pile.ToeArea);
   c.Check(kSecondMomentRule, pile.SecondMoment);
   c.Check(kSettlementPileLengthRule, pile.SettlementPileLength);

@@ -90,8 +90,9 @@ inline constexpr ValueRule kModelFactorRule{"model factor", UnitFamily::None, 0.
 // --- Pile ------------------------------------------------------------------
 inline constexpr ValueRule kSectionDimensionRule{"section dimension", UnitFamily::SectionLength,
                                                  0.0, 50.0};
+// A circle of this perimeter stays within the section dimensions' rule.
 inline constexpr ValueRule kPilePerimeterRule{"pile perimeter", UnitFamily::SectionLength, 0.0,
-                                              200.0};
+                                              150.0};
 inline constexpr ValueRule kToeAreaRule{"pile toe area", UnitFamily::SectionArea, 0.0, 2500.0};
 inline constexpr ValueRule kSecondMomentRule{"second moment of area", UnitFamily::SecondMoment, 0.0,
                                              1.0e6};
