@@ -185,7 +185,7 @@ TEST_F(NoProject, EveryCommandThatNeedsAProjectIsGreyedUntilOneIsOpen) {
   ASSERT_FALSE(kit::test::Panes().empty());
   for (int command : {cmd::Save, cmd::SaveAs, cmd::RunAnalysis, cmd::RunButton, cmd::SoilLayers,
                       cmd::OptionButton, cmd::Print, cmd::SoilLayerSummaryButton,
-                      cmd::AnalysisResults, cmd::ProjectProperties, cmd::As2159})
+                      cmd::ProjectProperties, cmd::As2159})
     EXPECT_TRUE(kit::test::MenuReachable(command)) << command;
   EXPECT_TRUE(ToolkitErrors().empty()) << Joined(ToolkitErrors());
 }

@@ -70,7 +70,31 @@ class ReadableTexts : public ProgramTest {
       ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
     }
     gProject.Pile.GroundSurfaceLevel = 7600;
-    gProject.Soil.LayerThk[gProject.Soil.LayerNo] = 3000;
+    // 3000 below the surface: the last layer repeated in layers of the
+    // greatest thickness a layer takes.
+    SoilLayerTable& s = gProject.Soil;
+    const int last = s.LayerNo;
+    s.LayerThk[last] = 100;
+    while (s.LayerNo < last + 29) {
+      const int k = ++s.LayerNo;
+      s.LayerName[k] = s.LayerName[last];
+      s.LayerColour[k] = s.LayerColour[last];
+      s.LayerThk[k] = s.LayerThk[last];
+      s.LayerType[k] = s.LayerType[last];
+      s.LayerWaterState[k] = s.LayerWaterState[last];
+      s.StrengthInput[k] = s.StrengthInput[last];
+      s.AnalysisModel[k] = s.AnalysisModel[last];
+      for (int slot = 1; slot <= kLayerParamSlots; ++slot)
+        s.LayerParams(slot, k) = s.LayerParams(slot, last);
+      s.MaxFs[k] = s.MaxFs[last];
+      s.MaxFb[k] = s.MaxFb[last];
+      s.DefaultMaxResistance[k] = s.DefaultMaxResistance[last];
+      s.DefaultStrength[k] = s.DefaultStrength[last];
+      s.DefaultStiffness[k] = s.DefaultStiffness[last];
+      s.DefaultPYPara[k] = s.DefaultPYPara[last];
+      s.TZCurveOption[k] = s.TZCurveOption[last];
+      s.QWCurveOption[k] = s.QWCurveOption[last];
+    }
     Menu(cmd::RunAnalysis);
     kit::test::PressButton(kAnalyzeDialog, kAnalyzeCloseButton);
     ASSERT_FALSE(Continue().exited);
