@@ -156,10 +156,9 @@ void FillPileSectionDialog() {
   kit::WDialogPutMenu(kSectionCombo, bored ? kBoredSections : kDrivenSections,
                       SectionComboEntries(p.PileType),
                       SectionComboEntry(p.PileType, p.SectionType));
-  SetFieldGroup(SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType)));
-  ComputeSectionProperties();
   LimitRuledFields(kPileInputPage);
   SetFieldGroup(SectionTypeOfEntry(p.PileType, SectionComboEntry(p.PileType, p.SectionType)));
+  ComputeSectionProperties();
   for (int k = 0; k < 4; ++k) kit::WDialogPutDouble(kDimFields[k], p.SectionDim[k + 1]);
   kit::WDialogPutDouble(kLengthField, p.SettlementPileLength);
   kit::WDialogPutMenu(kLoadingCombo, kLoadingTypes, 2,

@@ -47,9 +47,10 @@ const SavedCase kSavedCases[] = {
        p.Soil.LayerParams(2, 1) = 95.0;
        p.Soil.LayerParams(3, 1) = 1.633123935319537e16;
      }},
-    {"beta left behind after phi went back to 30", "friction factor beta of layer 1",
+    {"beta typed beside a friction angle of 30", "friction factor beta of layer 1",
      [](ProjectDataSet& p) {
        p.Soil.AnalysisModel[1] = kApiSand;
+       p.Soil.DefaultPYPara[1] = 0;
        p.Soil.LayerParams(2, 1) = 30.0;
        p.Soil.LayerParams(3, 1) = 1.633123935319537e16;
      }},

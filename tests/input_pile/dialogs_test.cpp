@@ -137,8 +137,10 @@ TEST_F(InputLoop, ZeroFactorIsTakenWhereFactorsMultiply) {
     Type(dialog, 1414, "-0.5");
     Press(dialog, ok);
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
-    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must not be negative"),
-              std::string::npos);
+    // The field's rule refuses it, naming the range.
+    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must be from 0 to 100"),
+              std::string::npos)
+        << kit::test::MessageBoxes().back().text;
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
     Press(dialog, 2);
   }

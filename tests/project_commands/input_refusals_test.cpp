@@ -54,11 +54,11 @@ struct RangeCase {
 // Each value once lay silently at its field's nearest bound.
 const RangeCase kRangeCases[] = {
     {"pile-top depth", cmd::PileTopPosition, kPileTopDialog, kPileTopField, "-5", kPileTopOk,
-     "Depth of the pile top below the existing ground surface (m) must be 0 or more.\r\n"
+     "Depth of the pile top below the existing ground surface (m) must be from 0 to 5000.\r\n"
      "The value entered, -5, was not taken; the previous value is kept.",
      [] { return gProject.Pile.DBGS; }},
     {"pile diameter", 0, kPilePage, kDiameterField, "-1", kPileApply,
-     "Diameter, D (m) must be 0 or more.\r\n"
+     "Diameter, D (m) must be from 0 to 50.\r\n"
      "The value entered, -1, was not taken; the previous value is kept.",
      [] { return gProject.Pile.SectionDim[1]; }},
     {"layer thickness", cmd::SoilLayers, kSoilBasicPage, kThicknessField, "1e9", kSoilApply,
@@ -100,8 +100,8 @@ TEST_F(InputRefusals, NegativeAxialForceIsRefusedOnApplyAndOnRun) {
   Type(kPilePage, kAxialForceField, "-800");
   Press(kPilePage, kPileApply);
   EXPECT_EQ(gProject.Loads.AxialLoad, before);
-  EXPECT_NE(LastMessage().find("The axial force must not be negative"), std::string::npos)
-      << LastMessage();
+  // The field's rule refuses it, naming the range.
+  EXPECT_NE(LastMessage().find("must be from 0 to 100000"), std::string::npos) << LastMessage();
   EXPECT_NE(kit::test::FieldText(kPilePage, kAxialForceField).find("2500"), std::string::npos);
 
   Type(kPilePage, kAxialForceField, "-800");
@@ -131,8 +131,8 @@ TEST_F(InputRefusals, DowndragCellThatIsNoNumberKeepsTheStoredForce) {
   Press(kDowndragDialog, kDowndragOk);
   EXPECT_EQ(gProject.Soil.DowndragForce[1], 150.0);
   EXPECT_EQ(LastMessage(),
-            "The downdrag force of layer 1 is not a number.\r\nThe value entered was not taken; "
-            "the previous force is kept.");
+            "The downdrag force of layer 1 must be a number from 0 to 100000 (kN).\r\nThe value "
+            "entered was not taken; the previous force is kept.");
 }
 
 TEST_F(InputRefusals, SettlementPileBelowTheSoilColumnIsAnInputCheck) {

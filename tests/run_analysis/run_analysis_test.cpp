@@ -192,9 +192,7 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
     // The file keeps the project without results; counts beyond what the
     // program holds make a file the reader refuses, as a Save would.
     const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
-                          c.code != kLayerCountOutOfRange &&
-                          // the reader refuses a negative design factor
-                          c.code != kDesignFactorNotPositive;
+                          c.code != kLayerCountOutOfRange;
     gResults = BlankResults();
     int status = 0;
     ReadProjectFile(path_, status);
@@ -218,7 +216,11 @@ TEST_F(RunAnalysisTest, AResultThatIsNoNumberIsReportedAsAFailureAndNeverKept) {
     gProject.Info.ProjectFilePath = path_;
     change(gProject);
     RunAnalysis();
-    EXPECT_NE(Report().find("could not be formed"), std::string::npos) << Report();
+    // The input check names a value that is no number before anything
+    // computes with it; a later stage would say it could not be formed.
+    EXPECT_TRUE(Report().find("could not be formed") != std::string::npos ||
+                Report().find(InputCheckWarning(kValueOutsideRange)) != std::string::npos)
+        << Report();
     EXPECT_EQ(Report().find("successfully"), std::string::npos);
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
     EXPECT_FALSE(Enabled(kResultsPlot));
@@ -265,7 +267,7 @@ TEST_F(RunAnalysisTest, LoadBeyondThePilesCapacityWarnsAndGreysTheSettlementCurv
   // nor a settlement shown for them.
   RunAnalysis();
   ASSERT_TRUE(Enabled(kLoadSettlement));
-  gProject.Loads.AxialLoad = 1.0e6;
+  gProject.Loads.AxialLoad = 1.0e5;  // the largest force the field takes
   RunAnalysis();
   EXPECT_EQ(Report(),
             "Warning:\tAxial force analysis cannot be completed within the specified tolerance.\n"

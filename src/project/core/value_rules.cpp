@@ -319,7 +319,14 @@ RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
       c.Check(StrengthRule(type, input), s.LayerParams(2, k), of);
       // The SPT-based models keep slots 6 to 8 as they were.
       if (!IsSptModel(model)) c.Check(IncrementRule(type, input), s.LayerParams(8, k), of);
-      for (int row = 1; row <= 5; ++row) {
+      // While "Resistance Parameters (Default)" is ticked the analysis
+      // proposes a method's parameters itself and never reads the stored
+      // ones; the user-defined and SPT-based models always read theirs.
+      const bool ownParameters = s.DefaultPYPara[k] != 1 || IsSptModel(model) ||
+                                 ModelUnitsOf(model) == ModelUnits::UserClay ||
+                                 ModelUnitsOf(model) == ModelUnits::UserSand ||
+                                 ModelUnitsOf(model) == ModelUnits::UserRock;
+      for (int row = 1; row <= 5 && ownParameters; ++row) {
         if (const ValueRule* r = MethodParamRule(model, row))
           c.Check(*r, s.LayerParams(row + 2, k), of);
       }
