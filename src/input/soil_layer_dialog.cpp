@@ -15,6 +15,7 @@
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
 #include "project/core/units.h"
+#include "project/core/value_rules.h"
 
 using namespace soil_ids;
 
@@ -58,13 +59,13 @@ const char* DirectCaption(int soilType) {
 void ShowLayerValues(int k) {
   const SoilLayerTable& s = gProject.Soil;
   const bool spt = s.StrengthInput[k] == kSptN;
-  SetSoilLayerFieldStates(
-      gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k], s.DefaultStrength[k],
-      s.LayerWaterState[k], s.LayerThk[k], s.LayerParams(1, k), s.LayerParams(2, k),
-      spt ? 0.0 : s.LayerParams(8, k), gProject.Options.UnitSystem,
-      spt ? static_cast<int>(s.LayerParams(2, k)) : 0, spt ? s.LayerParams(3, k) : 0.0,
-      spt ? s.LayerParams(4, k) : 0.0, spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,
-      spt ? s.MaxFb[k] : 0.0);
+  SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
+                          s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
+                          s.LayerParams(1, k), s.LayerParams(2, k), spt ? 0.0 : s.LayerParams(8, k),
+                          gProject.Options.UnitSystem, spt ? SptBlowCount(s.LayerParams(2, k)) : 0,
+                          spt ? s.LayerParams(3, k) : 0.0, spt ? s.LayerParams(4, k) : 0.0,
+                          spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,
+                          spt ? s.MaxFb[k] : 0.0);
 }
 
 void ShowNameAndColour(int k) {

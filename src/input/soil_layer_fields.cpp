@@ -12,6 +12,7 @@
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
+#include "project/core/value_rules.h"
 
 using namespace soil_ids;
 
@@ -84,7 +85,7 @@ void ShowStrengthInputValues(int type, int kind) {
   StrengthInputStart d = StrengthInputDefaults(type, kind, gProject.Pile.PileType, units);
   if (stored) {
     d.strength = s.LayerParams(2, k);
-    d.blowCount = static_cast<int>(s.LayerParams(2, k));
+    d.blowCount = SptBlowCount(s.LayerParams(2, k));
     d.alpha = s.LayerParams(3, k);
     d.beta = s.LayerParams(4, k);
     d.kb = s.LayerParams(5, k);

@@ -6,6 +6,7 @@
 #include "base/view_state.h"
 #include "kit/format.h"
 #include "project/core/analysis_models.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string StrengthText(const ProjectDataSet& p, int layer) {
     case kSptN: {
       // Truncated to a whole blow count.
       std::string n;
-      kit::IntegerToString(static_cast<int>(value), n, "(I5)");
+      kit::IntegerToString(SptBlowCount(value), n, "(I5)");
       return "SPT-N = " + Trim(n) + " (Blow Counts)";
     }
     case kCpt:

@@ -225,14 +225,14 @@ const KeptCase kKeptCases[] = {
      "Maximum Pile Length, Lmax (m) must be "},
     {"elements, empty", cmd::AnalysisOption, kOptionDialog, 1029, "", kOptionOk, ""},
     {"pile-top depth, OK", cmd::PileTopPosition, kPileTopDialog, kPileTopField, "-5", kPileTopOk,
-     "Depth of the pile top below the existing ground surface (m) must be 0 or more."},
+     "Depth of the pile top below the existing ground surface (m) must be from 0 to "},
     {"pile-top depth, close box", cmd::PileTopPosition, kPileTopDialog, kPileTopField, "x2",
      kCloseButton,
-     "Depth of the pile top below the existing ground surface (m) must be 0 or more."},
+     "Depth of the pile top below the existing ground surface (m) must be from 0 to "},
     {"pile diameter, letters", 0, kPilePage, kDiameterField, "0.6m", kPileApply,
-     "Diameter, D (m) must be 0 or more."},
+     "Diameter, D (m) must be from 0 to "},
     {"pile diameter, empty", 0, kPilePage, kDiameterField, "", kPileApply,
-     "Diameter, D (m) must be 0 or more."},
+     "Diameter, D (m) must be from 0 to "},
 };
 
 TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
@@ -276,7 +276,8 @@ TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
   ASSERT_FALSE(Continue().exited);
   kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "abc");
   Press(kDowndragDialog, kDowndragOk);
-  EXPECT_EQ(LastMessage().rfind("The downdrag force of layer 1 is not a number.", 0), 0u);
+  EXPECT_EQ(LastMessage().rfind("The downdrag force of layer 1 must be a number from ", 0), 0u)
+      << LastMessage();
   EXPECT_TRUE(kit::test::DialogVisible(kDowndragDialog));
   EXPECT_TRUE(kit::test::FieldSelected(kDowndragDialog, kDowndragGrid));
   kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "120");

@@ -1,5 +1,6 @@
 #include "project/core/value_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -347,4 +348,9 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
              : " " + std::to_string(b.count - 1) + " more values lie outside their ranges.";
   }
   return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
+}
+
+int SptBlowCount(double storedValue) {
+  if (!std::isfinite(storedValue)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(storedValue), -2147483647.0, 2147483647.0));
 }

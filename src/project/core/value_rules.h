@@ -112,6 +112,9 @@ inline constexpr ValueRule kMaxShaftRule{"shaft resistance limit", UnitFamily::S
 inline constexpr ValueRule kMaxBaseRule{"base resistance limit", UnitFamily::Stress, 0.0, 1.0e7};
 // The SPT-N blow count, a whole number held as a real.
 inline constexpr ValueRule kSptCountRule{"SPT-N value", UnitFamily::None, 0.0, 2147483647.0};
+// The whole blow count a stored SPT-N value stands for: truncated, and held
+// to what an integer field takes (a file may hold any finite value).
+int SptBlowCount(double storedValue);
 // The SPT-N constants alpha, beta and Kb (slots 3 to 5 of the SPT models).
 inline constexpr ValueRule kSptAlphaRule{"SPT-N constant alpha", UnitFamily::Stress, 0.0, 1.0e5};
 inline constexpr ValueRule kSptBetaRule{"SPT-N constant beta", UnitFamily::Stress, 0.0, 1.0e5};
