@@ -133,6 +133,13 @@ TEST(ElevationScaleTest, StepsAndTicks) {
   EXPECT_DOUBLE_EQ(t.front(), -6.0);
   f.T = 3, f.B = -700;
   EXPECT_DOUBLE_EQ(ElevationMinorStep(f), 5.0);
+  // A project read with a length far outside its rule (1e7 m) once drew two
+  // million ticks, a minute of drawing; the deepest ground the layers can
+  // hold (5000 m) keeps all of its own.
+  f.T = 0, f.B = -1.0e7;
+  EXPECT_LE(ElevationTicks(f, ElevationMinorStep(f)).size(), 4001u);
+  f.T = 0, f.B = -5000;
+  EXPECT_EQ(ElevationTicks(f, ElevationMinorStep(f)).size(), 1001u);
 }
 
 TEST(ResultScaleTest, TickStepIsTheNearestMultipleOfTen) {

@@ -109,7 +109,10 @@ std::vector<double> ElevationTicks(const ProfileFrame& f, double s) {
   const double span = std::abs(f.T - f.B) / s;
   if (!std::isfinite(q) || !std::isfinite(span)) return ticks;
   const bool onTick = f.T >= 0 && std::abs(f.T - s * q) < 1e-6;
-  const long n = static_cast<long>(std::min(std::trunc(span), 100000.0)) + (onTick ? 1 : 0);
+  // More ticks than a screen has pixel rows show nothing more; a project
+  // read with a length far outside its rule must still draw at once.
+  constexpr double kMostTicks = 4000.0;
+  const long n = static_cast<long>(std::min(std::trunc(span), kMostTicks)) + (onTick ? 1 : 0);
   ticks.reserve(static_cast<std::size_t>(std::max(n, 0L)));
   for (long k = 1; k <= n; ++k) {
     const double kk = static_cast<double>(k);
