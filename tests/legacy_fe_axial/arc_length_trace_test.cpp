@@ -6,6 +6,7 @@
 #include <string>
 
 #include "legacy/core/fe_axial/arc_length_table.h"
+#include "legacy_fe_axial_core/fe_axial_fixtures.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -15,30 +16,9 @@ class ArcLengthTrace : public ProgramTest {};
 TEST_F(ArcLengthTrace, TheTableGoesToTheTraceHeadedOnce) {
   // Wrong: the rows of the run did not reach the trace, the heading was
   // missing or repeated before every row, or a row lost its columns.
-  // A chain solved by hand: N = 2 over 10 m, springs t = 20000 z, base
-  // q = 100000 w, 1000 kN in steps of 0.1 to start with.
-  AxialNodeData nodes;
-  nodes.N = 2;
-  nodes.L = 10.0;
-  const double lengths[] = {2.5, 5.0, 2.5};
-  for (int i = 1; i <= 3; ++i) {
-    nodes.code[i] = 100;
-    nodes.springLength[i] = lengths[i - 1];
-  }
-  nodes.Ab = 3.141592653589793 * 0.25 / 4.0;
-  nodes.shaftLaw = [](int, double z) { return 20000.0 * z; };
-  nodes.baseLaw = [](double w) { return 100000.0 * w; };
-  ArcLengthInput in;
-  in.maxIterations = 10;
-  in.maxSteps = 20;
-  in.fullLoadTolerance = 1e-3;
-  in.displacementLimit = 1.0;
-  in.initialLoadStep = 0.1;
-  in.D = 0.5;
-  in.E = 3e7;
-  in.sectionType = kCircular;
-  in.sectionDim[1] = 0.5;
-  in.Q = 1000.0;
+  // The chain solved by hand, 1000 kN in steps of 0.1 to start with.
+  const AxialNodeData nodes = fixtures::LinearChain();
+  const ArcLengthInput in = fixtures::LinearChainRun();
   ArcLengthResult out;
   ASSERT_TRUE(RunArcLengthLoadTransfer(nodes, in, out, ArcLengthTraceSink()));
   ASSERT_EQ(out.status, kArcFullLoad);

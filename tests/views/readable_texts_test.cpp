@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "input/core/soil_layer_editing.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -75,26 +76,7 @@ class ReadableTexts : public ProgramTest {
     SoilLayerTable& s = gProject.Soil;
     const int last = s.LayerNo;
     s.LayerThk[last] = 100;
-    while (s.LayerNo < last + 29) {
-      const int k = ++s.LayerNo;
-      s.LayerName[k] = s.LayerName[last];
-      s.LayerColour[k] = s.LayerColour[last];
-      s.LayerThk[k] = s.LayerThk[last];
-      s.LayerType[k] = s.LayerType[last];
-      s.LayerWaterState[k] = s.LayerWaterState[last];
-      s.StrengthInput[k] = s.StrengthInput[last];
-      s.AnalysisModel[k] = s.AnalysisModel[last];
-      for (int slot = 1; slot <= kLayerParamSlots; ++slot)
-        s.LayerParams(slot, k) = s.LayerParams(slot, last);
-      s.MaxFs[k] = s.MaxFs[last];
-      s.MaxFb[k] = s.MaxFb[last];
-      s.DefaultMaxResistance[k] = s.DefaultMaxResistance[last];
-      s.DefaultStrength[k] = s.DefaultStrength[last];
-      s.DefaultStiffness[k] = s.DefaultStiffness[last];
-      s.DefaultPYPara[k] = s.DefaultPYPara[last];
-      s.TZCurveOption[k] = s.TZCurveOption[last];
-      s.QWCurveOption[k] = s.QWCurveOption[last];
-    }
+    while (s.LayerNo < last + 29) CopyLayer(s, last, ++s.LayerNo);
     Menu(cmd::RunAnalysis);
     kit::test::PressButton(kAnalyzeDialog, kAnalyzeCloseButton);
     ASSERT_FALSE(Continue().exited);
