@@ -93,22 +93,37 @@ QFont CurrentFont(double sizeFactor) {
 }
 
 namespace {
+// Where a text stands against its anchor, before the turn: the left end of
+// its line, its advance and its baseline (the anchor at half the glyphs'
+// height, justified left, centred or right).
+struct TextPlace {
+  double x = 0, width = 0, baseline = 0;
+  QRectF Line(const QFontMetricsF& fm) const {
+    return QRectF(x, baseline - fm.ascent(), width, fm.height());
+  }
+};
+
+TextPlace PlaceText(const QFontMetricsF& fm, const QString& text, int justification) {
+  TextPlace t;
+  t.width = fm.horizontalAdvance(text);
+  if (justification == 1) t.x = -t.width / 2;
+  if (justification == 2) t.x = -t.width;
+  t.baseline = (fm.ascent() - fm.descent()) / 2;
+  return t;
+}
+
 // `backing`, when valid, fills the text's box first.
 void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
                  const QFont& font, QColor colour, QColor backing) {
   const QFontMetricsF fm(font, p.device());
-  const double w = fm.horizontalAdvance(text);
-  double x = 0;
-  if (justification == 1) x = -w / 2;
-  if (justification == 2) x = -w;
-  const double baseline = (fm.ascent() - fm.descent()) / 2;
+  const TextPlace place = PlaceText(fm, text, justification);
   p.save();
   p.translate(std::round(anchor.x()), std::round(anchor.y()));
   p.rotate(-angle);
-  if (backing.isValid()) p.fillRect(QRectF(x, baseline - fm.ascent(), w, fm.height()), backing);
+  if (backing.isValid()) p.fillRect(place.Line(fm), backing);
   p.setFont(font);
   p.setPen(colour);
-  p.drawText(QPointF(std::round(x), std::round(baseline)), text);
+  p.drawText(QPointF(std::round(place.x), std::round(place.baseline)), text);
   p.restore();
 }
 
@@ -117,15 +132,10 @@ void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justifica
 QRectF TextBoxPx(const QPainter& p, QPointF anchor, const QString& text, int justification,
                  double angle, const QFont& font) {
   const QFontMetricsF fm(font, p.device());
-  const double w = fm.horizontalAdvance(text);
-  double x = 0;
-  if (justification == 1) x = -w / 2;
-  if (justification == 2) x = -w;
-  const double baseline = (fm.ascent() - fm.descent()) / 2;
   QTransform t;
   t.translate(std::round(anchor.x()), std::round(anchor.y()));
   t.rotate(-angle);
-  return t.mapRect(QRectF(x, baseline - fm.ascent(), w, fm.height()));
+  return t.mapRect(PlaceText(fm, text, justification).Line(fm));
 }
 }  // namespace
 
