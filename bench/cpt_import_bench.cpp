@@ -47,12 +47,3 @@ void BM_CptImportWithGrid10000Rows(benchmark::State& state) {
 BENCHMARK(BM_CptImportWithGrid10000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  kit::test::StartToolkitForTests(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -106,12 +106,3 @@ void BM_PlotUpdateAllNodes(benchmark::State& state) {
 BENCHMARK(BM_PlotUpdateAllNodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  kit::test::StartToolkitForTests(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
