@@ -53,8 +53,9 @@ void UnitCommand(bool english) {
   kit::KitSelectWindow(kMainWindow);
   kit::WMenuSetState(cmd::SIUnits, 2, english ? 0 : 1);
   kit::WMenuSetState(cmd::EnglishUnits, 2, english ? 1 : 0);
-  // The results were converted with the input: they stay shown and usable.
-  MainViewRedraw();
+  // The results were converted with the input and still belong to it: the
+  // change check, which takes a switch for no change, keeps them shown.
+  ChangeCheck();
 }
 
 }  // namespace

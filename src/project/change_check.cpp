@@ -2,11 +2,7 @@
 #include "project/project_commands.h"
 #include "views/main_view.h"
 
-void ChangeCheckWithoutRedraw() {
-  int code = 0;
-  CompareProjectFile(InputFileName, code);
-  InvalidateResults(code);
-}
+void ChangeCheckWithoutRedraw() { ResultsFollowInput(InputFileName); }
 
 void ChangeCheck() {
   ChangeCheckWithoutRedraw();

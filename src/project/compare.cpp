@@ -5,6 +5,7 @@
 #include "kit/binary_file.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
+#include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -20,25 +21,37 @@ constexpr int kGreyed = 0;
 
 }  // namespace
 
-void CompareProjectFile(const std::string& path, int& code) {
-  code = kCompareNoDifference;
+namespace {
+
+// The whole of the file at `path`; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
   // Only reads: a missing or unreadable file is a difference of its own,
-  // which hides the results and makes New and Open ask to save.
-  const std::string name = TrimRight(path);
-  const int handle = kit::IFileOpen(name, kit::kFileRead);
-  if (handle < 0) {
-    code = kCompareNoFile;
-    return;
-  }
-  std::string bytes;
+  // which lets the results go and makes New and Open ask to save.
+  const int handle = kit::IFileOpen(TrimRight(path), kit::kFileRead);
+  if (handle < 0) return false;
   const bool read = kit::KitReadRest(handle, bytes);
   kit::KitCloseFile(handle);
-  if (!read) {
+  return read;
+}
+
+}  // namespace
+
+void CompareProjectFile(const std::string& path, int& code) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
     code = kCompareNoFile;
     return;
   }
   code = CompareProjectBytes(bytes, gProject);
   if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
+}
+
+int InputDifferenceFromFile(const std::string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return kCompareNoFile;
+  const int code = CompareInputBytes(bytes, gProject);
+  if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
+  return code;
 }
 
 void InvalidateResults(int code) {
@@ -47,7 +60,11 @@ void InvalidateResults(int code) {
   for (int item : kResultToolBarButtons) kit::WMenuSetState(item, kMenuEnable, kGreyed);
   kit::KitSelectWindow(kMainWindow);
   for (int item : kResultMenuItems) kit::WMenuSetState(item, kMenuEnable, kGreyed);
-  // The results stay valid in memory and in the file until the next run.
-  gResults.Capacity.ResultsShown = 0;
+  // Results of another input are no results of this one: kept valid, a
+  // later save would store them as this input's, and the reopened project
+  // would show them as if it had been run.
+  DropRunResults(gResults);
   DrawProfile(0);
 }
+
+void ResultsFollowInput(const std::string& path) { InvalidateResults(InputDifferenceFromFile(path)); }

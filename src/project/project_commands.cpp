@@ -150,11 +150,12 @@ int SaveChangesQuestion() {
 }
 
 // The save of the save-changes question: the project file and its echo,
-// without results (they belong to the input before the changes).
+// with the results only while they still belong to the input (a unit
+// switch alone keeps them).
 // False when the file could not be written (the writer has said why): the
 // caller then stays with this project rather than drop the unsaved changes.
 bool SaveBeforeLeaving() {
-  gResults.Capacity.ResultsValid = 0;
+  ResultsFollowInput(InputFileName);
   if (!WriteProjectFile(InputFileName)) return false;
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -409,9 +410,8 @@ void SaveProjectCommand() {
   if (Blank(InputFileName)) return;  // no project open
   EchoFilePath = EchoPathFor(InputFileName);
   RunInputDialogStep(&InputDialogSteps::readBeforeSave);
-  int code = 0;
-  CompareProjectFile(InputFileName, code);
-  InvalidateResults(code);
+  // Results of an input changed since the run are not saved as this one's.
+  ResultsFollowInput(InputFileName);
   if (!WriteProjectFile(InputFileName)) return;  // the writer has said why
   ShowProjectPath(InputFileName);
   AddRecentFile(InputFileName);
@@ -444,6 +444,9 @@ void SaveProjectAsCommand() {
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
     RunInputDialogStep(&InputDialogSteps::readBeforeSave);
+    // The new file takes the results only while they belong to the input,
+    // as the file the project had tells.
+    ResultsFollowInput(previousInput);
     if (!WriteProjectFile(InputFileName)) {
       // The writer has said why; the project stays with the file it had.
       InputFileName = previousInput;

@@ -62,7 +62,8 @@ TEST_F(ChangeCheckTest, MissingFileGivesItsCodeAndWritesNothing) {
 
 TEST_F(ChangeCheckTest, HidingResultsGreysTheResultCommandsOnly) {
   // Code 0 must leave results on show; any positive code must grey the ten
-  // result commands and clear the shown flag, keeping the results valid.
+  // result commands and let the results go: hidden but kept valid, a later
+  // save stored them as the changed input's.
   const int toolbar[] = {30101};
   kit::WindowOpen(0, -1, -1, 900, 600, 30001, toolbar, "Morvane");
   kit::PaneSpec left;
@@ -80,7 +81,7 @@ TEST_F(ChangeCheckTest, HidingResultsGreysTheResultCommandsOnly) {
 
   InvalidateResults(44);
   EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
   for (int item : commands) EXPECT_EQ(kit::test::MenuState(item, 1), 0) << item;
   EXPECT_EQ(kit::test::MenuState(40039, 1), 1);  // File > Open stays
 }

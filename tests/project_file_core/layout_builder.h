@@ -78,7 +78,9 @@ inline void FillResults(ResultDataSet& r, int increments, int points) {
     s.QWDisplacement[p] = 0.002 * p;
     s.QWResistance[p] = 50.0 * p;
   }
+  // A run leaves its valid results shown.
   c.ResultsValid = 1;
+  c.ResultsShown = 1;
 }
 
 // The file of `version` ("Morvane 2.0", "2.2" or "2.3") by the layout.

@@ -84,8 +84,7 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
     f.results->Settlement.TZNodeList[2] = 30;
     f.results->Settlement.TZNodeList[3] = 61;
     if (withResults) layout::FillResults(*f.results, 40, 50);
-    // Results still valid but hidden by a change: stored, and reopened hidden.
-    f.results->Capacity.ResultsShown = 0;
+    // A run's results, valid and shown: stored, and reopened shown.
     const std::string file = layout::Build("Morvane 2.3", f.project, 4, *f.results);
 
     Read r(file);
@@ -102,7 +101,7 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
     EXPECT_EQ(r.project.Design.FactoredLoad[3], 77.0);
     EXPECT_EQ(r.results->Settlement.TZNodeList[3], 61);
     EXPECT_EQ(r.results->Capacity.ResultsValid, withResults ? 1 : 0);
-    EXPECT_EQ(r.results->Capacity.ResultsShown, 0);
+    EXPECT_EQ(r.results->Capacity.ResultsShown, withResults ? 1 : 0);
     if (withResults) {
       EXPECT_EQ(file.size(), 934u + 32 + 1200 + 12 + 904u * 41 + 860 + 16 * 50);
       EXPECT_EQ(r.results->Capacity.PileWeightResult[41], 6041);
@@ -113,6 +112,34 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
       EXPECT_EQ(r.results->Settlement.TopSettlement, 14);
     }
     EXPECT_EQ(SerializeProjectFile(r.project, r.plot, *r.results), file);
+  }
+}
+
+TEST(ProjectFileReader, ResultsStoredHiddenAreLeftOutAsAnEarlierInputs) {
+  // Wrong: a project whose input changed after its run was saved with its
+  // results valid but hidden, and the reopened file offered them as this
+  // input's (the load-settlement plot printed the new load beside the old
+  // run's settlement).
+  const struct {
+    int valid, shown;
+    bool kept;
+  } cases[] = {{1, 1, true}, {1, 0, false}, {1, 7, false}, {0, 1, false}, {0, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.valid) + " " + std::to_string(c.shown));
+    layout::Fixture f;
+    f.project.Options.NumIncrements = 20;
+    layout::FillResults(*f.results, 20, 50);
+    f.results->Capacity.ResultsValid = c.valid;
+    f.results->Capacity.ResultsShown = c.shown;
+    Read r(layout::Build("Morvane 2.3", f.project, 9, *f.results));
+    ASSERT_TRUE(r.outcome.accepted) << r.outcome.problem;
+    EXPECT_EQ(r.results->Capacity.ResultsValid, c.kept ? 1 : 0);
+    EXPECT_EQ(r.results->Capacity.ResultsShown, c.kept ? 1 : 0);
+    // Only results the file offered as valid are worth a word.
+    EXPECT_EQ(r.outcome.resultsDropped, c.valid == 1 && !c.kept);
+    EXPECT_EQ(r.outcome.problem.find("may belong to an earlier input") != std::string::npos,
+              c.valid == 1 && !c.kept)
+        << r.outcome.problem;
   }
 }
 

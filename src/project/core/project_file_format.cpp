@@ -331,6 +331,23 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     }
   }
 
+  // Results stored valid but hidden were hidden because the input changed
+  // after the run (a run leaves its valid results shown, and earlier
+  // builds saved them so after an edit): they may be another input's, so
+  // they are left out rather than offered as this input's.
+  // Nothing but stored results can be shown.
+  if (c.ResultsValid != 1) c.ResultsShown = 0;
+  if (current && c.ResultsValid == 1 && c.ResultsShown != 1) {
+    c.ResultsValid = 0;
+    c.ResultsShown = 0;
+    outcome.resultsDropped = true;
+    outcome.problem = JoinedNote(
+        outcome.problem,
+        "The stored results were saved hidden, as they are once the input changes after a run, "
+        "so they may belong to an earlier input; they were left out: run the analysis again to "
+        "see them.");
+  }
+
   if (!current) {
     // Values that versions 2.0 and 2.2 do not hold.
     c.ResultsShown = 0;

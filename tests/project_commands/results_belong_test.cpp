@@ -1,0 +1,172 @@
+// Results belong to the input they were computed for: an edit lets them
+// go for good (also from a file saved after it), a unit switch does not.
+// Driven through the running program, its dialogs and real files.
+#include <string>
+#include <vector>
+
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/windows.h"
+#include "loop_fixture.h"
+#include "results/results_ids.h"
+#include "views/views_ids.h"
+
+namespace {
+
+constexpr int kAxialLoadField = 1083;
+constexpr int kPileApply = 1246;
+constexpr int kSummaryText = 1224;
+constexpr int kLoadSettlementGrid = 1369;
+constexpr int kResultsGrid = 1370;
+constexpr int kLoadSettlementPlot = 1181;
+
+const std::vector<int> kResultCommands = {
+    cmd::AnalysisResults,      cmd::TzCurvePlot,           cmd::QwCurvePlot,    cmd::LoadSettlement,
+    cmd::LoadDistribution,     cmd::AnalysisResultsButton, cmd::TzCurvesButton, cmd::QwCurveButton,
+    cmd::LoadSettlementButton, cmd::LoadDistributionButton};
+
+// How the saved project is opened again.
+enum class Reopen { ByOpen, ByRestart };
+
+class ResultsBelong : public ProgramLoop, public ::testing::WithParamInterface<Reopen> {
+ protected:
+  void Reopened(const std::string& path) {
+    if (GetParam() == Reopen::ByOpen) {
+      kit::test::AnswerFileDialog(path);
+      Menu(cmd::Open);
+    } else {
+      // The program ended and started again on the file.
+      FreshProgram();
+      ASSERT_FALSE(Start({path}).exited);
+    }
+    ASSERT_EQ(InputFileName, path);
+  }
+
+  static int CommandsEnabled() {
+    int on = 0;
+    for (int command : kResultCommands) on += kit::test::MenuState(command, 1) == 1;
+    return on;
+  }
+  static std::string Strip() { return kit::test::FieldText(kSummaryStripDialog, kSummaryText); }
+  // Whether the profile view carries the results' curves and legends.
+  static bool ProfileShowsResults() {
+    kit::KitSelectWindow(kProfileView);
+    kit::IGrSelect(kit::TargetWindow);
+    for (const kit::test::DrawnText& t : kit::test::CurrentTexts())
+      if (t.text.find("Combined Plot") != std::string::npos) return true;
+    return false;
+  }
+  // The load-settlement dialog, reached even where its command is greyed
+  // (as a dialog left open would be): its table and the texts of its plot.
+  std::string LoadSettlementShown() {
+    OnMenuCommand(cmd::LoadSettlement);
+    EXPECT_FALSE(Continue().exited);
+    std::string shown;
+    const int rows = kit::test::GridRowCount(kLoadSettlementDialog, kLoadSettlementGrid);
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= 2; ++c)
+        shown += kit::test::GridCellText(kLoadSettlementDialog, kLoadSettlementGrid, c, r) + " ";
+    kit::WDialogSelect(kLoadSettlementDialog);
+    kit::IGrSelect(kit::TargetControl, kLoadSettlementPlot);
+    for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) shown += t.text + "|";
+    return shown;
+  }
+  // The first rows of the Analysis Results table.
+  std::string ResultsTableShown() {
+    OnMenuCommand(cmd::AnalysisResults);
+    EXPECT_FALSE(Continue().exited);
+    std::string shown;
+    for (int r = 1; r <= 12; ++r)
+      for (int c = 1; c <= kit::test::GridColumnCount(kResultsTablePage, kResultsGrid); ++c)
+        shown += kit::test::GridCellText(kResultsTablePage, kResultsGrid, c, r) + " ";
+    return shown;
+  }
+};
+
+TEST_P(ResultsBelong, AnEditThenSaveLeavesNoResultInTheReopenedFile) {
+  // Wrong: results hidden by an edit stayed valid, Save stored them, and
+  // the reopened file offered the 2500 kN run's settlement beside the new
+  // 3000 kN load on every Display command.
+  StartWithNewProject();
+  Run();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::string stale = LoadSettlementShown();
+  ASSERT_NE(stale.find("Axial Load (kN) = 2500.0"), std::string::npos) << stale;
+
+  Type(kPileInputPage, kAxialLoadField, "3000");
+  Press(kPileInputPage, kPileApply);
+  EXPECT_EQ(CommandsEnabled(), 0);
+  EXPECT_FALSE(ProfileShowsResults());
+  Menu(cmd::Save);
+  const std::string path = InputFileName;
+
+  Reopened(path);
+  ASSERT_EQ(gProject.Loads.AxialLoad, 3000.0);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+  EXPECT_EQ(CommandsEnabled(), 0);
+  EXPECT_FALSE(ProfileShowsResults());
+  EXPECT_EQ(Strip().find("Pile top settlement"), std::string::npos) << Strip();
+  const std::string shown = LoadSettlementShown();
+  EXPECT_EQ(shown.find("Settlement (mm) ="), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("2500"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("No load-settlement points to plot."), std::string::npos) << shown;
+  // The file written by the edit's Save holds no results either.
+  Menu(cmd::Save);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+
+  // Run makes results belong again.
+  Run();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(CommandsEnabled(), static_cast<int>(kResultCommands.size()));
+}
+
+TEST_P(ResultsBelong, AUnitSwitchThenSaveKeepsTheResultsShownAndReopensThem) {
+  // Wrong: Save after Define > Unit > English took the switch for an edit:
+  // the profile's curves and the summary strip went and every Display
+  // command greyed; the reopened file offered its dialogs but left the
+  // profile and the strip empty.
+  StartWithNewProject();
+  Run();
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  const std::string strip = Strip();
+  // The new project's figures in English units.
+  ASSERT_NE(strip.find("740.6  tons"), std::string::npos) << strip;
+  ASSERT_NE(strip.find("Pile top settlement =  0.2  inch"), std::string::npos) << strip;
+  const std::string table = ResultsTableShown();
+  const std::string loadSettlement = LoadSettlementShown();
+  ASSERT_NE(loadSettlement.find("tons"), std::string::npos) << loadSettlement;
+
+  Menu(cmd::Save);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(CommandsEnabled(), static_cast<int>(kResultCommands.size()));
+  EXPECT_TRUE(ProfileShowsResults());
+  EXPECT_EQ(Strip(), strip);
+  // A dialog accepted unchanged after the save keeps them too.
+  Press(kPileInputPage, kPileApply);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  const std::string path = InputFileName;
+
+  Reopened(path);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(CommandsEnabled(), static_cast<int>(kResultCommands.size()));
+  EXPECT_TRUE(ProfileShowsResults());
+  EXPECT_EQ(Strip(), strip);
+  EXPECT_EQ(ResultsTableShown(), table);
+  EXPECT_EQ(LoadSettlementShown(), loadSettlement);
+  EXPECT_TRUE(kit::test::MessageBoxes().empty()) << LastMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultsBelong, ::testing::Values(Reopen::ByOpen, Reopen::ByRestart),
+                         [](const auto& info) {
+                           return info.param == Reopen::ByOpen ? std::string("ByOpen")
+                                                               : std::string("ByRestart");
+                         });
+
+}  // namespace
