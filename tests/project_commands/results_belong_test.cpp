@@ -9,6 +9,7 @@
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/windows.h"
+#include "input/input_ids.h"
 #include "loop_fixture.h"
 #include "results/results_ids.h"
 #include "views/views_ids.h"
@@ -21,6 +22,7 @@ constexpr int kSummaryText = 1224;
 constexpr int kLoadSettlementGrid = 1369;
 constexpr int kResultsGrid = 1370;
 constexpr int kLoadSettlementPlot = 1181;
+constexpr int kProjectPropertiesOk = 1347;
 
 const std::vector<int> kResultCommands = {
     cmd::AnalysisResults,      cmd::TzCurvePlot,           cmd::QwCurvePlot,    cmd::LoadSettlement,
@@ -101,6 +103,9 @@ TEST_P(ResultsBelong, AnEditThenSaveLeavesNoResultInTheReopenedFile) {
   EXPECT_FALSE(ProfileShowsResults());
   Menu(cmd::Save);
   const std::string path = InputFileName;
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  // The results block alone is some 90 kB.
+  EXPECT_LT(fs::file_size(path), 10000u);
 
   Reopened(path);
   ASSERT_EQ(gProject.Loads.AxialLoad, 3000.0);
@@ -146,7 +151,10 @@ TEST_P(ResultsBelong, AUnitSwitchThenSaveKeepsTheResultsShownAndReopensThem) {
   EXPECT_EQ(CommandsEnabled(), static_cast<int>(kResultCommands.size()));
   EXPECT_TRUE(ProfileShowsResults());
   EXPECT_EQ(Strip(), strip);
-  // A dialog accepted unchanged after the save keeps them too.
+  // Dialogs accepted unchanged after the save keep them too.
+  Menu(cmd::ProjectProperties);
+  Press(kProjectPropertiesDialog, kProjectPropertiesOk);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   Press(kPileInputPage, kPileApply);
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   const std::string path = InputFileName;
@@ -161,6 +169,44 @@ TEST_P(ResultsBelong, AUnitSwitchThenSaveKeepsTheResultsShownAndReopensThem) {
   EXPECT_EQ(ResultsTableShown(), table);
   EXPECT_EQ(LoadSettlementShown(), loadSettlement);
   EXPECT_TRUE(kit::test::MessageBoxes().empty()) << LastMessage();
+}
+
+TEST_P(ResultsBelong, TheSaveBeforeLeavingKeepsSwitchedResultsAndDropsEditedOnes) {
+  // Wrong: "Yes" to the save-changes question always wrote the file without
+  // results, so a project left after a unit switch lost results that still
+  // belonged to it; those of an edited input must go all the same.
+  struct Case {
+    const char* what;
+    bool edit;
+  } cases[] = {{"unit switch", false}, {"unit switch and an edit", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProgram();
+    StartWithNewProject();
+    Run();
+    Menu(cmd::EnglishUnits);
+    if (c.edit) {
+      Type(kPileInputPage, kAxialLoadField, "300");
+      Press(kPileInputPage, kPileApply);
+    }
+    const std::string path = InputFileName;
+    const std::string other = Path(std::string("Other") + (c.edit ? "2" : "1") + ".WQN");
+    fs::copy_file(path, other, fs::copy_options::overwrite_existing);
+    kit::test::AnswerMessageBoxes({1});
+    kit::test::AnswerFileDialog(other);
+    Menu(cmd::Open);
+    ASSERT_FALSE(kit::test::MessageBoxes().empty());
+    ASSERT_EQ(kit::test::MessageBoxes().front().title, "Saving File Confirm");
+    ASSERT_EQ(InputFileName, other);
+
+    Reopened(path);
+    EXPECT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, c.edit ? 0 : 1);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, c.edit ? 0 : 1);
+    EXPECT_EQ(CommandsEnabled(), c.edit ? 0 : static_cast<int>(kResultCommands.size()));
+    EXPECT_EQ(ProfileShowsResults(), !c.edit);
+    EXPECT_EQ(Strip().find("tons") != std::string::npos, !c.edit) << Strip();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ResultsBelong, ::testing::Values(Reopen::ByOpen, Reopen::ByRestart),
