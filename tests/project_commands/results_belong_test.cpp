@@ -23,6 +23,7 @@ constexpr int kLoadSettlementGrid = 1369;
 constexpr int kResultsGrid = 1370;
 constexpr int kLoadSettlementPlot = 1181;
 constexpr int kProjectPropertiesOk = 1347;
+constexpr int kMaxLengthField = 1042;
 
 const std::vector<int> kResultCommands = {
     cmd::AnalysisResults,      cmd::TzCurvePlot,           cmd::QwCurvePlot,    cmd::LoadSettlement,
@@ -206,6 +207,34 @@ TEST_P(ResultsBelong, TheSaveBeforeLeavingKeepsSwitchedResultsAndDropsEditedOnes
     EXPECT_EQ(CommandsEnabled(), c.edit ? 0 : static_cast<int>(kResultCommands.size()));
     EXPECT_EQ(ProfileShowsResults(), !c.edit);
     EXPECT_EQ(Strip().find("tons") != std::string::npos, !c.edit) << Strip();
+  }
+}
+
+TEST_P(ResultsBelong, SaveAsStoresResultsOnlyForTheInputTheyWereRunFor) {
+  // Wrong: Save As read the options dialog (a length typed there but not
+  // yet applied) and wrote the file with the earlier run's results as valid.
+  struct Case {
+    const char* what;
+    const char* typed;  // in the options dialog's maximum pile length
+    bool kept;
+  } cases[] = {{"nothing typed", nullptr, true}, {"a new maximum length typed", "20", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProgram();
+    StartWithNewProject();
+    Run();
+    Menu(cmd::AnalysisOption);
+    if (c.typed != nullptr) kit::test::TypeField(kOptionDialog, kMaxLengthField, c.typed);
+    const std::string path = Path(std::string("Copy") + (c.kept ? "1" : "2") + ".WQN");
+    kit::test::AnswerFileDialog(path);
+    Menu(cmd::SaveAs);
+    ASSERT_EQ(InputFileName, path);
+    EXPECT_EQ(gProject.Options.PL, c.kept ? 25.0 : 20.0);
+
+    Reopened(path);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, c.kept ? 1 : 0);
+    EXPECT_EQ(CommandsEnabled(), c.kept ? static_cast<int>(kResultCommands.size()) : 0);
+    EXPECT_EQ(ProfileShowsResults(), c.kept);
   }
 }
 
