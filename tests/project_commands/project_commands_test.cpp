@@ -146,7 +146,9 @@ TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
     gProject.Info.ProjectTitle = "Stored project";
     gProject.Options.SettlementMethod = c.settlementMethod;
     gProject.Design.DesignCode = kEc7UkAnnex;
+    // A run leaves its valid results shown.
     gResults.Capacity.ResultsValid = c.resultsValid;
+    gResults.Capacity.ResultsShown = c.resultsValid;
     WriteProjectFile(stored);
 
     // Another project takes its place, then the stored one is opened again.
