@@ -19,10 +19,6 @@ constexpr int kResultMenuItems[] = {40050, 40030, 40036, 40062, 40046};
 constexpr int kMenuEnable = 1;
 constexpr int kGreyed = 0;
 
-}  // namespace
-
-namespace {
-
 // The whole of the file at `path`; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   // Only reads: a missing or unreadable file is a difference of its own,
