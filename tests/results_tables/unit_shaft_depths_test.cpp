@@ -1,0 +1,192 @@
+// The unit shaft resistance as the user reads it after a run: in the
+// results table by pile length, in the curve right of the profile (which
+// the main view's print takes as it is) and in the capacity-against-length
+// plot, for projects whose settlement pile differs from the capacity
+// analysis in length or in element count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/core/command_ids.h"
+#include "base/view_state.h"
+#include "input/core/soil_layer_editing.h"
+#include "kit/format.h"
+#include "kit/graphics.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "results/results_ids.h"
+#include "support/program_fixture.h"
+#include "views/core/profile_geometry.h"
+#include "views/main_view.h"
+#include "views/profile_view.h"
+
+namespace {
+
+constexpr int kResultsGrid = 1370;
+constexpr int kProfileWindow = 3;
+constexpr int kLengthField = 1084;
+constexpr int kDiameterField = 1061;
+
+enum class Kind { Clay, Sand, Rock };
+
+struct Case {
+  const char* name;
+  std::function<void(ProjectDataSet&)> setUp;
+  // Typed on the pile page: the settlement pile length and the diameter.
+  const char* length;
+  const char* diameter;
+  std::vector<double> bottoms;  // bottom of each layer below the ground surface
+  std::vector<Kind> kinds;      // what each layer is
+};
+
+// Soft clay 6 m (FHWA clay, constant fs), sand 10 m, rock 10 m; a bored
+// pile 0.9 m across, Lmax 24 m in 100 increments, settlement pile 22 m,
+// Eurocode 7 UK annex.
+void ClaySandRock(ProjectDataSet& p) {
+  ASSERT_TRUE(InsertLayer(p.Soil, 1, kBoredPile, kUnitsSI));
+  p.Soil.LayerThk[1] = 6.0, p.Soil.LayerThk[2] = 10.0, p.Soil.LayerThk[3] = 10.0;
+  p.Options.PL = 24.0, p.Options.NumIncrements = 100;
+  p.Design.DesignCode = kEc7UkAnnex;
+}
+
+const Case kCases[] = {
+    {"sand over rock, settlement pile 20 m of 25", [](ProjectDataSet&) {}, "20", "0.6",
+     {15.0, 30.0},
+     {Kind::Sand, Kind::Rock}},
+    {"clay, sand and rock, settlement pile 22 m of 24", ClaySandRock, "22", "0.9", {6.0, 16.0, 26.0},
+     {Kind::Clay, Kind::Sand, Kind::Rock}},
+    {"sand over rock, 60 elements against 100 increments over the same length",
+     [](ProjectDataSet& p) { p.Options.PileLNE = 60; }, "25", "0.6",
+     {15.0, 30.0},
+     {Kind::Sand, Kind::Rock}},
+};
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+class UnitShaftDepths : public ProgramTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // What the layer at depth z (below the ground surface) is; a depth on a
+  // boundary belongs to the layer below.
+  Kind KindAt(double z) const {
+    const Case& c = GetParam();
+    for (std::size_t k = 0; k < c.bottoms.size(); ++k)
+      if (z < c.bottoms[k]) return c.kinds[k];
+    return c.kinds.back();
+  }
+};
+
+TEST_P(UnitShaftDepths, TableAndPlotsShowEachValueAtItsOwnDepth) {
+  // Wrong: the unit shaft resistance, computed at the settlement nodes, was
+  // listed and drawn as if it stood at the capacity nodes, so the step into
+  // a new layer moved by the ratio of the two node spacings (into rock at
+  // 18.75 m instead of 15 m).
+  const Case& c = GetParam();
+  StartWithNewProject();
+  kit::test::TypeField(kPileInputPage, kLengthField, c.length);
+  kit::test::TypeField(kPileInputPage, kDiameterField, c.diameter);
+  ASSERT_FALSE(Continue().exited);
+  c.setUp(gProject);
+  RunAnalysisAndCloseReport();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  ASSERT_EQ(gProject.Pile.SettlementPileLength, std::stod(c.length));
+  ASSERT_EQ(gProject.Pile.SectionDim[1], std::stod(c.diameter));
+
+  const ProjectDataSet& p = gProject;
+  const CapacityResults& r = gResults.Capacity;
+  const int N = p.Options.NumIncrements, M = p.Options.PileLNE;
+  const double Ls = p.Pile.SettlementPileLength, PL = p.Options.PL;
+  // The soil's own values: the rock's constant resistance at the toe of the
+  // settlement pile and, where the top layer is the clay, its constant one.
+  const double rock = r.UnitShaftResult[M + 1];
+  const double clay = r.UnitShaftResult[1];
+  const auto settlementDepth = [&](int j) { return (j - 1) * Ls / M; };
+  ASSERT_EQ(KindAt(settlementDepth(M + 1)), Kind::Rock);
+  // Each settlement node's own value is of the layer it lies in.
+  for (int j = 1; j <= M + 1; ++j) {
+    const Kind kind = KindAt(settlementDepth(j));
+    if (kind == Kind::Sand) {
+      ASSERT_NE(r.UnitShaftResult[j], rock) << "node " << j;
+    } else {
+      ASSERT_EQ(r.UnitShaftResult[j], kind == Kind::Rock ? rock : clay) << "node " << j;
+    }
+  }
+  const auto expectOfLayer = [&](Kind kind, auto value, auto rockValue, auto clayValue) {
+    if (kind == Kind::Sand) {
+      EXPECT_NE(value, rockValue);
+      if (GetParam().kinds.front() == Kind::Clay) {
+        EXPECT_NE(value, clayValue);
+      }
+    } else {
+      EXPECT_EQ(value, kind == Kind::Rock ? rockValue : clayValue);
+    }
+  };
+
+  // The table by pile length: the value at the depth of each pile's toe,
+  // nothing below the settlement pile.
+  Menu(cmd::AnalysisResults);
+  const auto shown = [](double v) { return Trim(kit::FormatEditDescriptor(v, "(F13.2)")); };
+  int listed = 0;
+  for (int i = 1; i <= N + 1; ++i) {
+    const double z = (i - 1) * PL / N;
+    SCOPED_TRACE("row " + std::to_string(i) + " at " + std::to_string(z) + " m");
+    const std::string cell = Trim(kit::test::GridCellText(kResultsTablePage, kResultsGrid, 2, i));
+    if (z > Ls + 1e-9) {
+      EXPECT_EQ(cell, "");
+      continue;
+    }
+    ASSERT_NE(cell, "");
+    ++listed;
+    expectOfLayer(KindAt(z), cell, shown(rock), shown(clay));
+  }
+  EXPECT_EQ(listed, static_cast<int>(std::floor(Ls / (PL / N) + 1e-9)) + 1);
+
+  // The curve right of the profile: one point per settlement node, at the
+  // node's level.
+  kit::KitSelectWindow(kProfileWindow);
+  kit::IGrSelect(kit::TargetWindow);
+  gView.SelectedResultPlot = 1;
+  DrawProfileWithResults(0);
+  ResultsViewFrame frame;
+  frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
+  DrawResultDepthCurve(frame, 1);
+  ASSERT_EQ(frame.Y.size(), static_cast<std::size_t>(M + 1));
+  ASSERT_EQ(frame.X1.size(), static_cast<std::size_t>(M + 1));
+  const auto atX = [&](double v) { return 0.5f * frame.W * static_cast<float>(v) / frame.A; };
+  for (int j = 1; j <= M + 1; ++j) {
+    SCOPED_TRACE("profile node " + std::to_string(j));
+    const double z = settlementDepth(j);
+    EXPECT_NEAR(frame.Y[static_cast<std::size_t>(j - 1)], frame.Pt - z, 1e-4);
+    expectOfLayer(KindAt(z), frame.X1[static_cast<std::size_t>(j - 1)], atX(rock), atX(clay));
+  }
+
+  // The plot against pile length: the settlement nodes within its length.
+  std::vector<float> x(kMaxNodes, -1.0f), y(kMaxNodes, 1.0f);
+  int k = 1;
+  PlotCapacityVsLength(k, x.data(), y.data());
+  int drawn = 0;
+  for (int j = 1; j <= M + 1 && settlementDepth(j) <= PL + 1e-9; ++j) {
+    SCOPED_TRACE("plot node " + std::to_string(j));
+    const double z = settlementDepth(j);
+    EXPECT_NEAR(y[static_cast<std::size_t>(j - 1)], -z, 1e-4);
+    expectOfLayer(KindAt(z), x[static_cast<std::size_t>(j - 1)], static_cast<float>(rock),
+                  static_cast<float>(clay));
+    ++drawn;
+  }
+  EXPECT_GT(drawn, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, UnitShaftDepths, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
+
+}  // namespace
