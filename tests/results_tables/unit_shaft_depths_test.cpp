@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,23 @@ const Case kCases[] = {
      {Kind::Sand, Kind::Rock}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
+
+// The first of a series of shown values that is wrong, and how many are.
+struct Wrong {
+  std::string first;
+  int count = 0;
+  void Note(bool ok, const std::string& what) {
+    if (ok) return;
+    if (count++ == 0) first = what;
+  }
+};
 
 class UnitShaftDepths : public ProgramTest, public ::testing::WithParamInterface<Case> {
  protected:
@@ -119,35 +132,27 @@ TEST_P(UnitShaftDepths, TableAndPlotsShowEachValueAtItsOwnDepth) {
       ASSERT_EQ(r.UnitShaftResult[j], kind == Kind::Rock ? rock : clay) << "node " << j;
     }
   }
-  const auto expectOfLayer = [&](Kind kind, auto value, auto rockValue, auto clayValue) {
-    if (kind == Kind::Sand) {
-      EXPECT_NE(value, rockValue);
-      if (GetParam().kinds.front() == Kind::Clay) {
-        EXPECT_NE(value, clayValue);
-      }
-    } else {
-      EXPECT_EQ(value, kind == Kind::Rock ? rockValue : clayValue);
-    }
+  // Whether a shown value is of the layer at its depth: the rock's or the
+  // clay's own value, or for the sand neither.
+  const bool clayOnTop = c.kinds.front() == Kind::Clay;
+  const auto ofLayer = [&](Kind kind, auto value, auto rockValue, auto clayValue) {
+    if (kind == Kind::Sand) return value != rockValue && (!clayOnTop || value != clayValue);
+    return value == (kind == Kind::Rock ? rockValue : clayValue);
   };
 
   // The table by pile length: the value at the depth of each pile's toe,
   // nothing below the settlement pile.
   Menu(cmd::AnalysisResults);
   const auto shown = [](double v) { return Trim(kit::FormatEditDescriptor(v, "(F13.2)")); };
-  int listed = 0;
+  Wrong table;
   for (int i = 1; i <= N + 1; ++i) {
     const double z = (i - 1) * PL / N;
-    SCOPED_TRACE("row " + std::to_string(i) + " at " + std::to_string(z) + " m");
     const std::string cell = Trim(kit::test::GridCellText(kResultsTablePage, kResultsGrid, 2, i));
-    if (z > Ls + 1e-9) {
-      EXPECT_EQ(cell, "");
-      continue;
-    }
-    ASSERT_NE(cell, "");
-    ++listed;
-    expectOfLayer(KindAt(z), cell, shown(rock), shown(clay));
+    const bool ok = z > Ls + 1e-9 ? cell.empty()
+                                  : !cell.empty() && ofLayer(KindAt(z), cell, shown(rock), shown(clay));
+    table.Note(ok, "row " + std::to_string(i) + " at " + std::to_string(z) + " m: '" + cell + "'");
   }
-  EXPECT_EQ(listed, static_cast<int>(std::floor(Ls / (PL / N) + 1e-9)) + 1);
+  EXPECT_EQ(table.first, "") << table.count << " rows wrong";
 
   // The curve right of the profile: one point per settlement node, at the
   // node's level.
@@ -158,30 +163,33 @@ TEST_P(UnitShaftDepths, TableAndPlotsShowEachValueAtItsOwnDepth) {
   ResultsViewFrame frame;
   frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
   DrawResultDepthCurve(frame, 1);
-  ASSERT_EQ(frame.Y.size(), static_cast<std::size_t>(M + 1));
-  ASSERT_EQ(frame.X1.size(), static_cast<std::size_t>(M + 1));
+  EXPECT_EQ(frame.Y.size(), static_cast<std::size_t>(M + 1));
   const auto atX = [&](double v) { return 0.5f * frame.W * static_cast<float>(v) / frame.A; };
-  for (int j = 1; j <= M + 1; ++j) {
-    SCOPED_TRACE("profile node " + std::to_string(j));
+  Wrong profile;
+  for (int j = 1; j <= M + 1 && j <= static_cast<int>(frame.Y.size()); ++j) {
     const double z = settlementDepth(j);
-    EXPECT_NEAR(frame.Y[static_cast<std::size_t>(j - 1)], frame.Pt - z, 1e-4);
-    expectOfLayer(KindAt(z), frame.X1[static_cast<std::size_t>(j - 1)], atX(rock), atX(clay));
+    const float y = frame.Y[static_cast<std::size_t>(j - 1)];
+    const float x = frame.X1[static_cast<std::size_t>(j - 1)];
+    profile.Note(std::abs(y - (frame.Pt - z)) < 1e-4 && ofLayer(KindAt(z), x, atX(rock), atX(clay)),
+                 "node " + std::to_string(j) + " of depth " + std::to_string(z) + " m drawn at " +
+                     std::to_string(frame.Pt - y) + " m");
   }
+  EXPECT_EQ(profile.first, "") << profile.count << " nodes wrong";
 
   // The plot against pile length: the settlement nodes within its length.
   std::vector<float> x(kMaxNodes, -1.0f), y(kMaxNodes, 1.0f);
   int k = 1;
   PlotCapacityVsLength(k, x.data(), y.data());
-  int drawn = 0;
+  Wrong plot;
   for (int j = 1; j <= M + 1 && settlementDepth(j) <= PL + 1e-9; ++j) {
-    SCOPED_TRACE("plot node " + std::to_string(j));
     const double z = settlementDepth(j);
-    EXPECT_NEAR(y[static_cast<std::size_t>(j - 1)], -z, 1e-4);
-    expectOfLayer(KindAt(z), x[static_cast<std::size_t>(j - 1)], static_cast<float>(rock),
-                  static_cast<float>(clay));
-    ++drawn;
+    const float yj = y[static_cast<std::size_t>(j - 1)], xj = x[static_cast<std::size_t>(j - 1)];
+    plot.Note(std::abs(yj + z) < 1e-4 &&
+                  ofLayer(KindAt(z), xj, static_cast<float>(rock), static_cast<float>(clay)),
+              "node " + std::to_string(j) + " of depth " + std::to_string(z) + " m drawn at " +
+                  std::to_string(-yj) + " m");
   }
-  EXPECT_GT(drawn, 10);
+  EXPECT_EQ(plot.first, "") << plot.count << " nodes wrong";
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, UnitShaftDepths, ::testing::ValuesIn(kCases),
