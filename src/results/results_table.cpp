@@ -120,8 +120,8 @@ void FillResultsTable() {
         kit::WGridPutCellString(kResultsGrid, c, i, "");
         continue;
       }
-      const double v = ResultsTableValue(p.Design, c, length, fs.value_or(0.0),
-                                         r.ShaftCapacity[i], r.BaseCapacity[i]);
+      const double v = ResultsTableValue(p.Design, c, length, fs.value_or(0.0), r.ShaftCapacity[i],
+                                         r.BaseCapacity[i]);
       kit::WGridPutCellDouble(kResultsGrid, c, i, v, "(F13.2)");
     }
   }

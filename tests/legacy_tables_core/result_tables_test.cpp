@@ -212,10 +212,10 @@ TEST(ResultsSummaryTable, UnitShaftResistanceAtEachRowsOwnDepth) {
   const ResultTable t = ResultsSummaryTable(p, *c);
   const std::vector<double>& fs = t.columns[1].values;
   ASSERT_EQ(fs.size(), 101u);
-  EXPECT_DOUBLE_EQ(fs[0], 1.0);      // the pile top: node 1
-  EXPECT_DOUBLE_EQ(fs[60], 76.0);    // 15 m: node 76 (0.2 m apart)
-  EXPECT_DOUBLE_EQ(fs[61], 77.25);   // 15.25 m: a quarter past node 77
-  EXPECT_DOUBLE_EQ(fs[80], 101.0);   // 20 m: the settlement pile's toe
+  EXPECT_DOUBLE_EQ(fs[0], 1.0);     // the pile top: node 1
+  EXPECT_DOUBLE_EQ(fs[60], 76.0);   // 15 m: node 76 (0.2 m apart)
+  EXPECT_DOUBLE_EQ(fs[61], 77.25);  // 15.25 m: a quarter past node 77
+  EXPECT_DOUBLE_EQ(fs[80], 101.0);  // 20 m: the settlement pile's toe
   for (std::size_t r = 81; r < fs.size(); ++r) EXPECT_TRUE(std::isnan(fs[r])) << "row " << r + 1;
 }
 

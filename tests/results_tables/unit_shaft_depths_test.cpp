@@ -53,10 +53,9 @@ void ClaySandRock(ProjectDataSet& p) {
   p.Soil.LayerThk[1] = 6.0, p.Soil.LayerThk[2] = 10.0, p.Soil.LayerThk[3] = 10.0;
   PileData& pile = p.Pile;
   pile.SectionDim[1] = pile.PileDiameter = 0.9;
-  const SectionProps s =
-      SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
-                        pile.SectionDim[3], pile.SectionDim[4],
-                        SectionProps{pile.PilePerimeter, pile.ToeArea, 0.0, pile.SecondMoment});
+  const SectionProps s = SectionProperties(
+      pile.SectionType, pile.SectionDim[1], pile.SectionDim[2], pile.SectionDim[3],
+      pile.SectionDim[4], SectionProps{pile.PilePerimeter, pile.ToeArea, 0.0, pile.SecondMoment});
   pile.PilePerimeter = s.perimeter, pile.ToeArea = s.grossArea, pile.SecondMoment = s.secondMoment;
   p.Options.PL = 24.0, p.Options.NumIncrements = 100;
   pile.SettlementPileLength = 22.0;
@@ -68,7 +67,9 @@ const Case kCases[] = {
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 20.0; },
      {15.0, 30.0},
      {Kind::Sand, Kind::Rock}},
-    {"clay, sand and rock, settlement pile 22 m of 24", ClaySandRock, {6.0, 16.0, 26.0},
+    {"clay, sand and rock, settlement pile 22 m of 24",
+     ClaySandRock,
+     {6.0, 16.0, 26.0},
      {Kind::Clay, Kind::Sand, Kind::Rock}},
     {"sand over rock, 60 elements against 100 increments over the same length",
      [](ProjectDataSet& p) { p.Options.PileLNE = 60; },
@@ -171,9 +172,11 @@ TEST_P(UnitShaftDepths, TableAndPlotsShowEachValueAtItsOwnDepth) {
     for (int i = 1; i <= N + 1; ++i) {
       const double z = (i - 1) * PL / N;
       const std::string cell = Trim(kit::test::GridCellText(kResultsTablePage, kResultsGrid, 2, i));
-      const bool ok = z > Ls + 1e-9 ? cell.empty()
-                                    : !cell.empty() && ofLayer(KindAt(z), cell, shown(rock), shown(clay));
-      table.Note(ok, "row " + std::to_string(i) + " at " + std::to_string(z) + " m: '" + cell + "'");
+      const bool ok = z > Ls + 1e-9
+                          ? cell.empty()
+                          : !cell.empty() && ofLayer(KindAt(z), cell, shown(rock), shown(clay));
+      table.Note(ok,
+                 "row " + std::to_string(i) + " at " + std::to_string(z) + " m: '" + cell + "'");
     }
     EXPECT_EQ(table.first, "") << table.count << " rows wrong";
 
@@ -193,9 +196,10 @@ TEST_P(UnitShaftDepths, TableAndPlotsShowEachValueAtItsOwnDepth) {
       const double z = settlementDepth(j);
       const float y = frame.Y[static_cast<std::size_t>(j - 1)];
       const float x = frame.X1[static_cast<std::size_t>(j - 1)];
-      profile.Note(std::abs(y - (frame.Pt - z)) < 1e-4 && ofLayer(KindAt(z), x, atX(rock), atX(clay)),
-                   "node " + std::to_string(j) + " of depth " + std::to_string(z) + " m drawn at " +
-                       std::to_string(frame.Pt - y) + " m");
+      profile.Note(
+          std::abs(y - (frame.Pt - z)) < 1e-4 && ofLayer(KindAt(z), x, atX(rock), atX(clay)),
+          "node " + std::to_string(j) + " of depth " + std::to_string(z) + " m drawn at " +
+              std::to_string(frame.Pt - y) + " m");
     }
     EXPECT_EQ(profile.first, "") << profile.count << " nodes wrong";
 

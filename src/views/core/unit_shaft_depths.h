@@ -27,5 +27,4 @@ double UnitShaftNodeDepth(const ProjectDataSet& p, int j);
 // value) above the pile top, below the settlement pile's toe, where neither
 // neighbour lies in the layer of z, or when the settlement nodes are
 // unusable.
-std::optional<double> UnitShaftAtDepth(const ProjectDataSet& p, const CapacityResults& r,
-                                       double z);
+std::optional<double> UnitShaftAtDepth(const ProjectDataSet& p, const CapacityResults& r, double z);

@@ -21,7 +21,7 @@ struct TableColumn {
   int templateColumn = 1;  // column of the source grid's template
   int width = 0;           // dialog units
   std::string heading;
-  std::string format;  // edit descriptor; empty: the template column's own
+  std::string format;          // edit descriptor; empty: the template column's own
   std::vector<double> values;  // kNoTableValue: none, the cell stays empty
 };
 
