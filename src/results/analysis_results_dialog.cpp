@@ -24,16 +24,10 @@ constexpr int kMaximumField = 1327;
 constexpr int kDialogIcon = 2004;
 constexpr std::size_t kEntryWidth = 128;
 
-// Scratch arrays of the plot: one value per capacity node of the project.
-// The plot writes NumIncrements + 1 values; a count beyond what a run can
-// produce is held to the result arrays' size.
+// Scratch arrays of the plot: one value per node of its curve, as many as
+// the result arrays hold.
 struct PlotPoints {
-  std::vector<float> x, y;
-  PlotPoints() {
-    const int nodes = std::clamp(gProject.Options.NumIncrements, 0, kMaxIncrements) + 1;
-    x.assign(static_cast<std::size_t>(nodes), 0.0f);
-    y.assign(static_cast<std::size_t>(nodes), 0.0f);
-  }
+  std::vector<float> x = std::vector<float>(kMaxNodes, 0.0f), y = x;
 };
 
 // Draws quantity q into the page's bitmap and shows it on the plot control.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/window_ids.h"
@@ -12,6 +13,7 @@
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
 #include "views/core/design_resistances.h"
+#include "views/core/unit_shaft_depths.h"
 #include "views/views_ids.h"
 
 namespace {
@@ -110,9 +112,16 @@ void FillResultsTable() {
     const double length =
         n > 0 ? static_cast<double>(i - 1) * p.Options.PL / static_cast<double>(n) : 0.0;
     kit::WGridPutCellDouble(kResultsGrid, 1, i, length, "(F13.3)");
+    // The unit shaft resistance at the depth of this pile's toe, where the
+    // settlement analysis gives one; below its pile the cell stays empty.
+    const std::optional<double> fs = UnitShaftAtDepth(p, r, length);
     for (int c = 2; c <= columns; ++c) {
-      const double v = ResultsTableValue(p.Design, c, length, r.UnitShaftResult[i],
-                                         r.ShaftCapacity[i], r.BaseCapacity[i]);
+      if (c == 2 && !fs) {
+        kit::WGridPutCellString(kResultsGrid, c, i, "");
+        continue;
+      }
+      const double v = ResultsTableValue(p.Design, c, length, fs.value_or(0.0), r.ShaftCapacity[i],
+                                         r.BaseCapacity[i]);
       kit::WGridPutCellDouble(kResultsGrid, c, i, v, "(F13.2)");
     }
   }

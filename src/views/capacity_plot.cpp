@@ -151,9 +151,7 @@ std::string TitleWithCode(const std::string& title, int designCode) {
 void PlotCapacityVsLength(int& k, float* x, float* y) {
   ProjectDataSet& p = gProject;
   const CapacityResults& r = gResults.Capacity;
-  const int nodes = RunNodeCount(p);
   const int N = p.Options.NumIncrements;
-  for (int i = 0; i < nodes; ++i) x[i] = 0.0f, y[i] = 0.0f;
 
   // A quantity the code does not list (the combo can still hold one from
   // the code before) is drawn as the nearest one it does.
@@ -161,6 +159,10 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   double L = p.Pile.PileLC;
   // A pile of no length has no plot; a unit length keeps the scales finite.
   if (!(L > 0) || !std::isfinite(L)) L = 1.0;
+  // The unit shaft resistance at the settlement nodes within the plotted
+  // length, every other quantity at the capacity nodes.
+  const int nodes = ResultCurveNodeCount(p, q, L);
+  for (int i = 0; i < nodes; ++i) x[i] = 0.0f, y[i] = 0.0f;
 
   // Curves: x the quantity, c1 and c2 the parts of a combined quantity.
   std::vector<float> c1(static_cast<std::size_t>(nodes), 0.0f), c2 = c1;
@@ -168,7 +170,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   const bool combined = q != 0 && members.count == 3;
   for (int i = 1; i <= nodes && q != 0; ++i) {
     x[i - 1] = PlotQuantityAtNode(p.Design, r, members.quantity[0], i);
-    y[i - 1] = static_cast<float>(-(i - 1) * L / N);
+    y[i - 1] = static_cast<float>(q == 1 ? -ResultCurveNodeDepth(p, q, i) : -(i - 1) * L / N);
     if (combined) {
       c1[static_cast<std::size_t>(i - 1)] = PlotQuantityAtNode(p.Design, r, members.quantity[1], i);
       c2[static_cast<std::size_t>(i - 1)] = PlotQuantityAtNode(p.Design, r, members.quantity[2], i);
@@ -397,8 +399,7 @@ void RedrawAnalysisResultsPage() {
   kit::WBitmapCreate(gView.ResultsPlotBitmap, width, height);
   if (gView.ResultsPlotBitmap <= 0) return;
   kit::IGrSelect(kit::TargetBitmap, gView.ResultsPlotBitmap);
-  const int nodes = std::max(RunNodeCount(gProject), 1);
-  std::vector<float> x(static_cast<std::size_t>(nodes)), y(static_cast<std::size_t>(nodes));
+  std::vector<float> x(kMaxNodes), y(kMaxNodes);
   PlotCapacityVsLength(k, x.data(), y.data());
   kit::WDialogSelect(kResultsPlotPage);
   kit::IGrSelect(kit::TargetControl, kResultsPlotControl);

@@ -10,8 +10,8 @@ void DrawProfile(int highlight);
 void DrawProfileWithResults(int highlight);
 // Redraw or resize of the capacity plot on the Analysis Results page.
 void RedrawAnalysisResultsPage();
-// Plots quantity k against pile length; x and y receive the plotted values
-// (at least NumIncrements + 1 each).
+// Plots quantity k against pile length; x and y receive the plotted values,
+// one per node of the quantity's curve (kMaxNodes each holds any).
 void PlotCapacityVsLength(int& k, float* x, float* y);
 
 // Main-view redraw: the results view when results are shown, otherwise the

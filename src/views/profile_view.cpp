@@ -456,8 +456,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   if (k == 0) return;
   frame.A = static_cast<float>(ResultAxisMaximum(p, r, k));
   const bool scaled = UsableAxisMaximum(frame.A);
-  const int nodes = RunNodeCount(p);
-  const int N = p.Options.NumIncrements;
+  const int nodes = ResultCurveNodeCount(p, k);
   const CurveMembers members = ResultCurveMembers(k);
   std::vector<float>* xs[3] = {&frame.X1, &frame.X2, &frame.X3};
   const int colours[3] = {kit::KitRgb(255, 0, 0), kit::KitRgb(0, 0, 255), kit::KitRgb(0, 191, 0)};
@@ -466,7 +465,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   frame.Y.assign(static_cast<std::size_t>(nodes), 0.0f);
   for (int i = 1; i <= nodes; ++i) {
     frame.Y[static_cast<std::size_t>(i - 1)] =
-        static_cast<float>(frame.Pt - (i - 1) * p.Pile.PileLC / N);
+        static_cast<float>(frame.Pt - ResultCurveNodeDepth(p, k, i));
   }
   // The legends start at 0.2 W (line) and 0.35 W (text); where the widest
   // text would pass the picture's right edge, they all move left by as much.

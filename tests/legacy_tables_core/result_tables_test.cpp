@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,10 @@ ProjectDataSet SummaryProject(int designCode) {
   p.Options.NumIncrements = 100;
   p.Options.PL = 25.0;
   p.Pile.PileLC = 25.0;
+  // The settlement pile, whose nodes hold the unit shaft resistance, as long
+  // and as finely divided as the capacity profile.
+  p.Options.PileLNE = 100;
+  p.Pile.SettlementPileLength = 25.0;
   p.Pile.PileDiameter = 0.6;
   p.Design.DesignCode = designCode;
   p.Soil.LayerNo = 3;
@@ -192,6 +197,26 @@ TEST(ResultsSummaryTable, UnitShaftResistanceAndEachCodesOwnDesignRule) {
     EXPECT_NEAR(at(7), k.base, 1e-9) << "code " << k.code;
     EXPECT_NEAR(at(8), k.total, 1e-9) << "code " << k.code;
   }
+}
+
+TEST(ResultsSummaryTable, UnitShaftResistanceAtEachRowsOwnDepth) {
+  // Wrong: the fs column listed the settlement node of the row's number, so
+  // with a settlement pile of 20 m under a profile of 25 m every value stood
+  // 25/20 too deep, and rows below the settlement pile showed old values.
+  ProjectDataSet p = SummaryProject(kWorkingLoad);
+  p.Soil.LayerNo = 1;
+  p.Soil.LayerThk[1] = 30.0;
+  p.Pile.SettlementPileLength = 20.0;
+  auto c = std::make_unique<CapacityResults>();
+  for (int j = 1; j <= kMaxNodes; ++j) c->UnitShaftResult[j] = j;  // node j: j kPa
+  const ResultTable t = ResultsSummaryTable(p, *c);
+  const std::vector<double>& fs = t.columns[1].values;
+  ASSERT_EQ(fs.size(), 101u);
+  EXPECT_DOUBLE_EQ(fs[0], 1.0);     // the pile top: node 1
+  EXPECT_DOUBLE_EQ(fs[60], 76.0);   // 15 m: node 76 (0.2 m apart)
+  EXPECT_DOUBLE_EQ(fs[61], 77.25);  // 15.25 m: a quarter past node 77
+  EXPECT_DOUBLE_EQ(fs[80], 101.0);  // 20 m: the settlement pile's toe
+  for (std::size_t r = 81; r < fs.size(); ++r) EXPECT_TRUE(std::isnan(fs[r])) << "row " << r + 1;
 }
 
 TEST(ResultsSummaryTable, EnglishHeadingsOverTheStoredValues) {

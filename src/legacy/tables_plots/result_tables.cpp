@@ -2,6 +2,7 @@
 // whole family, driven by what the table core says each table shows.
 #include "legacy/tables_plots/result_tables.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "kit/dialogs.h"
@@ -84,9 +85,13 @@ int ShowTable(const ResultTable& t) {
     // Without layers the rows keep the column background.
     if (t.rowColours[r] >= 0) kit::WGridColourRow(kEditorGrid, row, kBlack, t.rowColours[r]);
     kit::WGridLabelRow(kEditorGrid, row, t.rowLabels[r]);
-    for (int i = 1; i <= n; ++i)
-      kit::WGridPutCellDouble(kEditorGrid, i, row,
-                              t.columns[static_cast<std::size_t>(i - 1)].values[r]);
+    for (int i = 1; i <= n; ++i) {
+      const double v = t.columns[static_cast<std::size_t>(i - 1)].values[r];
+      if (std::isnan(v))
+        kit::WGridPutCellString(kEditorGrid, i, row, "");
+      else
+        kit::WGridPutCellDouble(kEditorGrid, i, row, v);
+    }
   }
   return window;
 }

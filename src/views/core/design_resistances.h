@@ -32,6 +32,9 @@ void CombinedQuantityMembers(int k, int& first, int& second, int& third);
 double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs, double Qb);
 
 // Quantity k at capacity node `node` of the results (1 .. 301; 0 outside).
+// Quantity 1 is the stored unit shaft resistance of the same index, which
+// belongs to settlement node `node`: whatever shows it beside the capacities
+// takes it by depth instead (views/core/unit_shaft_depths.h).
 double DesignQuantityAtNode(const DesignSettings& design, const CapacityResults& results, int k,
                             int node);
 

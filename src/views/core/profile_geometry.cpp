@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "views/core/design_resistances.h"
+#include "views/core/unit_shaft_depths.h"
 
 int ProfileLayerCount(const ProjectDataSet& p) { return std::clamp(p.Soil.LayerNo, 0, kMaxLayers); }
 
@@ -145,11 +146,15 @@ NodeMaxima RunMaxima(const ProjectDataSet& p, const CapacityResults& r) {
   for (int i = 1; i <= n; ++i) {
     const double qs = static_cast<float>(r.ShaftCapacity[i]);
     const double qb = static_cast<float>(r.BaseCapacity[i]);
-    const double fs = static_cast<float>(r.UnitShaftResult[i]);
     if (i == 1 || qs > m.shaft) m.shaft = qs;
     if (i == 1 || qb > m.base) m.base = qb;
     if (i == 1 || qs + qb > m.total) m.total = qs + qb;
-    if (i == 1 || fs > m.unitShaft) m.unitShaft = fs;
+  }
+  // The unit shaft resistance over the nodes where it was computed.
+  const int ns = ResultCurveNodeCount(p, 1);
+  for (int j = 1; j <= ns; ++j) {
+    const double fs = static_cast<float>(r.UnitShaftResult[j]);
+    if (j == 1 || fs > m.unitShaft) m.unitShaft = fs;
   }
   return m;
 }
@@ -225,6 +230,23 @@ CurveMembers ResultCurveMembers(int k) {
     c.quantity[0] = k, c.legend[0] = k;
   }
   return c;
+}
+
+int ResultCurveNodeCount(const ProjectDataSet& p, int k, double deepest) {
+  if (k != 1) return RunNodeCount(p);
+  const int count = UnitShaftNodeCount(p);
+  const double spacing = UnitShaftNodeDepth(p, 2);
+  // A node a rounding below `deepest` still counts: the toe of a settlement
+  // pile as long as the deepest capacity node stands at it.
+  if (!(deepest < std::numeric_limits<double>::infinity()) || count < 2) return count;
+  if (!(deepest >= 0)) return 0;
+  const double within = std::floor(deepest / spacing + 1e-6) + 1;
+  return within >= count ? count : static_cast<int>(within);
+}
+
+double ResultCurveNodeDepth(const ProjectDataSet& p, int k, int i) {
+  if (k == 1) return UnitShaftNodeDepth(p, i);
+  return (i - 1) * p.Pile.PileLC / p.Options.NumIncrements;
 }
 
 float PlotQuantityAtNode(const DesignSettings& d, const CapacityResults& r, int q, int node) {

@@ -5,6 +5,7 @@
 // the scales of the result plots. Plain computations over the project; the
 // drawing routines and the hit test use the same numbers, so a click lands
 // on exactly what was drawn.
+#include <limits>
 #include <vector>
 
 #include "project/core/project_data.h"
@@ -103,8 +104,17 @@ struct CurveMembers {
 };
 CurveMembers ResultCurveMembers(int k);
 
-// Value of quantity q at node i as the plots take it: Qs and Qb rounded to
-// single precision before the factors apply.
+// The nodes a result curve passes through. The unit shaft resistance
+// (quantity 1) is drawn at the settlement nodes where the run computed it,
+// down to `deepest` below the pile top; every other quantity at the capacity
+// nodes of the run. Count of the nodes, and the depth of node i below the
+// pile top.
+int ResultCurveNodeCount(const ProjectDataSet& p, int k,
+                         double deepest = std::numeric_limits<double>::infinity());
+double ResultCurveNodeDepth(const ProjectDataSet& p, int k, int i);
+
+// Value of quantity q at node i of its curve (above) as the plots take it:
+// Qs and Qb rounded to single precision before the factors apply.
 float PlotQuantityAtNode(const DesignSettings& d, const CapacityResults& r, int q, int node);
 
 // --- capacity-against-length plot -------------------------------------------

@@ -1,11 +1,13 @@
 #include "legacy/core/tables_plots/result_tables.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
 #include "project/core/project_file_format.h"
 #include "views/core/design_resistances.h"
+#include "views/core/unit_shaft_depths.h"
 
 namespace {
 
@@ -130,18 +132,21 @@ ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& 
   for (int i = 0; i < 8; ++i) t.columns.push_back({kTemplateF102, widths[i], headings[i], "", {}});
   const DesignSettings& d = p.Design;
   for (int r = 1; r <= n + 1; ++r) {
-    const double fs = c.UnitShaftResult[r], Qs = c.ShaftCapacity[r], Qb = c.BaseCapacity[r];
+    const double length =
+        n > 0 ? static_cast<double>(r - 1) * p.Pile.PileLC / static_cast<double>(n) : 0.0;
+    // The unit shaft resistance where the settlement analysis gives one at
+    // this toe depth; none below its pile.
+    const std::optional<double> fs = UnitShaftAtDepth(p, c, length);
+    const double Qs = c.ShaftCapacity[r], Qb = c.BaseCapacity[r];
     const double row[8] = {p.Pile.PileDiameter,
-                           DesignQuantityAtNode(d, c, 1, r),
+                           fs ? *fs : kNoTableValue,
                            Qs,
                            Qb,
                            Qs + Qb,
-                           DesignQuantity(d, kDesignCompression, fs, Qs, 0.0),
-                           DesignQuantity(d, kDesignCompression, fs, 0.0, Qb),
-                           DesignQuantity(d, kDesignCompression, fs, Qs, Qb)};
+                           DesignQuantity(d, kDesignCompression, 0.0, Qs, 0.0),
+                           DesignQuantity(d, kDesignCompression, 0.0, 0.0, Qb),
+                           DesignQuantity(d, kDesignCompression, 0.0, Qs, Qb)};
     for (int i = 0; i < 8; ++i) t.columns[static_cast<std::size_t>(i)].values.push_back(row[i]);
-    const double length =
-        n > 0 ? static_cast<double>(r - 1) * p.Pile.PileLC / static_cast<double>(n) : 0.0;
     t.rowLabels.push_back(TrimRight(DoubleText(length, "(F7.2)")));
   }
   t.rowColours = LayerRowColours(p.Soil, p.Options.PL, n);

@@ -3,6 +3,7 @@
 // columns with their headings, widths, formats and values, the row labels
 // and row colours, and where each window goes. The drawing side only hands
 // these to the grid editor.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ struct TableColumn {
   int templateColumn = 1;  // column of the source grid's template
   int width = 0;           // dialog units
   std::string heading;
-  std::string format;  // edit descriptor; empty: the template column's own
-  std::vector<double> values;
+  std::string format;          // edit descriptor; empty: the template column's own
+  std::vector<double> values;  // kNoTableValue: none, the cell stays empty
 };
+
+// A cell of the summary that has no value.
+inline constexpr double kNoTableValue = std::numeric_limits<double>::quiet_NaN();
 
 // Where the columns come from: the two-column grid that the curve tables
 // share, or the capacity grid of the summary.
