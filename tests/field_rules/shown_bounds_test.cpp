@@ -13,6 +13,7 @@
 
 #include "base/core/command_ids.h"
 #include "input/core/design_factors.h"
+#include "input/core/section_rules.h"
 #include "input/core/soil_model_choice.h"
 #include "input/input_ids.h"
 #include "input/ruled_fields.h"
@@ -75,6 +76,7 @@ struct Reach {
   int ok;
   std::function<double()> stored;
   const ValueRule* rule;
+  bool onlyInSomeStates = false;  // a soil layer field the layer's state may hide
 };
 
 class ShownBounds : public ProgramTest {
@@ -102,7 +104,10 @@ class ShownBounds : public ProgramTest {
     const ValueRange exact = RuleRange(*r.rule, units);
     const double below = exact.lo - 1.0 - std::abs(exact.lo);
     r.open();
-    if (kit::test::FieldState(r.dialog, r.field) != kit::kEnabled) return;
+    if (kit::test::FieldState(r.dialog, r.field) != kit::kEnabled) {
+      EXPECT_TRUE(r.onlyInSomeStates) << "the field cannot be typed into";
+      return;
+    }
     std::size_t shown = kit::test::MessageBoxes().size();
     kit::test::TypeField(r.dialog, r.field, std::to_string(below));
     Press(r.okDialog, r.ok);
@@ -117,8 +122,11 @@ class ShownBounds : public ProgramTest {
       kit::test::TypeField(r.dialog, r.field, typed);
       Press(r.okDialog, r.ok);
       EXPECT_EQ(kit::test::MessageBoxes().size(), shown) << LastMessage();
-      EXPECT_EQ(r.stored(), Kept(typed, exact, high));
-      EXPECT_TRUE(WithinRule(*r.rule, r.stored(), units));
+      // A section's dimensions are stored as the section derives them.
+      if (r.stored) {
+        EXPECT_EQ(r.stored(), Kept(typed, exact, high));
+        EXPECT_TRUE(WithinRule(*r.rule, r.stored(), units));
+      }
     }
   }
 
@@ -164,6 +172,12 @@ class ShownBounds : public ProgramTest {
     for (const auto& [field, stored] : optionFields)
       out.push_back({"options " + std::to_string(field), options, kOptionDialog, field,
                      kOptionDialog, kOptionOk, stored, RuleOf(kOptionDialog, field)});
+    // The internal shaft factor is offered for an unplugged pipe.
+    out[2].open = [] {
+      gProject.Pile.SectionType = kPipeSection;
+      gProject.Options.PlugCondition = kUnplugged;
+      Menu(cmd::AnalysisOption);
+    };
     const auto fleming = [] { Menu(cmd::Fleming); };
     const std::pair<int, std::function<double()>> flemingFields[] = {
         {1255, [] { return gProject.Options.FlemingMs; }},
@@ -181,6 +195,27 @@ class ShownBounds : public ProgramTest {
                    &kSettlementPileLengthRule});
     out.push_back({"axial force", pilePage, kPileInputPage, 1083, kPileInputPage, kPileApply,
                    [] { return gProject.Loads.AxialLoad; }, &kAxialLoadRule});
+    // Every dimension field of the sections whose dimensions are not tied
+    // to each other (an H section's web and a pipe's bore stay within the
+    // section, a check of its own); a user-defined section takes its
+    // perimeter and toe area there.
+    constexpr int kDimFields[4] = {1061, 1063, 1064, 1067};
+    for (const int type : {kRectangular, kOctagonal, kPipeSection, kUserDefinedSection}) {
+      for (int k = 1; k <= SectionDimensionFieldCount(type); ++k) {
+        if (type == kPipeSection && k == 2) continue;
+        const auto open = [type] {
+          if (gProject.Pile.PileType != kDrivenPile) {
+            Choose(kPileInputPage, kPileTypeCombo, kDrivenPile);
+            Press(kPileInputPage, kPileApply);
+          }
+          if (gProject.Pile.SectionType != type)
+            Choose(kPileInputPage, kSectionCombo, SectionComboEntry(kDrivenPile, type));
+        };
+        out.push_back({"section " + std::to_string(type) + " field " + std::to_string(k), open,
+                       kPileInputPage, kDimFields[k - 1], kPileInputPage, kPileApply, nullptr,
+                       &SectionFieldRule(type, k)});
+      }
+    }
     out.push_back({"pile top", [] { Menu(cmd::PileTopPosition); }, kPileTopDialog, 1408,
                    kPileTopDialog, kPileTopOk, [] { return gProject.Pile.DBGS; },
                    &kPileTopDepthRule});
@@ -284,7 +319,10 @@ class ShownBounds : public ProgramTest {
                                   rule});
             }
           }
-          for (const Reach& r : fields) {
+          for (Reach& r : fields) {
+            // The increment is shown for some layer types, a method row
+            // while the method has that parameter.
+            r.onlyInSomeStates = r.field == kIncrement || r.dialog == kMethodPage;
             TypeStatedBoundsBack(r);
             if (kit::test::DialogVisible(kDialog)) Press(kDialog, 2);
           }
