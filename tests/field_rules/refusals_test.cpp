@@ -154,6 +154,9 @@ TEST_F(Refusals, AFieldRefusedOnAPageNotShownIsShownWithItsPage) {
   ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
   EXPECT_TRUE(kit::test::DialogVisible(kDialog));
   EXPECT_TRUE(kit::test::FieldSelected(kMethodPage, row));
+  kit::WDialogSelect(kDialog);
+  EXPECT_EQ(kit::WDialogGetTab(kTab), kMethodPage);
+  EXPECT_TRUE(kit::test::FieldSeenWhole(kMethodPage, row));
 }
 
 TEST_F(Refusals, TheNamesOfTheFactorFieldsStateTheirUnitsOnceInBothUnitSystems) {
