@@ -212,8 +212,9 @@ constexpr ButtonRow kButtons[] = {
     {1007, ChooseLayerColour},
     {1097,
      [] {
+       ForgetRefusals();
        ApplySoilLayer();
-       HideDialog(soil_ids::kDialog);
+       if (!SelectRefusedField()) HideDialog(soil_ids::kDialog);
        ChangeCheck();
      }},
     {soil_ids::kAddButton, AddLayer},
@@ -221,7 +222,9 @@ constexpr ButtonRow kButtons[] = {
     {soil_ids::kDeleteButton, DeleteLayer},
     {1337,
      [] {
+       ForgetRefusals();
        ApplySoilLayer();
+       SelectRefusedField();
        ChangeCheck();
      }},
     // 124 pile input page
@@ -262,8 +265,9 @@ constexpr ButtonRow kButtons[] = {
     // 161 Display Options
     {1390,
      [] {
-       HideDialog(kDisplayOptionsDialog);
+       ForgetRefusals();
        ReadDisplayOptionsDialog();
+       if (!SelectRefusedField()) HideDialog(kDisplayOptionsDialog);
        MainViewRedraw();
      }},
     {1402, [] { SetDisplayOptionChecks(1); }},
@@ -294,13 +298,16 @@ constexpr ButtonRow kButtons[] = {
     // 191 Fleming's method
     {1486,
      [] {
+       ForgetRefusals();
        ReadFlemingDialog();
-       HideDialog(kFlemingDialog);
+       if (!SelectRefusedField()) HideDialog(kFlemingDialog);
        ChangeCheck();
      }},
     {1487,
      [] {
+       ForgetRefusals();
        ReadFlemingDialog();
+       SelectRefusedField();
        ChangeCheck();
      }},
 };
@@ -309,9 +316,11 @@ constexpr ButtonRow kButtons[] = {
 
 void OnPushButton(const kit::Event& e) {
   // OK of the seven design-code dialogs.
+  // A refused value keeps the dialog open with its field selected.
   if (const int code = DesignCodeOfOkButton(e.value1); code != 0) {
-    HideDialog(DesignCodeFormOf(code)->dialog);
+    ForgetRefusals();
     ReadDesignCodeDialog();
+    if (!SelectRefusedField()) HideDialog(DesignCodeFormOf(code)->dialog);
     ChangeCheck();
     return;
   }

@@ -283,9 +283,11 @@ void OnPushButtonEvent(const kit::Event& e) {
 void CloseSoilLayerDialog() {
   const int k = SelectedLayer();
   if (k > 0) {
+    ForgetRefusals();
     ReadSoilLayerDialog(k);
     ShowSoilLayer(k);
     RefreshLayerListSelect(k);
+    if (SelectRefusedField()) return;
   }
   HideDialog(soil_ids::kDialog);
   PictureWithoutResults();
@@ -337,8 +339,9 @@ constexpr CloseRow kCloseChain[] = {
     {kStatePileSummary, false, [] { HideDialog(kPileSummaryDialog); }},
     {kStateDisplayOptions, false,
      [] {
-       HideDialog(kDisplayOptionsDialog);
+       ForgetRefusals();
        ReadDisplayOptionsDialog();
+       if (!SelectRefusedField()) HideDialog(kDisplayOptionsDialog);
        MainViewRedraw();
      }},
     {kStateDowndrag, true,
@@ -358,12 +361,15 @@ constexpr CloseRow kCloseChain[] = {
     {kStateFleming, false, [] { HideDialog(kFlemingDialog); }},
 };
 
-// The seven design-code dialogs close alike: hide, read, then the check.
+// The seven design-code dialogs close alike: read, then hide unless a
+// value was refused, then the check.
 constexpr CloseRow kDesignCodeClose = {kStateWorkingLoad, true, [] {
                                          const int code =
                                              DesignCodeOfState(gView.ActiveDialogState);
-                                         HideDialog(DesignCodeFormOf(code)->dialog);
+                                         ForgetRefusals();
                                          ReadDesignCodeDialog();
+                                         if (!SelectRefusedField())
+                                           HideDialog(DesignCodeFormOf(code)->dialog);
                                        }};
 
 const CloseRow* FindCloseRow(DialogStateKind state) {

@@ -8,7 +8,6 @@
 #include "input/pile_fields.h"
 #include "input/ruled_fields.h"
 #include "kit/dialogs.h"
-#include "kit/messages.h"
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_data.h"
 
@@ -26,21 +25,23 @@ std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
                                                                                : "(F6.2)";
 }
 
-const ValueRule& FieldRule(const FactorField& f) {
+// A factor field takes what its code can compute with: where the code
+// divides by its factors, 0.01 or more, and the refusal says so.
+const ValueRule& FieldRule(int code, const FactorField& f) {
   switch (f.slot) {
     case FactorSlot::Load:
       return kFactoredLoadRule;
     case FactorSlot::Model:
-      return kModelFactorRule;
+      return ModelFactorRule();
     case FactorSlot::Resistance:
       break;
   }
-  return kDesignFactorRule;
+  return DesignFactorRule(code);
 }
 
-void PutFactors(const DesignCodeForm& form) {
+void PutFactors(const DesignCodeForm& form, int code) {
   for (const FactorField& f : form.fields) {
-    LimitFieldToRule(f.field, FieldRule(f));
+    LimitFieldToRule(f.field, FieldRule(code, f));
     kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
   }
 }
@@ -49,7 +50,7 @@ void PutLabels(const DesignCodeForm& form) {
   const bool english = gProject.Options.UnitSystem == kUnitsEnglish;
   const std::string word = form.loadWord;
   const std::string compression =
-      english ? word + "- Compression (tons)" : word + " - Compression (kN)";
+      word + (english ? " - Compression (tons)" : " - Compression (kN)");
   const std::string tension = word + (english ? " - Tension (tons)" : " - Tension (kN)");
   kit::WDialogPutString(kCompressionLabel, compression);
   kit::WDialogPutString(kTensionLabel, tension);
@@ -75,7 +76,7 @@ void ShowAnnexSet(int code) {
   gProject.Design.DesignCode = code;
   ApplyAnnexFactors(gProject.Design, gProject.Pile.PileType);
   gProject.Design.DesignCode = kept;
-  PutFactors(*form);
+  PutFactors(*form, code);
 }
 
 }  // namespace
@@ -88,39 +89,23 @@ void SelectDesignCode(int code) {
   gProject.Design.DesignCode = code;
   kit::WDialogLoad(form->dialog);
   kit::WDialogSelect(form->dialog);
-  PutFactors(*form);
+  PutFactors(*form, code);
   PutLabels(*form);
   if (form->slsCheckBox != 0)
     kit::WDialogPutCheckBox(form->slsCheckBox, gProject.Design.ExplicitSLS == 0 ? 0 : 1);
 }
 
-// A negative factor would turn a resistance round, and where the code
-// divides by its factors a factor near zero would make the design resistance
-// unbounded; such a value is refused and the stored one shown again.
+// Each field is limited to its rule (PutFactors): a value outside it is
+// refused where typed, with a message that names the field and its range,
+// and the stored one is kept and shown again.
 void ReadDesignCodeDialog() {
   const DesignCodeForm* form = DesignCodeFormOf(gProject.Design.DesignCode);
   if (form == nullptr) return;
   kit::WDialogSelect(form->dialog);
-  bool refused = false;
-  const bool divides = DesignFactorsDivide(gProject.Design.DesignCode);
   for (const FactorField& f : form->fields) {
-    const double stored = FactorValue(gProject.Design, f);
-    double value = stored;
+    double value = FactorValue(gProject.Design, f);
     KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
-    if (value == stored) continue;
-    if (f.factor && !DesignFactorUsable(gProject.Design.DesignCode, value)) {
-      refused = true;
-      kit::WDialogPutDouble(f.field, FactorValue(gProject.Design, f));
-      continue;
-    }
     StoreFactor(gProject.Design, f, value);
-  }
-  if (refused) {
-    const std::string rule = divides ? "A design factor must be at least 0.01."
-                                     : "A design factor must not be negative.";
-    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     rule + "\r\nThe value entered was not taken; the previous factor is kept.",
-                     "Design Factor");
   }
 }
 

@@ -117,28 +117,16 @@ void FillFlemingDialog() {
   kit::WDialogTooltip(kFlemingApply, "Apply the changes");
 }
 
-// The settlement divides by the base stiffness: zero or less is refused
-// and the stored stiffness shown again.
+// Each field is limited to its rule (FillFlemingDialog): a value outside
+// it, a base stiffness of zero among them, is refused where typed and the
+// stored one kept.
 void ReadFlemingDialog() {
   AnalysisOptions& o = gProject.Options;
   kit::WDialogLoad(kFlemingDialog);
   kit::WDialogSelect(kFlemingDialog);
   KeepOrReadDouble(kMsField, o.FlemingMs, "(F12.6)");
   KeepOrReadDouble(kKeField, o.FlemingKe, "(F10.2)");
-  double eb = o.FlemingEb;
-  KeepOrReadDouble(kEbField, eb, "(F13.2)");
-  if (eb != o.FlemingEb) {
-    if (eb > 0.0) {
-      o.FlemingEb = eb;
-    } else {
-      kit::WDialogPutDouble(kEbField, o.FlemingEb);
-      kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                       "The soil stiffness at the pile base, Eb, must be greater than zero.\r\n"
-                       "The value entered was not taken; the previous stiffness is kept.",
-                       "Fleming's Method");
-      kit::WDialogSelect(kFlemingDialog);
-    }
-  }
+  KeepOrReadDouble(kEbField, o.FlemingEb, "(F13.2)");
 }
 
 void FillDowndragDialog() {
@@ -178,6 +166,7 @@ void ReadDowndragDialog() {
     kit::WGridGetCellCheckBox(kDowndragGrid, kTickColumn, i, ticked);
     double force = s.DowndragForce[i];
     const bool read = kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force);
+    if (read && force != s.DowndragForce[i]) force = TakenForRule(kDowndragForceRule, force, units);
     if (!read || (ticked == 1 && force != s.DowndragForce[i] &&
                   !WithinRule(kDowndragForceRule, force, units))) {
       force = s.DowndragForce[i];

@@ -8,11 +8,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "base/core/shown_bound.h"
 #include "kit/dialog_registry.h"
 #include "kit/dialogs.h"
 #include "kit/format.h"
@@ -106,6 +112,8 @@ int ReadNumber(Control& c, double& value, bool integer) {
       return kErrNotANumber;
     }
   }
+  // The figure a refusal showed for a bound is taken as that bound.
+  if (c.hasRange) v = TakenAsBound(v, c.min, c.max);
   if (c.hasRange && (v < c.min || v > c.max)) {
     if (c.hasPutNumber) {
       value = c.putNumber;
@@ -144,38 +152,63 @@ QString GroupCaptionOf(const Dialog& d, const QRect& field) {
   return {};
 }
 
-// What the user reads beside a field: the label on its left in the same
-// row, and a unit label in brackets on its right.
+// What the user reads beside a field: the labels on its left in the same
+// row (a name and the symbol after it: "Partial Factor for Total
+// Resistance, Ft"), and a unit label in brackets on its right. A field whose
+// labels do not tell it from another (two frames of the same rows) states
+// its full name in its resource's "name", and its unit still comes from
+// the labels. The unit is named once, even where the label holds it too.
 QString CaptionOf(const Dialog& d, const Control& field) {
   const QRect f = RectOf(d, field.desc);
   const int row = f.center().y();
-  const Control* left = nullptr;
   const Control* unit = nullptr;
-  int leftEdge = -1;
   int rightEdge = std::numeric_limits<int>::max();
+  // The controls on the left in the row, nearest first: the labels up to
+  // the first control that is not a label belong to this field.
+  std::vector<std::pair<int, const Control*>> left;
   for (const auto& [id, c] : d.controls) {
-    if (c.kind != QStringLiteral("label") || !c.widget ||
-        !c.widget->isVisibleTo(c.widget->window()))
-      continue;
+    if (!c.widget || !c.widget->isVisibleTo(c.widget->window()) || &c == &field) continue;
+    if (c.kind == QStringLiteral("groupbox") || c.kind == QStringLiteral("tab")) continue;
     const QRect r = RectOf(d, c.desc);
     if (row < r.top() || row > r.bottom()) continue;
-    if (r.right() <= f.left() && r.right() > leftEdge) {
-      leftEdge = r.right();
-      left = &c;
-    } else if (r.left() >= f.right() && r.left() < rightEdge) {
+    const bool label = c.kind == QStringLiteral("label");
+    if (r.right() <= f.left()) {
+      left.emplace_back(r.right(), &c);
+    } else if (label && r.left() >= f.right() && r.left() < rightEdge) {
       rightEdge = r.left();
       unit = &c;
     }
   }
-  QString caption = left ? FieldTextOf(*left).simplified() : QString();
-  if (caption.isEmpty()) caption = GroupCaptionOf(d, f);
-  while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(','))) caption.chop(1);
+  std::sort(left.begin(), left.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  QStringList labels;
+  for (const auto& [edge, c] : left) {
+    if (c->kind != QStringLiteral("label")) break;
+    QString text = FieldTextOf(*c).simplified();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(','))) text.chop(1);
+    // A unit label of the field before ends this field's labels.
+    if (text.startsWith(QLatin1Char('('))) break;
+    if (!text.isEmpty()) labels.prepend(text);
+  }
+  QString own = labels.join(QStringLiteral(", "));
+  if (own.isEmpty()) own = GroupCaptionOf(d, f);
+  while (own.endsWith(QLatin1Char(':')) || own.endsWith(QLatin1Char(','))) own.chop(1);
+  // The unit a label ends with, "(kN)" of "Factored Load - Compression (kN)".
+  QString unitText = unit ? FieldTextOf(*unit).simplified() : QString();
+  if (!unitText.startsWith(QLatin1Char('('))) unitText.clear();
+  if (unitText.isEmpty() && own.endsWith(QLatin1Char(')'))) {
+    const int open = own.lastIndexOf(QLatin1Char('('));
+    if (open > 0) unitText = own.mid(open);
+  }
+  if (!unitText.isEmpty() && own.endsWith(unitText))
+    own = own.left(own.size() - unitText.size()).trimmed();
+  QString caption = field.desc.value(QStringLiteral("name")).toString().simplified();
+  if (caption.isEmpty()) caption = own;
   if (caption.isEmpty()) caption = QStringLiteral("The value");
-  const QString unitText = unit ? FieldTextOf(*unit).simplified() : QString();
-  return unitText.startsWith(QLatin1Char('(')) ? caption + QLatin1Char(' ') + unitText : caption;
+  return unitText.isEmpty() ? caption : caption + QLatin1Char(' ') + unitText;
 }
 
-QString Bound(double x) { return QString::number(x, 'g', 10); }
+QString Bound(double x) { return QString::fromStdString(BoundText(x)); }
 
 // What a field takes, as a refusal tells it: "from 0 to 100", "0 or more",
 // "a number".
@@ -402,6 +435,15 @@ void WDialogSelectField(int field) {
   Control* c = dlg::Field(field, "WDialogSelectField");
   if (!c || !c->widget) return;
   QWidget* w = c->widget;
+  // A field on a tab page that is not shown is shown with its page.
+  for (QWidget* page = w; page != nullptr; page = page->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs != nullptr && tabs->currentWidget() != page) {
+      detail::FillGuard guard;
+      tabs->setCurrentWidget(page);
+    }
+  }
   if (!detail::TestMode()) {
     w->window()->raise();
     w->window()->activateWindow();

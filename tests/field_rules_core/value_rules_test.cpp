@@ -9,11 +9,13 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/core/input_check.h"
 #include "input/core/section_rules.h"
 #include "project/core/analysis_models.h"
+#include "project/core/design_factor_rules.h"
 #include "project/core/project_file_format.h"
 #include "project/core/units.h"
 #include "project_file_core/layout_builder.h"
@@ -255,6 +257,91 @@ TEST(ValueRules, AnHSectionThatFormsNoSectionIsRefusedWhereTyped) {
     EXPECT_EQ(!SectionDimensionsRefusal(kHSection, d, false).empty(), c.refused)
         << c.b << " " << c.h << " " << c.tw << " " << c.tf;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The two figures "lo to hi (unit)" of a range text.
+std::pair<std::string, std::string> FiguresOf(const std::string& rangeText) {
+  const std::size_t to = rangeText.find(" to ");
+  std::size_t end = rangeText.find(' ', to + 4);
+  if (end == std::string::npos) end = rangeText.size();
+  return {rangeText.substr(0, to), rangeText.substr(to + 4, end - to - 4)};
+}
+
+TEST(ValueRules, EveryBoundARangeTextWritesIsTakenAsTheBoundItself) {
+  // The English bounds were written to 10 digits and compared in full, so
+  // the figure a message showed was refused when typed back.
+  for (const ValueRule& r : AllRules()) {
+    for (const int units : {kUnitsSI, kUnitsEnglish}) {
+      SCOPED_TRACE(std::string(r.name) + " " + RangeText(r, units));
+      const ValueRange exact = RuleRange(r, units);
+      const auto [lo, hi] = FiguresOf(RangeText(r, units));
+      const double takenLo = TakenForRule(r, std::stod(lo), units);
+      const double takenHi = TakenForRule(r, std::stod(hi), units);
+      // A figure that lies just outside is the bound; one that rounded
+      // inward is a value within the rule, taken as typed.
+      EXPECT_EQ(takenLo, std::stod(lo) < exact.lo ? exact.lo : std::stod(lo));
+      EXPECT_EQ(takenHi, std::stod(hi) > exact.hi ? exact.hi : std::stod(hi));
+      EXPECT_TRUE(WithinRule(r, takenLo, units));
+      EXPECT_TRUE(WithinRule(r, takenHi, units));
+      // Taken as the bound, it keeps the rule through the unit switch.
+      const double f = UnitFactor(r.family, kUnitsEnglish);
+      const int other = units == kUnitsSI ? kUnitsEnglish : kUnitsSI;
+      const double switched = units == kUnitsSI ? takenLo * f : takenLo / f;
+      EXPECT_TRUE(WithinRule(r, switched, other)) << switched;
+    }
+  }
+}
+
+TEST(ValueRules, AFigureThatIsNotTheShownBoundIsLeftForTheCheckToRefuse) {
+  // Taking every near value as a bound would let any typing through.
+  const double ft = RuleRange(kLayerThicknessRule, kUnitsEnglish).lo;
+  struct Case {
+    double typed, expected;
+  };
+  const Case cases[] = {
+      {0.3280839895, ft},          // the figure shown: the bound
+      {0.328083989, 0.328083989},  // one digit short: a value of its own, refused
+      {0.33, 0.33},                // inside: as typed
+      {0.1, 0.1},                  // far outside: as typed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TakenForRule(kLayerThicknessRule, c.typed, kUnitsEnglish), c.expected) << c.typed;
+  }
+  EXPECT_FALSE(WithinRule(kLayerThicknessRule, 0.328083989, kUnitsEnglish));
+}
+
+TEST(ValueRules, AValueJustOutsideItsRuleIsNotWrittenAsTheBound) {
+  // "is 0.3280839895; it must be 0.3280839895 to ..." names a value outside
+  // a range that seems to hold it.
+  const std::string s = OutsideRuleSentence(kLayerThicknessRule, 0.3280839895, kUnitsEnglish);
+  EXPECT_EQ(s.find("is 0.3280839895;"), std::string::npos) << s;
+  EXPECT_NE(s.find("it must be 0.3280839895 to 328.0839895 (ft)."), std::string::npos) << s;
+}
+
+TEST(ValueRules, DesignFactorsFollowTheRuleOfTheirCode) {
+  // "Ft must be from 0 to 100", then 0 refused as "at least 0.01": the
+  // field's range and the code's rule were two facts.
+  struct Case {
+    int code;
+    double factor;
+    bool usable;
+  };
+  const Case cases[] = {
+      {kWorkingLoad, 0.0, false}, {kWorkingLoad, 0.01, true}, {kEc7UkAnnex, 0.009, false},
+      {kAashto, 0.0, true},       {kAs2159, -0.01, false},    {kAs2159, 100.0, true},
+      {kEc7Others, 100.5, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DesignFactorUsable(c.code, c.factor), c.usable) << c.code << " " << c.factor;
+    EXPECT_EQ(WithinRule(DesignFactorRule(c.code), c.factor, kUnitsSI), c.usable);
+  }
+  EXPECT_EQ(RangeText(DesignFactorRule(kWorkingLoad), kUnitsSI), "0.01 to 100");
+  EXPECT_EQ(RangeText(DesignFactorRule(kAashto), kUnitsSI), "0 to 100");
+  EXPECT_EQ(ModelFactorRule().lo, kSmallestDividingFactor);
 }
 
 }  // namespace

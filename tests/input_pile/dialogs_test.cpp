@@ -105,7 +105,9 @@ TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
     Type(kWorkingLoadDialog, 1416, "2.2");
     Press(kWorkingLoadDialog, 1305);
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
-    EXPECT_NE(kit::test::MessageBoxes().back().text.find("at least 0.01"), std::string::npos);
+    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must be from 0.01 to 100"),
+              std::string::npos)
+        << kit::test::MessageBoxes().back().text;
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[4], 2.2);
     EXPECT_EQ(kit::test::FieldText(kWorkingLoadDialog, 1414), "1.50");

@@ -231,12 +231,14 @@ TEST_F(RunAnalysisTest, AResultThatIsNoNumberIsReportedAsAFailureAndNeverKept) {
 TEST_F(RunAnalysisTest, ReportAndCommandsFollowTheSettlementMethodThatIsKept) {
   // With Fleming's method kept, a report of the load-transfer run would
   // call results valid that are not, or the other way round.
-  gProject.Options.FlemingEb = 0.0;  // no base stiffness: Fleming's curve ends at 0.95 Qs
   gProject.Loads.AxialLoad = 100.0;
   RunAnalysis();
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
   const double Qs = gResults.Settlement.ShaftUltimate;
-  gProject.Loads.AxialLoad = 0.99 * Qs;  // within the load-transfer curve, beyond Fleming's
+  const double Qb = gResults.Settlement.BaseUltimate;
+  // Fleming's curve ends at 0.95 (Qs + Qb): within the load-transfer curve,
+  // beyond Fleming's.
+  gProject.Loads.AxialLoad = 0.97 * (Qs + Qb);
 
   RunAnalysis();
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << "load-transfer run must converge here";

@@ -7,9 +7,14 @@ bool DesignFactorsDivide(int designCode) { return designCode != kAashto && desig
 // Where the factors multiply a capacity, zero is harmless (no design
 // resistance); only a negative one, which would turn it round, is refused.
 // Where they divide, a factor near zero would make any capacity unbounded.
+const ValueRule& DesignFactorRule(int designCode) {
+  return DesignFactorsDivide(designCode) ? kDividingFactorRule : kDesignFactorRule;
+}
+
+const ValueRule& ModelFactorRule() { return kDividingModelFactorRule; }
+
 bool DesignFactorUsable(int designCode, double factor) {
-  if (!std::isfinite(factor)) return false;
-  return DesignFactorsDivide(designCode) ? factor >= kSmallestDividingFactor : factor >= 0.0;
+  return WithinRule(DesignFactorRule(designCode), factor, kUnitsSI);
 }
 
 // The factor slots that the chosen design code divides or multiplies by;
@@ -42,5 +47,5 @@ bool DesignFactorsUsable(const DesignSettings& d) {
   for (int i = 0; i < n; ++i)
     if (!DesignFactorUsable(d.DesignCode, d.ResistanceFactor[slots[i]])) return false;
   // The model factor always divides.
-  return !modelFactor || (std::isfinite(d.ModelFactor) && d.ModelFactor >= kSmallestDividingFactor);
+  return !modelFactor || WithinRule(ModelFactorRule(), d.ModelFactor, kUnitsSI);
 }

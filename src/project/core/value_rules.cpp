@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/core/shown_bound.h"
 #include "project/core/analysis_models.h"
 #include "project/core/units.h"
 
@@ -90,28 +91,33 @@ bool WithinRule(const ValueRule& rule, double value, int unitSystem) {
   return value >= r.lo - kSlack * std::fabs(r.lo) && value <= r.hi + kSlack * std::fabs(r.hi);
 }
 
-namespace {
-
-std::string Number(double v) {
-  std::ostringstream s;
-  s.precision(10);
-  s << v;
-  return s.str();
+double TakenForRule(const ValueRule& rule, double value, int unitSystem) {
+  const ValueRange r = RuleRange(rule, unitSystem);
+  return TakenAsBound(value, r.lo, r.hi);
 }
-
-}  // namespace
 
 std::string RangeText(const ValueRule& rule, int unitSystem) {
   const ValueRange r = RuleRange(rule, unitSystem);
   const std::string unit = UnitText(rule.family, unitSystem);
-  return Number(r.lo) + " to " + Number(r.hi) + (unit.empty() ? "" : " " + unit);
+  return BoundText(r.lo) + " to " + BoundText(r.hi) + (unit.empty() ? "" : " " + unit);
 }
 
 std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
                                 const std::string& where) {
   std::string s = std::string("The ") + rule.name + where;
   if (!std::isfinite(value)) return s + " is not a number.";
-  return s + " is " + Number(value) + "; it must be " + RangeText(rule, unitSystem) + ".";
+  // A value just outside a bound would read as the bound itself: it is
+  // written in full, so that the sentence never names a value as outside a
+  // range that seems to hold it.
+  const ValueRange r = RuleRange(rule, unitSystem);
+  std::string shown = BoundText(value);
+  if (shown == BoundText(r.lo) || shown == BoundText(r.hi)) {
+    std::ostringstream full;
+    full.precision(17);
+    full << value;
+    shown = full.str();
+  }
+  return s + " is " + shown + "; it must be " + RangeText(rule, unitSystem) + ".";
 }
 
 // --- Soil layers -------------------------------------------------------------

@@ -52,7 +52,12 @@ ValueRange RuleRange(const ValueRule& rule, int unitSystem);
 // within the rule (a bound converted there and back may move by a few
 // units in the last place, which the check allows).
 bool WithinRule(const ValueRule& rule, double value, int unitSystem);
-// "0 to 5000 (m)": the rule's range in the unit system's units.
+// A value typed into a field of the rule: the bound itself where the figure
+// typed is the one RangeText writes for that bound and the value lies just
+// outside it; otherwise the value as typed.
+double TakenForRule(const ValueRule& rule, double value, int unitSystem);
+// "0 to 5000 (m)": the rule's range in the unit system's units, each bound
+// written as BoundText writes it.
 std::string RangeText(const ValueRule& rule, int unitSystem);
 // "The maximum pile length is 1e+07; it must be 0 to 5000 (m)." `where`
 // follows the name (" of layer 2").
@@ -76,15 +81,25 @@ inline constexpr ValueRule kDepthX2Rule{"depth parameter X2", UnitFamily::None, 
 inline constexpr ValueRule kFlemingMsRule{"flexibility factor Ms", UnitFamily::None, 0.0, 1.0};
 inline constexpr ValueRule kFlemingKeRule{"effective length coefficient Ke", UnitFamily::None, 0.0,
                                           10.0};
+// Fleming's base hyperbola needs a stiffness: at zero its settlement
+// equation has no quadratic term left to solve for. 1 kPa is softer than
+// any ground a pile could stand on.
 inline constexpr ValueRule kFlemingEbRule{"soil stiffness at the pile base Eb", UnitFamily::Modulus,
-                                          0.0, 1.0e9};
+                                          1.0, 1.0e9};
 
 // --- Design code -------------------------------------------------------------
 // Forces stay where every form that shows them ("(F8.1)" the narrowest) can
 // write them, in both unit systems.
 inline constexpr ValueRule kAxialLoadRule{"axial force", UnitFamily::Force, 0.0, 100000.0};
 inline constexpr ValueRule kFactoredLoadRule{"factored load", UnitFamily::Force, 0.0, 100000.0};
+// A factor that multiplies a resistance may be zero (no design resistance);
+// one that divides it must stay far enough from zero that no capacity
+// divided by it overflows, and 0.01 is also the smallest factor a factor
+// field shows. Which of the two a factor follows is its code's choice
+// (DesignFactorRule); the model factor always divides.
 inline constexpr ValueRule kDesignFactorRule{"design factor", UnitFamily::None, 0.0, 100.0};
+inline constexpr ValueRule kDividingFactorRule{"design factor", UnitFamily::None, 0.01, 100.0};
+inline constexpr ValueRule kDividingModelFactorRule{"model factor", UnitFamily::None, 0.01, 100.0};
 inline constexpr ValueRule kModelFactorRule{"model factor", UnitFamily::None, 0.0, 100.0};
 
 // --- Pile ------------------------------------------------------------------
