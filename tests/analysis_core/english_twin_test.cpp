@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "analysis/core/analysis_stages.h"
+#include "analysis/core/input_check.h"
 #include "analysis_fixtures.h"
 #include "project/core/units.h"
 
@@ -70,6 +71,57 @@ TEST(EnglishTwin, ANodeOnALayerBoundaryGivesTheSameAxialResults) {
       EXPECT_PRED2(same, b.settlement->HeadSettlement[k], a.settlement->HeadSettlement[k]) << k;
       EXPECT_PRED2(same, b.settlement->HeadLoad[k], a.settlement->HeadLoad[k]) << k;
     }
+  }
+}
+
+// Wrong: a pile whose toe lies on the bottom of the layers (or on the base
+// of the null layers) was judged in feet against the sum of the layers in
+// feet, which a conversion may leave a last bit short: the English twin of
+// a project that runs in SI was refused as longer than its layers.
+TEST(EnglishTwin, AToeOnTheBottomOfTheLayersIsJudgedAsInSI) {
+  struct Case {
+    const char* name;
+    double top, below;  // layer thicknesses (m); the pile reaches their sum
+    int code;
+  } cases[] = {
+      {"1 m over 20 m", 1, 20, kInputAccepted},
+      {"1 m over 8 m", 1, 8, kInputAccepted},
+      {"2 m over 39 m", 2, 39, kInputAccepted},
+      {"15 m over 10 m", 15, 10, kInputAccepted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool english : {false, true}) {
+      SCOPED_TRACE(english ? "English" : "SI");
+      auto p = std::make_unique<ProjectDataSet>(fixtures::DefaultProject());
+      p->Soil.LayerThk[1] = c.top;
+      p->Soil.LayerThk[2] = c.below;
+      p->Options.PL = c.top + c.below;
+      p->Pile.SettlementPileLength = c.top + c.below;
+      if (english) {
+        ConvertInputToEnglish(*p);
+        p->Options.UnitSystem = kUnitsEnglish;
+      }
+      EXPECT_EQ(CheckAnalysisInput(*p), c.code);
+    }
+  }
+  // Null layers of 1 m and 20 m over sand, the pile 21 m: within the null
+  // layers in both units, never taken for a pile that reaches the sand.
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "SI");
+    auto p = std::make_unique<ProjectDataSet>(fixtures::DefaultProject());
+    fixtures::AddLayer(*p, 10, p->Soil.AnalysisModel[2], p->Soil.LayerType[2], {});
+    for (int k = 1; k <= 8; ++k) p->Soil.LayerParams(k, 3) = p->Soil.LayerParams(k, 2);
+    p->Soil.LayerType[1] = p->Soil.LayerType[2] = kNullMaterial;
+    p->Soil.LayerThk[1] = 1;
+    p->Soil.LayerThk[2] = 20;
+    p->Options.PL = 21;
+    p->Pile.SettlementPileLength = 21;
+    if (english) {
+      ConvertInputToEnglish(*p);
+      p->Options.UnitSystem = kUnitsEnglish;
+    }
+    EXPECT_EQ(CheckAnalysisInput(*p), kPileWithinNullLayers);
   }
 }
 
