@@ -126,9 +126,9 @@ TEST(GroundModel, OnlyRoundingCountsAsOnTheBoundary) {
     int layer;
     bool beyond;
   } cases[] = {
-      {-1, 1, false},     {0, 1, false},      {1.999, 1, false}, {2 - 1e-9, 1, false},
-      {2 - 4e-16, 2, false}, {2, 2, false},   {4.999999, 2, false}, {5, 3, false},
-      {10 - 1e-9, 3, false}, {10 - 1e-15, 3, true}, {10, 3, true},  {1e6, 3, true},
+      {-1, 1, false},        {0, 1, false},         {1.999, 1, false},    {2 - 1e-9, 1, false},
+      {2 - 4e-16, 2, false}, {2, 2, false},         {4.999999, 2, false}, {5, 3, false},
+      {10 - 1e-9, 3, false}, {10 - 1e-15, 3, true}, {10, 3, true},        {1e6, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.z);

@@ -300,8 +300,7 @@ TEST_F(LateralRun, ANodeOnALayerBoundaryKeepsItsLayerInTheEnglishTwin) {
     }
     ASSERT_GT(largest, 0.0);
     for (int i = 1; i <= c.n + 1; ++i) {
-      EXPECT_NEAR(english.nodes.LateralDeflection[i], si.nodes.LateralDeflection[i],
-                  1e-9 * largest)
+      EXPECT_NEAR(english.nodes.LateralDeflection[i], si.nodes.LateralDeflection[i], 1e-9 * largest)
           << "node " << i;
       EXPECT_NEAR(english.nodes.LateralSoilReaction[i], si.nodes.LateralSoilReaction[i],
                   1e-9 * std::fabs(si.nodes.LateralSoilReaction[i]) + 1e-12)
