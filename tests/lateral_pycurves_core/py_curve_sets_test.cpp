@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "lateral_pycurves_core/py_fixtures.h"
+#include "project/core/units.h"
 
 namespace {
 
@@ -105,6 +107,78 @@ TEST(PYCurveDisplay, EveryNodeOfAFullPileFillsItsColumn) {
   }
   EXPECT_EQ(display->PYNodeReference[2], 0.025);
   EXPECT_EQ(display->PYNodeReference[301], 3.0 / 80);
+}
+
+// Wrong: the display sampled each node's curve with the parameters of the
+// layer its own node depths fell in, which for a node on a layer boundary
+// need not be the layer the node set-up gave it its resistances from; and
+// a node on a boundary changed layer once the lengths had been to feet and
+// back. Every displayed curve must be the set-up's node, the same in both
+// unit systems.
+TEST(PYCurveDisplay, EveryCurveIsTheSetUpsNodeInBothUnitSystems) {
+  struct Case {
+    const char* name;
+    double top, L;
+    int n, boundaryNode;
+  } cases[] = {
+      {"2 m of air, 20 m in 60", 2, 20, 60, 7},
+      {"0.9 m of air, 9 m in 30", 0.9, 9, 30, 4},
+      {"0.8 m of air, 16 m in 100", 0.8, 16, 100, 6},
+  };
+  auto there = [](double m) { return m * kLengthToEnglish * kLengthToSI; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto lateral = std::make_unique<LateralInput>();
+    auto display = [&](bool english) {
+      auto p = std::make_unique<ProjectDataSet>(LateralProject(c.n));
+      p->Options.PL = english ? there(c.L) : c.L;
+      p->Soil.LayerThk[1] = english ? there(c.top) : c.top;
+      p->Soil.LayerThk[2] = english ? there(40 - c.top) : 40 - c.top;
+      p->Soil.LayerType[1] = kNullMaterial;
+      for (int k = 1; k <= 8; ++k) p->Soil.LayerParams(k, 1) = 0;
+      p->Soil.LayerParams(6, 1) = 11;
+      auto d = std::make_unique<PYCurveDisplay>();
+      EXPECT_TRUE(PreparePYCurveDisplay(*p, *lateral, *d));
+      EXPECT_TRUE(BuildPYCurvesForDisplay(*p, *lateral, *d));
+      // The set-up's own nodes, sampled directly.
+      pyfixtures::Profile profile;
+      profile.Add(kNullMaterial, p->Soil.LayerThk[1], 0, 0, 0, 0, 0, 11)
+          .Add(kCohesionlessSoil, p->Soil.LayerThk[2], 19, 32, 0, 0, 2e4, 31);
+      pyfixtures::SetupOptions o;
+      o.n = c.n, o.L = p->Options.PL, o.b = 1;
+      const auto nodes = RunSetup(profile, o);
+      PYNodeList list{};
+      for (int u = 1; u <= c.n + 1; ++u) list[u] = u;
+      PYNodeArray EI{};
+      EI.fill(3e7 * 0.05);
+      auto direct = std::make_unique<Curves>();
+      BuildPYCurveSet(c.n, lateral->LoadTypeOption, lateral->CyclicLoadCount, nodes->depth,
+                      nodes->params, nodes->f, nodes->g, nodes->yRef, 1, EI, list, c.n + 1,
+                      direct->Y, direct->P);
+      for (int u = 1; u <= c.n + 1; ++u) {
+        for (int k = 1; k <= kPYCurvePointCount; ++k) {
+          EXPECT_EQ(d->PYCurveDeflection(k, u), direct->Y[kPYCurvePointCount * (u - 1) + k])
+              << "node " << u << " point " << k;
+          EXPECT_EQ(d->PYCurveResistance(k, u), direct->P[kPYCurvePointCount * (u - 1) + k])
+              << "node " << u << " point " << k;
+        }
+      }
+      return d;
+    };
+    const auto si = display(false);
+    const auto english = display(true);
+    EXPECT_EQ(si->PYCurveResistance(25, c.boundaryNode - 1), 0.0);  // air
+    EXPECT_GT(si->PYCurveResistance(25, c.boundaryNode), 0.0);      // sand
+    for (int u = 1; u <= c.n + 1; ++u) {
+      for (int k = 1; k <= kPYCurvePointCount; ++k) {
+        const double y = si->PYCurveDeflection(k, u), p = si->PYCurveResistance(k, u);
+        EXPECT_NEAR(english->PYCurveDeflection(k, u), y, 1e-9 * std::fabs(y))
+            << "node " << u << " point " << k;
+        EXPECT_NEAR(english->PYCurveResistance(k, u), p, 1e-9 * std::fabs(p))
+            << "node " << u << " point " << k;
+      }
+    }
+  }
 }
 
 TEST(PYCurveDisplay, NoElementsOrLayersClearsAndReportsIt) {

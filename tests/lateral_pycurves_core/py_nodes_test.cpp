@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lateral_pycurves_core/py_fixtures.h"
+#include "project/core/units.h"
 
 namespace {
 
@@ -110,6 +111,50 @@ TEST(SetupPYNodes, NodesAtAndBelowTheProfileTakeTheLastLayer) {
 
 // Mended: a p-multiplier of zero at load removed the soil. It counts only
 // when the group effect is given by hand, and then scales f and g alone.
+// Wrong: a node on a layer boundary took the layer below in SI and the
+// layer above once its lengths had been to feet and back (2 m of air over
+// clay, a 20 m pile in 60 elements: node 7 became air), so an English
+// project's pile was softer than its SI twin's.
+TEST(SetupPYNodes, ANodeOnABoundaryTakesTheLayerBelowInBothUnitSystems) {
+  struct Case {
+    const char* name;
+    double top, L;
+    int n, boundaryNode;
+  } cases[] = {
+      {"2 m of air, 20 m in 60", 2, 20, 60, 7},
+      {"0.9 m of air, 9 m in 30", 0.9, 9, 30, 4},
+      {"0.8 m of air, 16 m in 100", 0.8, 16, 100, 6},
+  };
+  auto there = [](double m) { return m * kLengthToEnglish * kLengthToSI; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](bool english) {
+      Profile p;
+      p.Add(kNullMaterial, english ? there(c.top) : c.top, 0, 0, 0, 0, 0, 11)
+          .Add(kCohesiveSoil, english ? there(40 - c.top) : 40 - c.top, 18, 40, 0.01, 0.5, 0, 21,
+               2);
+      SetupOptions o;
+      o.n = c.n;
+      o.L = english ? there(c.L) : c.L;
+      return RunSetup(p, o);
+    };
+    const auto si = run(false);
+    const auto english = run(true);
+    ASSERT_TRUE(si->report.valid && english->report.valid);
+    EXPECT_EQ(si->params(6, c.boundaryNode), 21);
+    EXPECT_EQ(si->params(6, c.boundaryNode - 1), 11);
+    for (int u = 1; u <= c.n + 1; ++u) {
+      SCOPED_TRACE(u);
+      EXPECT_EQ(english->params(6, u), si->params(6, u));
+      EXPECT_NEAR(english->f[u], si->f[u], 1e-9 * std::fabs(si->f[u]));
+      EXPECT_NEAR(english->g[u], si->g[u], 1e-9 * std::fabs(si->g[u]));
+      EXPECT_NEAR(english->yRef[u], si->yRef[u], 1e-9 * std::fabs(si->yRef[u]));
+      EXPECT_NEAR(english->depth[u], si->depth[u], 1e-9 * (1 + std::fabs(si->depth[u])));
+      EXPECT_NEAR(english->sigmaV[u], si->sigmaV[u], 1e-9 * (1 + std::fabs(si->sigmaV[u])));
+    }
+  }
+}
+
 TEST(SetupPYNodes, PMultiplierOnlyWithManualGroupEffect) {
   Profile p = UniformClay();
   const auto reference = RunSetup(p);

@@ -178,4 +178,37 @@ TEST(PYUltimateResistance, UnusableInputGivesNoResistanceWithANote) {
   EXPECT_NEAR(Compute(noGamma).f, 90.0, 1e-9);
 }
 
+// Wrong: a batter factor applied to a resistance near the top of the range
+// of doubles overflowed to +infinity, handed on with a "computed" note,
+// although every input was finite.
+TEST(PYUltimateResistance, FiniteInputsNeverGiveAnInfiniteResistance) {
+  struct Case {
+    const char* name;
+    int code, soilClass;
+    double s, pa, pb;
+  } cases[] = {
+      {"weak rock", 41, 4, 100, 50, 0.0005},
+      {"elastic-plastic in rock", 51, 4, 100, 50, 0},
+      {"weak rock, weaker", 41, 4, 2, 50, 0.0005},
+      {"elastic-plastic in clay", 51, 2, 30, 0.01, 0.5},
+      {"soft clay", 21, 2, 30, 0.01, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Inputs in;
+    in.code = c.code, in.soilClass = c.soilClass, in.s = c.s, in.pa = c.pa, in.pb = c.pb;
+    in.slope = 44.9, in.batter = 90, in.H = -100, in.b = 1e300, in.x = 2;
+    const Ultimate u = Compute(in);
+    EXPECT_TRUE(std::isfinite(u.f) && std::isfinite(u.g) && std::isfinite(u.yRef))
+        << u.f << " " << u.g << " " << u.yRef;
+    if (u.note == kPYComputed) {
+      EXPECT_GT(u.f, 0.0);
+    } else {
+      EXPECT_EQ(u.note, kPYNotFinite);
+      EXPECT_EQ(u.f, 0.0);
+      EXPECT_EQ(u.g, 0.0);
+    }
+  }
+}
+
 }  // namespace

@@ -238,6 +238,77 @@ TEST_F(LateralRun, AnEnglishTwinGivesTheResultsOfItsSIProject) {
   }
 }
 
+// Wrong: a node on a layer boundary fell in the layer below in SI and in
+// the layer above once the unit switch had taken the lengths to feet and
+// the run back to metres (2 m of air over clay, a 20 m pile in 60
+// elements: node 7 turned to air), and the English twin's pile deflected
+// more. It takes the layer below in both.
+TEST_F(LateralRun, ANodeOnALayerBoundaryKeepsItsLayerInTheEnglishTwin) {
+  struct Case {
+    const char* name;
+    double air, L;
+    int n;
+    double clay[8];
+  } cases[] = {
+      {"2 m of air over linear springs, 20 m in 60", 2, 20, 60, {18, 40, 0, 1e4, 0, 52, 0, 0}},
+      {"2 m of air over soft clay, 20 m in 60", 2, 20, 60, {18, 40, 0.01, 0.5, 0, 21, 0, 0}},
+      {"0.9 m of air over soft clay, 9 m in 30", 0.9, 9, 30, {18, 40, 0.01, 0.5, 0, 21, 0, 0}},
+  };
+  struct Run {
+    std::string report;
+    LateralResults nodes;
+  };
+  auto run = [](const Case& c, bool english) {
+    LinearPileProject(c.n);
+    gProject.Options.UnitSystem = kUnitsSI;
+    gProject.Options.PL = c.L;
+    gProject.Pile.SectionType = kCircular;
+    gProject.Pile.SectionDim[1] = 0.8;
+    gProject.Pile.PileDiameter = 0.8;
+    gProject.Pile.SecondMoment = std::numbers::pi * std::pow(0.8, 4) / 64;
+    gProject.Options.PileModulus = 3e7;
+    gProject.Soil.LayerNo = 2;
+    gProject.Soil.LayerThk[1] = c.air;
+    gProject.Soil.LayerThk[2] = c.L - c.air;
+    gProject.Soil.LayerType[1] = kNullMaterial;
+    gProject.Soil.AnalysisModel[1] = 100;
+    for (int k = 1; k <= 8; ++k) gProject.Soil.LayerParams(k, 1) = 0;
+    gProject.Soil.LayerParams(6, 1) = 11;
+    gProject.Soil.LayerType[2] = kCohesiveSoil;
+    gProject.Soil.AnalysisModel[2] = 221;
+    gProject.Soil.StrengthInput[2] = kDirectStrength;
+    for (int k = 1; k <= 8; ++k) gProject.Soil.LayerParams(k, 2) = c.clay[k - 1];
+    gProject.Soil.PMultiplier[2] = 1;
+    if (english) {
+      SwitchProjectToEnglish();
+      ReadPileInputPage();
+    }
+    gLateralSteps = LateralStepResults{};
+    gLateralResults = LateralResults{};
+    PressStartAnalysis();
+    return Run{kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText), gLateralResults};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run si = run(c, false);
+    const Run english = run(c, true);
+    ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    EXPECT_EQ(english.report, si.report);
+    double largest = 0;
+    for (int i = 1; i <= c.n + 1; ++i) {
+      largest = std::max(largest, std::fabs(si.nodes.LateralDeflection[i]));
+    }
+    ASSERT_GT(largest, 0.0);
+    for (int i = 1; i <= c.n + 1; ++i) {
+      EXPECT_NEAR(english.nodes.LateralDeflection[i], si.nodes.LateralDeflection[i], 1e-9 * largest)
+          << "node " << i;
+      EXPECT_NEAR(english.nodes.LateralSoilReaction[i], si.nodes.LateralSoilReaction[i],
+                  1e-9 * std::fabs(si.nodes.LateralSoilReaction[i]) + 1e-12)
+          << "node " << i;
+    }
+  }
+}
+
 TEST_F(LateralRun, APileWithoutLoadIsReportedNotComputed) {
   LinearPileProject(30);
   gProject.Loads.ShearForce = 0;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis_core/analysis_fixtures.h"
 #include "legacy/core/fe_axial/axial_node_data.h"
+#include "project/core/units.h"
 
 namespace {
 
@@ -58,6 +61,38 @@ TEST(AxialNodeDataFromProject, RefusesCountsTheArraysCannotHold) {
   p.Soil.LayerNo = kMaxLayers + 1;
   EXPECT_FALSE(AxialNodeDataFromProject(p, 4, 10.0, d));
   EXPECT_EQ(d.N, 7);
+}
+
+TEST(AxialNodeDataFromProject, ANodeOnTheRockSurfaceIsRockInBothUnitSystems) {
+  // Wrong: the node on the rock surface (sand 2 m, a 20 m pile in 60
+  // elements: node 7) was rock in SI and sand once the lengths had been to
+  // feet and back, so the older model's soil changed with the unit system.
+  auto run = [](bool english) {
+    ProjectDataSet p = SandOverRock();
+    p.Soil.LayerThk[1] = 2.0;
+    double L = 20.0;
+    if (english) {
+      ConvertInputToEnglish(p);
+      ConvertInputToSI(p);
+      L = L * kLengthToEnglish * kLengthToSI;
+    }
+    AxialNodeData d;
+    EXPECT_TRUE(AxialNodeDataFromProject(p, 60, L, d));
+    return d;
+  };
+  const AxialNodeData si = run(false);
+  const AxialNodeData twin = run(true);
+  EXPECT_EQ(si.code[6], 130);
+  EXPECT_EQ(si.code[7], 241);
+  for (int i = 1; i <= 61; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(twin.code[i], si.code[i]);
+    EXPECT_NEAR(twin.tmax[i], si.tmax[i], 1e-9 * si.tmax[i]);
+    for (int s = 1; s <= kLayerParamSlots; ++s) {
+      EXPECT_NEAR(twin.params(s, i), si.params(s, i), 1e-9 * std::fabs(si.params(s, i))) << s;
+    }
+  }
+  EXPECT_NEAR(twin.qmax, si.qmax, 1e-9 * si.qmax);
 }
 
 }  // namespace

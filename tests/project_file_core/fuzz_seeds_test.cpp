@@ -14,7 +14,9 @@ namespace {
 
 TEST(FuzzSeeds, EverySeedIsTakenByTheReaderAsTheVersionItStandsFor) {
   // Wrong: a seed named for a version or for stored results that the reader
-  // refuses, or reads as another version or without its results.
+  // refuses, or reads as another version or without its results, or takes
+  // with a value outside its range (a project the run refuses, so that the
+  // analysis fuzzer never gets past the input check from it).
   const std::vector<seeds::SeedFile> files = seeds::ProjectSeedFiles();
   ASSERT_GE(files.size(), 11u);
   for (const seeds::SeedFile& f : files) {
@@ -25,6 +27,7 @@ TEST(FuzzSeeds, EverySeedIsTakenByTheReaderAsTheVersionItStandsFor) {
     const ProjectFileReadOutcome read = ParseProjectFile(f.bytes, *project, plot, *results);
     ASSERT_TRUE(read.accepted) << read.problem;
     EXPECT_FALSE(read.resultsDropped) << read.problem;
+    EXPECT_FALSE(read.valuesOutsideRange) << read.problem;
     const ProjectFileVersion named = f.name.find("_22.") != std::string::npos   ? kVersion22
                                      : f.name.find("_20.") != std::string::npos ? kVersion20
                                                                                 : kVersion23;

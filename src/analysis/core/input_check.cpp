@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/core/ground_model.h"
 #include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
 
@@ -90,16 +91,20 @@ int CheckAnalysisInput(ProjectDataSet& project) {
     if (soil.LayerType[i] == kNullMaterial) nullThickness += soil.LayerThk[i];
     totalThickness += soil.LayerThk[i];
   }
-  if (nullThickness >= PL) return kPileWithinNullLayers;
+  // A toe on a layer boundary is on it in either unit system: the lengths
+  // are compared up to the rounding of a conversion.
+  if (nullThickness >= PL - SameDepthTolerance(nullThickness, PL)) return kPileWithinNullLayers;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerType[i] == kNullMaterial && soil.LayerType[i - 1] != kNullMaterial)
       return kNullLayerBelowStrength;
 
   // Written so that a length that is not a number fails too.
-  if (!(PL <= totalThickness)) return kPileLongerThanLayers;
+  if (!(PL <= totalThickness + SameDepthTolerance(PL, totalThickness)))
+    return kPileLongerThanLayers;
   // The settlement analysis places its pile in the same soil column.
-  if (!(project.Pile.SettlementPileLength <= totalThickness))
+  const double Ls = project.Pile.SettlementPileLength;
+  if (!(Ls <= totalThickness + SameDepthTolerance(Ls, totalThickness)))
     return kSettlementPileLongerThanLayers;
 
   for (int i = 2; i <= n; ++i)

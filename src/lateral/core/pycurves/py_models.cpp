@@ -643,6 +643,13 @@ PYResistanceNote PYUltimateResistance(int code, int soilClass, int /*waterState*
     const double factor = 1.0 - 0.029 * t + 0.003 * t * t - 5e-6 * t * t * t;
     f *= factor;
     g *= factor;
+    // A batter factor of up to about 32 times a resistance near the top of
+    // the arithmetic's range leaves no finite value: say so rather than hand
+    // on an infinity as computed.
+    if (!(std::isfinite(f) && std::isfinite(g))) {
+      f = g = yRef = 0.0;
+      note = kPYNotFinite;
+    }
   }
   return note;
 }

@@ -66,8 +66,9 @@ class NodeIntegral {
   double sum_[kStrips + 1];
 };
 
-// The layer holding depth z, its top included and its bottom not, and the
-// depth below its top; at or below the last bottom the last layer.
+// The layer holding depth z, its top included and its bottom not (up to the
+// rounding of a unit conversion), and the depth below its top; at or below
+// the last bottom the last layer.
 struct LayerAt {
   int layer;
   double belowTop;  // m
@@ -75,12 +76,8 @@ struct LayerAt {
 
 LayerAt LayerAtDepth(double z, int layerCount, const Arr1<double, kMaxLayers>& thickness) {
   double top = 0.0;
-  for (int i = 1; i <= layerCount; ++i) {
-    const double bottom = top + thickness[i];
-    if (top <= z && z < bottom) return {i, z - top};
-    if (i < layerCount) top = bottom;
-  }
-  return {layerCount, z - top};
+  const int layer = LayerHoldingDepth(z, layerCount, thickness, top);
+  return {layer, DepthBelowTop(z, top)};
 }
 
 }  // namespace
