@@ -166,6 +166,26 @@ TEST_F(Save, SaveTargetIsTheFileAtTheEndOfTheLinks) {
   EXPECT_EQ(target, Path("plain.WQN"));
 }
 
+TEST_F(Save, ASecondSaveOfTheSameFileLeavesTheFirstOnesTemporaryAlone) {
+  // Wrong: a temporary not locked from its creation to its rename looked
+  // like a leftover to a save of the same file running meanwhile, which
+  // removed it, and the first save failed at its rename.
+  const std::string path = Path("p.WQN");
+  Spit(path, "old");
+  bool inner = false;
+  bool innerSaved = false;
+  kit::test::OnSaveStep([&](kit::test::SaveStep step, const std::string&) {
+    if (step != kit::test::SaveStep::kWritten || inner) return;
+    inner = true;
+    innerSaved = kit::KitReplaceFile(path, "second");
+  });
+  std::string why;
+  EXPECT_TRUE(kit::KitReplaceFile(path, "first", &why)) << why;
+  EXPECT_TRUE(innerSaved);
+  EXPECT_EQ(Bytes(path), "first");  // the one that finished last
+  EXPECT_EQ(Names(), std::vector<std::string>{"p.WQN"});
+}
+
 // A save run in a child process that is killed at step `stopAt` (counted
 // over every step the save passes); the child's status says whether it
 // got there.
