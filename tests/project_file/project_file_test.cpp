@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,8 @@ struct EchoObstacle {
   const char* why;        // as the message gives it
   const char* leftAfter;  // what the message says is on disk
 };
+
+void PrintTo(const EchoObstacle& o, std::ostream* os) { *os << o.name; }
 
 const EchoObstacle kEchoObstacles[] = {
     {"ReadOnlyEcho",
