@@ -204,9 +204,6 @@ SaveSeams& Seams() {
   static SaveSeams seams;
   return seams;
 }
-void Step(test::SaveStep step, const std::string& target) {
-  if (Seams().hook) Seams().hook(step, target);
-}
 
 constexpr std::string_view kTemporaryMark = ".saving-";
 constexpr std::size_t kSuffixLength = 6;
@@ -223,17 +220,6 @@ std::string UniqueSuffix() {
   std::string s(kSuffixLength, 'x');
   for (char& c : s) c = kSuffixLetters[draw() % kSuffixLetters.size()];
   return s;
-}
-
-std::string SystemReason(int error) {
-  std::string reason = std::strerror(error);
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  return reason;
-}
-
-std::string FolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? std::string(".") : folder;
 }
 
 }  // namespace
@@ -261,6 +247,23 @@ bool KitSaveTarget(const std::string& path, std::string& target) {
 
 #if defined(__unix__) || defined(__APPLE__)
 namespace {
+
+void Step(test::SaveStep step, const std::string& target) {
+  if (Seams().hook) Seams().hook(step, target);
+}
+
+// The system's own words for an error, to go inside a sentence.
+std::string SystemReason(int error) {
+  std::string reason = std::strerror(error);
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return reason;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
+}
 
 // Both opens of a temporary, the save's own and the sweep's, refuse a link
 // in its place.
@@ -300,8 +303,9 @@ void SweepLeftovers(const std::string& target, const struct stat* old) {
     const int fd = ::open(leftover.c_str(), O_RDONLY | O_NONBLOCK | kTemporaryOpen);
     if (fd < 0) continue;
     struct stat held {};
-    const bool mine = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-                      (held.st_uid == ::geteuid() || (old != nullptr && held.st_uid == old->st_uid));
+    const bool mine =
+        ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        (held.st_uid == ::geteuid() || (old != nullptr && held.st_uid == old->st_uid));
     // The lock is taken only when no save holds it. A save that finished
     // between the open and the lock has made this file the target itself,
     // under the target's name: that one stays.

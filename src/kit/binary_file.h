@@ -4,8 +4,8 @@
 //
 // A read past the end of a file fails and leaves its target unchanged; a
 // failed read or write returns false and does not stop the caller.
-#include <string>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace kit {

@@ -25,8 +25,9 @@ void SayEchoNotWritten(const std::string& echo, const std::string& why,
   if (!savedProject.empty()) text = "The project was saved:\r\n" + Trim(savedProject) + "\r\n\r\n";
   text += "Its text echo could not be written:\r\n" + echo + "\r\n\r\n";
   if (!why.empty()) text += why + "\r\n";
-  text += kit::KitFileExists(echo) ? "The echo on disk is an earlier one that does not show this save."
-                                   : "There is no echo file.";
+  text += kit::KitFileExists(echo)
+              ? "The echo on disk is an earlier one that does not show this save."
+              : "There is no echo file.";
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1, text, "Morvane");
 }
 

@@ -204,7 +204,8 @@ TEST_F(CptTool, EveryLineEndingShowsEveryReadingAndWhatIsNotReadIsCounted) {
 
     // Rows that are not taken are counted in the one message.
     text.clear();
-    for (int i = 1; i <= 20; ++i) text += (i == 6 ? "6 5 forty 10" : std::to_string(i) + " 5 40 10") + end;
+    for (int i = 1; i <= 20; ++i)
+      text += (i == 6 ? "6 5 forty 10" : std::to_string(i) + " 5 40 10") + end;
     Import(Write("stops.txt", text));
     EXPECT_EQ(Rows(), 5);
     const std::string said = OneMessageAfter(before);

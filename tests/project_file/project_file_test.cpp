@@ -4,7 +4,6 @@
 #include "project/project_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -118,10 +118,10 @@ void ReportReading(const CptReadOutcome& read, const std::string& path) {
     if (read.truncated) {
       const std::string limit = std::to_string(kMaxCptRows);
       const int n = read.rowsNotRead;
-      said.push_back("The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
-                     " were read; the rest of the file was not (" +
-                     (n == 1 ? std::string("1 more reading") : std::to_string(n) + " more readings") +
-                     ").");
+      said.push_back(
+          "The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
+          " were read; the rest of the file was not (" +
+          (n == 1 ? std::string("1 more reading") : std::to_string(n) + " more readings") + ").");
     }
   }
   if (said.empty()) return;

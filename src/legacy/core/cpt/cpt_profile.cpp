@@ -91,7 +91,6 @@ class Chars {
   bool failed_ = false;
 };
 
-
 bool IsSeparator(int c) { return IsBlank(c) || c == ',' || c == '/' || c == -1; }
 
 // A real constant of list-directed input: optional sign, digits with an
