@@ -403,9 +403,8 @@ int Rename(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+  // The caller tells the user; a refused save is no fault of the toolkit.
   auto fail = [&](std::string reason) {
-    detail::RecordError(kErrFile, QStringLiteral("cannot save ") + QString::fromStdString(path) +
-                                      QStringLiteral(": ") + QString::fromStdString(reason));
     if (why) *why = std::move(reason);
     return false;
   };
