@@ -1,8 +1,12 @@
 #include "kit/binary_file.h"
 
 #include <sys/stat.h>
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/file.h>
+#endif
 
 #include <QString>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "kit/kit.h"
@@ -188,11 +193,38 @@ bool KitCloseFile(int handle) {
 
 namespace {
 
-// Where a save really lands: a link is followed, through any links it
-// names in turn, to the file at the end of the chain, so that every link
-// stays a link and only that file gets the new content. False for a chain
-// that never ends.
-bool SaveTarget(const std::string& path, std::string& target) {
+// What the tests of a save plant (binary_file.h, kit::test).
+struct SaveSeams {
+  std::string fixedSuffix;
+  std::string failingTarget;
+  int failingError = 0;
+  std::function<void(test::SaveStep, const std::string&)> hook;
+};
+SaveSeams& Seams() {
+  static SaveSeams seams;
+  return seams;
+}
+
+constexpr std::string_view kTemporaryMark = ".saving-";
+constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// Six letters or digits drawn at random, so that no one can plant a file or
+// a link under the name in advance.
+std::string UniqueSuffix() {
+  if (!Seams().fixedSuffix.empty()) return std::exchange(Seams().fixedSuffix, std::string());
+  static std::mt19937_64 draw{
+      std::random_device{}() ^
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::string s(kSuffixLength, 'x');
+  for (char& c : s) c = kSuffixLetters[draw() % kSuffixLetters.size()];
+  return s;
+}
+
+}  // namespace
+
+bool KitSaveTarget(const std::string& path, std::string& target) {
   constexpr int kMostLinks = 40;  // as many as the system itself follows
   std::filesystem::path p(path);
   for (int hop = 0; hop <= kMostLinks; ++hop) {
@@ -214,47 +246,116 @@ bool SaveTarget(const std::string& path, std::string& target) {
 }
 
 #if defined(__unix__) || defined(__APPLE__)
+namespace {
+
+void Step(test::SaveStep step, const std::string& target) {
+  if (Seams().hook) Seams().hook(step, target);
+}
+
+// The system's own words for an error, to go inside a sentence.
+std::string SystemReason(int error) {
+  std::string reason = std::strerror(error);
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return reason;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
+}
+
+// Both opens of a temporary, the save's own and the sweep's, refuse a link
+// in its place.
+constexpr int kTemporaryOpen = O_NOFOLLOW | O_CLOEXEC;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A file of the save's own name pattern: `<name>.saving-` and six letters or
+// digits, nothing else.
+bool IsTemporaryName(const std::string& entry, const std::string& name) {
+  const std::size_t head = name.size() + kTemporaryMark.size();
+  if (entry.size() != head + kSuffixLength || entry.compare(0, name.size(), name) != 0 ||
+      entry.compare(name.size(), kTemporaryMark.size(), kTemporaryMark) != 0)
+    return false;
+  return entry.find_first_not_of(kSuffixLetters, head) == std::string::npos;
+}
+
+// Removes what earlier saves of `target` left when they were killed between
+// creating their temporary and renaming it. A save holds the lock on its
+// temporary from creation to rename, so a temporary whose lock can be taken
+// belongs to no running save. Links, folders and other users' files under
+// the pattern are left alone.
+void SweepLeftovers(const std::string& target, const struct stat* old) {
+  const std::filesystem::path t(target);
+  const std::string name = t.filename().string();
+  const std::string folder = FolderOf(target);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    const std::string entry = it->path().filename().string();
+    if (!IsTemporaryName(entry, name)) continue;
+    const std::string leftover = (std::filesystem::path(folder) / entry).string();
+    const int fd = ::open(leftover.c_str(), O_RDONLY | O_NONBLOCK | kTemporaryOpen);
+    if (fd < 0) continue;
+    struct stat held {};
+    const bool mine =
+        ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        (held.st_uid == ::geteuid() || (old != nullptr && held.st_uid == old->st_uid));
+    // The lock is taken only when no save holds it. A save that finished
+    // between the open and the lock has made this file the target itself,
+    // under the target's name: that one stays.
+    struct stat now {};
+    if (mine && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        !(::stat(target.c_str(), &now) == 0 && SameFile(held, now))) {
+      if (::unlink(leftover.c_str()) != 0)
+        detail::RecordError(kErrFile, QStringLiteral("cannot remove the leftover ") +
+                                          QString::fromStdString(leftover));
+    }
+    ::close(fd);
+  }
+}
+
 // Makes the folder's record of a rename durable.
 void SyncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-#endif
 
-// Six letters or digits drawn at random, so that no one can plant a file or
-// a link under the name in advance.
-std::string UniqueSuffix() {
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  static std::mt19937_64 draw{
-      std::random_device{}() ^
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
-  std::string s(6, 'x');
-  for (char& c : s) c = kLetters[draw() % (sizeof kLetters - 1)];
-  return s;
-}
-
-// Creates a new file beside `target` under a name nobody else holds and
-// opens it for writing; its name goes to `temporary`. It is never an
-// existing file or a link planted under that name: the creation fails
-// instead and another name is drawn. A new file gets the mode the user's
-// file-creation mask gives; with `owner` (the file it will replace) it
-// takes that file's mode and owner before anything is written to it.
-int CreateBeside(const std::string& target, std::string& temporary,
-                 [[maybe_unused]] const struct stat* owner) {
+// Creates the temporary beside `target` under a name nobody else holds and
+// locks it; its name goes to `temporary`. It is never an existing file or a
+// link planted under that name: the creation fails instead and another name
+// is drawn. A new file gets the mode the user's file-creation mask gives;
+// with `owner` (the file it will replace) it takes that file's mode and
+// owner before anything is written to it. -1 when no temporary can be made.
+int CreateTemporary(const std::string& target, std::string& temporary, const struct stat* owner,
+                    int& error) {
   constexpr int kAttempts = 100;
+  error = 0;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    temporary = target + ".saving-" + UniqueSuffix();
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+    temporary = target + std::string(kTemporaryMark) + UniqueSuffix();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | kTemporaryOpen,
                           owner != nullptr ? 0600 : 0666);
     if (fd < 0) {
-      if (errno == EEXIST) continue;
+      error = errno;
+      if (error == EEXIST) continue;
       break;
+    }
+    // Between the creation and the lock a sweep of another save may have
+    // taken the new file for a leftover and removed it: then another name.
+    // (A file system without locks has no sweep that could take it either.)
+    struct stat held {};
+    struct stat named {};
+    if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || ::fstat(fd, &held) != 0 ||
+        ::lstat(temporary.c_str(), &named) != 0 || !SameFile(held, named)) {
+      ::close(fd);
+      continue;
     }
     if (owner != nullptr) {
       ::fchmod(fd, owner->st_mode & 07777);
@@ -263,105 +364,116 @@ int CreateBeside(const std::string& target, std::string& temporary,
       if (::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
       }
     }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      break;
+    return fd;
+  }
+  if (error == 0) error = EEXIST;
+  temporary.clear();
+  return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
+  const std::size_t half = bytes.size() / 2;
+  std::size_t done = 0;
+  bool halfSaid = false;
+  while (done < bytes.size()) {
+    const std::size_t chunk = done < half ? half - done : bytes.size() - done;
+    const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
     }
+    done += static_cast<std::size_t>(n);
+    if (!halfSaid && done >= half) {
+      halfSaid = true;
+      Step(test::SaveStep::kHalfWritten, target);
+    }
+  }
+  return true;
+}
+
+int Rename(const std::string& from, const std::string& to) {
+  SaveSeams& seams = Seams();
+  if (!seams.failingTarget.empty() && seams.failingTarget == to) {
+    seams.failingTarget.clear();
+    return seams.failingError;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+  // The caller tells the user; a refused save is no fault of the toolkit.
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  if (path.empty()) return fail("No file name.");
+  std::string target;
+  if (!KitSaveTarget(path, target)) return fail("The file is a link that leads round in a circle.");
+
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return fail("A folder of that name is in the way.");
+  if (exists && !S_ISREG(old.st_mode)) return fail("Something that is not a file is in the way.");
+  // A file nobody may write was made read-only on purpose; even a user who
+  // could override that (root) is not to replace it without being asked.
+  const bool readOnly = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (exists && (readOnly || ::access(target.c_str(), W_OK) != 0))
+    return fail("The file is read-only.");
+
+  SweepLeftovers(target, exists ? &old : nullptr);
+
+  std::string temporary;
+  int error = 0;
+  const int fd = CreateTemporary(target, temporary, exists ? &old : nullptr, error);
+  if (fd < 0) return fail("The folder cannot be written (" + SystemReason(error) + ").");
+  Step(test::SaveStep::kTemporaryCreated, target);
+  // The lock goes with the descriptor, so it is held until the temporary
+  // has taken the file's place and no sweep can take it for a leftover.
+  auto give_up = [&](const std::string& reason) {
+    ::unlink(temporary.c_str());
+    ::close(fd);
+    return fail(reason);
+  };
+  if (!WriteAll(fd, bytes, target) || ::fsync(fd) != 0)
+    return give_up("The disk is full or the file cannot be written (" + SystemReason(errno) + ").");
+  Step(test::SaveStep::kWritten, target);
+  if (const int renameError = Rename(temporary, target); renameError != 0)
+    return give_up("The new file could not take the place of the old one (" +
+                   SystemReason(renameError) + ").");
+  ::close(fd);
+  SyncFolderOf(target);
+  Step(test::SaveStep::kReplaced, target);
+  return true;
+}
 #else
+bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+  std::string target;
+  if (path.empty() || !KitSaveTarget(path, target)) {
+    if (why) *why = "No file name.";
+    return false;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temporary = target + std::string(kTemporaryMark) + UniqueSuffix();
     std::FILE* file = std::fopen(temporary.c_str(), "wbx");
     if (file == nullptr) {
       if (std::filesystem::exists(std::filesystem::symlink_status(temporary))) continue;
       break;
     }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    std::error_code ec;
+    if (written && closed) std::filesystem::rename(temporary, target, ec);
+    if (written && closed && !ec) return true;
+    std::remove(temporary.c_str());
+    if (why) *why = "The file cannot be written.";
+    return false;
+  }
+  if (why) *why = "The folder cannot be written.";
+  return false;
+}
 #endif
-    return AddHandle(file, true);
-  }
-  detail::RecordError(
-      kErrFile, QStringLiteral("cannot create a file beside ") + QString::fromStdString(target));
-  temporary.clear();
-  return -1;
-}
-
-struct PendingFile {
-  std::string target;     // the file that gets the new content
-  std::string temporary;  // written beside it first
-};
-
-// Writes `bytes` to a file beside `target` that takes its place later. An
-// existing target the user may not write refuses the save; its permissions
-// and owner pass to the new file.
-bool WriteBeside(const std::string& target, std::string_view bytes, PendingFile& out,
-                 std::string* why) {
-  out.target = target;
-  [[maybe_unused]] struct stat old {};
-  const struct stat* owner = nullptr;
-#if defined(__unix__) || defined(__APPLE__)
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  // A file nobody may write was made read-only on purpose; even a user who
-  // could override that (root) is not to replace it without being asked.
-  const bool readOnly = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-  if (exists && (readOnly || ::access(target.c_str(), W_OK) != 0)) {
-    if (why) *why = "The file is read-only.";
-    return false;
-  }
-  if (exists) owner = &old;
-#endif
-  const int handle = CreateBeside(target, out.temporary, owner);
-  if (handle < 0) {
-    if (why) *why = "The folder cannot be written.";
-    return false;
-  }
-  const bool written = KitWriteChars(handle, bytes);
-  const bool closed = KitCloseFile(handle);
-  if (!written || !closed) {
-    KitDeleteFile(out.temporary);
-    if (why) *why = "The disk is full or the file cannot be written.";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why) {
-  std::vector<PendingFile> pending;
-  for (const FileContent& f : files) {
-    if (f.path.empty()) {
-      if (why) *why = "No file name.";
-    } else {
-      PendingFile p;
-      std::string target;
-      if (!SaveTarget(f.path, target)) {
-        if (why) *why = "The file is a link that leads round in a circle.";
-      } else if (WriteBeside(target, f.bytes, p, why)) {
-        pending.push_back(p);
-        continue;
-      }
-    }
-    // Of files saved together, the user is told which one failed.
-    if (why && files.size() > 1)
-      *why = std::filesystem::path(f.path).filename().string() + ": " + *why;
-    for (const PendingFile& p : pending) KitDeleteFile(p.temporary);
-    return false;
-  }
-  // Every new content is complete on disk; only now do they replace the old.
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (KitRenameFile(pending[i].temporary, pending[i].target)) continue;
-    for (std::size_t k = i; k < pending.size(); ++k) KitDeleteFile(pending[k].temporary);
-    if (why) *why = "The file could not take the place of the old one.";
-    return false;
-  }
-#if defined(__unix__) || defined(__APPLE__)
-  for (const PendingFile& p : pending) SyncFolderOf(p.target);
-#endif
-  return true;
-}
-
-bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
-  return KitReplaceFiles({FileContent{path, std::string(bytes)}}, why);
-}
 
 bool KitRenameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
@@ -370,3 +482,20 @@ bool KitRenameFile(const std::string& from, const std::string& to) {
 bool KitDeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 }  // namespace kit
+
+namespace kit::test {
+
+void FixNextSaveSuffix(const std::string& suffix) { Seams().fixedSuffix = suffix; }
+
+void FailNextRenameOnto(const std::string& target, int error) {
+  Seams().failingTarget = target;
+  Seams().failingError = error;
+}
+
+void OnSaveStep(std::function<void(SaveStep, const std::string&)> hook) {
+  Seams().hook = std::move(hook);
+}
+
+void ClearFileSeams() { Seams() = SaveSeams{}; }
+
+}  // namespace kit::test

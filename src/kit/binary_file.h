@@ -4,9 +4,9 @@
 //
 // A read past the end of a file fails and leaves its target unchanged; a
 // failed read or write returns false and does not stop the caller.
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kit {
 
@@ -39,26 +39,43 @@ bool IFileSeek(int handle, long offset, int origin);
 bool KitCloseFile(int handle);
 
 // Writes `bytes` as the whole new content of `path` without ever leaving a
-// half-written file there: the bytes go to a file beside it first, which
-// takes the old file's place only when every byte reached the disk. On
-// failure the old file (if any) is unchanged and false is returned.
-// The file beside is created anew under a name of its own that no other
-// file or link holds, so nothing planted beside the file is ever written
-// through. A file that exists keeps its permissions and owner; one the user
-// may not write is refused; a link, or a chain of links, is followed to the
-// file at its end, which gets the new content while every link stays.
+// half-written file there: the bytes go to a temporary beside it first
+// (`<name>.saving-XXXXXX`), which takes the old file's place in one rename
+// only when every byte reached the disk. On failure the old file (if any) is
+// unchanged, no temporary is left, and false is returned.
+// The temporary is created anew under a name no other file or link holds,
+// so nothing planted beside the file is ever written through, and it stays
+// locked until it has taken the file's place. Before writing, the save
+// removes the temporaries of the same file that earlier saves left when they
+// were killed (only unlocked plain files of that name pattern).
+// A file that exists keeps its permissions and owner; one nobody may write
+// is refused; a link, or a chain of links, is followed to the file at its
+// end (KitSaveTarget), which gets the new content while every link stays.
 // `why`, when given, gets one sentence on a failure.
 bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why = nullptr);
-// The same for several files that belong together: every new content is
-// written completely before any old file is replaced, so a full disk leaves
-// all of them as they were.
-struct FileContent {
-  std::string path;
-  std::string bytes;
-};
-bool KitReplaceFiles(const std::vector<FileContent>& files, std::string* why = nullptr);
+// The file a save of `path` really writes: `path` itself, or, for a link,
+// the file at the end of its chain of links. False for a chain that leads
+// round in a circle.
+bool KitSaveTarget(const std::string& path, std::string& target);
 // Moves `from` over `to`, replacing `to` in one step.
 bool KitRenameFile(const std::string& from, const std::string& to);
 bool KitDeleteFile(const std::string& path);
 
 }  // namespace kit
+
+// Seams for the tests of a save that is refused, planted against or killed
+// half-way; a program that never calls them saves as described above.
+namespace kit::test {
+// The next temporary's first name ends in `.saving-<suffix>` instead of a
+// random suffix (later attempts draw again).
+void FixNextSaveSuffix(const std::string& suffix);
+// The next rename of a temporary onto `target` fails with the system error
+// `error` (for example EPERM, as a sticky folder gives).
+void FailNextRenameOnto(const std::string& target, int error);
+// Where a save stands; `hook` is called at each step with the file being
+// saved (a test ends the process there to see what a kill leaves).
+enum class SaveStep { kTemporaryCreated, kHalfWritten, kWritten, kReplaced };
+void OnSaveStep(std::function<void(SaveStep, const std::string& target)> hook);
+// Forgets the seams above.
+void ClearFileSeams();
+}  // namespace kit::test

@@ -4,6 +4,7 @@
 
 #include "base/core/text.h"
 #include "kit/binary_file.h"
+#include "kit/files.h"
 #include "kit/messages.h"
 #include "project/core/echo_text.h"
 #include "project/project_file.h"
@@ -18,12 +19,22 @@ std::string EchoPathForProject(const std::string& projectPath) {
   return p + ".DAT";
 }
 
+void SayEchoNotWritten(const std::string& echo, const std::string& why,
+                       const std::string& savedProject) {
+  std::string text;
+  if (!savedProject.empty()) text = "The project was saved:\r\n" + Trim(savedProject) + "\r\n\r\n";
+  text += "Its text echo could not be written:\r\n" + echo + "\r\n\r\n";
+  if (!why.empty()) text += why + "\r\n";
+  text += kit::KitFileExists(echo)
+              ? "The echo on disk is an earlier one that does not show this save."
+              : "There is no echo file.";
+  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1, text, "Morvane");
+}
+
 bool WriteProjectEcho(const std::string& path) {
   const std::string target = TrimRight(path);
-  if (kit::KitReplaceFile(target, ProjectEchoText(gProject, gResults))) return true;
-  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   "The text echo of the project could not be written:\r\n" + target +
-                       "\r\n\r\nAny earlier echo is unchanged.",
-                   "Morvane");
+  std::string why;
+  if (kit::KitReplaceFile(target, ProjectEchoText(gProject, gResults), &why)) return true;
+  SayEchoNotWritten(target, why, std::string());
   return false;
 }

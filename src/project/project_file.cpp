@@ -7,6 +7,7 @@
 #include "base/window_ids.h"
 #include "kit/binary_file.h"
 #include "kit/dialogs.h"
+#include "kit/files.h"
 #include "kit/kit.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
@@ -115,23 +116,36 @@ void ReadProjectFile(const std::string& path, int& status) {
 }
 
 namespace {
+// What is on disk after a failed save, said of the file by its name.
 void SayNotSaved(const std::string& path, const std::string& why) {
+  const std::string name = Trim(path);
   kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                   "The project file could not be saved:\r\n" + Trim(path) + "\r\n\r\n" +
+                   "The project file could not be saved:\r\n" + name + "\r\n\r\n" +
                        (why.empty() ? std::string() : why + "\r\n") +
-                       "The file on disk is unchanged.",
+                       (kit::KitFileExists(name) ? "The file on disk is unchanged."
+                                                 : "No project file was written."),
                    kTitle);
 }
 }  // namespace
 
+// The project file is the project; the echo is only a readable copy of it.
+// So the project file is replaced first and on its own, and an echo that
+// cannot be written neither blocks nor undoes that save: the user is told
+// the project was saved and which echo was not.
 bool WriteProjectFile(const std::string& path) {
   const std::string name = TrimRight(path);
   std::string why;
-  if (kit::KitReplaceFiles(
-          {{name, SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults)},
-           {EchoPathForProject(name), ProjectEchoText(gProject, gResults)}},
-          &why))
-    return true;
-  SayNotSaved(path, why);
-  return false;
+  if (!kit::KitReplaceFile(name, SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults),
+                           &why)) {
+    SayNotSaved(path, why);
+    return false;
+  }
+  // The echo goes beside the file the project was written to, at the end
+  // of any links, where it describes that file.
+  std::string target = name;
+  kit::KitSaveTarget(name, target);
+  const std::string echo = EchoPathForProject(target);
+  if (!kit::KitReplaceFile(echo, ProjectEchoText(gProject, gResults), &why))
+    SayEchoNotWritten(echo, why, name);
+  return true;
 }

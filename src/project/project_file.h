@@ -6,11 +6,13 @@
 // status > 0 on success; 0 or less when the file was refused (the reader has
 // told the user why, and the project in memory is unchanged).
 void ReadProjectFile(const std::string& path, int& status);
-// Writes the project (with its results when they are valid) and, beside
-// it, its text echo (EchoPathForProject), so that the echo always tells
-// what the project file holds. Both new contents are complete on disk
-// before either old file is replaced: a failure leaves both as they were.
-// False when they could not be written (the user has been told).
+// Writes the project (with its results when they are valid), then, beside
+// the file it was written to (at the end of any links), its text echo
+// (EchoPathForProject). The project file is replaced first, in one step;
+// an echo that cannot be written does not undo it: the user is told that
+// the project was saved and which echo was not, and true is returned.
+// False when the project file could not be written (the user has been told
+// what is on disk).
 bool WriteProjectFile(const std::string& path);
 // Writes the formatted text echo of the project alone, replacing the old
 // echo in the same safe way; false when it could not be written (the user
@@ -19,3 +21,8 @@ bool WriteProjectEcho(const std::string& path);
 // Path of the echo beside a project file: the ".WQN" ending (any case)
 // becomes ".DAT"; a path without that ending gets ".DAT" added.
 std::string EchoPathForProject(const std::string& projectPath);
+// Tells the user that the echo `echo` could not be written and why, and
+// what is on disk there now; with `savedProject`, first that this project
+// file was saved.
+void SayEchoNotWritten(const std::string& echo, const std::string& why,
+                       const std::string& savedProject);

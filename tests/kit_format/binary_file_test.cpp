@@ -220,20 +220,4 @@ TEST_F(BinaryFile, ALinkPlantedBesideTheFileIsNeverWrittenThrough) {
                 fs::perms::others_read);
 }
 
-TEST_F(BinaryFile, FilesSavedTogetherAreReplacedOnlyWhenEveryOneIsComplete) {
-  const std::string project = Path("p.WQN"), echo = Path("p.DAT");
-  std::ofstream(project, std::ios::binary) << "old project";
-  std::ofstream(echo, std::ios::binary) << "old echo";
-  ASSERT_TRUE(kit::KitReplaceFiles({{project, "new project"}, {echo, "new echo"}}));
-  EXPECT_EQ(Bytes(project), "new project");
-  EXPECT_EQ(Bytes(echo), "new echo");
-
-  // The second file cannot be written: neither is replaced, nothing is left.
-  fs::permissions(echo, fs::perms::owner_read);
-  EXPECT_FALSE(kit::KitReplaceFiles({{project, "newer project"}, {echo, "newer echo"}}));
-  EXPECT_EQ(Bytes(project), "new project");
-  EXPECT_EQ(Bytes(echo), "new echo");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"p.DAT", "p.WQN"}));
-}
-
 }  // namespace

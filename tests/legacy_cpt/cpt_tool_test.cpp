@@ -189,6 +189,31 @@ TEST_F(CptTool, NothingReadIsExplainedNamingTheLine) {
   EXPECT_TRUE(Has(text, "Reading stopped at line 3")) << text;
 }
 
+TEST_F(CptTool, EveryLineEndingShowsEveryReadingAndWhatIsNotReadIsCounted) {
+  // Wrong: a file with CR-only line ends showed 1 reading of 20 and said
+  // nothing about the other 19.
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const std::size_t before = kit::test::MessageBoxes().size();
+    std::string text;
+    for (int i = 1; i <= 20; ++i) text += std::to_string(i) + " 5 40 10" + end;
+    Import(Write("twenty.txt", text));
+    EXPECT_EQ(Rows(), 20);
+    EXPECT_EQ(Cell(1, 20), "20.000");
+    EXPECT_EQ(kit::test::MessageBoxes().size(), before);
+
+    // Rows that are not taken are counted in the one message.
+    text.clear();
+    for (int i = 1; i <= 20; ++i)
+      text += (i == 6 ? "6 5 forty 10" : std::to_string(i) + " 5 40 10") + end;
+    Import(Write("stops.txt", text));
+    EXPECT_EQ(Rows(), 5);
+    const std::string said = OneMessageAfter(before);
+    EXPECT_TRUE(Has(said, "Reading stopped at line 6")) << said;
+    EXPECT_TRUE(Has(said, "(15 lines from there on)")) << said;
+  }
+}
+
 TEST_F(CptTool, ReadErrorIsReportedAndTheProgramGoesOn) {
   // A file that fails while it is read (here the process's own memory,
   // which opens as a regular file and refuses every read) must give a
@@ -215,8 +240,9 @@ TEST_F(CptTool, TenThousandRowsAndNoMore) {
   EXPECT_EQ(Cell(1, kMaxCptRows), "200.000");
   EXPECT_EQ(kit::test::GridCellBackground(kCptToolDialog, kDataGrid, 16, kMaxCptRows), kWhite);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
-  EXPECT_NE(kit::test::MessageBoxes()[0].text.find("the rest of the file was not"),
-            std::string::npos);
+  EXPECT_NE(kit::test::MessageBoxes()[0].text.find("the rest of the file was not (1 more reading)"),
+            std::string::npos)
+      << kit::test::MessageBoxes()[0].text;
 
   Import(Write("exact.txt", text.substr(0, text.rfind('\n', text.size() - 2) + 1)));
   EXPECT_EQ(Rows(), kMaxCptRows);

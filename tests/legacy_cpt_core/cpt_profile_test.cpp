@@ -133,6 +133,9 @@ const ReadCase kReadCases[] = {
     {"text after the fourth number ignored", "1 2 3 4 depth ok\n5 6 7 8\n", 2, {5, 6, 7, 8}},
     {"exponents", "1e1 2.5D0 .5 -3.+2\n", 1, {10, 2.5, 0.5, -300}},
     {"CR LF line ends", "1 2 3 4\r\n5 6 7 8\r\n", 2, {5, 6, 7, 8}},
+    {"CR line ends", "1 2 3 4\r5 6 7 8\r", 2, {5, 6, 7, 8}},
+    {"mixed line ends", "1 2 3 4\r5 6 7 8\n9 9 9 9\r\n3 3 3 3", 4, {3, 3, 3, 3}},
+    {"row over two CR lines", "1 2\r3 4\r5 6 7 8\r", 2, {5, 6, 7, 8}},
     {"repeat count", "1 3*2.5\n", 1, {1, 2.5, 2.5, 2.5}},
     // Items left out read as 0, not as the row's earlier contents.
     {"null value", "9 9 9 9\n1,,3,4\n", 2, {1, 0, 3, 4}},
@@ -167,6 +170,38 @@ TEST(CptReading, ListDirectedRecords) {
   }
 }
 
+// The same file of 20 readings, a header and a line that ends the
+// readings, with each common line ending.
+std::string TwentyReadings(const std::string& end, bool stopAtEleven) {
+  std::string text = "Depth qc fs u" + end;
+  for (int i = 1; i <= 20; ++i) {
+    if (stopAtEleven && i == 11) text += "end of probe" + end + end;  // and a blank line
+    text += std::to_string(i) + " 5 40 10" + end;
+  }
+  return text;
+}
+
+TEST(CptReading, EveryCommonLineEndingReadsEveryReading) {
+  // Wrong: a file with CR-only line ends read as one record, so 1 reading of
+  // 20 was shown and the other 19 went unmentioned.
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    CptProfile& p = Fresh();
+    CptReadOutcome out = ReadCptRows(TwentyReadings(end, false), p);
+    EXPECT_EQ(out.rows, 20);
+    EXPECT_EQ(out.skippedLines, 1);
+    EXPECT_EQ(out.stopLine, 0);
+    EXPECT_EQ(p.Depth[20], 20);
+    EXPECT_EQ(p.U[20], 10);
+    // Where the readings stop, the line is named and what was not read is
+    // counted: that line and the ten readings after it (not the blank line).
+    out = ReadCptRows(TwentyReadings(end, true), p);
+    EXPECT_EQ(out.rows, 10);
+    EXPECT_EQ(out.stopLine, 12);
+    EXPECT_EQ(out.linesNotRead, 11);
+  }
+}
+
 TEST(CptReading, RowLimit) {
   // The profile holds 10000 rows: a file of exactly that many is read whole;
   // a longer one gives 10000 and says so.
@@ -178,7 +213,9 @@ TEST(CptReading, RowLimit) {
   EXPECT_EQ(out.rows, kMaxCptRows);
   EXPECT_EQ(p.RowCount, kMaxCptRows);
   EXPECT_TRUE(out.truncated);
+  EXPECT_EQ(out.rowsNotRead, 1);
   EXPECT_NEAR(p.Depth[kMaxCptRows], 0.02 * kMaxCptRows, 1e-9);
+  EXPECT_EQ(ReadCptRows(Rows(kMaxCptRows + 3), p).rowsNotRead, 3);
   // What follows the limit but is no row is not a lost row.
   out = ReadCptRows(Rows(kMaxCptRows) + "end of test\n", p);
   EXPECT_FALSE(out.truncated);

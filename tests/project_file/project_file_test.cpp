@@ -4,12 +4,19 @@
 #include "project/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/view_state.h"
+#include "kit/binary_file.h"
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
@@ -163,25 +170,191 @@ TEST_F(ProjectFileOnDisk, CutResultsAreDroppedWithANoteAndTheInputKept) {
   EXPECT_NE(LastMessage()->text.find("results"), std::string::npos);
 }
 
-TEST_F(ProjectFileOnDisk, FailedSavesKeepTheOldFilesAndSaySo) {
-  // A save that cannot complete must neither truncate the old file nor be
-  // reported as done.
+TEST_F(ProjectFileOnDisk, AProjectFileThatCannotBeSavedIsToldByNameAndKeptWhole) {
+  // Wrong: a failed save truncated the old file, was reported as done, or
+  // said "unchanged" of a file that was never there.
   const std::string path = Path("p.WQN");
   const std::string echo = Path("p.DAT");
   Spit(path, "old project");
   Spit(echo, "old echo");
-  // The echo cannot be replaced: the project file is not replaced either,
-  // so the two never disagree.
-  fs::permissions(echo, fs::perms::owner_read);
+  fs::permissions(path, fs::perms::owner_read);
   EXPECT_FALSE(WriteProjectFile(path));
   EXPECT_EQ(FileText(path), "old project");
+  EXPECT_EQ(FileText(echo), "old echo");  // no echo of a project not saved
   ASSERT_NE(LastMessage(), nullptr);
-  EXPECT_NE(LastMessage()->text.find("could not be saved"), std::string::npos);
-  EXPECT_NE(LastMessage()->text.find("p.DAT: The file is read-only."), std::string::npos)
+  EXPECT_EQ(LastMessage()->text,
+            "The project file could not be saved:\r\n" + path +
+                "\r\n\r\nThe file is read-only.\r\nThe file on disk is unchanged.");
+
+  EXPECT_FALSE(WriteProjectFile(Path("no/such/folder/q.WQN")));
+  EXPECT_NE(LastMessage()->text.find("No project file was written."), std::string::npos)
       << LastMessage()->text;
+
+  // The echo alone, written on its own, says the same of itself.
+  fs::permissions(echo, fs::perms::owner_read);
   EXPECT_FALSE(WriteProjectEcho(echo));
   EXPECT_EQ(FileText(echo), "old echo");
-  EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
+  EXPECT_NE(LastMessage()->text.find("The echo on disk is an earlier one"), std::string::npos)
+      << LastMessage()->text;
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 3u);
+}
+
+TEST_F(ProjectFileOnDisk, ARefusedRenameOfTheProjectFileIsNotReportedAsTheEcho) {
+  // Wrong: the project file and its echo were replaced one after the other
+  // under one message, so a refused rename said "unchanged" of a file
+  // already replaced, naming no file.
+  const std::string path = Path("p.WQN");
+  Spit(path, "old project");
+  Spit(Path("p.DAT"), "old echo");
+  kit::test::FailNextRenameOnto(path, EPERM);
+  EXPECT_FALSE(WriteProjectFile(path));
+  kit::test::ClearFileSeams();
+  EXPECT_EQ(FileText(path), "old project");
+  EXPECT_EQ(FileText(Path("p.DAT")), "old echo");
+  ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(LastMessage()->text,
+            "The project file could not be saved:\r\n" + path +
+                "\r\n\r\nThe new file could not take the place of the old one (operation not "
+                "permitted).\r\nThe file on disk is unchanged.");
+  EXPECT_EQ(LastMessage()->icon, kit::kStopIcon);
+}
+
+// An echo that cannot be written, each way it happens.
+struct EchoObstacle {
+  const char* name;
+  void (*plant)(const std::string& echo);
+  const char* why;        // as the message gives it
+  const char* leftAfter;  // what the message says is on disk
+};
+
+void PrintTo(const EchoObstacle& o, std::ostream* os) { *os << o.name; }
+
+const EchoObstacle kEchoObstacles[] = {
+    {"ReadOnlyEcho",
+     [](const std::string& echo) {
+       std::ofstream(echo, std::ios::binary) << "old echo";
+       fs::permissions(echo, fs::perms::owner_read);
+     },
+     "The file is read-only.", "The echo on disk is an earlier one that does not show this save."},
+    {"FolderNamedLikeTheEcho", [](const std::string& echo) { fs::create_directory(echo); },
+     "A folder of that name is in the way.", "There is no echo file."},
+    {"RenameRefusedAsInAStickyFolder",
+     [](const std::string& echo) {
+       std::ofstream(echo, std::ios::binary) << "old echo";
+       kit::test::FailNextRenameOnto(echo, EPERM);
+     },
+     "The new file could not take the place of the old one (operation not permitted).",
+     "The echo on disk is an earlier one that does not show this save."},
+};
+
+class EchoNotWritten : public ProjectFileOnDisk,
+                       public ::testing::WithParamInterface<EchoObstacle> {};
+
+TEST_P(EchoNotWritten, SaveKeepsTheProjectAndSaysWhichEchoWasNot) {
+  // Wrong: an echo that could not be written blocked the save of the
+  // project (or undid it after the project file was replaced) and the
+  // message said the project file was unchanged.
+  const EchoObstacle& o = GetParam();
+  StartWithNewProject();
+  const std::string project = InputFileName;
+  const std::string echo = EchoPathForProject(project);
+  fs::remove_all(echo);
+  o.plant(echo);
+  gProject.Info.ProjectTitle = "Changed after the last save";
+  const std::size_t before = kit::test::MessageBoxes().size();
+  Menu(cmd::Save);
+  kit::test::ClearFileSeams();
+
+  // The project file holds the project and opens.
+  int status = 0;
+  ReadProjectFile(project, status);
+  EXPECT_GT(status, 0);
+  EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Changed after the last save");
+  ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+  EXPECT_EQ(LastMessage()->text, "The project was saved:\r\n" + project +
+                                     "\r\n\r\nIts text echo could not be written:\r\n" + echo +
+                                     "\r\n\r\n" + o.why + "\r\n" + o.leftAfter);
+  EXPECT_EQ(LastMessage()->icon, kit::kExclamationIcon);
+  // The saved project is what the window now shows as saved.
+  EXPECT_EQ(kit::test::StatusBarText(3), project);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EchoNotWritten, ::testing::ValuesIn(kEchoObstacles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileOnDisk, TheEchoGoesBesideTheFileAtTheEndOfTheLinks) {
+  // Wrong: a save through a link wrote the echo beside the link, so the echo
+  // beside the project itself went stale.
+  fs::create_directory(Path("store"));
+  const std::string real = Path("store/p.WQN");
+  ASSERT_TRUE(WriteProjectFile(real));
+  fs::create_symlink("store/p.WQN", Path("middle.WQN"));
+  fs::create_symlink(Path("middle.WQN"), Path("first.WQN"));
+  StartWithNewProject();
+  gProject.Info.ProjectTitle = "Through the links";
+  kit::test::AnswerFileDialog(Path("first.WQN"));
+  Menu(cmd::SaveAs);
+  EXPECT_TRUE(fs::is_symlink(Path("first.WQN")));
+  EXPECT_TRUE(fs::is_symlink(Path("middle.WQN")));
+  EXPECT_FALSE(fs::exists(Path("first.DAT")));
+  EXPECT_FALSE(fs::exists(Path("middle.DAT")));
+  EXPECT_EQ(FileText(Path("store/p.DAT")), ProjectEchoText(gProject, gResults));
+  EXPECT_NE(FileText(Path("store/p.DAT")).find("Through the links"), std::string::npos);
+  for (const auto& m : kit::test::MessageBoxes()) ADD_FAILURE() << m.text;
+}
+
+// The project's own files in the test's folder (not the trace and the
+// settings the program keeps there too).
+std::vector<std::string> ProjectFilesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind("p.", 0) == 0) names.push_back(n);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ProjectFileOnDisk, ASaveKilledAtAnyStepLeavesAProjectFileThatOpens) {
+  // Wrong: a save killed between writing the project file and its echo left
+  // a new project beside no project at all, or its temporaries for ever.
+  const std::string path = Path("p.WQN");
+  gProject.Info.ProjectTitle = "Before";
+  ASSERT_TRUE(WriteProjectFile(path));
+  const std::string before = FileText(path);
+  gProject.Info.ProjectTitle = "After";
+  int stopAt = 1;
+  for (; stopAt < 20; ++stopAt) {
+    SCOPED_TRACE(stopAt);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      int steps = 0;
+      kit::test::OnSaveStep([&](kit::test::SaveStep, const std::string&) {
+        if (++steps == stopAt) ::_exit(9);  // as sudden as a kill
+      });
+      WriteProjectFile(path);
+      ::_exit(0);
+    }
+    int waited = 0;
+    ::waitpid(child, &waited, 0);
+    ASSERT_TRUE(WIFEXITED(waited));
+    if (WEXITSTATUS(waited) != 9) break;  // the save got through
+    int status = 0;
+    const ProjectDataSet kept = gProject;
+    ReadProjectFile(path, status);
+    EXPECT_GT(status, 0);
+    EXPECT_TRUE(gProject.Info.ProjectTitle.str() == "Before" ||
+                gProject.Info.ProjectTitle.str() == "After");
+    gProject = kept;
+    // The next save clears up what the killed one left.
+    const std::string now = FileText(path);
+    ASSERT_TRUE(WriteProjectFile(path));
+    EXPECT_EQ(ProjectFilesIn(dir_), (std::vector<std::string>{"p.DAT", "p.WQN"}));
+    EXPECT_TRUE(now == before || now == FileText(path));
+  }
+  // Four steps of the project file, four of its echo.
+  EXPECT_EQ(stopAt, 9);
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
 }
 
 TEST_F(ProjectFileOnDisk, AFileThatFailsWhileReadIsToldByName) {

@@ -109,13 +109,19 @@ void ReportReading(const CptReadOutcome& read, const std::string& path) {
                                   "\r\ndo not hold " + four + " and were skipped.");
     }
     if (read.stopLine > 0) {
+      const int n = read.linesNotRead;
       said.push_back("Reading stopped at line " + std::to_string(read.stopLine) +
-                     ", which does not hold " + four + "; the rest of the file was not read.");
+                     ", which does not hold " + four + "; the rest of the file was not read (" +
+                     (n == 1 ? std::string("1 line") : std::to_string(n) + " lines") +
+                     " from there on).");
     }
     if (read.truncated) {
       const std::string limit = std::to_string(kMaxCptRows);
-      said.push_back("The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
-                     " were read; the rest of the file was not.");
+      const int n = read.rowsNotRead;
+      said.push_back(
+          "The file holds more than " + limit + " readings.\r\nOnly the first " + limit +
+          " were read; the rest of the file was not (" +
+          (n == 1 ? std::string("1 more reading") : std::to_string(n) + " more readings") + ").");
     }
   }
   if (said.empty()) return;

@@ -20,6 +20,8 @@ constexpr int kMaxPasses = 19;
 
 // --- list-directed reading ------------------------------------------------------
 
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 // One character at a time from the file, with the end as -1. A read that
 // fails (a failing disk, a device that refuses to be read) ends the text
 // there and is remembered: the stream's buffer reports it by throwing, and
@@ -37,10 +39,13 @@ class Chars {
       return -1;
     }
   }
+  // A line ends with LF, CR LF or a CR alone (as older systems and some
+  // loggers write), each counted once.
   void Next() {
     if (!buf_) return;
     try {
-      if (buf_->sbumpc() == '\n') ++line_;
+      const auto c = buf_->sbumpc();
+      if (c == '\n' || (c == '\r' && buf_->sgetc() != '\n')) ++line_;
     } catch (const std::exception&) {
       Fail();
     }
@@ -50,7 +55,27 @@ class Chars {
     for (int c = Peek(); c != -1; c = Peek()) {
       Next();
       if (c == '\n') return;
+      if (c == '\r') {
+        if (Peek() == '\n') Next();
+        return;
+      }
     }
+  }
+  // The lines from here to the end that hold anything but blanks.
+  int CountLinesWithText() {
+    int lines = 0;
+    bool text = false;
+    for (int c = Peek(); c != -1; c = Peek()) {
+      const int line = line_;
+      Next();
+      if (line_ != line) {
+        lines += text ? 1 : 0;
+        text = false;
+      } else if (!IsBlank(c)) {
+        text = true;
+      }
+    }
+    return lines + (text ? 1 : 0);
   }
   // The line, counted from 1, of the next character.
   int Line() const { return line_; }
@@ -66,7 +91,6 @@ class Chars {
   bool failed_ = false;
 };
 
-bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsSeparator(int c) { return IsBlank(c) || c == ',' || c == '/' || c == -1; }
 
 // A real constant of list-directed input: optional sign, digits with an
@@ -216,10 +240,16 @@ CptReadOutcome ReadCptRows(std::istream& in, CptProfile& profile) {
     if (r != RowRead::kRow || chars.Failed()) break;
     profile.RowCount = i;
   }
-  if (r == RowRead::kNotNumbers && !chars.Failed()) outcome.stopLine = chars.Line();
+  if (r == RowRead::kNotNumbers && !chars.Failed()) {
+    outcome.stopLine = chars.Line();
+    // The line it stopped at and every line after it that holds anything.
+    chars.SkipRecord();
+    outcome.linesNotRead = 1 + chars.CountLinesWithText();
+  }
   if (profile.RowCount == kMaxCptRows) {
     std::array<double, 4> more{};
-    outcome.truncated = ReadRow(chars, more) == RowRead::kRow && !chars.Failed();
+    while (ReadRow(chars, more) == RowRead::kRow && !chars.Failed()) ++outcome.rowsNotRead;
+    outcome.truncated = outcome.rowsNotRead > 0;
   }
   outcome.rows = profile.RowCount;
   outcome.readError = chars.Failed();

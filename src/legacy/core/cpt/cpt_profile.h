@@ -49,17 +49,23 @@ struct CptReadOutcome {
   // After rows were read, the line of a record that is not four numbers;
   // the reading stopped there (0: it did not).
   int stopLine = 0;
+  // With stopLine, the lines not read: that line and every later line that
+  // holds anything.
+  int linesNotRead = 0;
+  // With truncated, the readings after the last row the profile takes.
+  int rowsNotRead = 0;
   // The file could not be read to its end; the rows before the failure stay.
   bool readError = false;
 };
 
 // Reads rows of depth (m), qc (MPa), fs (kPa) and u (kPa), one list-directed
-// record each, into rows 1.. of the profile and sets RowCount. Leading lines
-// up to the first record of four numbers are skipped. Reading stops at the
-// end of the text, at the next record that is not four numbers, at a read
-// error, or after kMaxCptRows rows. Each row is cleared before it is read,
-// so an item left out (a null value, a slash) reads as 0 and never as a
-// value of an earlier import. Throws nothing.
+// record each, into rows 1.. of the profile and sets RowCount. A line ends
+// with LF, CR LF or a CR alone. Leading lines up to the first record of
+// four numbers are skipped. Reading stops at the end of the text, at the
+// next record that is not four numbers, at a read error, or after
+// kMaxCptRows rows. Each row is cleared before it is read, so an item left
+// out (a null value, a slash) reads as 0 and never as a value of an earlier
+// import. Throws nothing.
 CptReadOutcome ReadCptRows(std::istream& in, CptProfile& profile);
 CptReadOutcome ReadCptRows(std::string_view text, CptProfile& profile);
 
