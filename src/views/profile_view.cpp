@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -26,19 +27,55 @@ namespace {
 // wide in the current font: its lines (split at carriage returns), each
 // broken where it is wider than the box.
 double TextBlockHeight(const std::string& text, double width) {
-  int lines = 0;
+  return kit::KitTextBetweenLines(0.0, width, text) * kit::KitTextHeight();
+}
+
+// The lines of a text block (split at carriage returns).
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\r', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (end == text.size() && line.empty() && lines > 0) break;
-    line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
-    const double w = kit::KitTextWidth(line);
-    lines += std::max(1, static_cast<int>(std::ceil(w / width - 1e-9)));
+    out.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  return lines * kit::KitTextHeight();
+  return out;
+}
+
+// Where the columns of a block of labels and values stand: the labels from
+// `labelsLeft`, the values from `valuesLeft` (moved right of the widest
+// label where the labels need more than their column, as they do in a
+// small picture, but leaving the values `leastValues` at least) to
+// `valuesRight`.
+struct TextColumns {
+  double labelsLeft = 0, valuesLeft = 0, valuesRight = 0, leastValues = 10;
+};
+
+// Labels and values row by row, each value beside its label however many
+// lines either breaks into, down from `top` while the rows fit in `room`:
+// where there is too little room the last rows go without, rather than the
+// texts getting smaller or running into what lies below.
+void DrawTextRows(const std::string& labels, const std::string& values, TextColumns c, double top,
+                  double room) {
+  if (labels.empty()) return;
+  const std::vector<std::string> l = Lines(labels), v = Lines(values);
+  double widest = 0;
+  for (const std::string& label : l) widest = std::max(widest, kit::KitTextWidth(label));
+  const double valuesLeft = std::max(
+      std::min(std::max(c.valuesLeft, c.labelsLeft + widest + 0.5), c.valuesRight - c.leastValues),
+      c.labelsLeft);
+  double used = 0;
+  for (std::size_t r = 0; r < l.size(); ++r) {
+    const std::string value = r < v.size() ? v[r] : std::string();
+    const double height = std::max(TextBlockHeight(l[r], valuesLeft - c.labelsLeft),
+                                   TextBlockHeight(value, c.valuesRight - valuesLeft));
+    if (used + height > room) break;
+    const double rowTop = top - used, rowBottom = rowTop - height;
+    kit::KitTextBetween(c.labelsLeft, rowBottom, valuesLeft, rowTop, l[r], 1.0, 2);
+    kit::KitTextBetween(valuesLeft, rowBottom, c.valuesRight, rowTop, value, 1.0, 2);
+    used += height;
+  }
 }
 
 constexpr int kDarkGrey = 208;   // palette (60, 60, 60): lines and texts
@@ -156,14 +193,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     const double boxTop = e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
     // Texts stand inside their layer's band: a band too thin to hold them
-    // goes without, so no text overlaps the next layer's or leaves the frame.
+    // all keeps the lines it has room for, in their order (the name first),
+    // so no text overlaps the next layer's or leaves the frame.
     const double room = boxTop - e.bottom;
     Direct(kit::KitRgb(0, 0, 255));
-    if (!labels.empty() &&
-        std::max(TextBlockHeight(labels, 10.0), TextBlockHeight(values, 20.0)) <= room) {
-      kit::KitTextBetween(-37.5, boxBottom, -27.5, boxTop, labels, 1.0, 2);
-      kit::KitTextBetween(-27.5, boxBottom, -7.5, boxTop, values, 1.0, 2);
-    }
+    DrawTextRows(labels, values, {-37.5, -27.5, -7.5, 10.0}, boxTop, room);
     const std::string number = LayerNumberLabel(i);
     if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 11.25) <= room) {
       kit::KitTextBetween(33.75, boxBottom, 45, boxTop, number, 1.0, 2);
@@ -231,9 +265,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     kit::KitTextAttributes(1, 0.0, 0, 1);
     const double line = kit::KitTextHeight();
     const double unitY = T + std::max(0.6 * medium, 1.1 * line);
-    kit::KitDrawText(-45.5, unitY + std::max(0.6 * medium, line), "Elevation");
-    kit::KitDrawText(-45.5, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
-    elevationRight = -45.5 + 0.5 * kit::KitTextWidth("Elevation");
+    // Centred over the scale, or as near as the picture's left edge lets it.
+    const double titleX = std::max(-45.5, -49.6 + 0.5 * kit::KitTextWidth("Elevation"));
+    kit::KitDrawText(titleX, unitY + std::max(0.6 * medium, line), "Elevation");
+    kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+    elevationRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
   }
 
   // Pile.
@@ -351,12 +387,15 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     PileSectionBlock(p, labels, values);
-    const double bottom = T + 1.4 * medium, top = T + 0.135 * H;
+    const double top = T + 0.135 * H;
     // The block moves right of the scale's title where that reaches into
-    // it (its last lines come down beside the title).
+    // it (its last lines come down beside the title). Its values end short
+    // of the axial force beside them, and its rows stop above the ground
+    // surface: a small picture shows the first rows only.
     const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
-    kit::KitTextBetween(-42.5 + shift, bottom, -30 + shift, top, labels, 1.0, 2);
-    kit::KitTextBetween(-32.5 + shift, bottom, -5, top, values, 1.0, 2);
+    const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
+    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, 15.0}, top,
+                 top - (T + 0.2 * kit::KitTextHeight()));
   }
 
   // Ground surface: hatching at the top of the first layer that is not null
@@ -493,7 +532,12 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitLineThickness(1);
     if (finite && nodes > 0) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
 
-    const float yL = frame.T + legendLevels[c] * (frame.Ymax - frame.Ymin);
+    // A line of text apart at least, however small the picture.
+    const float pitch = static_cast<float>(
+        std::max(static_cast<double>(legendLevels[1] - legendLevels[0]) * (frame.Ymax - frame.Ymin),
+                 1.05 * kit::KitTextHeight()));
+    const float yL =
+        frame.T + legendLevels[0] * (frame.Ymax - frame.Ymin) + static_cast<float>(c) * pitch;
     kit::KitLineThickness(3);
     kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
     frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
