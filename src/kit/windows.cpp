@@ -425,19 +425,20 @@ class FrameWatcher : public QObject {
 }  // namespace
 
 QMargins FrameMargins(const QWidget* w) {
-  if (TestMode()) return state::Script().windowFrame;
+  // A test stands a window manager's frame around the platform's own.
+  const QMargins scripted = TestMode() ? state::Script().windowFrame : QMargins();
   if (w && w->isVisible()) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
     const QMargins own(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
     if (!own.isNull()) {
       SeenFrame() = own;
-      return own;
+      return own + scripted;
     }
   }
-  if (SeenFrame()) return *SeenFrame();
+  if (SeenFrame()) return *SeenFrame() + scripted;
   // No window framed yet: room for a usual title bar and thin borders.
-  return QMargins(4, 30, 4, 4);
+  return TestMode() ? scripted : QMargins(4, 30, 4, 4);
 }
 
 QRect FrameRect(const QWidget* w) {

@@ -137,11 +137,43 @@ int BandColour(int layer) {
   return s.LayerColour[layer];
 }
 
+// Where the results view's legend stands: one row per curve from
+// 0.03 H above the ground surface up, a line apart at least however small
+// the picture; its line from 0.2 W and its text from 0.35 W, all moved left
+// by `shift` where the widest text would pass the picture's right edge.
+struct LegendPlace {
+  int rows = 0;
+  double shift = 0, pitch = 0;
+  double left = 0, bottom = 0, top = 0;  // the box the legend covers
+};
+LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, int plot) {
+  LegendPlace l;
+  const int k = DefinedResultPlot(p.Design.DesignCode, plot);
+  if (k == 0) return l;
+  const CurveMembers members = ResultCurveMembers(k);
+  constexpr double W = 50;
+  ProfileFont();
+  double widest = 0;
+  for (int c = 0; c < members.count; ++c) {
+    widest =
+        std::max(widest, kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
+                                           QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
+  }
+  const double line = kit::KitTextHeight();
+  l.rows = members.count;
+  l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
+  l.pitch = std::max(0.02 * f.H, 1.05 * line);
+  l.left = 0.2 * W - l.shift;
+  l.bottom = f.T + 0.03 * f.H - 0.5 * line;
+  l.top = f.T + 0.03 * f.H + (l.rows - 1) * l.pitch + 0.5 * line;
+  return l;
+}
+
 // The ground profile, shared by the profile and the results view; only the
 // colour of the border differs. False, with nothing drawn, when there is no
 // profile view (no project window): the picture must not land on whatever
 // target happens to be selected.
-bool DrawGroundProfile(int highlight, bool resultsBorder) {
+bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* legend = nullptr) {
   ProjectDataSet& p = gProject;
   const DisplayOptionFlags& o = gView.DisplayOptions;
 
@@ -377,7 +409,14 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     }
     ProfileFont();
     kit::KitTextAttributes(0, 0.0);
-    kit::KitDrawText(-7.5, Pt + 0.135 * H, AxialForceText(p));
+    // Where the results' legend needs the room, the force (shown in the
+    // input page too) gives way to it.
+    const std::string force = AxialForceText(p);
+    const double y = Pt + 0.135 * H, half = 0.5 * kit::KitTextHeight();
+    const bool crossesLegend = legend && legend->rows > 0 && y - half < legend->top &&
+                               y + half > legend->bottom &&
+                               -7.5 + kit::KitTextWidth(force) > legend->left;
+    if (!crossesLegend) kit::KitDrawText(-7.5, y, force);
   }
 
   if (o.PileSectionInfo == 1) {
@@ -393,9 +432,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     // of the axial force beside them, and its rows stop above the ground
     // surface: a small picture shows the first rows only.
     const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
+    // Where the results' legend reaches across, the rows stop above it.
     const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
-    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, 15.0}, top,
-                 top - (T + 0.2 * kit::KitTextHeight()));
+    double floorY = T + 0.2 * kit::KitTextHeight();
+    if (legend && legend->rows > 0 && legend->left < valuesRight) floorY = std::max(floorY, legend->top);
+    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, 10.0}, top,
+                 top - floorY);
   }
 
   // Ground surface: hatching at the top of the first layer that is not null
@@ -500,24 +542,16 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   const CurveMembers members = ResultCurveMembers(k);
   std::vector<float>* xs[3] = {&frame.X1, &frame.X2, &frame.X3};
   const int colours[3] = {kit::KitRgb(255, 0, 0), kit::KitRgb(0, 0, 255), kit::KitRgb(0, 191, 0)};
-  const float legendLevels[3] = {0.03f, 0.05f, 0.07f};
+  const float legendLevels[1] = {0.03f};
 
   frame.Y.assign(static_cast<std::size_t>(nodes), 0.0f);
   for (int i = 1; i <= nodes; ++i) {
     frame.Y[static_cast<std::size_t>(i - 1)] =
         static_cast<float>(frame.Pt - (i - 1) * p.Pile.PileLC / N);
   }
-  // The legends start at 0.2 W (line) and 0.35 W (text); where the widest
-  // text would pass the picture's right edge, they all move left by as much.
+  const LegendPlace legend = ResultLegendPlace(p, ComputeProfileFrame(p), plot);
+  const float shift = static_cast<float>(legend.shift);
   kit::KitTextAttributes(0, 0.0);
-  double widest = 0;
-  for (int c = 0; c < members.count; ++c) {
-    widest =
-        std::max(widest, kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
-                                           QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
-  }
-  const float shift =
-      static_cast<float>(std::clamp(0.35 * frame.W + widest - 0.95 * frame.W, 0.0, 1.2 * frame.W));
   for (int c = 0; c < members.count; ++c) {
     std::vector<float>& x = *xs[c];
     x.assign(static_cast<std::size_t>(nodes), 0.0f);
@@ -532,10 +566,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitLineThickness(1);
     if (finite && nodes > 0) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
 
-    // A line of text apart at least, however small the picture.
-    const float pitch = static_cast<float>(
-        std::max(static_cast<double>(legendLevels[1] - legendLevels[0]) * (frame.Ymax - frame.Ymin),
-                 1.05 * kit::KitTextHeight()));
+    const float pitch = static_cast<float>(legend.pitch);
     const float yL =
         frame.T + legendLevels[0] * (frame.Ymax - frame.Ymin) + static_cast<float>(c) * pitch;
     kit::KitLineThickness(3);
@@ -559,13 +590,16 @@ void DrawProfileWithResults(int highlight) {
   frame.T = static_cast<float>(p.Pile.GroundSurfaceLevel);
   frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
 
-  if (!DrawGroundProfile(highlight, true)) return;
+  // The titles first: the legend they make reserves its room in the
+  // profile's top margin.
+  SetResultPlotTitles(p.Design.DesignCode);
   const ProfileFrame f = ComputeProfileFrame(p);
+  const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
+  if (!DrawGroundProfile(highlight, true, &legend)) return;
   frame.Ymax = static_cast<float>(f.Ymax);
   frame.Ymin = static_cast<float>(f.Ymin);
 
   kit::KitLineType(0);
-  SetResultPlotTitles(p.Design.DesignCode);
   frame.A = static_cast<float>(UltimateTotalMaximum(p, gResults.Capacity));
 
   kit::KitColourMode(24);
@@ -581,6 +615,11 @@ void DrawProfileWithResults(int highlight) {
   kit::IGrColourN(0);
   kit::KitLineType(0);
   kit::KitLine(0, Pb, 0.5 * frame.W, Pb);
+  // The numbers a line below the pile toe's level written beside the axis,
+  // and the title a line below them, however small the picture.
+  const double line = kit::KitTextHeight();
+  const double numbersY = Pb - std::max(0.075 * M, 1.1 * line);
+  const double titleY = numbersY - std::max(0.125 * M, 1.05 * line);
   if (UsableAxisMaximum(frame.A)) {
     const double s = ResultAxisTickStep(frame.A);
     // Every tick; the numbers of every other one, or only the ends, where
@@ -600,7 +639,7 @@ void DrawProfileWithResults(int highlight) {
       const double x = 0.5 * frame.W * s * j / frame.A;
       kit::KitLine(x, Pb, x, Pb + 0.05 * M);
       kit::KitTextAttributes(1, 0.0);
-      if (j % every == 0) kit::KitDrawText(x, Pb - 0.075 * M, FormattedNumber(j * s, "(F11.1)"));
+      if (j % every == 0) kit::KitDrawText(x, numbersY, FormattedNumber(j * s, "(F11.1)"));
     }
   }
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
@@ -608,7 +647,7 @@ void DrawProfileWithResults(int highlight) {
     const std::string title =
         gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
     kit::KitTextAttributes(1, 0.0);
-    kit::KitDrawText(0.25 * frame.W, Pb - 0.2 * M, title);
+    kit::KitDrawText(0.25 * frame.W, titleY, title);
   }
   FinishMainPicture();
 }

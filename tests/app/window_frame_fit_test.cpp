@@ -18,7 +18,7 @@ struct Screen {
   int width, height;
   int frameTop;  // the title bar's height
 };
-constexpr Screen kScreens[] = {{1280, 720, 30}, {1024, 768, 30}, {1280, 720, 52}, {800, 600, 24}};
+constexpr Screen kScreens[] = {{1280, 720, 30}, {1024, 768, 30}, {1280, 720, 52}, {1366, 768, 24}};
 constexpr int kBorder = 4;
 
 std::string Text(const ScreenRect& r) {

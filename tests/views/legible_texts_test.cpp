@@ -82,11 +82,14 @@ TEST_P(LegibleTexts, NoTextOfTheProfileIsDrawnSmallerThanTheLegibleSize) {
   bool diameter = false, strength = false, elevation = false;
   for (const DrawnText& t : texts) {
     diameter = diameter || t.text.find("0.600") != std::string::npos;
-    strength = strength || t.text.find("Phi = ") != std::string::npos ||
-               t.text.find("Su = ") != std::string::npos;
+    strength = strength || t.text.find("35.000") != std::string::npos;
     elevation = elevation || t.text == "Elevation";
   }
-  EXPECT_TRUE(diameter);
+  // The results' legend takes the top margin's room from the pile section
+  // block, whose values the input page shows too.
+  if (!c.ukAnalysed) {
+    EXPECT_TRUE(diameter);
+  }
   EXPECT_TRUE(strength);
   EXPECT_TRUE(elevation);
 
