@@ -591,8 +591,9 @@ void DrawProfileWithResults(int highlight) {
   frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
 
   // The titles first: the legend they make reserves its room in the
-  // profile's top margin.
+  // profile's top margin, measured on the profile view itself.
   SetResultPlotTitles(p.Design.DesignCode);
+  ScaleProfileView();
   const ProfileFrame f = ComputeProfileFrame(p);
   const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
   if (!DrawGroundProfile(highlight, true, &legend)) return;
