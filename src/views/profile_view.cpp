@@ -44,12 +44,12 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Where the columns of a block of labels and values stand: the labels from
-// `labelsLeft`, the values from `valuesLeft` (moved right of the widest
-// label where the labels need more than their column, as they do in a
-// small picture, but leaving the values `leastValues` at least) to
-// `valuesRight`.
+// `labelsLeft`, the values from `valuesLeft` to `valuesRight`. Where the
+// labels need more than their column, as they do in a small picture, each
+// value follows its label on one line from `narrowLeft`, so that the rows
+// use the whole width rather than break every value into words.
 struct TextColumns {
-  double labelsLeft = 0, valuesLeft = 0, valuesRight = 0, leastValues = 10;
+  double labelsLeft = 0, valuesLeft = 0, valuesRight = 0, narrowLeft = 0;
 };
 
 // Labels and values row by row, each value beside its label however many
@@ -61,19 +61,28 @@ void DrawTextRows(const std::string& labels, const std::string& values, TextColu
   if (labels.empty()) return;
   const std::vector<std::string> l = Lines(labels), v = Lines(values);
   double widest = 0;
-  for (const std::string& label : l) widest = std::max(widest, kit::KitTextWidth(label));
-  const double valuesLeft = std::max(
-      std::min(std::max(c.valuesLeft, c.labelsLeft + widest + 0.5), c.valuesRight - c.leastValues),
-      c.labelsLeft);
+  for (const std::string& label : l)
+    widest = std::max(widest, kit::KitTextWidth(label.substr(0, label.find_last_not_of(' ') + 1)));
+  const bool oneColumn = widest > c.valuesLeft - c.labelsLeft;
   double used = 0;
   for (std::size_t r = 0; r < l.size(); ++r) {
     const std::string value = r < v.size() ? v[r] : std::string();
-    const double height = std::max(TextBlockHeight(l[r], valuesLeft - c.labelsLeft),
-                                   TextBlockHeight(value, c.valuesRight - valuesLeft));
+    const double rowTop = top - used;
+    if (oneColumn) {
+      std::string row = l[r];
+      if (!row.empty() && row.back() != ' ') row += ' ';
+      row += value;
+      const double height = TextBlockHeight(row, c.valuesRight - c.narrowLeft);
+      if (used + height > room) break;
+      kit::KitTextBetween(c.narrowLeft, rowTop - height, c.valuesRight, rowTop, row, 1.0, 2);
+      used += height;
+      continue;
+    }
+    const double height = std::max(TextBlockHeight(l[r], c.valuesLeft - c.labelsLeft),
+                                   TextBlockHeight(value, c.valuesRight - c.valuesLeft));
     if (used + height > room) break;
-    const double rowTop = top - used, rowBottom = rowTop - height;
-    kit::KitTextBetween(c.labelsLeft, rowBottom, valuesLeft, rowTop, l[r], 1.0, 2);
-    kit::KitTextBetween(valuesLeft, rowBottom, c.valuesRight, rowTop, value, 1.0, 2);
+    kit::KitTextBetween(c.labelsLeft, rowTop - height, c.valuesLeft, rowTop, l[r], 1.0, 2);
+    kit::KitTextBetween(c.valuesLeft, rowTop - height, c.valuesRight, rowTop, value, 1.0, 2);
     used += height;
   }
 }
@@ -229,7 +238,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     // so no text overlaps the next layer's or leaves the frame.
     const double room = boxTop - e.bottom;
     Direct(kit::KitRgb(0, 0, 255));
-    DrawTextRows(labels, values, {-37.5, -27.5, -7.5, 10.0}, boxTop, room);
+    DrawTextRows(labels, values, {-37.5, -27.5, -7.5, -41.5}, boxTop, room);
     const std::string number = LayerNumberLabel(i);
     if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 11.25) <= room) {
       kit::KitTextBetween(33.75, boxBottom, 45, boxTop, number, 1.0, 2);
@@ -279,14 +288,23 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     if (widest > room && 10 * h >= 1) format = "(F8.0)", widest = widestOf(format);
     const double shrink = widest > room ? std::max(0.7, room / widest) : 1.0;
     const double every = ElevationLabelEvery(10 * h, shrink * kit::KitTextHeight());
+    // Numbers wider than their room at the smallest legible size stand over
+    // the ticks, on their own background, rather than leave the picture.
+    ProfileFont(shrink);
+    double widestNumber = 0;
+    for (double y : majors)
+      widestNumber = std::max(widestNumber, kit::KitTextWidth(FormattedNumber(y, format)));
+    const double right = std::max(kScaleNumbersRight, kScaleNumbersLeft + widestNumber);
+    const bool overTicks = right > kScaleNumbersRight + 1e-9;
     for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
         ProfileFont(shrink);
+        if (overTicks) kit::WGrTextFont(102, 8);
         kit::KitTextAttributes(2, 0.0);
         std::string number = FormattedNumber(y, format);
         if (!number.empty() && number.back() == '.') number.pop_back();
-        kit::KitDrawText(kScaleNumbersRight, y, number);
+        kit::KitDrawText(right, y, number);
       }
     }
     ProfileFont();
@@ -298,7 +316,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     const double line = kit::KitTextHeight();
     const double unitY = T + std::max(0.6 * medium, 1.1 * line);
     // Centred over the scale, or as near as the picture's left edge lets it.
-    const double titleX = std::max(-45.5, -49.6 + 0.5 * kit::KitTextWidth("Elevation"));
+    const double titleX =
+        std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
     kit::KitDrawText(titleX, unitY + std::max(0.6 * medium, line), "Elevation");
     kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
     elevationRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
@@ -436,7 +455,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
     double floorY = T + 0.2 * kit::KitTextHeight();
     if (legend && legend->rows > 0 && legend->left < valuesRight) floorY = std::max(floorY, legend->top);
-    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, 10.0}, top,
+    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift}, top,
                  top - floorY);
   }
 
