@@ -108,7 +108,7 @@ void WBitmapPut(int handle, int, int) {
     } else {
       r->Add([src, at](QPainter& p) { p.drawImage(at, src); });
     }
-    for (const DrawingRecord::Text& t : b->record.texts()) r->AddText(t.text, t.box.translated(at));
+    for (const DrawingRecord::Text& t : b->record.texts()) r->AddText(t.text, t.box.translated(at), t.size);
   }
 }
 

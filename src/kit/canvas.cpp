@@ -191,7 +191,8 @@ std::vector<DrawnText> CurrentTexts() {
   const DrawingRecord* r = RecordOf(TargetImage());
   if (!r) return out;
   for (const DrawingRecord::Text& t : r->texts()) {
-    out.push_back({t.text.toStdString(), t.box.left(), t.box.top(), t.box.right(), t.box.bottom()});
+    out.push_back(
+        {t.text.toStdString(), t.box.left(), t.box.top(), t.box.right(), t.box.bottom(), t.size});
   }
   return out;
 }

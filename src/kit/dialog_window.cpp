@@ -184,16 +184,13 @@ void FitToScreen(Dialog& top, const QSize& room) {
 }
 
 // Fits the dialog with its frame into the screen and moves it, wherever it
-// was asked to go, so that the whole frame lies on the screen.
-void KeepOnScreen(Dialog& top, const QRect& screen, const QSize& frame) {
-  QWidget* w = top.widget;
-  FitToScreen(top, screen.size() - frame);
-  const QSize outer = w->size() + frame;
-  const int left = std::clamp(w->x(), screen.left(),
-                              std::max(screen.left(), screen.right() + 1 - outer.width()));
-  const int topEdge = std::clamp(w->y(), screen.top(),
-                                 std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-  if (left != w->x() || topEdge != w->y()) w->move(left, topEdge);
+// was asked to go, so that the whole frame lies on the screen: the windows'
+// one rule, with the dialog's controls scrolling where it is shortened.
+void KeepOnScreen(Dialog& top) {
+  const int id = top.id;
+  detail::KeepWindowOnScreen(top.widget, [id](const QSize& room) {
+    if (Dialog* d = dlg::Find(id); d && d->widget) FitToScreen(*d, room);
+  });
 }
 
 }  // namespace
@@ -220,28 +217,24 @@ void WDialogShow(int x, int y, int focusField, int mode) {
       if (w->isVisible()) w->hide();
       w->setWindowModality(modality);
     }
-    const QRect screen = detail::ScreenArea();
-    // The window frame (title bar with the close box, borders) once shown;
-    // before that, room for a usual one.
-    const QSize frame = w->isVisible()       ? w->frameGeometry().size() - w->size()
-                        : detail::TestMode() ? QSize(0, 0)
-                                             : QSize(16, 40);
-    FitToScreen(*top, screen.size() - frame);
+    // Its size for the screen first, then its place: where it was asked to
+    // go, or centred on the main window, frames and all.
+    KeepOnScreen(*top);
     if (x != kDefaultPosition && y != kDefaultPosition) {
-      w->move(x, y);
+      detail::MoveFrameTo(w, QPoint(x, y));
     } else if (!w->isVisible()) {
       QWidget* anchor = nullptr;
       for (QWidget* t : QApplication::topLevelWidgets()) {
         if (t->property("kitMainWindow").toBool() && t->isVisible()) anchor = t;
       }
-      const QRect area = anchor ? anchor->frameGeometry() : screen;
-      w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+      const QRect area = anchor ? detail::FrameRect(anchor) : detail::ScreenArea();
+      const QSize outer = detail::FrameRect(w).size();
+      detail::MoveFrameTo(w, area.center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
-    KeepOnScreen(*top, screen, frame);
+    KeepOnScreen(*top);
     w->show();
-    // The real frame is known once shown.
-    const QSize shownFrame = w->frameGeometry().size() - w->size();
-    if (shownFrame != frame) KeepOnScreen(*top, screen, shownFrame);
+    // The real frame may be known once shown.
+    KeepOnScreen(*top);
   } else {
     w->show();
   }
@@ -311,15 +304,7 @@ void WDialogSize(int width, int height) {
     w->setFixedSize(px, py);
     // A dialog that grows while shown moves back onto the screen, so that
     // what it grew by is not left beyond the screen's edge.
-    if (w->isVisible()) {
-      const QRect screen = detail::ScreenArea();
-      const QSize outer = w->frameGeometry().size() - w->size() + QSize(px, py);
-      const int left = std::clamp(w->x(), screen.left(),
-                                  std::max(screen.left(), screen.right() + 1 - outer.width()));
-      const int topEdge = std::clamp(w->y(), screen.top(),
-                                     std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-      if (left != w->x() || topEdge != w->y()) w->move(left, topEdge);
-    }
+    if (w->isVisible()) KeepOnScreen(*top);
   } else {
     w->resize(px, py);
   }

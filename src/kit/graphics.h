@@ -84,6 +84,12 @@ bool KitPointInPolygon(const double* xp, const double* yp, int n, double x, doub
 bool KitPointInPolygon(const float* xp, const float* yp, int n, float x, float y);
 
 // --- text --------------------------------------------------------------------
+// The smallest text drawn on a picture, as the face's pixel size (its
+// capitals stand about 8.5 pixels high, its digits tell apart): a text that
+// the character size would make smaller is drawn at this size and widened
+// with it, and KitTextWidth and KitTextHeight measure it so, so that a
+// drawing without room thins its labels instead of shrinking them.
+constexpr int kSmallestTextPixels = 12;
 // font 100 the named face (Arial when none), 101 Courier New, 102 Arial,
 // 103 Times New Roman, 104 Symbol; style bits 1 bold, 2 italic,
 // 4 underline, 8 opaque background; width and height of a character as
@@ -114,5 +120,8 @@ void KitDrawReal(double x, double y, double value, const std::string& format = "
 // size scales the current character size.
 void KitTextBetween(double x1, double y1, double x2, double y2, const std::string& text,
                     double size = 1.0, int flags = 2);
+// How many lines KitTextBetween draws `text` in, in a box from x1 to x2
+// (0 without a target).
+int KitTextBetweenLines(double x1, double x2, const std::string& text, double size = 1.0);
 
 }  // namespace kit

@@ -42,8 +42,9 @@ class DrawingRecord {
   struct Text {
     QString text;
     QRectF box;
+    double size = 0;  // the face's pixel size
   };
-  void AddText(const QString& text, const QRectF& box);
+  void AddText(const QString& text, const QRectF& box, double size = 0);
   const std::vector<Text>& texts() const { return texts_; }
 
  private:

@@ -15,9 +15,9 @@ void DrawingRecord::Clear() {
   whole_ = true;
 }
 
-void DrawingRecord::AddText(const QString& text, const QRectF& box) {
+void DrawingRecord::AddText(const QString& text, const QRectF& box, double size) {
   constexpr std::size_t kMostTexts = 20000;
-  if (whole_ && texts_.size() < kMostTexts) texts_.push_back({text, box});
+  if (whole_ && texts_.size() < kMostTexts) texts_.push_back({text, box, size});
 }
 
 void DrawingRecord::Add(Step step) {

@@ -75,8 +75,17 @@ QFont CurrentFont(double sizeFactor) {
   const QRectF a = AreaPixels();
   // The character height is the height of a text line; the character
   // width the average advance, which sets how wide the face is drawn.
-  const double lineHeight = std::max(1.0, g.charHeight * (a.height() + 1) * sizeFactor);
-  const double charWidth = std::max(1.0, g.charWidth * (a.width() + 1) * sizeFactor);
+  double lineHeight = std::max(1.0, g.charHeight * (a.height() + 1) * sizeFactor);
+  double charWidth = std::max(1.0, g.charWidth * (a.width() + 1) * sizeFactor);
+  // Sized by a small picture, the text would be a few pixels high and its
+  // digits misread (a 6 for an 8); it keeps the smallest legible size, and
+  // its width grows with it. A drawing without room for its texts at that
+  // size leaves some out rather than shrink them.
+  const double floor = kSmallestTextPixels * 1.15;
+  if (lineHeight < floor) {
+    charWidth *= floor / lineHeight;
+    lineHeight = floor;
+  }
   QFont f(FaceFor(g.font, g.face));
   const int px = std::max(1, static_cast<int>(std::lround(lineHeight / 1.15)));
   f.setPixelSize(px);
@@ -150,7 +159,7 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
     r->Add([=](QPainter& q) {
       PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
     });
-    r->AddText(text, TextBoxPx(p, anchor, text, justification, angle, font));
+    r->AddText(text, TextBoxPx(p, anchor, text, justification, angle, font), font.pixelSize());
   }
 }
 
@@ -240,6 +249,41 @@ void KitDrawReal(double x, double y, double value, const std::string& format) {
   KitDrawText(x, y, s);
 }
 
+namespace {
+// Lines split at carriage returns; a line too wide for the box breaks at
+// its last blank that fits.
+std::vector<QString> BoxLines(const QFontMetricsF& fm, QString text, double width) {
+  std::vector<QString> lines;
+  for (const QString& raw : text.remove(QChar('\n')).split(QChar('\r'))) {
+    QString rest = raw;
+    while (fm.horizontalAdvance(rest) > width + 0.5 && rest.contains(' ')) {
+      int cut = -1;
+      for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) {
+        if (rest[i] == ' ' && fm.horizontalAdvance(rest.left(i)) <= width + 0.5) {
+          cut = i;
+          break;
+        }
+      }
+      if (cut < 0) cut = static_cast<int>(rest.indexOf(' '));
+      if (cut <= 0) break;
+      lines.push_back(rest.left(cut));
+      rest = rest.mid(cut + 1);
+    }
+    lines.push_back(rest);
+  }
+  return lines;
+}
+}  // namespace
+
+int KitTextBetweenLines(double x1, double x2, const std::string& text, double size) {
+  QImage* img = TargetImage();
+  if (!img) return 0;
+  const double left = ToPixel(std::min(x1, x2), 0).x(), right = ToPixel(std::max(x1, x2), 0).x();
+  if (!std::isfinite(left) || !std::isfinite(right)) return 0;
+  const QFontMetricsF fm(CurrentFont(std::isfinite(size) && size > 0 ? size : 1.0), img);
+  return static_cast<int>(BoxLines(fm, ToQ(text), std::fabs(right - left)).size());
+}
+
 void KitTextBetween(double x1, double y1, double x2, double y2, const std::string& text,
                     double size, int) {
   Painter pt(TargetImage());
@@ -252,26 +296,7 @@ void KitTextBetween(double x1, double y1, double x2, double y2, const std::strin
   const double top = std::min(a.y(), b.y());
   const QFont font = CurrentFont(std::isfinite(size) && size > 0 ? size : 1.0);
   const QFontMetricsF fm(font, pt.p.device());
-  // Lines split at carriage returns; a line too wide for the box breaks at
-  // its last blank that fits.
-  std::vector<QString> lines;
-  for (const QString& raw : ToQ(text).remove(QChar('\n')).split(QChar('\r'))) {
-    QString rest = raw;
-    while (fm.horizontalAdvance(rest) > right - left + 0.5 && rest.contains(' ')) {
-      int cut = -1;
-      for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) {
-        if (rest[i] == ' ' && fm.horizontalAdvance(rest.left(i)) <= right - left + 0.5) {
-          cut = i;
-          break;
-        }
-      }
-      if (cut < 0) cut = static_cast<int>(rest.indexOf(' '));
-      if (cut <= 0) break;
-      lines.push_back(rest.left(cut));
-      rest = rest.mid(cut + 1);
-    }
-    lines.push_back(rest);
-  }
+  const std::vector<QString> lines = BoxLines(fm, ToQ(text), right - left);
   const double lineHeight = fm.height();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     double ax = left;

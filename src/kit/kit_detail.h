@@ -4,6 +4,7 @@
 // (canvas.cpp, graphics_*.cpp) owns the drawing surfaces and what is drawn
 // on them; grids.cpp owns the grid controls.
 #include <QJsonObject>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -59,9 +60,24 @@ void SetWindowContent(int windowNumber, QWidget* content);
 // area, or under the test seam the screen size a test set (none set: no
 // limit).
 QRect ScreenArea();
-// A top-level window made to fit the screen and moved so that its whole
-// frame lies on it.
-void KeepWindowOnScreen(QWidget* window);
+// The frame (title bar and borders) the window system puts around a
+// top-level window: its own once the window manager has framed it, before
+// that the one last seen around another window, or a usual title bar when
+// none was seen yet; under the test seam the frame a test set (none: no
+// frame).
+QMargins FrameMargins(const QWidget* window);
+// Where a top-level window lies on the screen with its frame.
+QRect FrameRect(const QWidget* window);
+// Puts the top-left corner of a window's frame at `corner`.
+void MoveFrameTo(QWidget* window, QPoint corner);
+// The one placement rule of every window and dialog: its frame within the
+// screen's available area. `fit` brings the inside within the room the frame
+// leaves (a dialog scrolls its controls); without it a window larger than
+// the room is resized to it. A window never placed is centred on the screen;
+// one placed stays where it was asked to go, moved only as far as it must.
+// The window is watched until it is framed, and placed again if its real
+// frame differs from the one it was placed with.
+void KeepWindowOnScreen(QWidget* window, std::function<void(const QSize&)> fit = {});
 // The status bar of child window `windowNumber` when it was opened with one
 // (flags bit 32), else nullptr.
 QStatusBar* ChildStatusBar(int windowNumber);

@@ -3,6 +3,7 @@
 // test script, the last common-dialog answer and the reset hooks.
 #include <QIcon>
 #include <QJsonObject>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,6 +26,7 @@ struct TestScript {
   std::vector<std::string> openedDocuments;
   int screenWidth = 0;  // 0: the real screen
   int screenHeight = 0;
+  QMargins windowFrame;  // the frame a window manager would put around windows
   std::optional<std::array<int, 3>> today;
   QString settingsDir;
   QStringList dialogDirs;

@@ -280,8 +280,12 @@ std::vector<std::string> CutLabels(int dialogId) {
 ScreenRect DialogFrameOnScreen(int dialogId) {
   dlg::Dialog* d = dlg::Find(dialogId);
   if (!d || !d->widget) return {};
-  const QRect r = d->widget->window()->frameGeometry();
+  const QRect r = detail::FrameRect(d->widget->window());
   return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void SetWindowFrame(int left, int top, int right, int bottom) {
+  state::Script().windowFrame = QMargins(left, top, right, bottom);
 }
 
 std::vector<ButtonOnScreen> ButtonsOnScreen(int dialogId) {

@@ -145,6 +145,13 @@ struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 ScreenRect DialogFrameOnScreen(int dialogId);
+// The frame (title bar and borders) that a window manager puts around every
+// top-level window; the offscreen platform has none (the default, all 0).
+void SetWindowFrame(int left, int top, int right, int bottom);
+// Where a window (0 the main window, or a child window) lies on the screen,
+// frame included, and where its status bar lies (all zero without one).
+ScreenRect WindowFrameOnScreen(int window = 0);
+ScreenRect StatusBarOnScreen(int window = 0);
 // A dialog's push buttons that are not hidden: where each lies on the
 // screen, and whether it lies wholly inside its window and its holder.
 struct ButtonOnScreen {
@@ -269,6 +276,7 @@ Picture RedrawnPicture(double scale);
 struct DrawnText {
   std::string text;
   double left = 0, top = 0, right = 0, bottom = 0;
+  double size = 0;  // the face's pixel size it was drawn in
 };
 std::vector<DrawnText> CurrentTexts();
 // The picture of memory bitmap `handle`, empty when there is none.

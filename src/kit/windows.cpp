@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "kit/dialog_registry.h"
 #include "kit/dialogs.h"
@@ -374,22 +375,115 @@ QRect ScreenArea() {
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void KeepWindowOnScreen(QWidget* w) {
+namespace {
+// The frame seen last around a framed window: the window manager frames
+// the next window the same way, and a window is placed before it is framed.
+std::optional<QMargins>& SeenFrame() {
+  static std::optional<QMargins> seen;
+  return seen;
+}
+
+// Keeps a placed window on the screen once the window manager has framed
+// it: the frame arrives after the window is shown, and may differ from the
+// one it was placed with (a title bar taller than the usual one).
+class FrameWatcher : public QObject {
+ public:
+  FrameWatcher(QWidget* window, std::function<void(const QSize&)> fit)
+      : QObject(window), fit_(std::move(fit)) {
+    setObjectName(QStringLiteral("kitFrameWatcher"));
+  }
+  void SetFit(std::function<void(const QSize&)> fit) { fit_ = std::move(fit); }
+  void NotePlaced(const QMargins& frame) { placedWith_ = frame; }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(watched);
+    switch (e->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::WindowActivate:
+      case QEvent::UpdateRequest:
+        // Only a frame that changed places the window again: a window the
+        // user moved stays where the user put it.
+        if (w && w->isVisible() && !placing_ && FrameMargins(w) != placedWith_) {
+          placing_ = true;
+          KeepWindowOnScreen(w, fit_);
+          placing_ = false;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(const QSize&)> fit_;
+  QMargins placedWith_;
+  bool placing_ = false;
+};
+}  // namespace
+
+QMargins FrameMargins(const QWidget* w) {
+  // A test stands a window manager's frame around the platform's own.
+  const QMargins scripted = TestMode() ? state::Script().windowFrame : QMargins();
+  if (w && w->isVisible()) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    const QMargins own(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!own.isNull()) {
+      SeenFrame() = own;
+      return own + scripted;
+    }
+  }
+  if (SeenFrame()) return *SeenFrame() + scripted;
+  // No window framed yet: room for a usual title bar and thin borders.
+  return TestMode() ? scripted : QMargins(4, 30, 4, 4);
+}
+
+QRect FrameRect(const QWidget* w) {
+  if (!w) return {};
+  return w->geometry().marginsAdded(FrameMargins(w));
+}
+
+void MoveFrameTo(QWidget* w, QPoint corner) {
+  if (!w) return;
+  const QMargins m = FrameMargins(w);
+  const QPoint inside = corner + QPoint(m.left(), m.top());
+  // The inside placed, so the frame lands where it was worked out to go
+  // whether or not the window manager has framed the window yet.
+  if (inside != w->geometry().topLeft()) w->setGeometry(QRect(inside, w->size()));
+}
+
+void KeepWindowOnScreen(QWidget* w, std::function<void(const QSize&)> fit) {
   if (!w || !w->isWindow()) return;
   const QRect screen = ScreenArea();
-  // The frame is known once the window has been shown; before, the inside
-  // stands for the whole.
-  const QSize frame = w->frameGeometry().size() - w->size();
-  const QSize room = screen.size() - frame;
-  if (w->width() > room.width() || w->height() > room.height())
-    w->resize(std::min(w->width(), std::max(room.width(), 50)),
-              std::min(w->height(), std::max(room.height(), 50)));
-  const QSize outer = w->size() + frame;
-  const int left = std::clamp(w->x(), screen.left(),
+  const QMargins m = FrameMargins(w);
+  const QSize room(std::max(screen.width() - m.left() - m.right(), 50),
+                   std::max(screen.height() - m.top() - m.bottom(), 50));
+  if (fit) {
+    fit(room);
+  } else if (w->width() > room.width() || w->height() > room.height()) {
+    w->resize(w->size().boundedTo(room));
+  }
+  QRect outer = QRect(w->geometry().topLeft(), w->size()).marginsAdded(m);
+  if (!w->isVisible() && !w->testAttribute(Qt::WA_Moved) && !TestMode())
+    outer.moveCenter(screen.center());
+  const int left = std::clamp(outer.left(), screen.left(),
                               std::max(screen.left(), screen.right() + 1 - outer.width()));
-  const int top = std::clamp(w->y(), screen.top(),
+  const int top = std::clamp(outer.top(), screen.top(),
                              std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-  if (left != w->x() || top != w->y()) w->move(left, top);
+  MoveFrameTo(w, QPoint(left, top));
+
+  auto* watcher = w->findChild<FrameWatcher*>(QStringLiteral("kitFrameWatcher"),
+                                              Qt::FindDirectChildrenOnly);
+  if (!watcher) {
+    watcher = new FrameWatcher(w, fit);
+    w->installEventFilter(watcher);
+  } else {
+    watcher->SetFit(fit);
+  }
+  watcher->NotePlaced(m);
 }
 
 QWidget* WindowSurface(int windowNumber) {
@@ -478,7 +572,10 @@ void WindowOpen(int, int x, int y, int width, int height, int menuId, std::span<
   w.main->setCentralWidget(w.central);
   w.main->statusBar()->setSizeGripEnabled(true);
   w.main->resize(std::max(width, 100), std::max(height, 100));
-  if (x >= 0 && y >= 0) w.main->move(x, y);
+  if (x >= 0 && y >= 0) detail::MoveFrameTo(w.main, QPoint(x, y));
+  // A size asked for the whole screen (1280 x 720 on a screen of that size)
+  // would put the title bar or the status bar off it.
+  detail::KeepWindowOnScreen(w.main);
   w.current = 0;
   detail::NoteCurrentWindow(0);
   w.main->show();
@@ -597,7 +694,7 @@ int detail::OpenChildWindow(int flags, int x, int y, int width, int height, cons
   auto* window = new win::EventWindow(handle);
   window->setWindowTitle(title);
   window->resize(width > 0 ? width : 640, height > 0 ? height : 480);
-  if (x >= 0 && y >= 0) window->move(x, y);
+  if (x >= 0 && y >= 0) detail::MoveFrameTo(window, QPoint(x, y));
   QWidget* surface = detail::CreateCanvas(window, handle, 0, -1);
   window->setCentralWidget(surface);
   if (background >= 0) {
@@ -624,9 +721,11 @@ void KitRaiseWindow(int window) {
   }
   top->setEnabled(true);
   const bool first = !top->isVisible();
+  const bool child = W().children.count(window) > 0;
+  if (first && child) detail::KeepWindowOnScreen(top);
   top->show();
-  // A child window's frame is real once shown: the whole of it on the screen.
-  if (first && W().children.count(window)) detail::KeepWindowOnScreen(top);
+  // Where the frame is real once shown, the whole of it on the screen.
+  if (first && child) detail::KeepWindowOnScreen(top);
   if (!detail::TestMode()) {
     top->raise();
     top->activateWindow();
@@ -640,7 +739,7 @@ void KitPlaceWindow(int width, int height, int x, int y) {
     return;
   }
   top->resize(std::max(width, 50), std::max(height, 50));
-  top->move(x, y);
+  detail::MoveFrameTo(top, QPoint(x, y));
   // Wherever it was asked to go, a window stays on the screen, as dialogs do.
   detail::KeepWindowOnScreen(top);
 }
@@ -798,6 +897,26 @@ std::string StatusBarText(int part) {
 }
 
 bool MainWindowVisible() { return W().main && W().main->isVisible(); }
+
+ScreenRect WindowFrameOnScreen(int window) {
+  QWidget* top = window == 0 ? W().main.data() : win::TopOf(window);
+  if (!top) return {};
+  const QRect r = detail::FrameRect(top->window());
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ScreenRect StatusBarOnScreen(int window) {
+  QMainWindow* top = nullptr;
+  if (window == 0) {
+    top = W().main;
+  } else if (auto it = W().children.find(window); it != W().children.end()) {
+    top = it->second.window;
+  }
+  QStatusBar* bar = top ? top->findChild<QStatusBar*>() : nullptr;
+  if (!bar || bar->isHidden()) return {};
+  const QPoint at = bar->mapToGlobal(QPoint(0, 0));
+  return {at.x(), at.y(), bar->width(), bar->height()};
+}
 
 std::vector<int> Panes() {
   std::vector<int> out;

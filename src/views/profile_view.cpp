@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -26,19 +27,64 @@ namespace {
 // wide in the current font: its lines (split at carriage returns), each
 // broken where it is wider than the box.
 double TextBlockHeight(const std::string& text, double width) {
-  int lines = 0;
+  return kit::KitTextBetweenLines(0.0, width, text) * kit::KitTextHeight();
+}
+
+// The lines of a text block (split at carriage returns).
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\r', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (end == text.size() && line.empty() && lines > 0) break;
-    line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
-    const double w = kit::KitTextWidth(line);
-    lines += std::max(1, static_cast<int>(std::ceil(w / width - 1e-9)));
+    out.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  return lines * kit::KitTextHeight();
+  return out;
+}
+
+// Where the columns of a block of labels and values stand: the labels from
+// `labelsLeft`, the values from `valuesLeft` to `valuesRight`. Where the
+// labels need more than their column, as they do in a small picture, each
+// value follows its label on one line from `narrowLeft`, so that the rows
+// use the whole width rather than break every value into words.
+struct TextColumns {
+  double labelsLeft = 0, valuesLeft = 0, valuesRight = 0, narrowLeft = 0;
+};
+
+// Labels and values row by row, each value beside its label however many
+// lines either breaks into, down from `top` while the rows fit in `room`:
+// where there is too little room the last rows go without, rather than the
+// texts getting smaller or running into what lies below.
+void DrawTextRows(const std::string& labels, const std::string& values, TextColumns c, double top,
+                  double room) {
+  if (labels.empty()) return;
+  const std::vector<std::string> l = Lines(labels), v = Lines(values);
+  double widest = 0;
+  for (const std::string& label : l)
+    widest = std::max(widest, kit::KitTextWidth(label.substr(0, label.find_last_not_of(' ') + 1)));
+  const bool oneColumn = widest > c.valuesLeft - c.labelsLeft;
+  double used = 0;
+  for (std::size_t r = 0; r < l.size(); ++r) {
+    const std::string value = r < v.size() ? v[r] : std::string();
+    const double rowTop = top - used;
+    if (oneColumn) {
+      std::string row = l[r];
+      if (!row.empty() && row.back() != ' ') row += ' ';
+      row += value;
+      const double height = TextBlockHeight(row, c.valuesRight - c.narrowLeft);
+      if (used + height > room) break;
+      kit::KitTextBetween(c.narrowLeft, rowTop - height, c.valuesRight, rowTop, row, 1.0, 2);
+      used += height;
+      continue;
+    }
+    const double height = std::max(TextBlockHeight(l[r], c.valuesLeft - c.labelsLeft),
+                                   TextBlockHeight(value, c.valuesRight - c.valuesLeft));
+    if (used + height > room) break;
+    kit::KitTextBetween(c.labelsLeft, rowTop - height, c.valuesLeft, rowTop, l[r], 1.0, 2);
+    kit::KitTextBetween(c.valuesLeft, rowTop - height, c.valuesRight, rowTop, value, 1.0, 2);
+    used += height;
+  }
 }
 
 constexpr int kDarkGrey = 208;   // palette (60, 60, 60): lines and texts
@@ -100,11 +146,43 @@ int BandColour(int layer) {
   return s.LayerColour[layer];
 }
 
+// Where the results view's legend stands: one row per curve from
+// 0.03 H above the ground surface up, a line apart at least however small
+// the picture; its line from 0.2 W and its text from 0.35 W, all moved left
+// by `shift` where the widest text would pass the picture's right edge.
+struct LegendPlace {
+  int rows = 0;
+  double shift = 0, pitch = 0;
+  double left = 0, bottom = 0, top = 0;  // the box the legend covers
+};
+LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, int plot) {
+  LegendPlace l;
+  const int k = DefinedResultPlot(p.Design.DesignCode, plot);
+  if (k == 0) return l;
+  const CurveMembers members = ResultCurveMembers(k);
+  constexpr double W = 50;
+  ProfileFont();
+  double widest = 0;
+  for (int c = 0; c < members.count; ++c) {
+    widest =
+        std::max(widest, kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
+                                           QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
+  }
+  const double line = kit::KitTextHeight();
+  l.rows = members.count;
+  l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
+  l.pitch = std::max(0.02 * f.H, 1.05 * line);
+  l.left = 0.2 * W - l.shift;
+  l.bottom = f.T + 0.03 * f.H - 0.5 * line;
+  l.top = f.T + 0.03 * f.H + (l.rows - 1) * l.pitch + 0.5 * line;
+  return l;
+}
+
 // The ground profile, shared by the profile and the results view; only the
 // colour of the border differs. False, with nothing drawn, when there is no
 // profile view (no project window): the picture must not land on whatever
 // target happens to be selected.
-bool DrawGroundProfile(int highlight, bool resultsBorder) {
+bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* legend = nullptr) {
   ProjectDataSet& p = gProject;
   const DisplayOptionFlags& o = gView.DisplayOptions;
 
@@ -156,14 +234,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     const double boxTop = e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
     // Texts stand inside their layer's band: a band too thin to hold them
-    // goes without, so no text overlaps the next layer's or leaves the frame.
+    // all keeps the lines it has room for, in their order (the name first),
+    // so no text overlaps the next layer's or leaves the frame.
     const double room = boxTop - e.bottom;
     Direct(kit::KitRgb(0, 0, 255));
-    if (!labels.empty() &&
-        std::max(TextBlockHeight(labels, 10.0), TextBlockHeight(values, 20.0)) <= room) {
-      kit::KitTextBetween(-37.5, boxBottom, -27.5, boxTop, labels, 1.0, 2);
-      kit::KitTextBetween(-27.5, boxBottom, -7.5, boxTop, values, 1.0, 2);
-    }
+    DrawTextRows(labels, values, {-37.5, -27.5, -7.5, -41.5}, boxTop, room);
     const std::string number = LayerNumberLabel(i);
     if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 11.25) <= room) {
       kit::KitTextBetween(33.75, boxBottom, 45, boxTop, number, 1.0, 2);
@@ -213,14 +288,23 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     if (widest > room && 10 * h >= 1) format = "(F8.0)", widest = widestOf(format);
     const double shrink = widest > room ? std::max(0.7, room / widest) : 1.0;
     const double every = ElevationLabelEvery(10 * h, shrink * kit::KitTextHeight());
+    // Numbers wider than their room at the smallest legible size stand over
+    // the ticks, on their own background, rather than leave the picture.
+    ProfileFont(shrink);
+    double widestNumber = 0;
+    for (double y : majors)
+      widestNumber = std::max(widestNumber, kit::KitTextWidth(FormattedNumber(y, format)));
+    const double right = std::max(kScaleNumbersRight, kScaleNumbersLeft + widestNumber);
+    const bool overTicks = right > kScaleNumbersRight + 1e-9;
     for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
         ProfileFont(shrink);
+        if (overTicks) kit::WGrTextFont(102, 8);
         kit::KitTextAttributes(2, 0.0);
         std::string number = FormattedNumber(y, format);
         if (!number.empty() && number.back() == '.') number.pop_back();
-        kit::KitDrawText(kScaleNumbersRight, y, number);
+        kit::KitDrawText(right, y, number);
       }
     }
     ProfileFont();
@@ -231,9 +315,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     kit::KitTextAttributes(1, 0.0, 0, 1);
     const double line = kit::KitTextHeight();
     const double unitY = T + std::max(0.6 * medium, 1.1 * line);
-    kit::KitDrawText(-45.5, unitY + std::max(0.6 * medium, line), "Elevation");
-    kit::KitDrawText(-45.5, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
-    elevationRight = -45.5 + 0.5 * kit::KitTextWidth("Elevation");
+    // Centred over the scale, or as near as the picture's left edge lets it.
+    const double titleX =
+        std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
+    kit::KitDrawText(titleX, unitY + std::max(0.6 * medium, line), "Elevation");
+    kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+    elevationRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
   }
 
   // Pile.
@@ -341,7 +428,14 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     }
     ProfileFont();
     kit::KitTextAttributes(0, 0.0);
-    kit::KitDrawText(-7.5, Pt + 0.135 * H, AxialForceText(p));
+    // Where the results' legend needs the room, the force (shown in the
+    // input page too) gives way to it.
+    const std::string force = AxialForceText(p);
+    const double y = Pt + 0.135 * H, half = 0.5 * kit::KitTextHeight();
+    const bool crossesLegend = legend && legend->rows > 0 && y - half < legend->top &&
+                               y + half > legend->bottom &&
+                               -7.5 + kit::KitTextWidth(force) > legend->left;
+    if (!crossesLegend) kit::KitDrawText(-7.5, y, force);
   }
 
   if (o.PileSectionInfo == 1) {
@@ -351,12 +445,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder) {
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     PileSectionBlock(p, labels, values);
-    const double bottom = T + 1.4 * medium, top = T + 0.135 * H;
+    const double top = T + 0.135 * H;
     // The block moves right of the scale's title where that reaches into
-    // it (its last lines come down beside the title).
+    // it (its last lines come down beside the title). Its values end short
+    // of the axial force beside them, and its rows stop above the ground
+    // surface: a small picture shows the first rows only.
     const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
-    kit::KitTextBetween(-42.5 + shift, bottom, -30 + shift, top, labels, 1.0, 2);
-    kit::KitTextBetween(-32.5 + shift, bottom, -5, top, values, 1.0, 2);
+    // Where the results' legend reaches across, the rows stop above it.
+    const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
+    double floorY = T + 0.2 * kit::KitTextHeight();
+    if (legend && legend->rows > 0 && legend->left < valuesRight) floorY = std::max(floorY, legend->top);
+    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift}, top,
+                 top - floorY);
   }
 
   // Ground surface: hatching at the top of the first layer that is not null
@@ -460,24 +560,16 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   const CurveMembers members = ResultCurveMembers(k);
   std::vector<float>* xs[3] = {&frame.X1, &frame.X2, &frame.X3};
   const int colours[3] = {kit::KitRgb(255, 0, 0), kit::KitRgb(0, 0, 255), kit::KitRgb(0, 191, 0)};
-  const float legendLevels[3] = {0.03f, 0.05f, 0.07f};
+  const float legendLevels[1] = {0.03f};
 
   frame.Y.assign(static_cast<std::size_t>(nodes), 0.0f);
   for (int i = 1; i <= nodes; ++i) {
     frame.Y[static_cast<std::size_t>(i - 1)] =
         static_cast<float>(frame.Pt - ResultCurveNodeDepth(p, k, i));
   }
-  // The legends start at 0.2 W (line) and 0.35 W (text); where the widest
-  // text would pass the picture's right edge, they all move left by as much.
+  const LegendPlace legend = ResultLegendPlace(p, ComputeProfileFrame(p), plot);
+  const float shift = static_cast<float>(legend.shift);
   kit::KitTextAttributes(0, 0.0);
-  double widest = 0;
-  for (int c = 0; c < members.count; ++c) {
-    widest =
-        std::max(widest, kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
-                                           QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
-  }
-  const float shift =
-      static_cast<float>(std::clamp(0.35 * frame.W + widest - 0.95 * frame.W, 0.0, 1.2 * frame.W));
   for (int c = 0; c < members.count; ++c) {
     std::vector<float>& x = *xs[c];
     x.assign(static_cast<std::size_t>(nodes), 0.0f);
@@ -492,7 +584,9 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitLineThickness(1);
     if (finite && nodes > 0) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
 
-    const float yL = frame.T + legendLevels[c] * (frame.Ymax - frame.Ymin);
+    const float pitch = static_cast<float>(legend.pitch);
+    const float yL =
+        frame.T + legendLevels[0] * (frame.Ymax - frame.Ymin) + static_cast<float>(c) * pitch;
     kit::KitLineThickness(3);
     kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
     frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
@@ -514,13 +608,17 @@ void DrawProfileWithResults(int highlight) {
   frame.T = static_cast<float>(p.Pile.GroundSurfaceLevel);
   frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
 
-  if (!DrawGroundProfile(highlight, true)) return;
+  // The titles first: the legend they make reserves its room in the
+  // profile's top margin, measured on the profile view itself.
+  SetResultPlotTitles(p.Design.DesignCode);
+  ScaleProfileView();
   const ProfileFrame f = ComputeProfileFrame(p);
+  const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
+  if (!DrawGroundProfile(highlight, true, &legend)) return;
   frame.Ymax = static_cast<float>(f.Ymax);
   frame.Ymin = static_cast<float>(f.Ymin);
 
   kit::KitLineType(0);
-  SetResultPlotTitles(p.Design.DesignCode);
   frame.A = static_cast<float>(UltimateTotalMaximum(p, gResults.Capacity));
 
   kit::KitColourMode(24);
@@ -536,6 +634,11 @@ void DrawProfileWithResults(int highlight) {
   kit::IGrColourN(0);
   kit::KitLineType(0);
   kit::KitLine(0, Pb, 0.5 * frame.W, Pb);
+  // The numbers a line below the pile toe's level written beside the axis,
+  // and the title a line below them, however small the picture.
+  const double line = kit::KitTextHeight();
+  const double numbersY = Pb - std::max(0.075 * M, 1.1 * line);
+  const double titleY = numbersY - std::max(0.125 * M, 1.05 * line);
   if (UsableAxisMaximum(frame.A)) {
     const double s = ResultAxisTickStep(frame.A);
     // Every tick; the numbers of every other one, or only the ends, where
@@ -555,7 +658,7 @@ void DrawProfileWithResults(int highlight) {
       const double x = 0.5 * frame.W * s * j / frame.A;
       kit::KitLine(x, Pb, x, Pb + 0.05 * M);
       kit::KitTextAttributes(1, 0.0);
-      if (j % every == 0) kit::KitDrawText(x, Pb - 0.075 * M, FormattedNumber(j * s, "(F11.1)"));
+      if (j % every == 0) kit::KitDrawText(x, numbersY, FormattedNumber(j * s, "(F11.1)"));
     }
   }
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
@@ -563,7 +666,7 @@ void DrawProfileWithResults(int highlight) {
     const std::string title =
         gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
     kit::KitTextAttributes(1, 0.0);
-    kit::KitDrawText(0.25 * frame.W, Pb - 0.2 * M, title);
+    kit::KitDrawText(0.25 * frame.W, titleY, title);
   }
   FinishMainPicture();
 }

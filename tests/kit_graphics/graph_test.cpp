@@ -113,12 +113,13 @@ TEST_F(Graph, FrameAxesTitlesAndKeyLandInTheirPlaces) {
   KitGraphXFraction(0.5);
   KitGraphXTitleAlt("TOP", "C");
   EXPECT_GT(inkIn(60, 0, 140, 18), 5);  // above the plot area
-  KitGraphKeyArea(0.85, 0.2, 1.0, 0.8);
+  // Room for the key's texts at the legible size in this small picture.
+  KitGraphKeyArea(0.7, 0.1, 1.0, 0.9);
   KitGraphKey({"one", "two"}, "E", 2);
   const auto keyed = Pic();
   int red = 0;
-  for (int y = 0; y < 50; ++y) {
-    for (int x = 165; x < 199; ++x) red += keyed.at(x, y) == kRed;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 140; x < 199; ++x) red += keyed.at(x, y) == kRed;
   }
   EXPECT_GT(red, 3);  // set 1's line sample in its colour, in the key area
 }

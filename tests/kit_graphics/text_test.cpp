@@ -72,12 +72,13 @@ TEST_F(Surface, TurnedTextRunsUpward) {
 TEST_F(Surface, CharacterSizeFollowsTheGraphicsArea) {
   // Text would not scale with the picture if the height fraction were
   // taken of the whole target or ignored.
-  WGrTextFont(102, 0, 0.03, 0.2);
+  // Both sizes above the smallest legible one, which no text goes below.
+  WGrTextFont(102, 0, 0.06, 0.4);
   KitDrawText(10, 50, "H");
   const int full = Ink(Pic()).height();
   KitClearArea();
   IGrArea(0, 0, 1, 0.5);
-  WGrTextFont(102, 0, 0.03, 0.2);
+  WGrTextFont(102, 0, 0.06, 0.4);
   KitDrawText(10, 50, "H");
   const int half = Ink(Pic()).height();
   EXPECT_GT(full, 10);

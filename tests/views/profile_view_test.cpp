@@ -61,9 +61,27 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
       {1, "\rPhi = 35.000 (deg)\rFHWA Sand - Bored Pile", kSand},
       {2, "General Rock - Bored Pile\rUCS = 5.000 (MPa)\rGeneral Rock - Bored Pile", kRock},
   };
+  // Where the labels are wider than their column at the legible size, each
+  // value follows its label on one line.
+  Profile();
+  ProfileText(24, kBlue, 0, 0)();
+  const bool oneColumn = kit::KitTextWidth("Analysis Model:") > 10.0;
+  const char* rows[2] = {
+      "\rStrength: Phi = 35.000 (deg)\rAnalysis Model: FHWA Sand - Bored Pile",
+      "Name: General Rock - Bored Pile\rStrength: UCS = 5.000 (MPa)\r"
+      "Analysis Model: General Rock - Bored Pile"};
   for (const LayerText& l : layers) {
     SCOPED_TRACE(l.layer);
     const double top = (l.layer == 1 ? 0.0 : -15.0) - 0.005 * H;
+    if (oneColumn) {
+      const std::string text = rows[l.layer - 1];
+      EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                          {ProfileText(24, kBlue, 0, 0),
+                           [&] { kit::KitTextBetween(-41.5, top - 0.01 * H, -7.5, top, text); },
+                           l.band}),
+                kSame);
+      continue;
+    }
     const std::string values = l.values;
     int pixels = 0;
     EXPECT_GT(
@@ -97,13 +115,19 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
   // Water table at the ground surface: a dashed line in palette blue 155.
   EXPECT_GT(Count(pic, -42, 0.05, 44, -0.05, Rgb(0, 0, 239)), 200);
 
-  // Elevations 0.0 to -30.0 every 2 m, each ending short of its tick.
+  // Elevations 0.0 to -30.0 every 2 m, each ending short of its tick; in a
+  // picture without room for the decimals at the legible size, whole
+  // metres.
+  Profile();
+  ProfileText(8, 208, 2, 0)();
+  const bool decimals = kit::KitTextWidth("-30.0") <= -45.75 - -48.9;
   for (double level : {0.0, -2.0, -14.0, -30.0}) {
     SCOPED_TRACE(level);
+    std::string number = FormattedNumber(level, decimals ? "(F8.1)" : "(F8.0)");
+    if (!decimals) number.pop_back();
     EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                         {ProfileText(8, 208, 2, 0),
-                         [&] { kit::KitDrawText(-45.75, level, FormattedNumber(level, "(F8.1)")); },
-                         kWhite}),
+                         [&] { kit::KitDrawText(-45.75, level, number); }, kWhite}),
               kSame);
   }
 
@@ -117,10 +141,16 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
                 {ProfileText(24, kBlack, 0, 0),
                  [&] { kit::KitDrawText(-7.5, 0.135 * H, "Axial Force = 2500.00 (kN)"); }, kWhite}),
       kSame);
+  // The block stands right of the scale's title, which keeps within the
+  // picture's left edge.
+  Profile();
+  ProfileText(24, kBlack, 1, 0)();
+  const double half = 0.5 * kit::KitTextWidth("Elevation");
+  const double shift = std::max(0.0, std::max(-45.5, -48.9 + half) + half + 0.75 + 42.5);
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                       {ProfileText(24, kBlack, 0, 0),
                        [&] {
-                         kit::KitTextBetween(-32.5, 1.4, -5, 0.135 * H,
+                         kit::KitTextBetween(-32.5 + shift, 1.4, -5, 0.135 * H,
                                              "Bored Pile\r0.600 (m)\rCircular Section\r"
                                              "Limit State Design - AS 2159");
                        },

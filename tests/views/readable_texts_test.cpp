@@ -103,7 +103,9 @@ TEST_F(ReadableTexts, TheTallProfileKeepsItsTextsApartAndInsideThePrint) {
       const kit::test::Picture pic = kit::test::CurrentPicture();
       const std::vector<DrawnText> texts = kit::test::CurrentTexts();
       int numbers = 0;
-      for (const DrawnText& t : texts) numbers += (t.text.find(".0") != std::string::npos);
+      // Elevations and values, however many of them the picture has room for.
+      for (const DrawnText& t : texts)
+        numbers += !t.text.empty() && t.text.find_first_not_of("-.0123456789 ") == std::string::npos;
       EXPECT_GT(numbers, 4);
       ExpectReadable(texts, pic.width, pic.height, 0.01);
     }

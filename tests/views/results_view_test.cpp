@@ -40,6 +40,14 @@ void Keep(const std::string& name, int dialog = 0) {
 
 class ResultsViewTest : public ViewTest {};
 
+// The profile font's line height on the profile view, in user units: the
+// results view keeps its rows at least this far apart.
+inline double LineHeight() {
+  Profile();
+  ProfileText(24, 0, 0, 0)();
+  return kit::KitTextHeight();
+}
+
 TEST_F(ResultsViewTest, LegendsStayInsideANarrowPicture) {
   // Wrong: in a narrow, tall view (a small screen) the legend texts kept
   // their place at 0.35 W and ran past the picture's right edge.
@@ -77,21 +85,29 @@ TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
   const char* legends[3] = {"Combined Plot - Design Geotechnical Strength (kN)",
                             "Factored Total Shaft Resistance (kN)",
                             "Factored End Bearing Resistance (kN)"};
-  const double levels[3] = {0.03, 0.05, 0.07};
+  // The legends 0.02 H apart, or a line apart where that is more.
+  const double line = LineHeight();
+  const double pitch = std::max(0.02 * f.H, 1.05 * line);
+  // All moved left where the widest would pass the picture's right edge.
+  double widest = 0;
+  for (const char* legend : legends) widest = std::max(widest, kit::KitTextWidth(legend));
+  const double shift = std::clamp(17.5 + widest - 47.5, 0.0, 60.0);
   for (int c = 0; c < 3; ++c) {
     SCOPED_TRACE(legends[c]);
-    const double yL = f.T + levels[c] * f.H;
+    const double yL = f.T + 0.03 * f.H + c * pitch;
     const std::string text = legends[c];
     EXPECT_GT(
         TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                  {ProfileText(24, 0, 0, 0), [&] { kit::KitDrawText(17.5, yL, text); }, kWhite}),
+                  {ProfileText(24, 0, 0, 0), [&] { kit::KitDrawText(17.5 - shift, yL, text); }, kWhite}),
         kSame);
   }
   const double Pb = -25.0, M = f.M;
+  const double numbersY = Pb - std::max(0.075 * M, 1.1 * line);
+  const double titleY = numbersY - std::max(0.125 * M, 1.05 * line);
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                       {ProfileText(24, 0, 1, 0),
                        [&] {
-                         kit::KitDrawText(12.5, Pb - 0.2 * M,
+                         kit::KitDrawText(12.5, titleY,
                                           "Combined Plot - Design Geotechnical Strength (kN)");
                        },
                        kRock}),
@@ -104,7 +120,7 @@ TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
   EXPECT_GT(
       TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                 {ProfileText(24, 0, 1, 0),
-                 [&] { kit::KitDrawText(x4, Pb - 0.075 * M, FormattedNumber(4 * s, "(F11.1)")); },
+                 [&] { kit::KitDrawText(x4, numbersY, FormattedNumber(4 * s, "(F11.1)")); },
                  kRock}),
       kSame);
   EXPECT_EQ(gView.PlotTitle[9].str(), "Combined Plot - Design Geotechnical Strength");
@@ -121,10 +137,13 @@ TEST_F(ResultsViewTest, UndefinedPlotAndEmptyResultsDrawNoCurve) {
   auto pic = Profile();
   const ProfileFrame f = ComputeProfileFrame(gProject);
   EXPECT_EQ(Count(pic, 0.8, -0.5, 25.5, -24.9, kRed), 0);
+  const double line = LineHeight();
+  const double titleY =
+      -25.0 - std::max(0.075 * f.M, 1.1 * line) - std::max(0.125 * f.M, 1.05 * line);
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                       {ProfileText(24, 0, 1, 0),
                        [&] {
-                         kit::KitDrawText(12.5, -25.0 - 0.2 * f.M,
+                         kit::KitDrawText(12.5, titleY,
                                           "The Design Geotechnical Strength in Uplift - Rd,g (kN)");
                        },
                        kRock}),
