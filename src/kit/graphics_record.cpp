@@ -16,8 +16,15 @@ void DrawingRecord::Clear() {
 }
 
 void DrawingRecord::AddText(const QString& text, const QRectF& box) {
+  Text t;
+  t.text = text;
+  t.box = box;
+  AddText(t);
+}
+
+void DrawingRecord::AddText(const Text& text) {
   constexpr std::size_t kMostTexts = 20000;
-  if (whole_ && texts_.size() < kMostTexts) texts_.push_back({text, box});
+  if (whole_ && texts_.size() < kMostTexts) texts_.push_back(text);
 }
 
 void DrawingRecord::Add(Step step) {

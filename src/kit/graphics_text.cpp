@@ -150,7 +150,8 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
     r->Add([=](QPainter& q) {
       PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
     });
-    r->AddText(text, TextBoxPx(p, anchor, text, justification, angle, font));
+    r->AddText({text, TextBoxPx(p, anchor, text, justification, angle, font), anchor,
+                justification, angle, font});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "results/plot_frame.h"
 
+#include <algorithm>
+
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graph.h"
@@ -163,7 +165,7 @@ void StartGraph(int sets, int points) {
   kit::KitColourMode(8);
 }
 
-void GraphField(double xMax, double yMax, bool yDownward) {
+void GraphField(double xMax, double yMax, bool yDownward, const GraphRoom& room) {
   kit::KitGraphLayoutCounts(1, 1);
   if (yDownward) {
     kit::IPgUnits(0, yMax, xMax, 0);
@@ -171,11 +173,20 @@ void GraphField(double xMax, double yMax, bool yDownward) {
     kit::IPgUnits(0, 0, xMax, yMax);
   }
   kit::KitClearArea();
-  kit::KitGraphArea(0.1, 0.1, 0.95, 0.9);
-  // The border runs along the edges of the field, whose plot area spans
-  // 0.1..0.95 by 0.1..0.9 of it, in the graph's data units.
-  const double x0 = -10.0 / 85 * xMax, x1 = 90.0 / 85 * xMax;
-  const double y0 = -10.0 / 80 * yMax, y1 = 90.0 / 80 * yMax;
+  // The left margin holds the widest y number and the turned title beside
+  // it, each measured in its own font: a tenth of the field at least, and
+  // never more than a third of it.
+  UsePlotFont(room.numberFont);
+  const double numbers = kit::KitGraphYNumbersWidth(room.yDecimals);
+  UsePlotFont(room.yTitleFont);
+  const double title = kit::KitGraphLineAcross();
+  const double left = std::clamp(numbers + 1.8 * title + 0.01, kGraphLeft, 1.0 / 3);
+  kit::KitGraphArea(left, kGraphBottom, kGraphRight, kGraphTop);
+  // The border runs along the edges of the field, in the graph's data
+  // units.
+  const double across = kGraphRight - left, down = kGraphTop - kGraphBottom;
+  const double x0 = -left / across * xMax, x1 = (1 - left) / across * xMax;
+  const double y0 = -kGraphBottom / down * yMax, y1 = (1 - kGraphBottom) / down * yMax;
   kit::IGrColourN(kPlotFrameColour);
   kit::KitLineType(0);
   kit::KitLineThickness(1);

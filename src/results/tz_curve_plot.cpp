@@ -63,10 +63,21 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
     kit::KitGraphSetStyle(k, 0, 3, 0, TzCurveColour(k), TzCurveColour(k), 1);
     kit::KitGraphSetMarker(k, TzCurveMarker(k));
   }
-  GraphField(extent.xMax, extent.yMax, false);
+  const PlotFont numberFont{102, 0, 0.011, 0.03025, ""};
+  const PlotFont titleFont{102, 1, 0.010395, 0.0384615, ""};
+  GraphField(extent.xMax, extent.yMax, false, {numberFont, 1, titleFont});
+
+  kit::IGrColourN(kPlotFrameColour);
+  kit::KitGraphFrame();
+
+  // The axes before their titles, which stand clear of the numbers however
+  // wide large values make them.
+  UsePlotFont(numberFont);
+  GraphXAxis(1, true);
+  GraphYAxis(1);
 
   kit::KitTextAttributes(0, 0.0);
-  kit::WGrTextFont(102, 1, 0.010395, 0.0384615);
+  UsePlotFont(titleFont);
   kit::IGrColourN(kTitleColour);
   kit::KitGraphSizeFraction(0.5);
   kit::KitGraphExtraAxisTitle(kTitle, "C");
@@ -75,13 +86,6 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   kit::KitGraphYFraction(0.8);
   kit::KitGraphYTitle(
       si ? "Ultimate Shaft Resistance (kPa)" : "Ultimate Shaft Resistance (lbf/ft^2)", "C9");
-
-  kit::IGrColourN(kPlotFrameColour);
-  kit::KitGraphFrame();
-
-  kit::WGrTextFont(102, 0, 0.011, 0.03025);
-  GraphXAxis(1, true);
-  GraphYAxis(1);
 
   kit::WGrTextFont(102, 0, 0.009975, 0.024975);
   for (int k = 0; k < c; ++k) {
