@@ -131,10 +131,6 @@ void Title(QPointF anchor, const std::string& text, int justification, double an
              ColourOf(s.colour), (s.fontStyle & 8) != 0);
 }
 
-// Distance, in lines of the number font, from the x axis to the near edge
-// of its numbers.
-constexpr double kXNumberGap = 0.7;
-
 void Stroke(const std::vector<QPointF>& pts, QColor c, int lineType, int thickness) {
   QImage* img = TargetImage();
   if (img && !pts.empty())
@@ -326,7 +322,7 @@ void KitGraphXAxis(int) {
   // The near edge of a number's line stands 0.7 of a line from the axis:
   // clear of the half line of a y number centred on the same axis line at
   // the origin, however a printer widens either of them.
-  const double gap = kXNumberGap * fm.height() + fm.height() / 2;
+  const double gap = kGraphXNumberGap * fm.height() + fm.height() / 2;
   for (double t : ticks) {
     const QPointF p = DataToPixel(t, yAt);
     if (numbers) {
@@ -345,8 +341,7 @@ double KitGraphYNumbersWidth(int decimals) {
   const QRectF a = AreaPixels();
   if (!(a.width() > 0)) return 0;
   double step = 1;
-  const std::vector<double> ticks =
-      g.yTicks.empty() ? AutoTicks(g.ymin, g.ymax, step) : g.yTicks;
+  const std::vector<double> ticks = g.yTicks.empty() ? AutoTicks(g.ymin, g.ymax, step) : g.yTicks;
   if (!g.yTicks.empty() && g.yTicks.size() > 1) step = std::fabs(g.yTicks[1] - g.yTicks[0]);
   const int kept = g.decimals;
   g.decimals = decimals;
@@ -362,6 +357,12 @@ double KitGraphLineAcross() {
   const QRectF a = AreaPixels();
   if (!(a.width() > 0)) return 0;
   return QFontMetricsF(CurrentFont()).height() / a.width();
+}
+
+double KitGraphLineDown() {
+  const QRectF a = AreaPixels();
+  if (!(a.height() > 0)) return 0;
+  return QFontMetricsF(CurrentFont()).height() / a.height();
 }
 
 void KitGraphYAxis(int) {

@@ -74,6 +74,11 @@ void KitGraphExtraAxisNumbers(const std::string& options = "NI");
 // a caller can make the left margin wide enough for them and a turned title.
 double KitGraphYNumbersWidth(int decimals);
 double KitGraphLineAcross();
+// The same line height as a fraction of the graphics area's height.
+double KitGraphLineDown();
+// Distance, in lines of the number font, from the x axis to the near edge
+// of its numbers.
+inline constexpr double kGraphXNumberGap = 0.7;
 // Draw the axis line, ticks and numbers with the settings above.
 void KitGraphXAxis(int code = 3);
 void KitGraphYAxis(int code = 3);

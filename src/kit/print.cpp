@@ -5,11 +5,11 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QFontMetricsF>
 #include <QTransform>
 #include <cmath>
 #include <deque>

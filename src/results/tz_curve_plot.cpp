@@ -65,7 +65,8 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   }
   const PlotFont numberFont{102, 0, 0.011, 0.03025, ""};
   const PlotFont titleFont{102, 1, 0.010395, 0.0384615, ""};
-  GraphField(extent.xMax, extent.yMax, false, {numberFont, 1, titleFont});
+  const GraphArea area =
+      GraphField(extent.xMax, extent.yMax, false, {numberFont, 1, titleFont, titleFont, false});
 
   kit::IGrColourN(kPlotFrameColour);
   kit::KitGraphFrame();
@@ -87,12 +88,15 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   kit::KitGraphYTitle(
       si ? "Ultimate Shaft Resistance (kPa)" : "Ultimate Shaft Resistance (lbf/ft^2)", "C9");
 
+  // The key's frame and texts in the frame's colour.
+  kit::IGrColourN(kPlotFrameColour);
   kit::WGrTextFont(102, 0, 0.009975, 0.024975);
   for (int k = 0; k < c; ++k) {
     const std::size_t at = static_cast<std::size_t>(k) * kPoints;
     kit::KitGraphPlotPairs(x.data() + at, y.data() + at, kPoints);
   }
 
-  kit::KitGraphKeyArea(0.5, 0.1, 0.9, 0.5);
+  // The key within the plot area's lower half, above its x axis.
+  kit::KitGraphKeyArea(0.5, area.bottom, 0.9, 0.5);
   kit::KitGraphKey(labels, "E", c);
 }

@@ -3,13 +3,16 @@
 // any width, the numbers of the two axes stay apart at the origin, and
 // nothing runs out of the picture.
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/view_state.h"
 #include "curves_fixture.h"
 #include "results/results_ids.h"
 #include "results/tz_curve_plot.h"
+#include "views/print_copy.h"
 
 namespace {
 
@@ -65,6 +68,7 @@ struct PlotCase {
   int dialog, field;
   std::function<void()> draw;
   const char* widest;  // a number the y axis must show whole
+  const int* bitmap = nullptr;
 };
 
 TEST_F(CurvesTest, AxisTitlesAndOriginNumbersStayApartOnScreenAndInPrint) {
@@ -78,10 +82,10 @@ TEST_F(CurvesTest, AxisTitlesAndOriginNumbersStayApartOnScreenAndInPrint) {
        [&] { PlotTzCurves(tz.x.data(), tz.y.data(), 3, tz.nodes.data(), kUnitsEnglish); },
        "14000.0"},
       {"tz_si", kTzPlotPage, kTzPlotField,
-       [&] { PlotTzCurves(tzSi.x.data(), tzSi.y.data(), 2, tzSi.nodes.data(), kUnitsSI); },
-       "0.0"},
-      {"load_settlement_english", kLoadSettlementDialog, kLoadSettlementField,
-       [] {}, "0.00"},  // drawn as the menu opened it
+       [&] { PlotTzCurves(tzSi.x.data(), tzSi.y.data(), 2, tzSi.nodes.data(), kUnitsSI); }, "0.0"},
+      {"load_settlement_english", kLoadSettlementDialog, kLoadSettlementField, [] {},
+       "0.00"},  // drawn as the menu opened it
+      {"qw_english", kQwPlotPage, kQwPlotControl, [] {}, "0.0", &gView.QWPlotBitmap},
   };
   for (const auto& screen : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
     FreshProgram();
@@ -94,17 +98,35 @@ TEST_F(CurvesTest, AxisTitlesAndOriginNumbersStayApartOnScreenAndInPrint) {
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     Menu(cmd::TzCurvePlot);
     Menu(cmd::LoadSettlement);
+    Menu(cmd::QwCurvePlot);
     for (const PlotCase& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " " + std::to_string(screen.first));
       c.draw();
-      SaveShot(c.dialog == kTzPlotPage ? kTzCurvesDialog : c.dialog,
-               std::string(c.name) + "_" + std::to_string(screen.first));
-      kit::WDialogSelect(c.dialog);
-      kit::IGrSelect(kit::TargetControl, c.field);
+      const std::string shot = std::string(c.name) + "_" + std::to_string(screen.first);
+      SaveShot(c.dialog == kTzPlotPage   ? kTzCurvesDialog
+               : c.dialog == kQwPlotPage ? kQwCurveDialog
+                                         : c.dialog,
+               shot);
+      if (const char* dir = std::getenv("MORVANE_SHOTS")) {
+        kit::test::AnswerNextPrintDialog(true, std::string(dir) + "/" + shot + ".pdf");
+        PrintPicture(c.dialog, c.field, shot);
+      }
+      // A plot drawn in a bitmap is read there: its field holds every copy
+      // put on it since the field was last cleared.
+      if (c.bitmap != nullptr) {
+        kit::IGrSelect(kit::TargetBitmap, *c.bitmap);
+      } else {
+        kit::WDialogSelect(c.dialog);
+        kit::IGrSelect(kit::TargetControl, c.field);
+      }
       const kit::test::Picture pic = kit::test::CurrentPicture();
       const std::vector<DrawnText> shown = kit::test::CurrentTexts();
       bool widest = false;
-      for (const DrawnText& t : shown) widest = widest || t.text == c.widest;
+      for (const DrawnText& t : shown) {
+        const auto from = t.text.find_first_not_of(' '), to = t.text.find_last_not_of(' ');
+        widest =
+            widest || (from != std::string::npos && t.text.substr(from, to + 1 - from) == c.widest);
+      }
       EXPECT_TRUE(widest) << c.widest;
       {
         SCOPED_TRACE("screen");

@@ -14,6 +14,7 @@
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "support/program_fixture.h"
+#include "views/print_copy.h"
 #include "views/views_ids.h"
 
 namespace {
@@ -69,15 +70,21 @@ class PlotTexts : public ProgramTest {
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     Menu(cmd::AnalysisResults);
   }
+  // With MORVANE_SHOTS set: the dialog's picture and the plot's print, to
+  // be looked at.
   static void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("MORVANE_SHOTS"))
-      kit::test::GrabDialog(kAnalysisResultsDialog, std::string(dir) + "/" + name + ".png");
+    const char* dir = std::getenv("MORVANE_SHOTS");
+    if (dir == nullptr) return;
+    kit::test::GrabDialog(kAnalysisResultsDialog, std::string(dir) + "/" + name + ".png");
+    kit::test::AnswerNextPrintDialog(true, std::string(dir) + "/" + name + ".pdf");
+    PrintPicture(kResultsPlotPage, kResultsPlotControl, name);
   }
 };
 
 TEST_F(PlotTexts, EveryQuantityOfTheUkAnnexInEnglishUnitsReadsWholeOnScreenAndInPrint) {
   // Wrong: the title of the English plot ran out of the picture at
-  // "(Eurocode 7 - UK Annex) (tons", on the screen and in the print.
+  // "(Eurocode 7 - UK Annex) (tons", on the screen and in the print, or
+  // was shrunk to fit until it could no longer be read.
   for (const auto& screen : {std::pair{1024, 768}, std::pair{1280, 720}}) {
     UkProjectInEnglishUnits(screen.first, screen.second);
     for (int k = 1; k <= 12; ++k) {
@@ -88,10 +95,19 @@ TEST_F(PlotTexts, EveryQuantityOfTheUkAnnexInEnglishUnitsReadsWholeOnScreenAndIn
       kit::IGrSelect(kit::TargetBitmap, gView.ResultsPlotBitmap);
       const kit::test::Picture pic = kit::test::CurrentPicture();
       const std::vector<DrawnText> shown = kit::test::CurrentTexts();
-      bool unit = false;
-      for (const DrawnText& t : shown) unit = unit || t.text.find("(tons)") != std::string::npos ||
-                                              t.text.find("(lbs/ft^2)") != std::string::npos;
-      EXPECT_TRUE(unit) << "no title ends in its unit";
+      // The title ends in its unit, at the size of the axis title (the
+      // turned "Pile Length (ft)", whose box is one line across).
+      const DrawnText* unit = nullptr;
+      const DrawnText* axis = nullptr;
+      for (const DrawnText& t : shown) {
+        if (t.text.find("(tons)") != std::string::npos ||
+            t.text.find("(lbs/ft^2)") != std::string::npos)
+          unit = &t;
+        if (t.text == "Pile Length (ft)") axis = &t;
+      }
+      ASSERT_NE(unit, nullptr) << "no title ends in its unit";
+      ASSERT_NE(axis, nullptr);
+      EXPECT_GE(unit->bottom - unit->top, axis->right - axis->left - 0.5) << Where(*unit);
       {
         SCOPED_TRACE("screen");
         ExpectApartAndInside(shown, pic.width, pic.height);
