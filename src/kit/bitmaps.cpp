@@ -108,7 +108,11 @@ void WBitmapPut(int handle, int, int) {
     } else {
       r->Add([src, at](QPainter& p) { p.drawImage(at, src); });
     }
-    for (const DrawingRecord::Text& t : b->record.texts()) r->AddText(t.text, t.box.translated(at), t.size);
+    for (DrawingRecord::Text t : b->record.texts()) {
+      t.box.translate(at);
+      t.anchor += at;
+      r->AddText(t);
+    }
   }
 }
 

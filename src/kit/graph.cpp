@@ -43,8 +43,12 @@ struct Graph {
   double xTickLength = 0.5, yTickLength = 0.5;
   std::string xNumbers = "NI", yNumbers = "NI";
   double kx1 = 0.6, ky1 = 0.6, kx2 = 0.9, ky2 = 0.9;  // key area
-  // Pixel x where the numbers of a left y axis begin (none drawn: NaN).
+  // Pixel x where the numbers of a left y axis begin, and pixel y where
+  // the numbers below the x axis end and those above it begin (none
+  // drawn: NaN). Titles drawn after the axes stand clear of them.
   double yNumbersLeft = std::numeric_limits<double>::quiet_NaN();
+  double xNumbersBelow = std::numeric_limits<double>::quiet_NaN();
+  double xNumbersAbove = std::numeric_limits<double>::quiet_NaN();
 };
 
 Graph& Gr() {
@@ -148,6 +152,8 @@ void KitGraphNew(int, int sets, int points) {
   g.sets.assign(static_cast<std::size_t>(std::clamp(sets, 1, 500)), SetStyle{});
   g.nextSet = 1;
   g.yNumbersLeft = std::numeric_limits<double>::quiet_NaN();
+  g.xNumbersBelow = std::numeric_limits<double>::quiet_NaN();
+  g.xNumbersAbove = std::numeric_limits<double>::quiet_NaN();
   g.axisA = AxisPlace{};
   g.axisB = AxisPlace{};
   g.xTicks.clear();
@@ -212,7 +218,14 @@ void KitGraphXTitle(const std::string& text, const std::string& options) {
   const QRectF p = PlotPixels(), a = AreaPixels();
   const bool centred =
       options.find('C') != std::string::npos || options.find('c') != std::string::npos;
-  const double y = p.bottom() + Gr().xFraction * (a.bottom() - p.bottom());
+  double y = p.bottom() + Gr().xFraction * (a.bottom() - p.bottom());
+  if (std::isfinite(Gr().xNumbersBelow)) {
+    // A title drawn after the numbers below the axis keeps a third of its
+    // line clear of them, as far as the field reaches.
+    const QFontMetricsF fm(CurrentFont());
+    const double clear = Gr().xNumbersBelow + 0.3 * fm.height() + 0.5 * fm.height();
+    y = std::min(std::max(y, clear), a.bottom() - 0.5 * fm.height());
+  }
   Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
 }
 
@@ -220,7 +233,12 @@ void KitGraphXTitleAlt(const std::string& text, const std::string& options) {
   const QRectF p = PlotPixels(), a = AreaPixels();
   const bool centred =
       options.find('C') != std::string::npos || options.find('c') != std::string::npos;
-  const double y = p.top() - Gr().xFraction * (p.top() - a.top());
+  double y = p.top() - Gr().xFraction * (p.top() - a.top());
+  if (std::isfinite(Gr().xNumbersAbove)) {
+    const QFontMetricsF fm(CurrentFont());
+    const double clear = Gr().xNumbersAbove - 0.3 * fm.height() - 0.5 * fm.height();
+    y = std::max(std::min(y, clear), a.top() + 0.5 * fm.height());
+  }
   Title(QPointF(centred ? p.center().x() : p.left(), y), text, centred ? 1 : 0, 0);
 }
 
@@ -301,14 +319,50 @@ void KitGraphXAxis(int) {
   }
   Painter pt(TargetImage());
   if (!pt.ok()) return;
+  // The near edge of a number's line stands 0.7 of a line from the axis:
+  // clear of the half line of a y number centred on the same axis line at
+  // the origin, however a printer widens either of them.
+  const double gap = kGraphXNumberGap * fm.height() + fm.height() / 2;
   for (double t : ticks) {
     const QPointF p = DataToPixel(t, yAt);
     if (numbers) {
-      const double gap = 0.3 * fm.height() + fm.height() / 2;
-      DrawTextPx(pt.p, QPointF(p.x(), p.y() - inward * gap), Number(t * g.xFactor, decimals), 1, 0,
-                 font, c, false);
+      const QPointF at(p.x(), p.y() - inward * gap);
+      DrawTextPx(pt.p, at, Number(t * g.xFactor, decimals), 1, 0, font, c, false);
+      const double outer = at.y() - inward * fm.height() / 2;
+      double& edge = above ? g.xNumbersAbove : g.xNumbersBelow;
+      if (!std::isfinite(edge)) edge = outer;
+      edge = above ? std::min(edge, outer) : std::max(edge, outer);
     }
   }
+}
+
+double KitGraphYNumbersWidth(int decimals) {
+  Graph& g = Gr();
+  const QRectF a = AreaPixels();
+  if (!(a.width() > 0)) return 0;
+  double step = 1;
+  const std::vector<double> ticks = g.yTicks.empty() ? AutoTicks(g.ymin, g.ymax, step) : g.yTicks;
+  if (!g.yTicks.empty() && g.yTicks.size() > 1) step = std::fabs(g.yTicks[1] - g.yTicks[0]);
+  const int kept = g.decimals;
+  g.decimals = decimals;
+  const int d = DecimalsFor(step * g.yFactor);
+  g.decimals = kept;
+  const QFontMetricsF fm(CurrentFont());
+  double widest = 0;
+  for (double t : ticks) widest = std::max(widest, fm.horizontalAdvance(Number(t * g.yFactor, d)));
+  return (widest + 0.6 * fm.averageCharWidth()) / a.width();
+}
+
+double KitGraphLineAcross() {
+  const QRectF a = AreaPixels();
+  if (!(a.width() > 0)) return 0;
+  return QFontMetricsF(CurrentFont()).height() / a.width();
+}
+
+double KitGraphLineDown() {
+  const QRectF a = AreaPixels();
+  if (!(a.height() > 0)) return 0;
+  return QFontMetricsF(CurrentFont()).height() / a.height();
 }
 
 void KitGraphYAxis(int) {

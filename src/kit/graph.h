@@ -67,6 +67,18 @@ void KitGraphYTickLength(double f);
 void KitGraphXNumbers(const std::string& options = "NI");
 void KitGraphYNumbers(const std::string& options = "NI");
 void KitGraphExtraAxisNumbers(const std::string& options = "NI");
+// Before the axes: how far the numbers of a left y axis with `decimals`
+// decimals (-1: as the tick step asks) reach left of it, gap included, in
+// the current font and the current data units; and the height of a line of
+// the current font. Both as fractions of the graphics area's width, so that
+// a caller can make the left margin wide enough for them and a turned title.
+double KitGraphYNumbersWidth(int decimals);
+double KitGraphLineAcross();
+// The same line height as a fraction of the graphics area's height.
+double KitGraphLineDown();
+// Distance, in lines of the number font, from the x axis to the near edge
+// of its numbers.
+inline constexpr double kGraphXNumberGap = 0.7;
 // Draw the axis line, ticks and numbers with the settings above.
 void KitGraphXAxis(int code = 3);
 void KitGraphYAxis(int code = 3);

@@ -39,12 +39,19 @@ class DrawingRecord {
   void Replay(QPainter& p) const;
   // The texts drawn, each with the box it covers in the record's pixels,
   // so that what a picture says and where can be read back.
+  // Each keeps where and how it was drawn too, so that where another
+  // device's face would place it can be worked out (anchor NaN: unknown).
   struct Text {
     QString text;
     QRectF box;
     double size = 0;  // the face's pixel size
+    QPointF anchor{std::nan(""), std::nan("")};
+    int justification = 0;
+    double angle = 0;
+    QFont font;
   };
   void AddText(const QString& text, const QRectF& box, double size = 0);
+  void AddText(const Text& text);
   const std::vector<Text>& texts() const { return texts_; }
 
  private:

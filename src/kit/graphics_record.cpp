@@ -16,8 +16,16 @@ void DrawingRecord::Clear() {
 }
 
 void DrawingRecord::AddText(const QString& text, const QRectF& box, double size) {
+  Text t;
+  t.text = text;
+  t.box = box;
+  t.size = size;
+  AddText(t);
+}
+
+void DrawingRecord::AddText(const Text& text) {
   constexpr std::size_t kMostTexts = 20000;
-  if (whole_ && texts_.size() < kMostTexts) texts_.push_back({text, box, size});
+  if (whole_ && texts_.size() < kMostTexts) texts_.push_back(text);
 }
 
 void DrawingRecord::Add(Step step) {

@@ -5,10 +5,12 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTransform>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -127,6 +129,36 @@ void IGrSaveImage(const std::string& fileName) {
 }  // namespace kit
 
 namespace kit::test {
+std::vector<DrawnText> PrintedTexts(double scale) {
+  std::vector<DrawnText> out;
+  const DrawingRecord* r = RecordOf(TargetImage());
+  if (!r || !(scale > 0) || scale > 100) return out;
+  for (const DrawingRecord::Text& t : r->texts()) {
+    QRectF box = t.box;
+    if (Finite(t.anchor) && t.font.pixelSize() > 0) {
+      // On the page the picture is scaled as a whole: the face is drawn at
+      // its size there, with the advances of its outlines rather than the
+      // screen's whole pixels.
+      QFont f = t.font;
+      f.setHintingPreference(QFont::PreferNoHinting);
+      f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * scale))));
+      const QFontMetricsF fm(f);
+      const double width = fm.horizontalAdvance(t.text);
+      double x = 0;
+      if (t.justification == 1) x = -width / 2;
+      if (t.justification == 2) x = -width;
+      const double baseline = (fm.ascent() - fm.descent()) / 2;
+      QTransform m;
+      m.scale(1 / scale, 1 / scale);
+      m.translate(std::round(t.anchor.x()) * scale, std::round(t.anchor.y()) * scale);
+      m.rotate(-t.angle);
+      box = m.mapRect(QRectF(x, baseline - fm.ascent(), width, fm.height()));
+    }
+    out.push_back({t.text.toStdString(), box.left(), box.top(), box.right(), box.bottom()});
+  }
+  return out;
+}
+
 void AnswerNextPrintDialog(bool confirm, const std::string& pdfPath) {
   kit::ScriptedAnswers().emplace_back(confirm, pdfPath);
 }

@@ -279,6 +279,11 @@ struct DrawnText {
   double size = 0;  // the face's pixel size it was drawn in
 };
 std::vector<DrawnText> CurrentTexts();
+// The same texts as a print `scale` device pixels to each of the picture's
+// own sets them: each face at the printer's size with its advances
+// unhinted, placed from its anchor as drawn; boxes given back in the
+// picture's pixels, so that they compare with CurrentTexts.
+std::vector<DrawnText> PrintedTexts(double scale);
 // The picture of memory bitmap `handle`, empty when there is none.
 Picture BitmapPicture(int handle);
 // The texts drawn on memory bitmap `handle` since it was last cleared

@@ -87,7 +87,8 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphSetStyle(1, 0, 3, 0, 145, 31, 2);
   kit::KitGraphSetMarker(1, 14);
   // Settlement grows downward from the top edge.
-  GraphField(xMax, yMax, true);
+  const PlotFont axisTitle = Scaled(1, 0.016, 0.0585);
+  GraphField(xMax, yMax, true, {Scaled(0, 0.02, 0.055), si ? 1 : 2, axisTitle, axisTitle, true});
 
   Font(102, 1, 0.018, 0.0666);
   kit::IGrColourN(kTitleColour);

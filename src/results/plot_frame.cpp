@@ -1,5 +1,8 @@
 #include "results/plot_frame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/graph.h"
@@ -102,6 +105,19 @@ void DrawTickPass(const TickAxis& axis, const TickPass& pass) {
   kit::KitLineType(0);
 }
 
+namespace {
+// The line height of the current font in user units: down the picture, and
+// across it (the room a line turned by 90 degrees takes).
+double LineDown() { return std::abs(kit::KitTextHeight()); }
+double LineAcross(const CurvePlotBox& b) {
+  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
+  const double across = (b.xMax + b.right) - (b.xMin - b.left);
+  const double down = (b.yTop + b.above) - (b.yMin - b.below);
+  if (w <= 0 || h <= 0 || !(down > 0)) return 0;
+  return LineDown() * (across / w) / (down / h);
+}
+}  // namespace
+
 void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   const float xSpan = b.xMax - b.xMin, ySpan = b.yTop - b.yMin;
   ClearPlotArea(b.xMin - b.left, b.yMin - b.below, b.xMax + b.right, b.yTop + b.above);
@@ -122,9 +138,17 @@ void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   DrawTickPass(xAxis, {TicksFrom(0, 5 * sx, 1, TickCount(xSpan, 5 * sx)), 0.175 * b.below, false});
   DrawTickPass(xAxis, {TicksFrom(0, 10 * sx, 1, TickCount(xSpan, 10 * sx)), 0.25 * b.below, true});
   kit::KitLine(b.xMin, b.yMin, b.xMax, b.yMin);
+  // The x title below its numbers by a third of its line at least, as far
+  // as the margin reaches, from the measured heights of both fonts.
+  UsePlotFont(v.numberFont);
+  const double xNumbersBottom = b.yMin - v.xNumberDrop * b.below - 0.5 * LineDown();
   UsePlotFont(v.xTitleFont);
+  const double xTitleLine = LineDown();
+  const double xTitleY =
+      std::max(std::min(b.yMin - 0.6 * b.below, xNumbersBottom - 0.8 * xTitleLine),
+               b.yMin - b.below + 0.6 * xTitleLine);
   kit::KitTextAttributes(1, 0.0);
-  kit::KitDrawText((b.xMin + b.xMax) / 2, b.yMin - 0.6 * b.below, v.xTitle);
+  kit::KitDrawText((b.xMin + b.xMax) / 2, xTitleY, v.xTitle);
   if (v.betweenAxes) v.betweenAxes();
 
   // Ticks along the y axis, all counted from its foot.
@@ -141,9 +165,15 @@ void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   DrawTickPass(
       yAxis, {TicksFrom(b.yMin, 10 * sy, 0, TickCount(ySpan, 10 * sy) + 1), -0.25 * b.left, true});
   kit::KitLine(b.xMin, b.yMin, b.xMin, b.yTop);
+  // The turned y title left of its turned numbers in the same way.
+  UsePlotFont(v.numberFont);
+  const double yNumbersLeft = b.xMin - 0.4 * b.left - 0.5 * LineAcross(b);
   UsePlotFont(v.yTitleFont);
+  const double yTitleLine = LineAcross(b);
+  const double yTitleX = std::max(std::min(b.xMin - 0.75 * b.left, yNumbersLeft - 0.8 * yTitleLine),
+                                  b.xMin - b.left + 0.6 * yTitleLine);
   kit::KitTextAttributes(1, 90.0);
-  kit::KitDrawText(b.xMin - 0.75 * b.left, (b.yMin + b.yTop) / 2, v.yTitle);
+  kit::KitDrawText(yTitleX, (b.yMin + b.yTop) / 2, v.yTitle);
   kit::KitTextAttributes(0, 0.0);
 
   // Border of the whole window, then the top and right edges of the data.
@@ -163,7 +193,7 @@ void StartGraph(int sets, int points) {
   kit::KitColourMode(8);
 }
 
-void GraphField(double xMax, double yMax, bool yDownward) {
+GraphArea GraphField(double xMax, double yMax, bool yDownward, const GraphRoom& room) {
   kit::KitGraphLayoutCounts(1, 1);
   if (yDownward) {
     kit::IPgUnits(0, yMax, xMax, 0);
@@ -171,17 +201,37 @@ void GraphField(double xMax, double yMax, bool yDownward) {
     kit::IPgUnits(0, 0, xMax, yMax);
   }
   kit::KitClearArea();
-  kit::KitGraphArea(0.1, 0.1, 0.95, 0.9);
-  // The border runs along the edges of the field, whose plot area spans
-  // 0.1..0.95 by 0.1..0.9 of it, in the graph's data units.
-  const double x0 = -10.0 / 85 * xMax, x1 = 90.0 / 85 * xMax;
-  const double y0 = -10.0 / 80 * yMax, y1 = 90.0 / 80 * yMax;
+  // The left margin holds the widest y number and the turned title beside
+  // it, the margin on the numbered side of the x axis a line of numbers and
+  // the x title below (or above) it, each measured in its own font: a tenth
+  // of the field at least, and never more than a third of it.
+  UsePlotFont(room.numberFont);
+  const double numbers = kit::KitGraphYNumbersWidth(room.yDecimals);
+  const double numberLine = kit::KitGraphLineDown();
+  UsePlotFont(room.yTitleFont);
+  const double left =
+      std::clamp(numbers + 1.8 * kit::KitGraphLineAcross() + 0.01, kGraphLeft, 1.0 / 3);
+  UsePlotFont(room.xTitleFont);
+  const double xSide =
+      std::clamp((kit::kGraphXNumberGap + 1) * numberLine + 1.5 * kit::KitGraphLineDown() + 0.01,
+                 1 - kGraphTop, 1.0 / 3);
+  const double bottom = room.xNumbersAbove ? kGraphBottom : xSide;
+  const double top = room.xNumbersAbove ? 1 - xSide : kGraphTop;
+  kit::KitGraphArea(left, bottom, kGraphRight, top);
+  // The border runs along the edges of the field, in the graph's data
+  // units.
+  const double x0 = -left / (kGraphRight - left) * xMax;
+  const double x1 = xMax + (1 - kGraphRight) / (kGraphRight - left) * xMax;
+  const double yLow = yDownward ? yMax : 0, yHigh = yDownward ? 0 : yMax;
+  const double y0 = yLow - bottom / (top - bottom) * (yHigh - yLow);
+  const double y1 = yHigh + (1 - top) / (top - bottom) * (yHigh - yLow);
   kit::IGrColourN(kPlotFrameColour);
   kit::KitLineType(0);
   kit::KitLineThickness(1);
   const double bx[4] = {x0, x0, x1, x1}, by[4] = {y0, y1, y1, y0};
   kit::KitGraphPolyline(bx, by, 4);
   kit::KitGraphLine(x1, y0, x0, y0);
+  return {left, bottom, kGraphRight, top};
 }
 
 void GraphXAxis(int kind, bool extraNumbers) {

@@ -98,10 +98,27 @@ void DrawCurvePlotFrame(const CurvePlotBox& box, const CurvePlotVariant& variant
 // Presentation graphs: a new x-y graph of `sets` data sets in palette
 // colours; then, once the caller has styled its sets, its field: data
 // units 0..xMax by 0..yMax (y growing downward when asked), the field
-// cleared, the plot area at 0.1..0.95 by 0.1..0.9 and the border of the
-// field around it.
+// cleared, the plot area from kGraphLeft (or wider, see GraphRoom) to
+// kGraphRight by kGraphBottom..kGraphTop, and the border of the field
+// around it.
+inline constexpr double kGraphLeft = 0.1, kGraphRight = 0.95, kGraphBottom = 0.1, kGraphTop = 0.9;
+// What the margins must hold: left, the y numbers in their font with their
+// decimals (-1: as the tick step asks) and a turned y title beside them;
+// below the plot (above it when the x numbers stand there), a line of x
+// numbers and the x title.
+struct GraphRoom {
+  PlotFont numberFont;
+  int yDecimals = -1;
+  PlotFont yTitleFont;
+  PlotFont xTitleFont;
+  bool xNumbersAbove = false;
+};
 void StartGraph(int sets, int points);
-void GraphField(double xMax, double yMax, bool yDownward);
+// The plot area it chose, in fractions of the field (y from the bottom).
+struct GraphArea {
+  double left = kGraphLeft, bottom = kGraphBottom, right = kGraphRight, top = kGraphTop;
+};
+GraphArea GraphField(double xMax, double yMax, bool yDownward, const GraphRoom& room);
 // The x axis (numbers below with kind 1, above with kind 2, by the main
 // numbering or the extra one) and the y axis on the left with `decimals`
 // decimals; the caller sets the number font before.

@@ -63,10 +63,22 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
     kit::KitGraphSetStyle(k, 0, 3, 0, TzCurveColour(k), TzCurveColour(k), 1);
     kit::KitGraphSetMarker(k, TzCurveMarker(k));
   }
-  GraphField(extent.xMax, extent.yMax, false);
+  const PlotFont numberFont{102, 0, 0.011, 0.03025, ""};
+  const PlotFont titleFont{102, 1, 0.010395, 0.0384615, ""};
+  const GraphArea area =
+      GraphField(extent.xMax, extent.yMax, false, {numberFont, 1, titleFont, titleFont, false});
+
+  kit::IGrColourN(kPlotFrameColour);
+  kit::KitGraphFrame();
+
+  // The axes before their titles, which stand clear of the numbers however
+  // wide large values make them.
+  UsePlotFont(numberFont);
+  GraphXAxis(1, true);
+  GraphYAxis(1);
 
   kit::KitTextAttributes(0, 0.0);
-  kit::WGrTextFont(102, 1, 0.010395, 0.0384615);
+  UsePlotFont(titleFont);
   kit::IGrColourN(kTitleColour);
   kit::KitGraphSizeFraction(0.5);
   kit::KitGraphExtraAxisTitle(kTitle, "C");
@@ -76,19 +88,15 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   kit::KitGraphYTitle(
       si ? "Ultimate Shaft Resistance (kPa)" : "Ultimate Shaft Resistance (lbf/ft^2)", "C9");
 
+  // The key's frame and texts in the frame's colour.
   kit::IGrColourN(kPlotFrameColour);
-  kit::KitGraphFrame();
-
-  kit::WGrTextFont(102, 0, 0.011, 0.03025);
-  GraphXAxis(1, true);
-  GraphYAxis(1);
-
   kit::WGrTextFont(102, 0, 0.009975, 0.024975);
   for (int k = 0; k < c; ++k) {
     const std::size_t at = static_cast<std::size_t>(k) * kPoints;
     kit::KitGraphPlotPairs(x.data() + at, y.data() + at, kPoints);
   }
 
-  kit::KitGraphKeyArea(0.5, 0.1, 0.9, 0.5);
+  // The key within the plot area's lower half, above its x axis.
+  kit::KitGraphKeyArea(0.5, area.bottom, 0.9, 0.5);
   kit::KitGraphKey(labels, "E", c);
 }

@@ -34,6 +34,10 @@ constexpr int kActionLines = 5;
 // More ticks than a picture can show means the scale has run away (an
 // enormous value): the axis is drawn without them.
 constexpr double kMostTicks = 20000;
+// The governing curve of a combined plot drawn over its two parts: long
+// dashes three pixels wide (odd, so that they lie centred on the part).
+constexpr int kGoverningLine = 2;
+constexpr int kGoverningThickness = 3;
 
 void AxisFont() {
   kit::KitTextOption(3, 3);
@@ -87,13 +91,22 @@ void Trace(const ProjectDataSet& p, double L) {
   kit::KitDebugInteger("LastLN = ", lastLayer);
 }
 
-void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol) {
+// A legend entry's sample: its line (drawn over its marker in the style
+// of a governing curve when `governing`), its marker and the text colour.
+void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol, bool governing) {
   const double px = f.xL + 0.125 * f.W;
   kit::KitColourMode(24);
   kit::IGrColourN(colour);
   kit::WGrTextFont(100, 0, 0.009248, 0.0154156, "Arial");
   kit::KitMarker(px, py, symbol);
   kit::KitLine(px - f.W / 20, py, px + f.W / 20, py);
+  if (governing) {
+    kit::KitLineType(kGoverningLine);
+    kit::KitLineThickness(kGoverningThickness);
+    kit::KitLine(px - f.W / 20, py, px + f.W / 20, py);
+    kit::KitLineType(0);
+    kit::KitLineThickness(1);
+  }
   kit::WGrTextFont(100, 0, 0.0143616, 0.026932, "Arial");
   kit::IGrColourN(128);  // dark red text
 }
@@ -121,23 +134,53 @@ int LabelEvery(double lo, double hi, double spacing) {
   return 1000;
 }
 
-// The plot's title whole within the picture: centred under the frame where
-// it fits there, moved left as far as it needs, and drawn smaller when even
-// the picture's width does not hold it.
-void DrawWholeTitle(const CapacityPlotFrame& f, double y, const std::string& title) {
-  const double room = 0.98 * (f.x2 - f.x1);
-  double width = kit::KitTextWidth(title);
-  if (width > room && width > 0) {
-    const double shrink = room / width;
-    kit::WGrTextFont(100, 0, 0.0156672 * shrink, 0.0293803 * shrink, "Arial");
-    width = kit::KitTextWidth(title);
+// Where a title too wide for the picture breaks: at the blank before a
+// dash that splits it into parts of the nearest width, else at the blank
+// that does, so that each part fits `room` if any break makes it.
+std::vector<std::string> TitleLines(const std::string& title, double room) {
+  if (!(kit::KitTextWidth(title) > room)) return {title};
+  std::size_t best = std::string::npos;
+  double bestWidth = 0;
+  bool bestAtDash = false;
+  for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
+    const std::string head = TrimRight(title.substr(0, at)), tail = Trim(title.substr(at));
+    if (head.empty() || tail.empty()) continue;
+    const double widest = std::max(kit::KitTextWidth(head), kit::KitTextWidth(tail));
+    const bool atDash = tail[0] == '-' && widest <= room;
+    const bool better = best == std::string::npos || (atDash && !bestAtDash) ||
+                        (atDash == bestAtDash && widest < bestWidth);
+    if (better) best = at, bestWidth = widest, bestAtDash = atDash;
   }
-  const double margin = 0.01 * (f.x2 - f.x1);
-  double x = (f.xL + f.xR) / 2;
-  x = std::min(x, f.x2 - margin - width / 2);
-  x = std::max(x, f.x1 + margin + width / 2);
-  kit::KitDrawText(x, y, title);
-  AxisFont();
+  if (best == std::string::npos) return {title};
+  std::vector<std::string> lines = {TrimRight(title.substr(0, best))};
+  for (const std::string& rest : TitleLines(Trim(title.substr(best)), room)) lines.push_back(rest);
+  return lines;
+}
+
+// The plot's title whole within the picture, centred under the frame where
+// it fits there and moved left as far as it needs; a title wider than the
+// picture breaks into lines (the frame has left room for them), and only a
+// line that no break shortens enough is drawn smaller.
+void DrawWholeTitle(const CapacityPlotFrame& f, double L, const std::vector<std::string>& lines) {
+  const double room = 0.98 * (f.x2 - f.x1);
+  const double pitch = std::abs(kit::KitTextHeight());
+  const double middle = -L - 0.5 * f.bottomMargin;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    double width = kit::KitTextWidth(line);
+    if (width > room && width > 0) {
+      const double shrink = room / width;
+      kit::WGrTextFont(100, 0, 0.0156672 * shrink, 0.0293803 * shrink, "Arial");
+      width = kit::KitTextWidth(line);
+    }
+    const double margin = 0.01 * (f.x2 - f.x1);
+    double x = (f.xL + f.xR) / 2;
+    x = std::min(x, f.x2 - margin - width / 2);
+    x = std::max(x, f.x1 + margin + width / 2);
+    const double offset = (0.5 * static_cast<double>(lines.size() - 1) - static_cast<double>(i));
+    kit::KitDrawText(x, middle + offset * pitch, line);
+    AxisFont();
+  }
 }
 
 // The quantity's title followed by the code's suffix, as the single curve's
@@ -195,11 +238,31 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   double X = 1.25 * largest;
   if (!drawCurves || X <= 0.001) X = 50;
 
-  const CapacityPlotFrame f = ComputeCapacityPlotFrame(X, L);
+  CapacityPlotFrame f = ComputeCapacityPlotFrame(X, L);
   kit::IGrArea(0, 0, 1, 1);
   kit::KitDefineColour(0, kit::KitRgb(255, 255, 255));
   kit::KitClearArea();
   kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
+
+  // A title wider than the picture (long names in English units) takes
+  // more than one line: the bottom margin grows to hold them all, and the
+  // frame gives up that much of its height.
+  const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
+  AxisFont();
+  const std::vector<std::string> titleLines =
+      TitleLines(CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q), 0.98 * (f.x2 - f.x1));
+  if (titleLines.size() > 1) {
+    const double line = std::abs(kit::KitTextHeight()) / (f.y2 - f.y1);
+    const double share = (static_cast<double>(titleLines.size()) + 0.6) * line;
+    if (share < 0.5) {
+      const double below = share * (f.y2 + L) / (1 - share);
+      if (below > f.bottomMargin) {
+        f.y1 = -L - below;
+        f.bottomMargin = below;
+        kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
+      }
+    }
+  }
 
   // Layer bands.
   Trace(p, L);
@@ -274,9 +337,9 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   }
 
   // Title.
-  const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
   kit::KitTextAttributes(1, 0.0);
-  DrawWholeTitle(f, -L - 0.5 * f.bottomMargin, CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q));
+  AxisFont();
+  DrawWholeTitle(f, L, titleLines);
 
   // Border of the whole window.
   kit::KitColourMode(8);
@@ -290,28 +353,32 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
 
   const int red = kit::KitRgb(255, 0, 0), blue = kit::KitRgb(0, 0, 255),
             green = kit::KitRgb(0, 191, 0);
+  // On a combined plot the governing curve (the total, or the smaller of
+  // the two design resistances) runs along one of its two parts wherever
+  // that part governs, and the part drawn later would hide it. It is drawn
+  // once more after the parts, dashed and wider: each curve the legend
+  // names stays in sight, the part it follows between its dashes.
   if (drawCurves) {
     kit::KitColourMode(24);
-    kit::KitLineThickness(1);
     kit::KitLineType(0);
+    kit::KitLineThickness(1);
+    kit::WGrTextFont(100, 0, 0.009248, 0.0154156, "Arial");
     kit::IGrColourN(red);
     kit::KitPolyline(x, y, nodes);
+    for (int i = 0; i < nodes; ++i) kit::KitMarker(x[i], y[i], 14);
     if (combined) {
       kit::IGrColourN(blue);
       kit::KitPolyline(c1.data(), y, nodes);
+      for (int i = 0; i < nodes; ++i) kit::KitMarker(c1[static_cast<std::size_t>(i)], y[i], 33);
       kit::IGrColourN(green);
       kit::KitPolyline(c2.data(), y, nodes);
-    }
-    kit::WGrTextFont(100, 0, 0.009248, 0.0154156, "Arial");
-    for (int i = 0; i < nodes; ++i) {
+      for (int i = 0; i < nodes; ++i) kit::KitMarker(c2[static_cast<std::size_t>(i)], y[i], 16);
       kit::IGrColourN(red);
-      kit::KitMarker(x[i], y[i], 14);
-      if (combined) {
-        kit::IGrColourN(blue);
-        kit::KitMarker(c1[static_cast<std::size_t>(i)], y[i], 33);
-        kit::IGrColourN(green);
-        kit::KitMarker(c2[static_cast<std::size_t>(i)], y[i], 16);
-      }
+      kit::KitLineType(kGoverningLine);
+      kit::KitLineThickness(kGoverningThickness);
+      kit::KitPolyline(x, y, nodes);
+      kit::KitLineType(0);
+      kit::KitLineThickness(1);
     }
   }
 
@@ -324,13 +391,13 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
       const int symbols[3] = {14, 33, 16};
       const double levels[3] = {-0.05, -0.085, -0.12};
       for (int e = 0; e < 3; ++e) {
-        LegendEntry(f, levels[e] * L, colours[e], symbols[e]);
+        LegendEntry(f, levels[e] * L, colours[e], symbols[e], e == 0);
         kit::KitTextAttributes(0, 0.0);
         kit::KitDrawText(textX, levels[e] * L, gView.PlotTitle[titles[e]].trimmed());
       }
     } else {
       const double py = -0.05 * L;
-      LegendEntry(f, py, red, 14);
+      LegendEntry(f, py, red, 14, false);
       kit::KitTextAttributes(0, 0.0);
       kit::KitTextBetween(textX, py - 0.0125 * L, textX + 0.8 * f.W, py + 0.0125 * L,
                           TitleWithCode(quantityTitle, p.Design.DesignCode), 1.0, 2);

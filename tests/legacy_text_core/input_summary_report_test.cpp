@@ -141,7 +141,7 @@ TEST(InputSummaryReport, LinesChosenByPlugSectionAndCounts) {
   // No layers: each table's header runs straight into its closing rule.
   const std::string soil = SoilLayerInformation(p.Soil);
   EXPECT_NE(soil.find("---------\n " + std::string(133, '-') + "\n"), std::string::npos);
-  EXPECT_NE(soil.find("-------\n " + std::string(119, '-') + "\n"), std::string::npos);
+  EXPECT_NE(soil.find("-------\n " + std::string(119, '-') + " \n"), std::string::npos);
 
   // An unknown section: no section lines; the stiffness follows the pile type.
   p.Pile.SectionType = 0;
@@ -181,6 +181,16 @@ TEST(InputSummaryReport, ClosingRulesStandUnderTheHeaderRules) {
     }
   }
   EXPECT_EQ(rules, 2);
+}
+
+TEST(InputSummaryReport, TheNewProjectsSecondClosingRuleKeepsItsTrailingBlank) {
+  // Wrong: the closing dashes of the second soil table lost the blank that
+  // ends them, so the default project's report differed from its layout.
+  ProjectDataSet p;
+  ApplyNewProjectDefaults(p, "05/03/2021");
+  const std::vector<std::string> lines = Lines(InputSummaryReport(p));
+  ASSERT_GE(lines.size(), 64u);
+  EXPECT_EQ(lines[63], " " + std::string(119, '-') + " ");
 }
 
 TEST(InputSummaryReport, LayerNamesAreCutByCharacters) {

@@ -7,12 +7,14 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "curves_fixture.h"
+#include "kit/graph.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/analysis_models.h"
@@ -196,6 +198,16 @@ TEST_F(CurvesTest, PlotsWithoutARangeDrawTheirFrameAndNoCurve) {
   }
 }
 
+// Where the last graph drawn puts a data point on the current target, in
+// pixels.
+std::pair<int, int> GraphPixel(double x, double y) {
+  double ux = 0, uy = 0;
+  int px = 0, py = 0;
+  kit::KitGraphToUnits(x, y, ux, uy);
+  kit::test::UserToPixel(ux, uy, px, py);
+  return {px, py};
+}
+
 TEST_F(CurvesTest, LoadSettlementCurveStandsWhereItsPointsAre) {
   // A graph scaled or turned wrongly (settlement growing upward, loads
   // off the axis) misreports how far the pile head settles.
@@ -210,9 +222,15 @@ TEST_F(CurvesTest, LoadSettlementCurveStandsWhereItsPointsAre) {
     loadMax = std::max(loadMax, s.HeadLoad[k]);
     settleMax = std::max(settleMax, std::fabs(s.HeadSettlement[k]) * 1000);
   }
+  // The graph's own mapping (its left and top margins follow what they
+  // hold), checked against the data's extent at the plot area's corners.
   const double xMax = 1.05 * loadMax, yMax = 1.2 * settleMax;
-  auto px = [&](double load) { return pic.width * (0.1 + 0.85 * load / xMax); };
-  auto py = [&](double mm) { return pic.height * (0.1 + 0.8 * mm / yMax); };
+  auto px = [&](double load) { return GraphPixel(load, 0).first; };
+  auto py = [&](double mm) { return GraphPixel(0, mm).second; };
+  EXPECT_NEAR(px(0), pic.width * 0.1, pic.width * 0.1);
+  EXPECT_NEAR(px(xMax), pic.width * 0.95, 1.5);
+  EXPECT_NEAR(py(0), pic.height * 0.1, pic.height * 0.1);
+  EXPECT_NEAR(py(yMax), pic.height * 0.9, 1.5);
   for (int k : {10, 25, 40}) {
     EXPECT_TRUE(ColourNear(pic, px(s.HeadLoad[k]), py(std::fabs(s.HeadSettlement[k]) * 1000),
                            {Rgb(0, 0, 199), Rgb(255, 0, 0)}))
@@ -460,14 +478,8 @@ TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
     Menu(40062);
     const auto pic = FieldPicture(kLoadSettlementDialog, 1181);
     const SettlementResults& s = gResults.Settlement;
-    double loadMax = 0, settleMax = 0;
-    for (int k = 1; k <= s.LoadSettleNo; ++k) {
-      loadMax = std::max(loadMax, s.HeadLoad[k]);
-      settleMax = std::max(settleMax, std::fabs(s.HeadSettlement[k]) * 1000);
-    }
-    const double x =
-        pic.width * (0.1 + 0.85 * (gProject.Loads.AxialLoad + downdrag) / (1.05 * loadMax));
-    const double y = pic.height * (0.1 + 0.8 * 0.3 * s.TopSettlement * 1000 / (1.2 * settleMax));
+    const auto [x, y] =
+        GraphPixel(gProject.Loads.AxialLoad + downdrag, 0.3 * s.TopSettlement * 1000);
     EXPECT_TRUE(ColourNear(pic, x, y, {Rgb(251, 0, 251)}, 1)) << downdrag;
     Press(kLoadSettlementDialog, kCloseButton);
   }

@@ -323,7 +323,9 @@ void WriteSoilSection(Report& out, const SoilLayerTable& soil) {
     PutCells(row, r->cells, soil, i);
     out.Line(row.str());
   }
-  out.Text(std::string(119, '-'));
+  // This rule, unlike the first, keeps the blank that follows it in the
+  // report's layout: both its ends are part of the line.
+  out.Text(std::string(119, '-') + " ");
   for (const char* note : kNotes) out.Padded(note, kNoteWidth + 1);
   out.Line();
   out.Line();
