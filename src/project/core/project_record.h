@@ -69,6 +69,10 @@ struct FieldRule {
   // differences reports).
   bool judgedLast = false;
   int mirrorCode = 0;                     // compares the mirror (judged last)
+  // The record states the same value again further on, and the reader keeps
+  // that later copy: this one is read and written but neither compared nor
+  // judged, so that an opened project is the file it came from.
+  bool restated = false;
   const char* format = nullptr;           // echo format of an integer
   bool echoed = true;                     // reals as (ES24.14), texts as they stand
   ProjectFileVersion since = kVersion20;  // the first version holding it
@@ -180,7 +184,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   if (values == 4 && pile.SectionType == kUserDefinedSection) {
     v.Real(pile.PilePerimeter, {.code = 37}, nullptr);
     v.Real(pile.ToeArea, {.code = 38}, nullptr);
-    v.Real(pile.SecondMoment, {.code = 39}, nullptr);
+    v.Real(pile.SecondMoment, {.code = 39, .restated = true}, nullptr);
   } else if (values == 4) {
     for (int k = 2; k <= 4; ++k) v.Real(pile.SectionDim[k], {.code = 32 + k}, nullptr);
   }
