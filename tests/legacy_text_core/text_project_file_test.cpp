@@ -377,8 +377,9 @@ TEST(CompareProjectText, AnOpenedFileIsUnchangedWhereItStatesAValueTwice) {
     ASSERT_TRUE(ReadLateralProjectText(text, *read));
     EXPECT_DOUBLE_EQ(read->Project.Pile.SecondMoment, 6.361725e-3);
     EXPECT_EQ(Check(text, *read), kTextNoDifference);
+    // A changed second moment differs at its first place in the file.
     read->Project.Pile.SecondMoment = 9.0e-3;
-    EXPECT_EQ(Check(text, *read), kTextSecondMoment);
+    EXPECT_EQ(Check(text, *read), kTextSectionSecondMoment);
   }
 }
 
