@@ -97,9 +97,9 @@ class RealCollector : public RecordVisitorDefaults {
   void Int(T&, const FieldRule&) {}
   void Real(double& value, const FieldRule& rule, double* mirror) {
     if (rule.restated) return;
-    fields.push_back({&value, mirror, rule.layer,
-                      std::string(rule.value != nullptr ? rule.value->name : "?") +
-                          FieldPlace(rule)});
+    fields.push_back(
+        {&value, mirror, rule.layer,
+         std::string(rule.value != nullptr ? rule.value->name : "?") + FieldPlace(rule)});
   }
   bool InputEnds() const { return false; }
   std::vector<RealField> fields;

@@ -76,7 +76,7 @@ struct FieldRule {
   // read together with it (the order decides which code a file with several
   // differences reports).
   bool judgedLast = false;
-  int mirrorCode = 0;                     // compares the mirror (judged last)
+  int mirrorCode = 0;  // compares the mirror (judged last)
   // The record states the same value again further on, and the reader keeps
   // that later copy: this one is read and written but neither compared nor
   // judged, so that an opened project is the file it came from.
@@ -174,9 +174,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   }
   // The inside shaft is reduced by the factor only where it is open.
   v.Real(o.InternalShaftFactor,
-         {.code = 25,
-          .value = &kInternalShaftFactorRule,
-          .unread = o.PlugCondition != kUnplugged},
+         {.code = 25, .value = &kInternalShaftFactorRule, .unread = o.PlugCondition != kUnplugged},
          nullptr);
   v.Int(o.PlugCondition, {.code = 26, .format = kI3, .codes = &kPlugConditionCodes});
   v.Real(o.DepthParamX1, {.code = 27, .value = &kDepthX1Rule}, nullptr);
@@ -239,17 +237,19 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.Real(pile.SecondMoment, {.code = 39, .value = &kSecondMomentRule}, nullptr);
   v.Real(o.PL, {.code = 393, .value = &kMaxPileLengthRule}, &pile.PileLC);
   // The settlement length is compared relative to the maximum pile length.
-  v.Real(pile.SettlementPileLength,
-         {.code = 3931,
-          .relativeTo = &o.PL,
-          .since = kVersion23,
-          .value = &kSettlementPileLengthRule},
-         nullptr);
-  v.Real(pile.GroundSurfaceLevel,
-         {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true, .value = &kGroundLevelRule},
-         nullptr);
+  v.Real(
+      pile.SettlementPileLength,
+      {.code = 3931, .relativeTo = &o.PL, .since = kVersion23, .value = &kSettlementPileLengthRule},
+      nullptr);
+  v.Real(
+      pile.GroundSurfaceLevel,
+      {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true, .value = &kGroundLevelRule},
+      nullptr);
   v.Real(pile.DBGS,
-         {.code = 3932, .match = FieldMatch::Absolute, .since = kVersion23, .value = &kPileTopDepthRule},
+         {.code = 3932,
+          .match = FieldMatch::Absolute,
+          .since = kVersion23,
+          .value = &kPileTopDepthRule},
          nullptr);
   v.EndTogether();
 
@@ -264,10 +264,12 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
   for (int i = 1; i <= n; ++i) {
     v.Text(soil.LayerName[i], {.code = 42});
-    v.Int(soil.LayerWaterState[i], {.code = 43, .format = kI2, .codes = &kWaterStateCodes, .layer = i});
+    v.Int(soil.LayerWaterState[i],
+          {.code = 43, .format = kI2, .codes = &kWaterStateCodes, .layer = i});
     v.Real(soil.LayerThk[i], {.code = 44, .value = &kLayerThicknessRule, .layer = i}, nullptr);
     v.Int(soil.LayerType[i], {.code = 45, .format = kI2, .codes = &kLayerTypeCodes, .layer = i});
-    v.Int(soil.AnalysisModel[i], {.code = 451, .format = kI3, .codes = &kAnalysisModelCodes, .layer = i});
+    v.Int(soil.AnalysisModel[i],
+          {.code = 451, .format = kI3, .codes = &kAnalysisModelCodes, .layer = i});
     const int type = soil.LayerType[i];
     const bool null = type == kNullMaterial;
     // A null layer has no strength: the layer dialog stores 0 for it.
@@ -291,13 +293,17 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     }
     v.EndLine();
     v.BeginLine();
-    v.Int(soil.TZCurveOption[i], {.code = 47, .format = kI2, .codes = &kTzCurveOptionCodes, .layer = i});
-    v.Int(soil.QWCurveOption[i], {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
+    v.Int(soil.TZCurveOption[i],
+          {.code = 47, .format = kI2, .codes = &kTzCurveOptionCodes, .layer = i});
+    v.Int(soil.QWCurveOption[i],
+          {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
     v.EndLine();
     v.BeginLine();
     // A null layer carries no resistance to limit.
-    v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i}, nullptr);
-    v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i}, nullptr);
+    v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i},
+           nullptr);
+    v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i},
+           nullptr);
     v.EndLine();
   }
   for (int i = 1; i <= n; ++i) {

@@ -37,8 +37,7 @@ class Checker : public RecordVisitorDefaults {
   // A finite number; where it lies is the value rules' business. A mirror
   // holds the same value wherever the project came from a file.
   void Real(double value, const FieldRule& rule, const double* mirror) {
-    if (failed() || (std::isfinite(value) && (mirror == nullptr || std::isfinite(*mirror))))
-      return;
+    if (failed() || (std::isfinite(value) && (mirror == nullptr || std::isfinite(*mirror)))) return;
     const char* name = rule.value != nullptr ? rule.value->name : "value";
     problem_ = std::string("The ") + name + FieldPlace(rule) + " is not a number.";
   }

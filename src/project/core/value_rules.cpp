@@ -259,14 +259,20 @@ const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int
   if (slot == 1) return &UnitWeightRule(layerType);
   // A null layer has only its weight.
   if (layerType == kNullMaterial) return nullptr;
+  // The SPT-based models read slot 2 as the blow count, whatever strength
+  // input the layer names, and the unit switch keeps it so.
+  if (slot == 2 && IsSptModel(model)) return &kSptCountRule;
   if (slot == 2) return &StrengthRule(layerType, strengthInput);
   // The t-z curves of these sand models take their stiffness from the
   // friction angle in slot 7, which no method page shows (the layer dialog
   // stores 0 there, and the curve limits it to 28 to 38 degrees).
   if (slot == 7 && (model == kFugroSand || model == kUwaSand)) return &kTzCurveFrictionAngle;
   if (slot >= 3 && slot <= 7) return MethodParamRule(model, slot - 2);
-  // The SPT-based models keep slot 8 as it was.
-  if (slot == 8 && !IsSptModel(model)) return &IncrementRule(layerType, strengthInput);
+  // The SPT-based models keep slot 8 as it was, and the user-defined rock
+  // takes its resistances as entered: neither reads an increment (nor does
+  // the unit switch convert it, but for a cone resistance's).
+  if (slot == 8 && !IsSptModel(model) && !(model == kUserRock && strengthInput != kCpt))
+    return &IncrementRule(layerType, strengthInput);
   return nullptr;
 }
 
