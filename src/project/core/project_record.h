@@ -281,7 +281,10 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     const int model = soil.AnalysisModel[i];
     v.BeginLine();
     for (int k = 1; k <= kLayerParamSlots; ++k) {
-      const ValueRule* rule = LayerParamRule(type, input, model, k);
+      // The default box is stored further on (GUI); the checks walk a whole
+      // project.
+      const ValueRule* rule =
+          LayerParamRule(type, input, model, k, soil.DefaultPYPara[i] == 1);
       v.Real(soil.LayerParams(k, i),
              {.code = 46,
               .match = FieldMatch::Parameter,

@@ -255,7 +255,25 @@ const ValueRule* MethodParamRule(int model, int row) {
   return nullptr;
 }
 
-const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot) {
+namespace {
+
+// The method parameters left unjudged while the layer's "Resistance
+// Parameters (Default)" box is ticked: the layer dialog leaves them as it
+// pleases then (0 among them), and a file it wrote must open without a
+// word. The general rock model is judged: its defaults are stored, and the
+// analysis reads slots 3 to 7 either way.
+bool ProposedWhileDefault(int model, int slot) {
+  if (slot < 3 || slot > 7 || model == kGeneralRock || IsSptModel(model)) return false;
+  const ModelUnits units = ModelUnitsOf(model);
+  return units != ModelUnits::UserClay && units != ModelUnits::UserSand &&
+         units != ModelUnits::UserRock;
+}
+
+}  // namespace
+
+const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
+                                bool defaultParameters) {
+  if (defaultParameters && ProposedWhileDefault(model, slot)) return nullptr;
   if (slot == 1) return &UnitWeightRule(layerType);
   // A null layer has only its weight.
   if (layerType == kNullMaterial) return nullptr;

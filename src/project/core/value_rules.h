@@ -136,8 +136,12 @@ inline constexpr ValueRule kLayerParameterRule{"parameter", UnitFamily::None, 0.
 // The rule of layer parameter `slot` (1..8) for a layer of this type,
 // strength input and model; nullptr where the analysis reads no such
 // parameter (the strength and the method's parameters of a null layer, the
-// slots a model has no parameter in, the increment of the SPT-based models).
-const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot);
+// slots a model has no parameter in, the increment of the SPT-based models,
+// a parameter the analysis proposes itself while the default box is ticked).
+// `defaultParameters`: the layer's "Resistance Parameters (Default)" box is
+// ticked, and the analysis proposes some of the method's parameters itself.
+const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
+                                bool defaultParameters = false);
 
 // The codes an integer field may hold at all: every one that this program
 // or an older version writes. A file holding another is refused.
