@@ -87,6 +87,29 @@ const SavedCase kSavedCases[] = {
        p.Pile.SecondMoment = -0.28586;
      }},
     {"axial force 1e9 kN", "axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 1e9; }},
+    // The head load adds every layer's downdrag, its box ticked or not.
+    {"downdrag -1e308 with its box unticked", "downdrag force of layer 1",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[1] = 0;
+       p.Soil.DowndragForce[1] = -1e308;
+     }},
+    {"downdrag -1 kN with its box unticked", "downdrag force of layer 1",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[1] = 0;
+       p.Soil.DowndragForce[1] = -1.0;
+     }},
+    // The general rock model reads slots 3 to 7 whether or not its default
+    // box is ticked.
+    {"general rock, defaults ticked, alpha 1e308", "empirical shaft factor alpha of layer 2",
+     [](ProjectDataSet& p) {
+       p.Soil.DefaultPYPara[2] = 1;
+       p.Soil.LayerParams(3, 2) = 1e308;
+     }},
+    {"general rock, defaults ticked, Ncr 1e308", "bearing capacity factor Ncr of layer 2",
+     [](ProjectDataSet& p) {
+       p.Soil.DefaultPYPara[2] = 1;
+       p.Soil.LayerParams(5, 2) = 1e308;
+     }},
 };
 
 TEST(ValueRules, FilesSavedWithValuesOutsideTheirRulesOpenNamedAndTheRunWaits) {

@@ -352,6 +352,37 @@ TEST(CompareProjectText, FirstDifferenceByItsCode) {
       0);
 }
 
+TEST(CompareProjectText, AnOpenedFileIsUnchangedWhereItStatesAValueTwice) {
+  // The reader keeps the later of two copies of a value; a check that
+  // compared the earlier copy called the project read from the file changed.
+  const std::string golden = Golden("lateral_echo.DAT");
+  {
+    // Two rows name node 5: the later row's loads are the node's.
+    const std::string text = Edited(golden, 46, "   5" + Es(7.0) + Es(4.0));
+    auto read = std::make_unique<TextProjectRecord>(*LateralMemory());
+    ASSERT_TRUE(ReadLateralProjectText(text, *read)) << "the lateral layout reads";
+    EXPECT_EQ(read->Lateral.DistributedLoadNode[1], 5);
+    EXPECT_DOUBLE_EQ(read->Lateral.DistributedShear[5], 2.0);
+    EXPECT_EQ(Check(text, *read), kTextNoDifference);
+    // The kept copy is still compared.
+    read->Lateral.DistributedShear[5] = 7.0;
+    EXPECT_EQ(Check(text, *read), kTextDistLoadShear);
+  }
+  {
+    // A user-defined section states its second moment on the section line
+    // and again on a line of its own, which the reader keeps.
+    const std::string text = Edited(Edited(golden, 19, "6"), 20,
+                                    Es(0.6) + Es(2.0) + Es(0.3) + Es(9.0e-3));
+    auto read = std::make_unique<TextProjectRecord>(*LateralMemory());
+    ASSERT_TRUE(ReadLateralProjectText(text, *read));
+    EXPECT_DOUBLE_EQ(read->Project.Pile.SecondMoment, 6.361725e-3);
+    EXPECT_EQ(Check(text, *read), kTextNoDifference);
+    // A changed second moment differs at its first place in the file.
+    read->Project.Pile.SecondMoment = 9.0e-3;
+    EXPECT_EQ(Check(text, *read), kTextSectionSecondMoment);
+  }
+}
+
 TEST(CompareProjectText, OptionalLinesFollowTheOptions) {
   const std::string golden = Golden("lateral_echo.DAT");
   {

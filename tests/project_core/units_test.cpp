@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
+#include "project/core/project_record.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -246,6 +249,69 @@ TEST(UnitFactors, PairsAreReciprocal) {
   // A cone resistance increment is a cone resistance per length.
   EXPECT_NEAR(kConeIncrementToEnglish, kConeResistanceToEnglish * kLengthToSI, 1e-13);
   EXPECT_NEAR(kConeResistanceToEnglish, kModulusToEnglish * 1000.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// Every real of the record with its rule, as the walk lists it.
+class RuledReals : public RecordVisitorDefaults {
+ public:
+  struct Entry {
+    double* where;
+    FieldRule rule;
+  };
+  void Header() {}
+  void Word(std::string_view) {}
+  template <int N>
+  void Text(FixedText<N>&, const FieldRule&) {}
+  template <class T>
+  void Int(T&, const FieldRule&) {}
+  void Real(double& value, const FieldRule& rule, double*) {
+    if (!rule.restated) reals.push_back({&value, rule});
+  }
+  bool InputEnds() const { return false; }
+  std::vector<Entry> reals;
+};
+
+TEST(ConvertInputToEnglish, EveryRealTheRunReadsConvertsByTheFamilyOfItsRule) {
+  // A value converted by another factor than its rule's leaves the range it
+  // kept in SI: a project within every rule would be refused after a unit
+  // switch, or one outside a rule let through. (The factored loads are
+  // converted by the unit switch itself, beside the input.)
+  for (const AnalysisModel& m : AnalysisModels()) {
+    for (int input : {kDirectStrength, kSptN, kCpt}) {
+      for (int section = kCircular; section <= kUserDefinedSection; ++section) {
+        SCOPED_TRACE("model " + std::to_string(m.code) + ", input " + std::to_string(input) +
+                     ", section " + std::to_string(section));
+        ProjectDataSet p;
+        ApplyNewProjectDefaults(p, "01/01/2026");
+        p.Pile.SectionType = section;
+        p.Options.PlugCondition = kUnplugged;
+        p.Soil.LayerType[1] = m.material;
+        p.Soil.AnalysisModel[1] = m.code;
+        p.Soil.StrengthInput[1] = input;
+        RuledReals walk;
+        WalkProjectInput(walk, p);
+        for (std::size_t k = 0; k < walk.reals.size(); ++k) *walk.reals[k].where = 1.5 + 0.01 * k;
+        ConvertInputToEnglish(p);
+        RuledReals after;
+        WalkProjectInput(after, p);
+        ASSERT_EQ(after.reals.size(), walk.reals.size());
+        for (std::size_t k = 0; k < after.reals.size(); ++k) {
+          const FieldRule& rule = after.reals[k].rule;
+          if (rule.unread || rule.value == nullptr) continue;
+          if (after.reals[k].where >= &p.Design.FactoredLoad[1] &&
+              after.reals[k].where <= &p.Design.FactoredLoad[4])
+            continue;
+          const double want = (1.5 + 0.01 * k) * UnitFactor(rule.value->family, kUnitsEnglish);
+          EXPECT_NEAR(*after.reals[k].where, want, 1e-12 * want)
+              << "the " << rule.value->name << FieldPlace(rule);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

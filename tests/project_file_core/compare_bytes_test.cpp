@@ -2,6 +2,7 @@
 // the tolerances lie.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -97,6 +98,34 @@ TEST(CompareProjectBytes, ShortFileCountsAsDifferent) {
   }
   // The node selection and flags after the last layer are not compared.
   EXPECT_EQ(CompareProjectBytes(file.substr(0, 1726), f.project), 0);
+}
+
+TEST(CompareProjectBytes, AnOpenedFileIsUnchangedWhereItStatesAValueTwice) {
+  // A user-defined section states its second moment on the section line and
+  // again after the modulus; the reader keeps the later copy, so a check
+  // that judged the earlier one called a freshly opened project changed.
+  layout::Fixture f;
+  f.project.Pile.SectionType = kUserDefinedSection;
+  f.project.Pile.PilePerimeter = 2.0;
+  f.project.Pile.ToeArea = 0.3;
+  f.project.Pile.SecondMoment = 0.0123456789;
+  std::string file = SerializeProjectFile(f.project, 9, *f.results);
+  char earlier[8];
+  std::memcpy(earlier, &f.project.Pile.SecondMoment, 8);
+  const std::size_t at = file.find(std::string(earlier, 8));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_NE(file.find(std::string(earlier, 8), at + 8), std::string::npos);
+  const double other = 0.05;
+  std::memcpy(&file[at], &other, 8);
+  layout::Fixture into;
+  const ProjectFileReadOutcome out =
+      ParseProjectFile(file, into.project, into.selectedResultPlot, *into.results);
+  ASSERT_TRUE(out.accepted) << out.problem;
+  EXPECT_DOUBLE_EQ(into.project.Pile.SecondMoment, 0.0123456789);
+  EXPECT_EQ(CompareProjectBytes(file, into.project), kCompareNoDifference);
+  // The kept copy is still compared.
+  into.project.Pile.SecondMoment = 0.02;
+  EXPECT_EQ(CompareProjectBytes(file, into.project), 39);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ const HostileCase kHostile[] = {
     {"strength input of layer 1", [](ProjectDataSet& p) { p.Soil.StrengthInput[1] = 0; }},
     {"design code", [](ProjectDataSet& p) { p.Design.DesignCode = 8; }},
     {"unit weight of layer 1", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = kNaN; }},
-    {"pile-top depth", [](ProjectDataSet& p) { p.Pile.DBGS = kNaN; }},
+    {"depth of the pile top", [](ProjectDataSet& p) { p.Pile.DBGS = kNaN; }},
     {"design factor 2", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = kInf; }},
     {"maximum pile length", [](ProjectDataSet& p) { p.Options.PL = kNaN; }},
-    {"axial load", [](ProjectDataSet& p) { p.Loads.AxialLoad = -kInf; }},
+    {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = -kInf; }},
 };
 
 TEST(HostileProjectFile, EveryUnusableCodeOrValueIsRefusedByName) {

@@ -137,8 +137,11 @@ TEST(ProjectRecordWalk, EveryFieldReachesWriterReaderCheckAndEcho) {
           EXPECT_NE(changedFile, file) << "the writer leaves the field out";
           EXPECT_EQ(field.show(Moved(where, f, project, readBack->Settlement)), after)
               << "the reader does not take the field back (" << before << " -> " << after << ")";
-          EXPECT_EQ(CompareProjectBytes(file, f.project), field.rule.code)
-              << "the change check reports another code";
+          // A value the record states twice is compared at its kept copy.
+          if (!field.rule.restated) {
+            EXPECT_EQ(CompareProjectBytes(file, f.project), field.rule.code)
+                << "the change check reports another code";
+          }
           EXPECT_EQ(ProjectEchoText(f.project, *f.results) != echo, field.rule.echoed)
               << "the echo " << (field.rule.echoed ? "leaves the field out" : "shows the field");
         }

@@ -513,7 +513,7 @@ class RecordComparer : public RecordVisitorDefaults {
   void Real(double m, const FieldRule& rule, const double* mirror) {
     double f = 0;
     if (!Check(in_.Real(f))) return;
-    if (rule.code != 0) {
+    if (rule.code != 0 && !rule.restated) {
       const double ref = rule.relativeTo != nullptr ? *rule.relativeTo : m;
       Judge({f, m, ref, rule.code, KindOf(rule.match)}, rule.judgedLast);
     }

@@ -22,6 +22,13 @@
 //   InputEnds()                   the input ends here and the display
 //                                 state follows; false stops the walk
 // Fields are references to const for every visitor but the reader.
+//
+// The walk is also the one list of what the analysis reads: each real it
+// reads carries its value rule (`value`), chosen by the state the fields
+// before it describe (a layer's type, strength input and model), and each
+// code its code rule; the value check and the rule check are visitors too,
+// so a field the analysis reads cannot be left unjudged by being forgotten
+// in a list of its own.
 // A visitor that derives from RecordVisitorDefaults names only the hooks it
 // uses; the others do nothing and let the walk go on.
 #include <algorithm>
@@ -30,6 +37,7 @@
 
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/core/value_rules.h"
 
 enum ProjectFileVersion { kVersionUnknown = 0, kVersion20 = 20, kVersion22 = 22, kVersion23 = 23 };
 
@@ -68,7 +76,11 @@ struct FieldRule {
   // read together with it (the order decides which code a file with several
   // differences reports).
   bool judgedLast = false;
-  int mirrorCode = 0;                     // compares the mirror (judged last)
+  int mirrorCode = 0;  // compares the mirror (judged last)
+  // The record states the same value again further on, and the reader keeps
+  // that later copy: this one is read and written but neither compared nor
+  // judged, so that an opened project is the file it came from.
+  bool restated = false;
   const char* format = nullptr;           // echo format of an integer
   bool echoed = true;                     // reals as (ES24.14), texts as they stand
   ProjectFileVersion since = kVersion20;  // the first version holding it
@@ -76,6 +88,18 @@ struct FieldRule {
   // always matches it.
   int countLo = 0;
   int countHi = -1;
+  // The rule a real keeps for the analysis to run (value_rules.h): its name,
+  // range and unit family. Every real has one.
+  const ValueRule* value = nullptr;
+  // The analysis does not read the real in the project's present state
+  // (the flags and codes walked before it): only its being a number counts.
+  bool unread = false;
+  // The codes an integer may hold at all; null for one every value does.
+  const CodeRule* codes = nullptr;
+  // Which of several fields of one rule a sentence means: " 2" for item 2,
+  // " of layer 3" for layer 3 (0: none).
+  int item = 0;
+  int layer = 0;
 };
 
 // Number of section values stored for a section type; none for a type
@@ -126,30 +150,45 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.Word("Option");
   v.Int(o.NumIncrements, {.code = 21, .format = kI3});
   v.Int(o.PileLNE, {.code = 210, .format = kI3, .since = kVersion23});
-  v.Int(d.DesignCode, {.code = 211, .format = kI3});
-  v.Real(d.ResistanceFactor[1], {.code = 22}, nullptr);
-  v.Real(d.ResistanceFactor[3], {.code = 23}, nullptr);
-  v.Real(d.ResistanceFactor[2], {.code = 24}, nullptr);
-  v.Real(d.ResistanceFactor[4], {.code = 241, .since = kVersion23}, nullptr);
-  v.Real(d.ResistanceFactor[5], {.code = 221, .since = kVersion23}, nullptr);
-  v.Real(d.ResistanceFactor[7], {.code = 231, .since = kVersion23}, nullptr);
-  v.Real(d.ResistanceFactor[6], {.code = 2411, .since = kVersion23}, nullptr);
-  v.Real(d.ResistanceFactor[8], {.code = 2412, .since = kVersion23}, nullptr);
-  v.Real(d.ModelFactor, {.code = 250, .since = kVersion23}, nullptr);
+  v.Int(d.DesignCode, {.code = 211, .format = kI3, .codes = &kDesignCodeCodes});
+  const auto factor = [](int code, int k, ProjectFileVersion since) {
+    return FieldRule{.code = code, .since = since, .value = &kDesignFactorRule, .item = k};
+  };
+  v.Real(d.ResistanceFactor[1], factor(22, 1, kVersion20), nullptr);
+  v.Real(d.ResistanceFactor[3], factor(23, 3, kVersion20), nullptr);
+  v.Real(d.ResistanceFactor[2], factor(24, 2, kVersion20), nullptr);
+  v.Real(d.ResistanceFactor[4], factor(241, 4, kVersion23), nullptr);
+  v.Real(d.ResistanceFactor[5], factor(221, 5, kVersion23), nullptr);
+  v.Real(d.ResistanceFactor[7], factor(231, 7, kVersion23), nullptr);
+  v.Real(d.ResistanceFactor[6], factor(2411, 6, kVersion23), nullptr);
+  v.Real(d.ResistanceFactor[8], factor(2412, 8, kVersion23), nullptr);
+  v.Real(d.ModelFactor, {.code = 250, .since = kVersion23, .value = &kModelFactorRule}, nullptr);
   for (int k = 1; k <= 4; ++k) {
-    v.Real(d.FactoredLoad[k], {.code = 250 + k, .match = FieldMatch::Absolute, .since = kVersion23},
+    v.Real(d.FactoredLoad[k],
+           {.code = 250 + k,
+            .match = FieldMatch::Absolute,
+            .since = kVersion23,
+            .value = &kFactoredLoadRule,
+            .item = k},
            nullptr);
   }
-  v.Real(o.InternalShaftFactor, {.code = 25}, nullptr);
-  v.Int(o.PlugCondition, {.code = 26, .format = kI3});
-  v.Real(o.DepthParamX1, {.code = 27}, nullptr);
-  v.Real(o.DepthParamX2, {.code = 28}, nullptr);
-  v.Int(o.UnitSystem, {.code = 29, .echoed = false});
+  // The inside shaft is reduced by the factor only where it is open.
+  v.Real(o.InternalShaftFactor,
+         {.code = 25, .value = &kInternalShaftFactorRule, .unread = o.PlugCondition != kUnplugged},
+         nullptr);
+  v.Int(o.PlugCondition, {.code = 26, .format = kI3, .codes = &kPlugConditionCodes});
+  v.Real(o.DepthParamX1, {.code = 27, .value = &kDepthX1Rule}, nullptr);
+  v.Real(o.DepthParamX2, {.code = 28, .value = &kDepthX2Rule}, nullptr);
+  v.Int(o.UnitSystem, {.code = 29, .echoed = false, .codes = &kUnitSystemCodes});
   v.Int(d.ExplicitSLS, {.code = 291, .echoed = false, .since = kVersion23});
-  v.Int(o.SettlementMethod, {.code = 292, .echoed = false, .since = kVersion23});
-  v.Real(o.FlemingMs, {.code = 293, .echoed = false, .since = kVersion23}, nullptr);
-  v.Real(o.FlemingKe, {.code = 294, .echoed = false, .since = kVersion23}, nullptr);
-  v.Real(o.FlemingEb, {.code = 295, .echoed = false, .since = kVersion23}, nullptr);
+  v.Int(o.SettlementMethod,
+        {.code = 292, .echoed = false, .since = kVersion23, .codes = &kSettlementMethodCodes});
+  v.Real(o.FlemingMs, {.code = 293, .echoed = false, .since = kVersion23, .value = &kFlemingMsRule},
+         nullptr);
+  v.Real(o.FlemingKe, {.code = 294, .echoed = false, .since = kVersion23, .value = &kFlemingKeRule},
+         nullptr);
+  v.Real(o.FlemingEb, {.code = 295, .echoed = false, .since = kVersion23, .value = &kFlemingEbRule},
+         nullptr);
   if (!v.Require(o.NumIncrements >= 1 && o.NumIncrements <= kMaxIncrements, [&] {
         return "The number of increments " + OutsideRange(o.NumIncrements, 1, kMaxIncrements);
       })) {
@@ -163,7 +202,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
 
   auto& pile = p.Pile;
   v.Word("Pile");
-  v.Int(pile.PileType, {.code = 31, .format = kI1});
+  v.Int(pile.PileType, {.code = 31, .format = kI1, .codes = &kPileTypeCodes});
   v.Int(pile.SectionType, {.code = 32, .format = kI1});
   if (!v.Require(pile.SectionType >= 1 && pile.SectionType <= kSectionTypes, [&] {
         return "The section type " + OutsideRange(pile.SectionType, 1, kSectionTypes);
@@ -175,27 +214,43 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   const int values = SectionValueCount(pile.SectionType);
   v.BeginTogether();
   v.BeginLine();
-  if (values > 0) v.Real(pile.SectionDim[1], {.code = 33, .mirrorCode = 391}, &pile.PileDiameter);
-  if (values == 2) v.Real(pile.SectionDim[2], {.code = 34}, nullptr);
+  const auto dimension = [](int code, int k) {
+    return FieldRule{.code = code, .value = &kSectionDimensionRule, .item = k};
+  };
+  if (values > 0) {
+    FieldRule first = dimension(33, 1);
+    first.mirrorCode = 391;
+    v.Real(pile.SectionDim[1], first, &pile.PileDiameter);
+  }
+  if (values == 2) v.Real(pile.SectionDim[2], dimension(34, 2), nullptr);
   if (values == 4 && pile.SectionType == kUserDefinedSection) {
-    v.Real(pile.PilePerimeter, {.code = 37}, nullptr);
-    v.Real(pile.ToeArea, {.code = 38}, nullptr);
-    v.Real(pile.SecondMoment, {.code = 39}, nullptr);
+    v.Real(pile.PilePerimeter, {.code = 37, .value = &kPilePerimeterRule}, nullptr);
+    v.Real(pile.ToeArea, {.code = 38, .value = &kToeAreaRule}, nullptr);
+    v.Real(pile.SecondMoment, {.code = 39, .restated = true, .value = &kSecondMomentRule}, nullptr);
   } else if (values == 4) {
-    for (int k = 2; k <= 4; ++k) v.Real(pile.SectionDim[k], {.code = 32 + k}, nullptr);
+    for (int k = 2; k <= 4; ++k) v.Real(pile.SectionDim[k], dimension(32 + k, k), nullptr);
   }
   v.EndLine();
   v.EndTogether();
   v.BeginTogether();
-  v.Real(o.PileModulus, {.code = 392}, nullptr);
-  v.Real(pile.SecondMoment, {.code = 39}, nullptr);
-  v.Real(o.PL, {.code = 393}, &pile.PileLC);
-  // The settlement length is judged against the maximum pile length.
-  v.Real(pile.SettlementPileLength, {.code = 3931, .relativeTo = &o.PL, .since = kVersion23},
+  v.Real(o.PileModulus, {.code = 392, .value = &kPileModulusRule}, nullptr);
+  v.Real(pile.SecondMoment, {.code = 39, .value = &kSecondMomentRule}, nullptr);
+  v.Real(o.PL, {.code = 393, .value = &kMaxPileLengthRule}, &pile.PileLC);
+  // The settlement length is compared relative to the maximum pile length.
+  v.Real(
+      pile.SettlementPileLength,
+      {.code = 3931, .relativeTo = &o.PL, .since = kVersion23, .value = &kSettlementPileLengthRule},
+      nullptr);
+  v.Real(
+      pile.GroundSurfaceLevel,
+      {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true, .value = &kGroundLevelRule},
+      nullptr);
+  v.Real(pile.DBGS,
+         {.code = 3932,
+          .match = FieldMatch::Absolute,
+          .since = kVersion23,
+          .value = &kPileTopDepthRule},
          nullptr);
-  v.Real(pile.GroundSurfaceLevel, {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true},
-         nullptr);
-  v.Real(pile.DBGS, {.code = 3932, .match = FieldMatch::Absolute, .since = kVersion23}, nullptr);
   v.EndTogether();
 
   auto& soil = p.Soil;
@@ -209,29 +264,62 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
   for (int i = 1; i <= n; ++i) {
     v.Text(soil.LayerName[i], {.code = 42});
-    v.Int(soil.LayerWaterState[i], {.code = 43, .format = kI2});
-    v.Real(soil.LayerThk[i], {.code = 44}, nullptr);
-    v.Int(soil.LayerType[i], {.code = 45, .format = kI2});
-    v.Int(soil.AnalysisModel[i], {.code = 451, .format = kI3});
-    v.Int(soil.StrengthInput[i], {.code = 452, .format = kI2});
+    v.Int(soil.LayerWaterState[i],
+          {.code = 43, .format = kI2, .codes = &kWaterStateCodes, .layer = i});
+    v.Real(soil.LayerThk[i], {.code = 44, .value = &kLayerThicknessRule, .layer = i}, nullptr);
+    v.Int(soil.LayerType[i], {.code = 45, .format = kI2, .codes = &kLayerTypeCodes, .layer = i});
+    v.Int(soil.AnalysisModel[i],
+          {.code = 451, .format = kI3, .codes = &kAnalysisModelCodes, .layer = i});
+    const int type = soil.LayerType[i];
+    const bool null = type == kNullMaterial;
+    // A null layer has no strength: the layer dialog stores 0 for it.
+    v.Int(soil.StrengthInput[i], {.code = 452,
+                                  .format = kI2,
+                                  .codes = null ? &kNullStrengthInputCodes : &kStrengthInputCodes,
+                                  .layer = i});
+    const int input = soil.StrengthInput[i];
+    const int model = soil.AnalysisModel[i];
     v.BeginLine();
     for (int k = 1; k <= kLayerParamSlots; ++k) {
-      v.Real(soil.LayerParams(k, i), {.code = 46, .match = FieldMatch::Parameter}, nullptr);
+      // The default box is stored further on (GUI); the checks walk a whole
+      // project.
+      const ValueRule* rule =
+          LayerParamRule(type, input, model, k, soil.DefaultPYPara[i] == 1);
+      v.Real(soil.LayerParams(k, i),
+             {.code = 46,
+              .match = FieldMatch::Parameter,
+              .value = rule != nullptr ? rule : &kLayerParameterRule,
+              .unread = rule == nullptr,
+              .item = rule != nullptr ? 0 : k,
+              .layer = i},
+             nullptr);
     }
     v.EndLine();
     v.BeginLine();
-    v.Int(soil.TZCurveOption[i], {.code = 47, .format = kI2});
-    v.Int(soil.QWCurveOption[i], {.code = 48, .format = kI2});
+    v.Int(soil.TZCurveOption[i],
+          {.code = 47, .format = kI2, .codes = &kTzCurveOptionCodes, .layer = i});
+    v.Int(soil.QWCurveOption[i],
+          {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
     v.EndLine();
     v.BeginLine();
-    v.Real(soil.MaxFs[i], {.code = 49}, nullptr);
-    v.Real(soil.MaxFb[i], {.code = 50}, nullptr);
+    // A null layer carries no resistance to limit.
+    v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i},
+           nullptr);
+    v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i},
+           nullptr);
     v.EndLine();
   }
   for (int i = 1; i <= n; ++i) {
     v.Int(soil.NSFFlag[i], {.code = 508, .echoed = false, .since = kVersion22});
+    // The head load adds every layer's downdrag, whether its box is ticked
+    // or not.
     v.Real(soil.DowndragForce[i],
-           {.code = 509, .match = FieldMatch::Absolute, .echoed = false, .since = kVersion22},
+           {.code = 509,
+            .match = FieldMatch::Absolute,
+            .echoed = false,
+            .since = kVersion22,
+            .value = &kDowndragForceRule,
+            .layer = i},
            nullptr);
   }
   for (int i = 1; i <= n; ++i) {
@@ -246,8 +334,8 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   }
 
   v.Word("Load");
-  v.Real(p.Loads.AxialLoad, {.code = 531}, nullptr);
-  v.Int(p.Loads.LoadingType, {.code = 532, .format = kI2});
+  v.Real(p.Loads.AxialLoad, {.code = 531, .value = &kAxialLoadRule}, nullptr);
+  v.Int(p.Loads.LoadingType, {.code = 532, .format = kI2, .codes = &kLoadingTypeCodes});
 
   v.Word("GUI");
   for (int i = 1; i <= n; ++i) {
@@ -282,4 +370,15 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     }
   }
   return true;
+}
+
+// The walk of the input alone, for a visitor whose InputEnds() stops it
+// before the display state.
+template <class V, class Project>
+bool WalkProjectInput(V& v, Project& p) {
+  const struct {
+    int TZNodeCount = 0;
+    Arr1<int, kTzNodeCapacity> TZNodeList{};
+  } noDisplayState;
+  return WalkProjectRecord(v, p, noDisplayState);
 }

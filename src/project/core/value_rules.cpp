@@ -6,6 +6,7 @@
 
 #include "base/core/shown_bound.h"
 #include "project/core/analysis_models.h"
+#include "project/core/project_record.h"
 #include "project/core/units.h"
 
 double UnitFactor(UnitFamily family, int unitSystem) {
@@ -173,6 +174,9 @@ constexpr ValueRule kRockPoisson{"Poisson's ratio of the rock mass", UnitFamily:
 constexpr ValueRule kUserRockPoisson{"Poisson's ratio of the rock mass", UnitFamily::None, 0.0,
                                      0.5};
 
+constexpr ValueRule kTzCurveFrictionAngle{"friction angle of the t-z curve", UnitFamily::None, 0.0,
+                                          50.0};
+
 struct ModelRules {
   int model;
   const ValueRule* rows[5];
@@ -257,17 +261,68 @@ const ValueRule* MethodParamRule(int model, int row) {
   return nullptr;
 }
 
+namespace {
+
+// The method parameters left unjudged while the layer's "Resistance
+// Parameters (Default)" box is ticked: the layer dialog leaves them as it
+// pleases then (0 among them), and a file it wrote must open without a
+// word. The general rock model is judged: its defaults are stored, and the
+// analysis reads slots 3 to 7 either way.
+bool ProposedWhileDefault(int model, int slot) {
+  if (slot < 3 || slot > 7 || model == kGeneralRock || IsSptModel(model)) return false;
+  const ModelUnits units = ModelUnitsOf(model);
+  return units != ModelUnits::UserClay && units != ModelUnits::UserSand &&
+         units != ModelUnits::UserRock;
+}
+
+}  // namespace
+
+const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
+                                bool defaultParameters) {
+  if (defaultParameters && ProposedWhileDefault(model, slot)) return nullptr;
+  if (slot == 1) return &UnitWeightRule(layerType);
+  // A null layer has only its weight.
+  if (layerType == kNullMaterial) return nullptr;
+  // The SPT-based models read slot 2 as the blow count, whatever strength
+  // input the layer names, and the unit switch keeps it so.
+  if (slot == 2 && IsSptModel(model)) return &kSptCountRule;
+  if (slot == 2) return &StrengthRule(layerType, strengthInput);
+  // The t-z curves of these sand models take their stiffness from the
+  // friction angle in slot 7, which no method page shows (the layer dialog
+  // stores 0 there, and the curve limits it to 28 to 38 degrees).
+  if (slot == 7 && (model == kFugroSand || model == kUwaSand)) return &kTzCurveFrictionAngle;
+  if (slot >= 3 && slot <= 7) return MethodParamRule(model, slot - 2);
+  // The SPT-based models keep slot 8 as it was, and the user-defined rock
+  // takes its resistances as entered: neither reads an increment (nor does
+  // the unit switch convert it, but for a cone resistance's).
+  if (slot == 8 && !IsSptModel(model) && !(model == kUserRock && strengthInput != kCpt))
+    return &IncrementRule(layerType, strengthInput);
+  return nullptr;
+}
+
 // --- The whole project ---------------------------------------------------------
 
 namespace {
 
-class BreachCounter {
+// Counts the reals of the record outside their rules, in file order. Every
+// real the analysis reads is judged whatever the flags beside it say: a
+// ticked "default" box or an unticked downdrag box does not keep the
+// analysis from reading the stored value.
+class BreachCounter : public RecordVisitorDefaults {
  public:
   explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
-  void Check(const ValueRule& rule, double value, const std::string& where = {}) {
-    if (WithinRule(rule, value, units_)) return;
-    if (found_.count++ == 0) found_.first = OutsideRuleSentence(rule, value, units_, where);
+  void Header() {}
+  void Word(std::string_view) {}
+  template <int N>
+  void Text(const FixedText<N>&, const FieldRule&) {}
+  void Int(int, const FieldRule&) {}
+  void Real(double value, const FieldRule& rule, const double*) {
+    if (rule.value == nullptr || rule.unread || rule.restated) return;
+    if (WithinRule(*rule.value, value, units_)) return;
+    if (found_.count++ == 0)
+      found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
   }
+  bool InputEnds() const { return false; }
   RuleBreaches Take() const { return found_; }
 
  private:
@@ -277,71 +332,16 @@ class BreachCounter {
 
 }  // namespace
 
+std::string FieldPlace(const FieldRule& rule) {
+  std::string s;
+  if (rule.item != 0) s += " " + std::to_string(rule.item);
+  if (rule.layer != 0) s += " of layer " + std::to_string(rule.layer);
+  return s;
+}
+
 RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
   BreachCounter c(p.Options.UnitSystem);
-  const AnalysisOptions& o = p.Options;
-  c.Check(kMaxPileLengthRule, o.PL);
-  c.Check(kPileModulusRule, o.PileModulus);
-  // The factor counts only where the inside shaft is reduced.
-  if (o.PlugCondition == kUnplugged) c.Check(kInternalShaftFactorRule, o.InternalShaftFactor);
-  c.Check(kDepthX1Rule, o.DepthParamX1);
-  c.Check(kDepthX2Rule, o.DepthParamX2);
-  c.Check(kFlemingMsRule, o.FlemingMs);
-  c.Check(kFlemingKeRule, o.FlemingKe);
-  c.Check(kFlemingEbRule, o.FlemingEb);
-
-  const DesignSettings& d = p.Design;
-  for (int i = 1; i <= d.FactoredLoad.size(); ++i)
-    c.Check(kFactoredLoadRule, d.FactoredLoad[i], " " + std::to_string(i));
-  c.Check(kModelFactorRule, d.ModelFactor);
-  for (int i = 1; i <= d.ResistanceFactor.size(); ++i)
-    c.Check(kDesignFactorRule, d.ResistanceFactor[i], " " + std::to_string(i));
-
-  const PileData& pile = p.Pile;
-  // A user-defined section is typed as its perimeter and toe area; its
-  // dimensions follow from them (the first, the diameter of a circle of
-  // that perimeter, within the dimensions' rule).
-  const bool userDefined = pile.SectionType == kUserDefinedSection;
-  for (int i = 1; i <= (userDefined ? 1 : pile.SectionDim.size()); ++i)
-    c.Check(kSectionDimensionRule, pile.SectionDim[i], " " + std::to_string(i));
-  // Computed from the dimensions otherwise, and within reach of them.
-  if (userDefined) c.Check(kPilePerimeterRule, pile.PilePerimeter);
-  c.Check(kToeAreaRule, pile.ToeArea);
-  c.Check(kSecondMomentRule, pile.SecondMoment);
-  c.Check(kSettlementPileLengthRule, pile.SettlementPileLength);
-  c.Check(kPileTopDepthRule, pile.DBGS);
-  c.Check(kGroundLevelRule, pile.GroundSurfaceLevel);
-
-  c.Check(kAxialLoadRule, p.Loads.AxialLoad);
-
-  const SoilLayerTable& s = p.Soil;
-  for (int k = 1; k <= s.LayerNo && k <= kMaxLayers; ++k) {
-    const std::string of = " of layer " + std::to_string(k);
-    const int type = s.LayerType[k];
-    const int input = s.StrengthInput[k];
-    const int model = s.AnalysisModel[k];
-    c.Check(kLayerThicknessRule, s.LayerThk[k], of);
-    c.Check(UnitWeightRule(type), s.LayerParams(1, k), of);
-    if (type != kNullMaterial) {
-      c.Check(StrengthRule(type, input), s.LayerParams(2, k), of);
-      // The SPT-based models keep slots 6 to 8 as they were.
-      if (!IsSptModel(model)) c.Check(IncrementRule(type, input), s.LayerParams(8, k), of);
-      // While "Resistance Parameters (Default)" is ticked the analysis
-      // proposes a method's parameters itself and never reads the stored
-      // ones; the user-defined and SPT-based models always read theirs.
-      const bool ownParameters = s.DefaultPYPara[k] != 1 || IsSptModel(model) ||
-                                 ModelUnitsOf(model) == ModelUnits::UserClay ||
-                                 ModelUnitsOf(model) == ModelUnits::UserSand ||
-                                 ModelUnitsOf(model) == ModelUnits::UserRock;
-      for (int row = 1; row <= 5 && ownParameters; ++row) {
-        if (const ValueRule* r = MethodParamRule(model, row))
-          c.Check(*r, s.LayerParams(row + 2, k), of);
-      }
-      c.Check(kMaxShaftRule, s.MaxFs[k], of);
-      c.Check(kMaxBaseRule, s.MaxFb[k], of);
-    }
-    if (s.NSFFlag[k] != 0) c.Check(kDowndragForceRule, s.DowndragForce[k], of);
-  }
+  WalkProjectInput(c, p);
   return c.Take();
 }
 

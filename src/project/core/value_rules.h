@@ -145,6 +145,45 @@ const ValueRule& IncrementRule(int layerType, int strengthInput);
 // SPT-based model; nullptr where the model has no such parameter.
 const ValueRule* MethodParamRule(int model, int row);
 
+// The name of a layer parameter the analysis does not read ("parameter 7
+// of layer 2"); its range is never judged.
+inline constexpr ValueRule kLayerParameterRule{"parameter", UnitFamily::None, 0.0, 0.0};
+// The rule of layer parameter `slot` (1..8) for a layer of this type,
+// strength input and model; nullptr where the analysis reads no such
+// parameter (the strength and the method's parameters of a null layer, the
+// slots a model has no parameter in, the increment of the SPT-based models,
+// a parameter the analysis proposes itself while the default box is ticked).
+// `defaultParameters`: the layer's "Resistance Parameters (Default)" box is
+// ticked, and the analysis proposes some of the method's parameters itself.
+const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
+                                bool defaultParameters = false);
+
+// The codes an integer field may hold at all: every one that this program
+// or an older version writes. A file holding another is refused.
+struct CodeRule {
+  const char* name;  // as a sentence names the field
+  int lo;
+  int hi;
+  bool model = false;  // an analysis model code (analysis_models.h)
+};
+inline constexpr CodeRule kUnitSystemCodes{"unit system", kUnitsSI, kUnitsEnglish};
+inline constexpr CodeRule kPlugConditionCodes{"plug condition", kPlugged, kUnplugged};
+inline constexpr CodeRule kSettlementMethodCodes{"settlement method", kLoadTransferMethod,
+                                                 kFlemingMethod};
+inline constexpr CodeRule kDesignCodeCodes{"design code", kWorkingLoad, kEc7Malaysia};
+inline constexpr CodeRule kPileTypeCodes{"pile type", kDrivenPile, kBoredPile};
+// Uplift is stored as 2, and as 0 by the field-change handler; every
+// reader takes any value but 1 as uplift.
+inline constexpr CodeRule kLoadingTypeCodes{"loading type", 0, kUplift};
+inline constexpr CodeRule kLayerTypeCodes{"layer type", kNullMaterial, kRock};
+inline constexpr CodeRule kWaterStateCodes{"water state", 0, 1};
+inline constexpr CodeRule kStrengthInputCodes{"strength input", kDirectStrength, kCpt};
+// A null layer has no strength: the layer dialog stores 0 for it.
+inline constexpr CodeRule kNullStrengthInputCodes{"strength input", 0, kCpt};
+inline constexpr CodeRule kAnalysisModelCodes{"analysis model", 0, 0, true};
+inline constexpr CodeRule kTzCurveOptionCodes{"t-z curve option", 0, 2};
+inline constexpr CodeRule kQwCurveOptionCodes{"q-w curve option", 0, 2};
+
 // The first value of the project outside its rule, as one sentence, and how
 // many values are outside theirs; empty and 0 when every value keeps its
 // rule. Values that are no numbers count as outside.
@@ -153,5 +192,9 @@ struct RuleBreaches {
   int count = 0;
 };
 RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
+// Which of several fields of one rule a field of the record is, as a
+// sentence follows the rule's name: " 2", " of layer 3", "".
+struct FieldRule;
+std::string FieldPlace(const FieldRule& rule);
 // The note that tells the user of an opened project which value to mend.
 std::string OutsideRangeNote(const RuleBreaches& breaches);

@@ -21,12 +21,16 @@ struct IsFixedText<FixedText<N>> : std::true_type {};
 
 // Reads the lines of a layout into `file`; with `memory`, compares every
 // field of a line with it once the line is read, and stops at the first
-// difference.
+// difference. What is compared is the field as `kept` holds it, the whole
+// file as the reader keeps it: a value the file states twice is judged by
+// the copy that stands, not by the one the reader overwrites.
 class TextRecordVisitor {
  public:
   TextRecordVisitor(std::string_view bytes, TextProjectRecord& file,
-                    const TextProjectRecord* memory, std::vector<TextTraceLine>* trace)
-      : reader_(bytes), file_(file), memory_(memory), trace_(trace) {}
+                    const TextProjectRecord* memory, std::vector<TextTraceLine>* trace,
+                    const TextProjectRecord* kept = nullptr)
+      : reader_(bytes), file_(file), memory_(memory), trace_(trace),
+        kept_(kept != nullptr ? *kept : file) {}
 
   const TextProjectRecord& File() const { return file_; }
   int code = kTextNoDifference;
@@ -54,7 +58,7 @@ class TextRecordVisitor {
                            Integer(fields.get(*memory_))}),
        ...);
     }
-    return (Compare(fields, fields.get(file_)) && ...);
+    return (Compare(fields, fields.get(kept_)) && ...);
   }
 
   template <class G>
@@ -63,7 +67,7 @@ class TextRecordVisitor {
       field.get(file_) = fileValue;
       return true;
     }
-    return Compare(field, fileValue);
+    return Compare(field, &kept_ == &file_ ? fileValue : field.get(kept_));
   }
 
  private:
@@ -163,6 +167,7 @@ class TextRecordVisitor {
   TextProjectRecord& file_;
   const TextProjectRecord* memory_;
   std::vector<TextTraceLine>* trace_;
+  const TextProjectRecord& kept_;
 };
 
 }  // namespace
@@ -213,11 +218,26 @@ TextReadOutcome ParseProjectText(std::string_view bytes, TextProjectRecord& reco
   return outcome;
 }
 
+bool ReadLateralProjectText(std::string_view bytes, TextProjectRecord& record) {
+  auto scratch = std::make_unique<TextProjectRecord>(record);
+  TextRecordVisitor v(bytes, *scratch, nullptr, nullptr);
+  if (!WalkLateralProjectEcho(v)) return false;
+  record = *scratch;
+  return true;
+}
+
 TextCompareOutcome CompareProjectTextBytes(std::string_view bytes,
                                            const TextProjectRecord& memory) {
+  // The file as the reader keeps it; a file that breaks off keeps what was
+  // read before the break, and the compare below stops at the same line.
+  auto kept = std::make_unique<TextProjectRecord>(memory);
+  {
+    TextRecordVisitor reader(bytes, *kept, nullptr, nullptr);
+    WalkLateralProjectEcho(reader);
+  }
   auto scratch = std::make_unique<TextProjectRecord>(memory);
   TextCompareOutcome outcome;
-  TextRecordVisitor v(bytes, *scratch, &memory, &outcome.trace);
+  TextRecordVisitor v(bytes, *scratch, &memory, &outcome.trace, kept.get());
   WalkLateralProjectEcho(v);
   outcome.code = v.code;
   outcome.line = v.line;

@@ -38,9 +38,15 @@ struct TextCompareOutcome {
   std::vector<TextTraceLine> trace;
 };
 
+// Reads `bytes` in the lateral layout over `record` (fields the layout does
+// not hold keep their values); false, with `record` as it was, when a line
+// cannot be read.
+bool ReadLateralProjectText(std::string_view bytes, TextProjectRecord& record);
+
 // Compares `bytes`, in the lateral layout, field by field with `memory`;
-// stops at the first difference. The t-z node selection at the end of the
-// file is read but not compared and not taken over.
+// stops at the first difference. Where the file states a value twice, the
+// copy the reader keeps is compared at each. The t-z node selection at the
+// end of the file is read but not compared and not taken over.
 TextCompareOutcome CompareProjectTextBytes(std::string_view bytes, const TextProjectRecord& memory);
 
 // The comparison rule of the reals: the difference relative to the memory

@@ -1,0 +1,261 @@
+// Every real the analysis reads is judged, in every state of the flags: a
+// project's record is walked, an absurd finite value planted in each real in
+// turn, and wherever the input check lets the run go ahead, the run must
+// compute exactly what it computes without the plant. A real the analysis
+// reads but no rule judges (a mis-guessed "read only where" condition, or a
+// field left out of a hand-made list) fails here by name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/core/analysis_stages.h"
+#include "analysis/core/curve_sets.h"
+#include "analysis/core/input_check.h"
+#include "project/core/analysis_models.h"
+#include "project/core/project_record.h"
+#include "project/core/units.h"
+#include "project/core/value_rules.h"
+
+namespace {
+
+// The numbers one run computes from a project, in the order computed.
+std::vector<double> RunOf(const ProjectDataSet& project) {
+  auto w = std::make_unique<ProjectDataSet>(project);
+  if (w->Options.UnitSystem != kUnitsSI) ConvertInputToSI(*w);
+  auto cap = std::make_unique<CapacityResults>();
+  auto set = std::make_unique<SettlementResults>();
+  std::vector<double> out;
+  const double Q = TotalHeadLoad(*w);
+  out.push_back(Q);
+  const int N = w->Options.NumIncrements;
+  ComputeCapacityStage(*w, *cap);
+  for (int i = 1; i <= N + 1; ++i) {
+    for (double v : {cap->NodeStressResult[i], cap->SegmentShaftForce[i], cap->ShaftCapacity[i],
+                     cap->BaseCapacity[i], cap->PileWeightResult[i]})
+      out.push_back(v);
+  }
+  const int M = w->Options.PileLNE;
+  if (Q > 0.0) {
+    SettlementStageOutcome o;
+    ComputeSettlementStage(*w, Q, *cap, *set, o);
+    out.push_back(o.loadTransferStatus);
+    out.push_back(o.flemingStatus);
+    for (double v : {set->ShaftUltimate, set->BaseUltimate, set->PileWeight, set->ToeUnitBearing,
+                     set->TopSettlement})
+      out.push_back(v);
+    for (int k = 1; k <= kLoadSettlePoints; ++k) {
+      out.push_back(set->HeadLoad[k]);
+      out.push_back(set->HeadSettlement[k]);
+    }
+    for (int j = 1; j <= M + 1; ++j) out.push_back(cap->UnitShaftResult[j]);
+  }
+  BuildLoadTransferCurves(*w, ResultUnitScale{}, *cap, *set);
+  for (int j = 1; j <= M + 1; ++j) {
+    for (int p = 1; p <= kCurveSetPoints; ++p) {
+      out.push_back(set->TZDisplacement(p, j));
+      out.push_back(set->TZResistance(p, j));
+    }
+  }
+  for (int p = 1; p <= kCurveSetPoints; ++p) {
+    out.push_back(set->QWDisplacement[p]);
+    out.push_back(set->QWResistance[p]);
+  }
+  return out;
+}
+
+// Equal to the bit, a value that is no number equal to any other such.
+bool SameRun(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::isnan(a[i]) && std::isnan(b[i])) continue;
+    if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0) return false;
+  }
+  return true;
+}
+
+struct RealField {
+  double* where;
+  double* mirror;
+  int layer;
+  int slot;  // of a layer parameter (0: none)
+  std::string name;
+};
+
+// Every real of the input as the record walk lists it (a value the record
+// states twice once), with the mirror the reader fills beside it.
+class RealCollector : public RecordVisitorDefaults {
+ public:
+  void Header() {}
+  void Word(std::string_view) {}
+  template <int N>
+  void Text(FixedText<N>&, const FieldRule&) {}
+  template <class T>
+  void Int(T&, const FieldRule&) {}
+  void Real(double& value, const FieldRule& rule, double* mirror) {
+    if (rule.restated) return;
+    // Layer parameters come eight to a layer, slot 1 first.
+    const int slot = rule.code == 46 ? slots_++ % kLayerParamSlots + 1 : 0;
+    fields.push_back(
+        {&value, mirror, rule.layer, slot,
+         std::string(rule.value != nullptr ? rule.value->name : "?") + FieldPlace(rule)});
+  }
+  bool InputEnds() const { return false; }
+  std::vector<RealField> fields;
+
+ private:
+  int slots_ = 0;
+};
+
+struct State {
+  std::string name;
+  std::function<void(ProjectDataSet&)> set;
+  int onlyLayer = 0;  // plant only in this layer's reals (0: in every real)
+  int model = 0;
+  bool defaultsTicked = false;
+};
+
+ProjectDataSet Base() {
+  ProjectDataSet p;
+  ApplyNewProjectDefaults(p, "01/01/2026");
+  // Few nodes: the plant is about which values are read, not where.
+  p.Options.NumIncrements = 10;
+  p.Options.PileLNE = 10;
+  return p;
+}
+
+// The first of the wanted values that keeps the rule.
+double Inside(const ValueRule& rule, std::initializer_list<double> wanted) {
+  for (double w : wanted)
+    if (WithinRule(rule, w, kUnitsSI)) return w;
+  return rule.lo;
+}
+
+// Layer 1 carrying `model` with its strength given as `input`, every slot
+// the model reads within its rule.
+void PutModel(ProjectDataSet& p, const AnalysisModel& m, int input, int defaults) {
+  SoilLayerTable& s = p.Soil;
+  s.LayerType[1] = m.material;
+  s.AnalysisModel[1] = m.code;
+  s.StrengthInput[1] = m.material == kNullMaterial ? 0 : input;
+  s.DefaultPYPara[1] = defaults;
+  if (m.installation != 0) p.Pile.PileType = m.installation;
+  for (int slot = 1; slot <= kLayerParamSlots; ++slot) {
+    const ValueRule* rule = LayerParamRule(m.material, s.StrengthInput[1], m.code, slot);
+    s.LayerParams(slot, 1) =
+        rule == nullptr ? 0.0 : Inside(*rule, {18.0, 30.0, 0.5, 0.3, 25.0, 1000.0});
+  }
+}
+
+std::vector<State> States() {
+  std::vector<State> states = {
+      {"new project", [](ProjectDataSet&) {}},
+      {"unplugged pipe",
+       [](ProjectDataSet& p) {
+         p.Pile.PileType = kDrivenPile;
+         p.Pile.SectionType = kPipeSection;
+         p.Pile.SectionDim[1] = 0.6;
+         p.Pile.SectionDim[2] = 0.012;
+         p.Options.PlugCondition = kUnplugged;
+       }},
+      {"H section, unplugged",
+       [](ProjectDataSet& p) {
+         p.Pile.PileType = kDrivenPile;
+         p.Pile.SectionType = kHSection;
+         const double dims[4] = {0.35, 0.37, 0.012, 0.02};
+         for (int k = 1; k <= 4; ++k) p.Pile.SectionDim[k] = dims[k - 1];
+         p.Options.PlugCondition = kUnplugged;
+       }},
+      {"rectangle",
+       [](ProjectDataSet& p) {
+         p.Pile.SectionType = kRectangular;
+         p.Pile.SectionDim[1] = 0.6;
+         p.Pile.SectionDim[2] = 0.4;
+       }},
+      {"user-defined section",
+       [](ProjectDataSet& p) {
+         p.Pile.SectionType = kUserDefinedSection;
+         p.Pile.PilePerimeter = 1.9;
+         p.Pile.ToeArea = 0.28;
+       }},
+      {"Fleming's method", [](ProjectDataSet& p) { p.Options.SettlementMethod = kFlemingMethod; }},
+      {"uplift", [](ProjectDataSet& p) { p.Loads.LoadingType = kUplift; }},
+      {"downdrag ticked",
+       [](ProjectDataSet& p) {
+         for (int i = 1; i <= 2; ++i) {
+           p.Soil.NSFFlag[i] = 1;
+           p.Soil.DowndragForce[i] = 10.0;
+         }
+       }},
+      {"pile top below the ground",
+       [](ProjectDataSet& p) {
+         p.Pile.DBGS = 1.25;
+         p.Pile.GroundSurfaceLevel = -2.0;
+         p.Pile.SettlementPileLength = 20.0;
+       }},
+      {"working load design", [](ProjectDataSet& p) { p.Design.DesignCode = kWorkingLoad; }},
+      {"English units",
+       [](ProjectDataSet& p) {
+         ConvertInputToEnglish(p);
+         p.Options.UnitSystem = kUnitsEnglish;
+       }},
+  };
+  for (const AnalysisModel& m : AnalysisModels()) {
+    for (int input : {kDirectStrength, kSptN, kCpt}) {
+      if (m.material == kNullMaterial && input != kDirectStrength) continue;
+      for (int defaults : {0, 1}) {
+        states.push_back(
+            {"model " + std::to_string(m.code) + ", strength input " + std::to_string(input) +
+                 (defaults == 1 ? ", defaults ticked" : ", defaults not ticked"),
+             [&m, input, defaults](ProjectDataSet& p) { PutModel(p, m, input, defaults); }, 1,
+             m.code, defaults == 1});
+      }
+    }
+  }
+  return states;
+}
+
+TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) {
+  // A real the analysis reads but no rule judges: an absurd value in it
+  // runs "successfully" to a wrong capacity or settlement.
+  int planted = 0;
+  for (const State& state : States()) {
+    SCOPED_TRACE(state.name);
+    auto project = std::make_unique<ProjectDataSet>(Base());
+    state.set(*project);
+    ASSERT_EQ(CheckAnalysisInput(*project), kInputAccepted);
+    ASSERT_EQ(FindRuleBreaches(*project).count, 0) << FindRuleBreaches(*project).first;
+    const std::vector<double> base = RunOf(*project);
+    RealCollector fields;
+    WalkProjectInput(fields, *project);
+    for (const RealField& f : fields.fields) {
+      if (state.onlyLayer != 0 && f.layer != state.onlyLayer) continue;
+      // Known and left open: with the default box ticked, these models read
+      // some stored method parameters that the layer dialog may leave at 0,
+      // so they are not judged yet (a file the dialogs wrote must open).
+      if (state.defaultsTicked && f.layer == 1 && f.slot >= 3 && f.slot <= 7 &&
+          state.model != kGeneralRock)
+        continue;
+      for (double absurd : {1e308, -1e308}) {
+        const double kept = *f.where;
+        const double keptMirror = f.mirror != nullptr ? *f.mirror : 0.0;
+        *f.where = absurd;
+        if (f.mirror != nullptr) *f.mirror = absurd;
+        ++planted;
+        if (CheckAnalysisInput(*project) == kInputAccepted) {
+          EXPECT_TRUE(SameRun(RunOf(*project), base))
+              << "the run reads the " << f.name << " (" << absurd << "), which no rule judges";
+        }
+        *f.where = kept;
+        if (f.mirror != nullptr) *f.mirror = keptMirror;
+      }
+    }
+  }
+  EXPECT_GT(planted, 1000);
+}
+
+}  // namespace
