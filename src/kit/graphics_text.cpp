@@ -159,7 +159,7 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
     r->Add([=](QPainter& q) {
       PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
     });
-    r->AddText({text, TextBoxPx(p, anchor, text, justification, angle, font), font.pixelSize(),
+    r->AddText({text, TextBoxPx(p, anchor, text, justification, angle, font), static_cast<double>(font.pixelSize()),
                 anchor, justification, angle, font});
   }
 }
