@@ -234,9 +234,11 @@ TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) 
     WalkProjectInput(fields, *project);
     for (const RealField& f : fields.fields) {
       if (state.onlyLayer != 0 && f.layer != state.onlyLayer) continue;
-      // Known and left open: with the default box ticked, these models read
-      // some stored method parameters that the layer dialog may leave at 0,
-      // so they are not judged yet (a file the dialogs wrote must open).
+      // Left unjudged on purpose: with the default box ticked these models
+      // still read some stored method parameters. The layer dialog stores
+      // its proposals there (tests/input_soil/tied_parameters_test.cpp),
+      // but a file written otherwise may hold 0 and must open without a
+      // word.
       if (state.defaultsTicked && f.layer == 1 && f.slot >= 3 && f.slot <= 7 &&
           state.model != kGeneralRock)
         continue;
