@@ -264,10 +264,11 @@ const ValueRule* MethodParamRule(int model, int row) {
 namespace {
 
 // The method parameters left unjudged while the layer's "Resistance
-// Parameters (Default)" box is ticked: the layer dialog leaves them as it
-// pleases then (0 among them), and a file it wrote must open without a
-// word. The general rock model is judged: its defaults are stored, and the
-// analysis reads slots 3 to 7 either way.
+// Parameters (Default)" box is ticked: the layer dialog stores its
+// proposals there, but a file written otherwise (by hand, or a layer that
+// passed through another soil type) may hold 0, and such a file must open
+// without a word. The general rock model is judged: its defaults are
+// stored, and the analysis reads slots 3 to 7 either way.
 bool ProposedWhileDefault(int model, int slot) {
   if (slot < 3 || slot > 7 || model == kGeneralRock || IsSptModel(model)) return false;
   const ModelUnits units = ModelUnitsOf(model);
