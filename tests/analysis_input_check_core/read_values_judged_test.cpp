@@ -20,6 +20,7 @@
 #include "project/core/project_record.h"
 #include "project/core/units.h"
 #include "project/core/value_rules.h"
+#include "support/input_reals.h"
 
 namespace {
 
@@ -88,28 +89,20 @@ struct RealField {
 
 // Every real of the input as the record walk lists it (a value the record
 // states twice once), with the mirror the reader fills beside it.
-class RealCollector : public RecordVisitorDefaults {
- public:
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(FixedText<N>&, const FieldRule&) {}
-  template <class T>
-  void Int(T&, const FieldRule&) {}
-  void Real(double& value, const FieldRule& rule, double* mirror) {
-    if (rule.restated) return;
-    // Layer parameters come eight to a layer, slot 1 first.
-    const int slot = rule.code == 46 ? slots_++ % kLayerParamSlots + 1 : 0;
-    fields.push_back(
-        {&value, mirror, rule.layer, slot,
-         std::string(rule.value != nullptr ? rule.value->name : "?") + FieldPlace(rule)});
-  }
-  bool InputEnds() const { return false; }
+std::vector<RealField> InputRealFields(ProjectDataSet& project) {
+  InputReals walk;
+  WalkProjectInput(walk, project);
   std::vector<RealField> fields;
-
- private:
-  int slots_ = 0;
-};
+  int slots = 0;
+  for (const InputReals::Entry& e : walk.reals) {
+    // Layer parameters come eight to a layer, slot 1 first.
+    const int slot = e.rule.code == 46 ? slots++ % kLayerParamSlots + 1 : 0;
+    fields.push_back(
+        {e.where, e.mirror, e.rule.layer, slot,
+         std::string(e.rule.value != nullptr ? e.rule.value->name : "?") + FieldPlace(e.rule)});
+  }
+  return fields;
+}
 
 struct State {
   std::string name;
@@ -230,9 +223,7 @@ TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) 
     ASSERT_EQ(CheckAnalysisInput(*project), kInputAccepted);
     ASSERT_EQ(FindRuleBreaches(*project).count, 0) << FindRuleBreaches(*project).first;
     const std::vector<double> base = RunOf(*project);
-    RealCollector fields;
-    WalkProjectInput(fields, *project);
-    for (const RealField& f : fields.fields) {
+    for (const RealField& f : InputRealFields(*project)) {
       if (state.onlyLayer != 0 && f.layer != state.onlyLayer) continue;
       // Left unjudged on purpose: with the default box ticked these models
       // still read some stored method parameters. The layer dialog stores

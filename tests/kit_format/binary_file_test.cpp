@@ -13,32 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class BinaryFile : public ::testing::Test {
+class BinaryFile : public ::testing::Test, protected ScratchFolder {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("morvane_binfile_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  // The names in the test's folder, sorted: what a save left behind.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  fs::path dir_;
+  BinaryFile() : ScratchFolder("morvane_binfile_") {}
 };
 
 TEST_F(BinaryFile, WritesLittleEndianFieldsAndReadsThemBack) {

@@ -18,38 +18,20 @@
 #include <vector>
 
 #include "kit/binary_file.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Save : public ::testing::Test {
+class Save : public ::testing::Test, protected ScratchFolder {
  protected:
-  void SetUp() override {
-    kit::test::ClearFileSeams();
-    dir_ = fs::temp_directory_path() / ("morvane_save_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    kit::test::ClearFileSeams();
-    fs::remove_all(dir_);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  Save() : ScratchFolder("morvane_save_") {}
+  void SetUp() override { kit::test::ClearFileSeams(); }
+  void TearDown() override { kit::test::ClearFileSeams(); }
   static void Spit(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  fs::path dir_;
 };
 
 // A lock on a file, as a save that is still running holds on its temporary.

@@ -116,24 +116,15 @@ TEST(PYCurveDisplay, EveryNodeOfAFullPileFillsItsColumn) {
 // back. Every displayed curve must be the set-up's node, the same in both
 // unit systems.
 TEST(PYCurveDisplay, EveryCurveIsTheSetUpsNodeInBothUnitSystems) {
-  struct Case {
-    const char* name;
-    double top, L;
-    int n, boundaryNode;
-  } cases[] = {
-      {"2 m of air, 20 m in 60", 2, 20, 60, 7},
-      {"0.9 m of air, 9 m in 30", 0.9, 9, 30, 4},
-      {"0.8 m of air, 16 m in 100", 0.8, 16, 100, 6},
-  };
-  auto there = [](double m) { return m * kLengthToEnglish * kLengthToSI; };
-  for (const Case& c : cases) {
+  using pyfixtures::ThereAndBack;
+  for (const pyfixtures::BoundaryCase& c : pyfixtures::kBoundaryCases) {
     SCOPED_TRACE(c.name);
     const auto lateral = std::make_unique<LateralInput>();
     auto display = [&](bool english) {
       auto p = std::make_unique<ProjectDataSet>(LateralProject(c.n));
-      p->Options.PL = english ? there(c.L) : c.L;
-      p->Soil.LayerThk[1] = english ? there(c.top) : c.top;
-      p->Soil.LayerThk[2] = english ? there(40 - c.top) : 40 - c.top;
+      p->Options.PL = english ? ThereAndBack(c.L) : c.L;
+      p->Soil.LayerThk[1] = english ? ThereAndBack(c.top) : c.top;
+      p->Soil.LayerThk[2] = english ? ThereAndBack(40 - c.top) : 40 - c.top;
       p->Soil.LayerType[1] = kNullMaterial;
       for (int k = 1; k <= 8; ++k) p->Soil.LayerParams(k, 1) = 0;
       p->Soil.LayerParams(6, 1) = 11;

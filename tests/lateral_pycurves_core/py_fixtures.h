@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lateral/core/pycurves/py_nodes.h"
+#include "project/core/units.h"
 
 namespace pyfixtures {
 
@@ -78,5 +79,23 @@ inline Profile FiftyLayerProfile() {
   }
   return p;
 }
+
+// Piles whose node `boundaryNode` sits on the boundary `top` m down between
+// air above and soil below: the boundary falls on a node in SI, and may
+// fall a hair off it once the lengths have been to feet and back.
+struct BoundaryCase {
+  const char* name;
+  double top, L;
+  int n, boundaryNode;
+};
+inline constexpr BoundaryCase kBoundaryCases[] = {
+    {"2 m of air, 20 m in 60", 2, 20, 60, 7},
+    {"0.9 m of air, 9 m in 30", 0.9, 9, 30, 4},
+    {"0.8 m of air, 16 m in 100", 0.8, 16, 100, 6},
+};
+
+// A length in metres after a trip to feet and back, as an English project
+// holds it.
+inline double ThereAndBack(double m) { return m * kLengthToEnglish * kLengthToSI; }
 
 }  // namespace pyfixtures

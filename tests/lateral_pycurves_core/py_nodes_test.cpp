@@ -116,26 +116,17 @@ TEST(SetupPYNodes, NodesAtAndBelowTheProfileTakeTheLastLayer) {
 // clay, a 20 m pile in 60 elements: node 7 became air), so an English
 // project's pile was softer than its SI twin's.
 TEST(SetupPYNodes, ANodeOnABoundaryTakesTheLayerBelowInBothUnitSystems) {
-  struct Case {
-    const char* name;
-    double top, L;
-    int n, boundaryNode;
-  } cases[] = {
-      {"2 m of air, 20 m in 60", 2, 20, 60, 7},
-      {"0.9 m of air, 9 m in 30", 0.9, 9, 30, 4},
-      {"0.8 m of air, 16 m in 100", 0.8, 16, 100, 6},
-  };
-  auto there = [](double m) { return m * kLengthToEnglish * kLengthToSI; };
-  for (const Case& c : cases) {
+  using pyfixtures::ThereAndBack;
+  for (const pyfixtures::BoundaryCase& c : pyfixtures::kBoundaryCases) {
     SCOPED_TRACE(c.name);
     auto run = [&](bool english) {
       Profile p;
-      p.Add(kNullMaterial, english ? there(c.top) : c.top, 0, 0, 0, 0, 0, 11)
-          .Add(kCohesiveSoil, english ? there(40 - c.top) : 40 - c.top, 18, 40, 0.01, 0.5, 0, 21,
-               2);
+      p.Add(kNullMaterial, english ? ThereAndBack(c.top) : c.top, 0, 0, 0, 0, 0, 11)
+          .Add(kCohesiveSoil, english ? ThereAndBack(40 - c.top) : 40 - c.top, 18, 40, 0.01, 0.5, 0,
+               21, 2);
       SetupOptions o;
       o.n = c.n;
-      o.L = english ? there(c.L) : c.L;
+      o.L = english ? ThereAndBack(c.L) : c.L;
       return RunSetup(p, o);
     };
     const auto si = run(false);

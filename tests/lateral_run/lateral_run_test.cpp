@@ -52,6 +52,15 @@ class LateralRun : public ProgramTest {
     gProject.Soil.LayerParams(6, 1) = 52;
     gProject.Soil.PMultiplier[1] = 1;
   }
+  // A circular pile of 0.8 m in concrete whose properties agree with its
+  // section, as the unit switch recomputes them.
+  static void CircularPile() {
+    gProject.Pile.SectionType = kCircular;
+    gProject.Pile.SectionDim[1] = 0.8;
+    gProject.Pile.PileDiameter = 0.8;
+    gProject.Pile.SecondMoment = std::numbers::pi * std::pow(0.8, 4) / 64;
+    gProject.Options.PileModulus = 3e7;
+  }
   // Dialog 129 as a page of the lateral input would show it (no command of
   // the main window does), then its button through the program's loop.
   static void PressStartAnalysis() {
@@ -165,13 +174,7 @@ TEST_F(LateralRun, AnEnglishTwinGivesTheResultsOfItsSIProject) {
   auto run = [](const Case& c, bool english) {
     LinearPileProject(40);
     gProject.Options.UnitSystem = kUnitsSI;
-    // A circular pile of 0.8 m whose properties agree with its section, as
-    // the unit switch recomputes them.
-    gProject.Pile.SectionType = kCircular;
-    gProject.Pile.SectionDim[1] = 0.8;
-    gProject.Pile.PileDiameter = 0.8;
-    gProject.Pile.SecondMoment = std::numbers::pi * std::pow(0.8, 4) / 64;
-    gProject.Options.PileModulus = 3e7;
+    CircularPile();
     gProject.Soil.LayerNo = 2;
     gProject.Soil.LayerThk[1] = 6;
     gProject.Soil.LayerThk[2] = 24;
@@ -262,11 +265,7 @@ TEST_F(LateralRun, ANodeOnALayerBoundaryKeepsItsLayerInTheEnglishTwin) {
     LinearPileProject(c.n);
     gProject.Options.UnitSystem = kUnitsSI;
     gProject.Options.PL = c.L;
-    gProject.Pile.SectionType = kCircular;
-    gProject.Pile.SectionDim[1] = 0.8;
-    gProject.Pile.PileDiameter = 0.8;
-    gProject.Pile.SecondMoment = std::numbers::pi * std::pow(0.8, 4) / 64;
-    gProject.Options.PileModulus = 3e7;
+    CircularPile();
     gProject.Soil.LayerNo = 2;
     gProject.Soil.LayerThk[1] = c.air;
     gProject.Soil.LayerThk[2] = c.L - c.air;

@@ -9,6 +9,7 @@
 #include "project/core/project_data.h"
 #include "project/core/project_record.h"
 #include "project/core/value_rules.h"
+#include "support/input_reals.h"
 
 namespace {
 
@@ -255,26 +256,6 @@ TEST(UnitFactors, PairsAreReciprocal) {
 
 namespace {
 
-// Every real of the record with its rule, as the walk lists it.
-class RuledReals : public RecordVisitorDefaults {
- public:
-  struct Entry {
-    double* where;
-    FieldRule rule;
-  };
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(FixedText<N>&, const FieldRule&) {}
-  template <class T>
-  void Int(T&, const FieldRule&) {}
-  void Real(double& value, const FieldRule& rule, double*) {
-    if (!rule.restated) reals.push_back({&value, rule});
-  }
-  bool InputEnds() const { return false; }
-  std::vector<Entry> reals;
-};
-
 TEST(ConvertInputToEnglish, EveryRealTheRunReadsConvertsByTheFamilyOfItsRule) {
   // A value converted by another factor than its rule's leaves the range it
   // kept in SI: a project within every rule would be refused after a unit
@@ -292,11 +273,11 @@ TEST(ConvertInputToEnglish, EveryRealTheRunReadsConvertsByTheFamilyOfItsRule) {
         p.Soil.LayerType[1] = m.material;
         p.Soil.AnalysisModel[1] = m.code;
         p.Soil.StrengthInput[1] = input;
-        RuledReals walk;
+        InputReals walk;
         WalkProjectInput(walk, p);
         for (std::size_t k = 0; k < walk.reals.size(); ++k) *walk.reals[k].where = 1.5 + 0.01 * k;
         ConvertInputToEnglish(p);
-        RuledReals after;
+        InputReals after;
         WalkProjectInput(after, p);
         ASSERT_EQ(after.reals.size(), walk.reals.size());
         for (std::size_t k = 0; k < after.reals.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "curves_fixture.h"
 #include "results/results_ids.h"
 #include "results/tz_curve_plot.h"
+#include "support/drawn_texts.h"
 #include "views/print_copy.h"
 
 namespace {
@@ -21,30 +22,6 @@ using kit::test::DrawnText;
 constexpr int kTzPlotField = 1200;
 constexpr int kLoadSettlementField = 1181;
 constexpr double kPrintScale = 12;
-
-bool Overlap(const DrawnText& a, const DrawnText& b) {
-  return a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 1 &&
-         b.top < a.bottom - 1;
-}
-
-std::string Where(const DrawnText& t) {
-  return "\"" + t.text + "\" at " + std::to_string(t.left) + ".." + std::to_string(t.right) +
-         " x " + std::to_string(t.top) + ".." + std::to_string(t.bottom);
-}
-
-void ExpectApartAndInside(const std::vector<DrawnText>& texts, int width, int height) {
-  ASSERT_FALSE(texts.empty());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const DrawnText& t = texts[i];
-    if (t.text.find_first_not_of(' ') == std::string::npos) continue;
-    EXPECT_GE(t.left, 0) << Where(t);
-    EXPECT_LE(t.right, width) << Where(t);
-    EXPECT_GE(t.top, 0) << Where(t);
-    EXPECT_LE(t.bottom, height) << Where(t);
-    for (std::size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(Overlap(t, texts[j])) << Where(t) << " and " << Where(texts[j]);
-  }
-}
 
 // Curves of `count` sets of 51 points rising to `top`, over 0..`reach`.
 struct Curves {
@@ -130,11 +107,11 @@ TEST_F(CurvesTest, AxisTitlesAndOriginNumbersStayApartOnScreenAndInPrint) {
       EXPECT_TRUE(widest) << c.widest;
       {
         SCOPED_TRACE("screen");
-        ExpectApartAndInside(shown, pic.width, pic.height);
+        ExpectTextsApartAndInside(shown, pic.width, pic.height);
       }
       {
         SCOPED_TRACE("print");
-        ExpectApartAndInside(kit::test::PrintedTexts(kPrintScale), pic.width, pic.height);
+        ExpectTextsApartAndInside(kit::test::PrintedTexts(kPrintScale), pic.width, pic.height);
       }
     }
   }

@@ -13,6 +13,7 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "support/drawn_texts.h"
 #include "support/program_fixture.h"
 #include "views/print_copy.h"
 #include "views/views_ids.h"
@@ -27,31 +28,6 @@ constexpr int kRed = 255;
 // The scale a print to an A4 page at the printer's resolution gives the
 // plot of a 1024 x 768 screen, about.
 constexpr double kPrintScale = 12;
-
-// Two line boxes that share more than the pixel of their leading.
-bool Overlap(const DrawnText& a, const DrawnText& b) {
-  return a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 1 &&
-         b.top < a.bottom - 1;
-}
-
-std::string Where(const DrawnText& t) {
-  return "\"" + t.text + "\" at " + std::to_string(t.left) + ".." + std::to_string(t.right) +
-         " x " + std::to_string(t.top) + ".." + std::to_string(t.bottom);
-}
-
-void ExpectApartAndInside(const std::vector<DrawnText>& texts, int width, int height) {
-  ASSERT_FALSE(texts.empty());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const DrawnText& t = texts[i];
-    if (t.text.find_first_not_of(' ') == std::string::npos) continue;
-    EXPECT_GE(t.left, 0) << Where(t);
-    EXPECT_LE(t.right, width) << Where(t);
-    EXPECT_GE(t.top, 0) << Where(t);
-    EXPECT_LE(t.bottom, height) << Where(t);
-    for (std::size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(Overlap(t, texts[j])) << Where(t) << " and " << Where(texts[j]);
-  }
-}
 
 class PlotTexts : public ProgramTest {
  protected:
@@ -107,14 +83,14 @@ TEST_F(PlotTexts, EveryQuantityOfTheUkAnnexInEnglishUnitsReadsWholeOnScreenAndIn
       }
       ASSERT_NE(unit, nullptr) << "no title ends in its unit";
       ASSERT_NE(axis, nullptr);
-      EXPECT_GE(unit->bottom - unit->top, axis->right - axis->left - 0.5) << Where(*unit);
+      EXPECT_GE(unit->bottom - unit->top, axis->right - axis->left - 0.5) << TextWhere(*unit);
       {
         SCOPED_TRACE("screen");
-        ExpectApartAndInside(shown, pic.width, pic.height);
+        ExpectTextsApartAndInside(shown, pic.width, pic.height);
       }
       {
         SCOPED_TRACE("print");
-        ExpectApartAndInside(kit::test::PrintedTexts(kPrintScale), pic.width, pic.height);
+        ExpectTextsApartAndInside(kit::test::PrintedTexts(kPrintScale), pic.width, pic.height);
       }
     }
   }

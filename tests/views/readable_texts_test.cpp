@@ -12,6 +12,7 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "support/drawn_texts.h"
 #include "support/program_fixture.h"
 #include "views/views_ids.h"
 
@@ -21,36 +22,6 @@ using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
 constexpr int kQuantityCombo = 1170;
-
-// Two line boxes that share more than the pixel or two of their leading.
-bool Overlap(const DrawnText& a, const DrawnText& b) {
-  return a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 1.5 &&
-         b.top < a.bottom - 1.5;
-}
-
-std::string Where(const DrawnText& t) {
-  return "\"" + t.text + "\" at " + std::to_string(static_cast<int>(t.left)) + ".." +
-         std::to_string(static_cast<int>(t.right)) + " x " +
-         std::to_string(static_cast<int>(t.top)) + ".." +
-         std::to_string(static_cast<int>(t.bottom));
-}
-
-// Every text apart from the others and inside `inset` of the picture's
-// edges on every side (the part printing takes).
-void ExpectReadable(const std::vector<DrawnText>& texts, int width, int height, double inset) {
-  ASSERT_FALSE(texts.empty());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const DrawnText& t = texts[i];
-    if (t.text.find_first_not_of(' ') == std::string::npos) continue;
-    EXPECT_GE(t.left, inset * width) << Where(t);
-    EXPECT_LE(t.right, (1 - inset) * width) << Where(t);
-    EXPECT_GE(t.top, inset * height) << Where(t);
-    EXPECT_LE(t.bottom, (1 - inset) * height) << Where(t);
-    for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      EXPECT_FALSE(Overlap(t, texts[j])) << Where(t) << " and " << Where(texts[j]);
-    }
-  }
-}
 
 struct Screen {
   int width, height;
@@ -107,7 +78,8 @@ TEST_F(ReadableTexts, TheTallProfileKeepsItsTextsApartAndInsideThePrint) {
       for (const DrawnText& t : texts)
         numbers += !t.text.empty() && t.text.find_first_not_of("-.0123456789 ") == std::string::npos;
       EXPECT_GT(numbers, 4);
-      ExpectReadable(texts, pic.width, pic.height, 0.01);
+      // Line boxes here may share a pixel or two of their leading.
+      ExpectTextsApartAndInside(texts, pic.width, pic.height, 0.01, 1.5);
     }
   }
 }
@@ -138,7 +110,7 @@ TEST_F(ReadableTexts, TheCapacityPlotKeepsItsNumbersApartAndItsTitleWhole) {
     }
     EXPECT_TRUE(loads);
     EXPECT_TRUE(title);
-    ExpectReadable(texts, pic.width, pic.height, 0.0);
+    ExpectTextsApartAndInside(texts, pic.width, pic.height, 0.0, 1.5);
   }
 }
 

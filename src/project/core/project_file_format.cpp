@@ -337,16 +337,18 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   // they are left out rather than offered as this input's.
   // Nothing but stored results can be shown.
   if (c.ResultsValid != 1) c.ResultsShown = 0;
-  if (current && c.ResultsValid == 1 && c.ResultsShown != 1) {
+  // The input stays, the stored results go, and the note says why.
+  auto dropResults = [&](const char* why) {
     c.ResultsValid = 0;
     c.ResultsShown = 0;
     outcome.resultsDropped = true;
-    outcome.problem = JoinedNote(
-        outcome.problem,
+    outcome.problem = JoinedNote(outcome.problem, why);
+  };
+  if (current && c.ResultsValid == 1 && c.ResultsShown != 1)
+    dropResults(
         "The stored results were saved hidden, as they are once the input changes after a run, "
         "so they may belong to an earlier input; they were left out: run the analysis again to "
         "see them.");
-  }
 
   if (!current) {
     // Values that versions 2.0 and 2.2 do not hold.
@@ -380,15 +382,10 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   // No run leaves results beside factors the code cannot compute with, and
   // design values divided by such a factor would not be numbers: the input
   // stays, the results go until the analysis is run again.
-  if (c.ResultsValid == 1 && !DesignFactorsUsable(d)) {
-    c.ResultsValid = 0;
-    c.ResultsShown = 0;
-    outcome.resultsDropped = true;
-    outcome.problem = JoinedNote(
-        outcome.problem,
+  if (c.ResultsValid == 1 && !DesignFactorsUsable(d))
+    dropResults(
         "The stored results do not belong to the file's design factors and were left out; "
         "review the design factors and run the analysis again.");
-  }
   outcome.accepted = true;
   return outcome;
 }
