@@ -247,10 +247,21 @@ TEST(ProjectFileReader, AFileCutShortIsRefusedAtEveryLength) {
   // file without results must be refused.
   layout::Fixture f;
   const std::string file = SerializeProjectFile(f.project, 9, *f.results);
+  // Each prefix is read into the same fresh data, copied in rather than
+  // allocated anew: the result set is megabytes, and a new one per prefix
+  // was most of this test's time.
+  const ProjectDataSet freshProject;
+  const auto freshResults = std::make_unique<ResultDataSet>();
+  auto project = std::make_unique<ProjectDataSet>();
+  auto results = std::make_unique<ResultDataSet>();
   for (std::size_t n = 0; n < file.size(); ++n) {
-    Read r(file.substr(0, n));
-    EXPECT_FALSE(r.outcome.accepted) << n;
-    EXPECT_FALSE(r.outcome.problem.empty()) << n;
+    *project = freshProject;
+    *results = *freshResults;
+    int plot = -7;
+    const ProjectFileReadOutcome outcome =
+        ParseProjectFile(std::string_view(file).substr(0, n), *project, plot, *results);
+    EXPECT_FALSE(outcome.accepted) << n;
+    EXPECT_FALSE(outcome.problem.empty()) << n;
   }
 }
 
