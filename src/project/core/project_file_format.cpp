@@ -331,10 +331,6 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     }
   }
 
-  // Results stored valid but hidden were hidden because the input changed
-  // after the run (a run leaves its valid results shown, and earlier
-  // builds saved them so after an edit): they may be another input's, so
-  // they are left out rather than offered as this input's.
   // Nothing but stored results can be shown.
   if (c.ResultsValid != 1) c.ResultsShown = 0;
   // The input stays, the stored results go, and the note says why.
@@ -344,6 +340,10 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     outcome.resultsDropped = true;
     outcome.problem = JoinedNote(outcome.problem, why);
   };
+  // Results stored valid but hidden were hidden because the input changed
+  // after the run (a run leaves its valid results shown, and earlier
+  // builds saved them so after an edit): they may be another input's, so
+  // they are left out rather than offered as this input's.
   if (current && c.ResultsValid == 1 && c.ResultsShown != 1)
     dropResults(
         "The stored results were saved hidden, as they are once the input changes after a run, "
