@@ -39,6 +39,7 @@ constexpr int kSettlementLength = 1084, kAxialForce = 1083;
 constexpr int kSettlementMethodCombo = 1254;
 constexpr int kOptionOk = 1248, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
 constexpr int kSoilOk = 1097, kLayerList = 1005;
+constexpr int kLevelInfoCheck = 1394;
 constexpr int kOptionFields[] = {1042, 1175, 1160, 1159};
 constexpr int kFlemingFields[] = {1255, 1484, 1485};
 
@@ -332,6 +333,13 @@ TEST_P(FieldRulesAtEdges, EveryProjectTheDialogsMakeOpensAsItWasSaved) {
   // user's project on the next opening, the fault this rule removes.
   const auto [units, high] = GetParam();
   NewProjectIn(units);
+  // The profile redrawn after every press is not what is checked here; its
+  // elevation scale, thousands of ticks at these extreme values, took most
+  // of the time. The user turns it off as the display settings offer.
+  Menu(cmd::DisplaySettingsButton);
+  kit::test::ClickCheck(kDisplayOptionsDialog, kLevelInfoCheck);
+  Press(kDisplayOptionsDialog, kDisplayOk);
+  ASSERT_EQ(gView.DisplayOptions.LevelInfo, 0);
   OptionsAtEdge(high);
   SectionsAtEdge(high);
   DesignCodesAtEdge(high);
