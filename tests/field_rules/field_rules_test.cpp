@@ -29,6 +29,7 @@
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"
 #include "project_file_core/layout_builder.h"
+#include "support/bare_profile.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -39,7 +40,6 @@ constexpr int kSettlementLength = 1084, kAxialForce = 1083;
 constexpr int kSettlementMethodCombo = 1254;
 constexpr int kOptionOk = 1248, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
 constexpr int kSoilOk = 1097, kLayerList = 1005;
-constexpr int kLevelInfoCheck = 1394;
 constexpr int kOptionFields[] = {1042, 1175, 1160, 1159};
 constexpr int kFlemingFields[] = {1255, 1484, 1485};
 
@@ -131,7 +131,7 @@ std::string Typed(double v) {
   return b;
 }
 
-class FieldRules : public ProgramTest {
+class FieldRules : public BareProfileTest {
  protected:
   void NewProjectIn(int units) {
     StartWithNewProject();
@@ -333,13 +333,8 @@ TEST_P(FieldRulesAtEdges, EveryProjectTheDialogsMakeOpensAsItWasSaved) {
   // user's project on the next opening, the fault this rule removes.
   const auto [units, high] = GetParam();
   NewProjectIn(units);
-  // The profile redrawn after every press is not what is checked here; its
-  // elevation scale, thousands of ticks at these extreme values, took most
-  // of the time. The user turns it off as the display settings offer.
-  Menu(cmd::DisplaySettingsButton);
-  kit::test::ClickCheck(kDisplayOptionsDialog, kLevelInfoCheck);
-  Press(kDisplayOptionsDialog, kDisplayOk);
-  ASSERT_EQ(gView.DisplayOptions.LevelInfo, 0);
+  // The profile redrawn after each press is not what is checked here.
+  TurnProfileTextsOff();
   OptionsAtEdge(high);
   SectionsAtEdge(high);
   DesignCodesAtEdge(high);

@@ -25,6 +25,7 @@
 #include "project/core/project_data.h"
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"
+#include "support/bare_profile.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr int kPileApply = 1246, kPileTypeCombo = 1124, kSettlementMethodCombo =
 constexpr int kOptionOk = 1248, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
 constexpr int kSoilOk = 1097, kDowndragOk = 1407;
 constexpr int kDowndragGrid = 1404, kDowndragTick = 1, kDowndragForce = 6;
-constexpr int kLevelInfoCheck = 1394;
 
 // A number written at `at`: a sign, digits, a decimal point only where a
 // digit follows it, an exponent.
@@ -80,7 +80,7 @@ struct Reach {
   bool onlyInSomeStates = false;  // a soil layer field the layer's state may hide
 };
 
-class ShownBounds : public ProgramTest {
+class ShownBounds : public BareProfileTest {
  protected:
   static std::string LastMessage() {
     const auto& shown = kit::test::MessageBoxes();
@@ -342,13 +342,8 @@ TEST_P(ShownBoundsIn, EveryBoundARefusalStatesIsTakenWhenTyped) {
   StartWithNewProject();
   if (GetParam() == kUnitsEnglish) Menu(cmd::EnglishUnits);
   ASSERT_EQ(gProject.Options.UnitSystem, GetParam());
-  // The profile redrawn after every press is not what is checked here; its
-  // elevation scale, thousands of ticks at these extreme values, took most
-  // of the time. The user turns it off as the display settings offer.
-  Menu(cmd::DisplaySettingsButton);
-  kit::test::ClickCheck(kDisplayOptionsDialog, kLevelInfoCheck);
-  Press(kDisplayOptionsDialog, kDisplayOk);
-  ASSERT_EQ(gView.DisplayOptions.LevelInfo, 0);
+  // The profile redrawn after each press is not what is checked here.
+  TurnProfileTextsOff();
   // Fleming's dialog is offered once the options choose his method; the
   // internal shaft factor is typed where the plug is left out.
   Menu(cmd::AnalysisOption);
