@@ -29,6 +29,7 @@
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"
 #include "project_file_core/layout_builder.h"
+#include "support/bare_profile.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -130,7 +131,7 @@ std::string Typed(double v) {
   return b;
 }
 
-class FieldRules : public ProgramTest {
+class FieldRules : public BareProfileTest {
  protected:
   void NewProjectIn(int units) {
     StartWithNewProject();
@@ -332,6 +333,8 @@ TEST_P(FieldRulesAtEdges, EveryProjectTheDialogsMakeOpensAsItWasSaved) {
   // user's project on the next opening, the fault this rule removes.
   const auto [units, high] = GetParam();
   NewProjectIn(units);
+  // The profile redrawn after each press is not what is checked here.
+  TurnProfileTextsOff();
   OptionsAtEdge(high);
   SectionsAtEdge(high);
   DesignCodesAtEdge(high);

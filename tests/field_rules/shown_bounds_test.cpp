@@ -25,6 +25,7 @@
 #include "project/core/project_data.h"
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"
+#include "support/bare_profile.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ struct Reach {
   bool onlyInSomeStates = false;  // a soil layer field the layer's state may hide
 };
 
-class ShownBounds : public ProgramTest {
+class ShownBounds : public BareProfileTest {
  protected:
   static std::string LastMessage() {
     const auto& shown = kit::test::MessageBoxes();
@@ -341,6 +342,8 @@ TEST_P(ShownBoundsIn, EveryBoundARefusalStatesIsTakenWhenTyped) {
   StartWithNewProject();
   if (GetParam() == kUnitsEnglish) Menu(cmd::EnglishUnits);
   ASSERT_EQ(gProject.Options.UnitSystem, GetParam());
+  // The profile redrawn after each press is not what is checked here.
+  TurnProfileTextsOff();
   // Fleming's dialog is offered once the options choose his method; the
   // internal shaft factor is typed where the plug is left out.
   Menu(cmd::AnalysisOption);

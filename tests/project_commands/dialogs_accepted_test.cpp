@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/view_state.h"
@@ -92,7 +92,10 @@ class DialogsAccepted : public LayeredProjectLoop {
     Remember();
   }
 
+  // Before the checks start nothing is compared, so the reference is only
+  // taken once they do.
   void Remember() {
+    if (!checking_) return;
     reference_ = Fields();
     referenceBytes_ = ResultBytes();
   }
@@ -104,17 +107,19 @@ class DialogsAccepted : public LayeredProjectLoop {
   }
   // The stored results as the file holds them.
   static std::string ResultBytes() {
-    auto none = std::make_unique<ResultDataSet>(gResults);
-    none->Capacity.ResultsValid = 0;
-    const std::string input = SerializeProjectFile(gProject, gView.SelectedResultPlot, *none);
+    // The file without results gives where they start; the flag is set
+    // back at once rather than copying the whole result set for it.
+    const int valid = std::exchange(gResults.Capacity.ResultsValid, 0);
+    const std::string input = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+    gResults.Capacity.ResultsValid = valid;
     return SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults).substr(input.size());
   }
 
   // The record as remembered, field by field; then the whole file with its
   // stored results (bit for bit: a run of the same input gives the same).
   void ExpectUnchanged(const std::string& after, bool withResults = true) {
-    if (!checking_) return Remember();
-    const auto now = Fields();
+    if (!checking_) return;
+    auto now = Fields();
     ASSERT_EQ(now.size(), reference_.size()) << after;
     int reported = 0;
     for (std::size_t k = 0; k < now.size() && reported < 40; ++k) {
@@ -123,11 +128,14 @@ class DialogsAccepted : public LayeredProjectLoop {
       ADD_FAILURE() << after << ": field #" << k << " (code " << now[k].code << ") was "
                     << reference_[k].text << ", now " << now[k].text;
     }
+    std::string bytes = ResultBytes();
     if (reported == 0 && withResults) {
-      EXPECT_TRUE(ResultBytes() == referenceBytes_) << after << ": stored results";
+      EXPECT_TRUE(bytes == referenceBytes_) << after << ": stored results";
     }
-    // A fault is reported once, where it happens.
-    Remember();
+    // A fault is reported once, where it happens: what was just read
+    // becomes the reference, without walking the record again.
+    reference_ = std::move(now);
+    referenceBytes_ = std::move(bytes);
     EXPECT_TRUE(kit::test::MessageBoxes().empty()) << after << ": " << LastMessage();
   }
 
