@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "analysis/analysis_report.h"
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/capacity_profile.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
-#include "base/core/command_ids.h"
 #include "base/window_ids.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
@@ -20,22 +18,10 @@
 #include "project/core/units.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"
+#include "project/result_commands.h"
 #include "views/main_view.h"
 
 namespace {
-
-// The result commands of the main menu and their tool-bar twins in the
-// picture pane.
-struct ResultCommand {
-  int menu, button;
-};
-constexpr ResultCommand kAnalysisResults{cmd::AnalysisResults, cmd::AnalysisResultsButton};
-constexpr ResultCommand kTzCurves{cmd::TzCurvePlot, cmd::TzCurvesButton};
-constexpr ResultCommand kQwCurve{cmd::QwCurvePlot, cmd::QwCurveButton};
-constexpr ResultCommand kLoadSettlement{cmd::LoadSettlement, cmd::LoadSettlementButton};
-constexpr ResultCommand kLoadDistribution{cmd::LoadDistribution, cmd::LoadDistributionButton};
-
-void SetCommand(int command, bool enabled) { kit::WMenuSetState(command, 1, enabled ? 1 : 0); }
 
 // A run without load settles nothing; the resistances along the settlement
 // model still describe the pile and feed the curve sets.
@@ -87,10 +73,7 @@ void RunAnalysis() {
   cap.ShaftCapacity.fill(0.0);
   cap.BaseCapacity.fill(0.0);
 
-  kit::KitSelectWindow(kPicturePane);
-  for (const ResultCommand& c :
-       {kAnalysisResults, kTzCurves, kQwCurve, kLoadSettlement, kLoadDistribution})
-    SetCommand(c.button, false);
+  GreyResultButtons();
 
   const int checkCode = CheckAnalysisInput(project);
 
@@ -146,19 +129,9 @@ void RunAnalysis() {
 
   const bool valid = keptStatus == kStatusCompleted;
   const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;
-  const std::pair<ResultCommand, bool> offered[] = {
-      {kAnalysisResults, computed},
-      // The curves of a refused run would be an earlier run's.
-      {kTzCurves, computed && loadTransferKept},
-      {kQwCurve, computed && loadTransferKept},
-      // Curves of a run that did not converge are not offered.
-      {kLoadSettlement, valid},
-      {kLoadDistribution, valid && loadTransferKept},
-  };
-  kit::KitSelectWindow(kPicturePane);
-  for (const auto& [c, on] : offered) SetCommand(c.button, on);
-  kit::KitSelectWindow(kMainWindow);
-  for (const auto& [c, on] : offered) SetCommand(c.menu, on);
+  // The curves of a refused run would be an earlier run's; those of a run
+  // that did not converge are not offered.
+  OfferResultCommands({computed, valid, loadTransferKept});
   cap.ResultsValid = valid ? 1 : 0;
 
   const std::string path = ProjectSavePath();

@@ -1,23 +1,16 @@
 #include "project/compare.h"
 
 #include "base/core/text.h"
-#include "base/window_ids.h"
 #include "kit/binary_file.h"
 #include "kit/trace.h"
-#include "kit/windows.h"
 #include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
+#include "project/result_commands.h"
 #include "views/main_view.h"
 
 namespace {
-
-// Result commands of the picture pane's tool bar and of the Display menu.
-constexpr int kResultToolBarButtons[] = {40103, 40102, 40114, 40105, 40109};
-constexpr int kResultMenuItems[] = {40050, 40030, 40036, 40062, 40046};
-constexpr int kMenuEnable = 1;
-constexpr int kGreyed = 0;
 
 // The whole of the file at `path`; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -52,10 +45,7 @@ int InputDifferenceFromFile(const std::string& path) {
 
 void InvalidateResults(int code) {
   if (code <= 0) return;
-  kit::KitSelectWindow(kPicturePane);
-  for (int item : kResultToolBarButtons) kit::WMenuSetState(item, kMenuEnable, kGreyed);
-  kit::KitSelectWindow(kMainWindow);
-  for (int item : kResultMenuItems) kit::WMenuSetState(item, kMenuEnable, kGreyed);
+  GreyResultCommands();
   // Results of another input are no results of this one: kept valid, a
   // later save would store them as this input's, and the reopened project
   // would show them as if it had been run.

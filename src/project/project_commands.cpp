@@ -25,6 +25,7 @@
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
+#include "project/result_commands.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
 #include "views/views_ids.h"
@@ -57,19 +58,6 @@ constexpr int kSaveAsFlags = 43;
 // it and it has no resource, so loading it only put an error in the trace.
 constexpr std::array<int, 15> kProjectDialogs = {120, 110, 104, 165, 103, 143, 105, 101,
                                                  131, 127, 137, 126, 133, 144, 130};
-
-// The result commands and their tool-bar twins on the picture pane.
-struct ResultCommand {
-  int item;
-  int twin;
-};
-constexpr ResultCommand kAnalysisResultsCmd{cmd::AnalysisResults, cmd::AnalysisResultsButton};
-constexpr ResultCommand kTzCurvesCmd{cmd::TzCurvePlot, cmd::TzCurvesButton};
-constexpr ResultCommand kQwCurveCmd{cmd::QwCurvePlot, cmd::QwCurveButton};
-constexpr ResultCommand kLoadSettlementCmd{cmd::LoadSettlement, cmd::LoadSettlementButton};
-constexpr ResultCommand kLoadDistributionCmd{cmd::LoadDistribution, cmd::LoadDistributionButton};
-constexpr std::array<ResultCommand, 5> kResultCommands = {
-    kAnalysisResultsCmd, kTzCurvesCmd, kQwCurveCmd, kLoadSettlementCmd, kLoadDistributionCmd};
 
 bool Blank(const std::string& s) { return Trim(s).empty(); }
 
@@ -106,13 +94,6 @@ void ShowProjectPath(const std::string& path) {
   kit::KitSelectWindow(kMainWindow);
   kit::WindowTitle("Morvane  -  [" + Trim(path) + "]");
   kit::WindowOutStatusBar(3, path);
-}
-
-void SetResultCommand(const ResultCommand& c, bool on) {
-  kit::KitSelectWindow(kPicturePane);
-  kit::WMenuSetState(c.twin, 1, on ? 1 : 0);
-  kit::KitSelectWindow(kMainWindow);
-  kit::WMenuSetState(c.item, 1, on ? 1 : 0);
 }
 
 bool WindowDivided() {
@@ -232,7 +213,7 @@ void BuildProjectWindow() {
   kit::WindowOutStatusBar(2, kVersionText);
 
   EnableSaveCommands(0);
-  for (const ResultCommand& c : kResultCommands) SetResultCommand(c, false);
+  GreyResultCommands();
 
   for (int d : kProjectDialogs) kit::WDialogLoad(d);
   EnableRunAnalysis();
@@ -364,15 +345,10 @@ void TickDesignCode(int code) {
 }
 
 void SetResultCommandsForOpenedFile() {
-  // A file without valid results has none to show: the reader has dropped
-  // whatever the project before left in memory.
+  // A file holds results only when they are valid: the reader has dropped
+  // any others, and whatever the project before left in memory.
   const bool valid = gResults.Capacity.ResultsValid == 1;
-  const bool loadTransfer = gProject.Options.SettlementMethod == kLoadTransferMethod;
-  SetResultCommand(kAnalysisResultsCmd, valid);
-  SetResultCommand(kTzCurvesCmd, valid && loadTransfer);
-  SetResultCommand(kQwCurveCmd, valid && loadTransfer);
-  SetResultCommand(kLoadSettlementCmd, valid);
-  SetResultCommand(kLoadDistributionCmd, valid && loadTransfer);
+  OfferResultCommands({valid, valid, gProject.Options.SettlementMethod == kLoadTransferMethod});
 }
 
 void NewProjectCommand() {

@@ -9,6 +9,7 @@
 #include "kit/dialogs.h"
 #include "kit/format.h"
 #include "kit/graphics.h"
+#include "project/core/design_code_texts.h"
 #include "project/core/project_data.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
@@ -77,24 +78,8 @@ std::vector<std::string> ResultQuantityEntries(int designCode) {
 }
 
 std::string AnalysisResultsCaption(int designCode) {
-  switch (designCode) {
-    case kWorkingLoad:
-      return "Analysis Results - Working Load Design Method";
-    case kAashto:
-      return "Analysis Results - Limit State Design - ASSHTO";
-    case kEc7UkAnnex:
-      return "Analysis Results - Limit State Design- Eurocode 7 (DA1)";
-    case kEc7Others:
-      return "Analysis Results - Limit State Design- Eurocode 7 (Others)";
-    case kAs2159:
-      return "Analysis Results - Limit State Design - AS 2159";
-    case kEc7Singapore:
-      return "Analysis Results - Eurocode 7 Singapore Annex";
-    case kEc7Malaysia:
-      return "Analysis Results - Eurocode 7 Malaysia Annex";
-    default:
-      return "Analysis Results";
-  }
+  const std::string name = DesignCodeName(designCode);
+  return name.empty() ? "Analysis Results" : "Analysis Results - " + name;
 }
 
 void ShowAnalysisResultsDialog() {

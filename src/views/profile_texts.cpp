@@ -79,27 +79,6 @@ std::string AxialForceText(const ProjectDataSet& p) {
          (Si(p) ? " (kN)" : " (tons)");
 }
 
-std::string DesignCodeName(int designCode) {
-  switch (designCode) {
-    case kWorkingLoad:
-      return "Working Load Design Method";
-    case kAashto:
-      return "Limit State Design - ASSHTO";
-    case kEc7UkAnnex:
-      return "Limit State Design - Eurocode 7 (DA1)";
-    case kEc7Others:
-      return "Limit State Design - Eurocode 7 (Others)";
-    case kAs2159:
-      return "Limit State Design - AS 2159";
-    case kEc7Singapore:
-      return "Limit State Design - Eurocode 7 Singapore Annex";
-    case kEc7Malaysia:
-      return "Limit State Design - Eurocode 7 Malaysia Annex";
-    default:
-      return {};
-  }
-}
-
 void PileSectionBlock(const ProjectDataSet& p, std::string& labels, std::string& values) {
   const PileData& pile = p.Pile;
   const bool si = Si(p);
@@ -157,27 +136,6 @@ std::string QuantityUnitText(int k, int unitSystem) {
   const bool si = unitSystem == kUnitsSI;
   if (k == 1) return si ? " (kPa)" : " (lbs/ft^2)";
   return si ? " (kN)" : " (tons)";
-}
-
-std::string DesignCodeSuffix(int designCode) {
-  switch (designCode) {
-    case kWorkingLoad:
-      return " - (Working Load Approach) ";
-    case kAashto:
-      return " - (ASSHTO) ";
-    case kEc7UkAnnex:
-      return " - (Eurocode 7 - UK Annex) ";
-    case kEc7Others:
-      return " - (Eurocode 7 - Others) ";
-    case kAs2159:
-      return " - (AUS - 2159) ";
-    case kEc7Singapore:
-      return " - (Eurocode 7 - Singapore Annex) ";
-    case kEc7Malaysia:
-      return " - (Eurocode 7 - Malaysia Annex) ";
-    default:
-      return {};
-  }
 }
 
 std::string CapacityPlotTitle(const ProjectDataSet& p, const std::string& quantityTitle, int k) {

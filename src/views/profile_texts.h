@@ -5,6 +5,7 @@
 // descriptor with the blanks around them removed.
 #include <string>
 
+#include "project/core/design_code_texts.h"
 #include "project/core/project_data.h"
 
 // A number by its edit descriptor, leading and trailing blanks removed.
@@ -24,14 +25,10 @@ std::string PileLengthText(const ProjectDataSet& p);
 std::string AxialForceText(const ProjectDataSet& p);
 // Label and value columns of the pile-section block.
 void PileSectionBlock(const ProjectDataSet& p, std::string& labels, std::string& values);
-std::string DesignCodeName(int designCode);
 
 // " (kPa)" / " (lbs/ft^2)" for quantity 1 (a unit resistance), " (kN)" /
 // " (tons)" for the forces.
 std::string QuantityUnitText(int k, int unitSystem);
-// " - (Working Load Approach) ", ... the code suffix of the capacity plot's
-// title; empty for an unknown code.
-std::string DesignCodeSuffix(int designCode);
 // The capacity plot's title: the quantity's title, the code suffix, and the
 // plug condition of a driven H or pipe section, with the unit.
 std::string CapacityPlotTitle(const ProjectDataSet& p, const std::string& quantityTitle, int k);

@@ -86,16 +86,45 @@ TEST_F(WindowFrameFit, TheMainWindowAndTheResultDialogsLieWithinTheScreen) {
 
 TEST_F(WindowFrameFit, AWindowAskedToStandOffTheScreenIsMovedBackWhole) {
   // Wrong: a place asked for the window itself left its title bar above the
-  // screen, where the window can no longer be taken and moved.
+  // screen, where the window can no longer be taken and moved; a place off
+  // the screen's edges left part of the window beyond them.
   const Screen s{1024, 768, 30};
   OnScreenWithFrames(s);
   StartWithNewProject();
   kit::WDialogLoad(kLoadSettlementDialog);
   kit::WDialogShow(10, 0);
-  const ScreenRect frame = kit::test::DialogFrameOnScreen(kLoadSettlementDialog);
-  EXPECT_TRUE(Within(frame, s)) << Text(frame);
-  EXPECT_EQ(frame.x, 10);
-  EXPECT_EQ(frame.y, 0);
+  const ScreenRect size = kit::test::DialogFrameOnScreen(kLoadSettlementDialog);
+  ASSERT_TRUE(Within(size, s)) << Text(size);
+  // A place on the screen is where the frame goes.
+  EXPECT_EQ(size.x, 10);
+  EXPECT_EQ(size.y, 0);
+  kit::WDialogHide();
+
+  // A place beyond an edge: the frame moves back against that edge, whole,
+  // its size as it was.
+  const int right = s.width - size.width, bottom = s.height - size.height;
+  const struct {
+    int x, y;
+    int frameX, frameY;
+  } places[] = {
+      {-60, -40, 0, 0},
+      {10, -200, 10, 0},
+      {s.width - 20, bottom / 2, right, bottom / 2},
+      {s.width + 300, s.height + 300, right, bottom},
+      {-500, s.height - 50, 0, bottom},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    kit::WDialogSelect(kLoadSettlementDialog);
+    kit::WDialogShow(p.x, p.y);
+    const ScreenRect frame = kit::test::DialogFrameOnScreen(kLoadSettlementDialog);
+    EXPECT_TRUE(Within(frame, s)) << Text(frame);
+    EXPECT_EQ(frame.x, p.frameX) << Text(frame);
+    EXPECT_EQ(frame.y, p.frameY) << Text(frame);
+    EXPECT_EQ(frame.width, size.width);
+    EXPECT_EQ(frame.height, size.height);
+    kit::WDialogHide();
+  }
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_F(Refusals, EveryDialogStaysOpenOnTheRefusedFieldAndKeepsTheStoredValue) {
        Form(kEc7Others).okButton, "Model Factor, γRd must be from 0.01 to 100."},
       {"Singapore, OK", cmd::Ec7Singapore, 0, kEc7SingaporeDialog, 1423, "-5", kEc7SingaporeDialog,
        Form(kEc7Singapore).okButton, "Factored Load - Compression (kN) must be from 0 to 100000."},
+      {"Malaysia, OK", cmd::Ec7Malaysia, 0, kEc7MalaysiaDialog, 1423, "-5", kEc7MalaysiaDialog,
+       Form(kEc7Malaysia).okButton, "Factored Load - Compression (kN) must be from 0 to 100000."},
       {"Malaysia, close box", cmd::Ec7Malaysia, 0, kEc7MalaysiaDialog, 1424, "-5",
        kEc7MalaysiaDialog, kCloseBox, "Factored Load - Tension (kN) must be from 0 to 100000."},
       {"Fleming, OK", cmd::Fleming, 0, kFlemingDialog, 1485, "0", kFlemingDialog, kFlemingOk,

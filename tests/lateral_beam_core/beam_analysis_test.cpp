@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beam_fixtures.h"
+#include "lateral/core/beam/arc_length_step.h"
 #include "lateral/core/beam/beam_solver.h"
 
 namespace {
@@ -221,30 +222,36 @@ TEST(LateralBeamAnalysis, ASofteningRockPileRunsThroughItsLimitPoint) {
 }
 
 // Wrong: the step after an accepted one is sized otherwise than the arc
-// control says: growing by sqrt(8 / iterations) up to a load factor of
-// 0.85, aimed at the full load beyond it but never longer than the arc
-// just used, never beyond the cap. Values worked by hand.
+// control says: growing by sqrt(steady / iterations) up to a load factor of
+// 0.85 (the lateral analysis keeps the arc at 8 iterations, the older
+// axial solver at 2), aimed at the full load beyond it but never longer
+// than the arc just used, never beyond the cap. Values worked by hand.
 TEST(NextArcLength, GrowsThenAimsAtTheFullLoadWithoutLengthening) {
   struct Case {
     const char* what;
     double arc, arcMax, lambda, lambdaPrev;
-    int iterations;
+    int iterations, steady;
     double next;
   } cases[] = {
-      {"two iterations double it", 1, 10, 0.5, 0.2, 2, 2},
-      {"eight leave it", 1, 10, 0.5, 0.2, 8, 1},
-      {"thirty-two halve it", 1, 10, 0.85, 0.2, 32, 0.5},
-      {"growth stops at the cap", 4, 10, 0.5, 0.2, 1, 10},
-      {"aimed: a third at 0.9 after 0.6", 0.3, 10, 0.9, 0.6, 1, 0.1},
-      {"aimed beyond the arc: kept", 0.02, 10, 0.86, 0.84, 1, 0.02},
-      {"no step between: kept", 0.02, 10, 0.9, 0.9, 1, 0.02},
-      {"at the full load twice: kept", 0.02, 10, 1, 1, 1, 0.02},
-      {"kept but not beyond the cap", 12, 10, 0.9, 0.89, 3, 10},
+      {"two iterations double it", 1, 10, 0.5, 0.2, 2, 8, 2},
+      {"eight leave it", 1, 10, 0.5, 0.2, 8, 8, 1},
+      {"thirty-two halve it", 1, 10, 0.85, 0.2, 32, 8, 0.5},
+      {"growth stops at the cap", 4, 10, 0.5, 0.2, 1, 8, 10},
+      {"older solver: two leave it", 1, 10, 0.5, 0.2, 2, 2, 1},
+      {"older solver: eight halve it", 1, 10, 0.85, 0.2, 8, 2, 0.5},
+      {"older solver: one grows by the single-precision root of 2", 1, 10, 0.5, 0.2, 1, 2,
+       1.4142135381698608},
+      {"aimed: a third at 0.9 after 0.6", 0.3, 10, 0.9, 0.6, 1, 8, 0.1},
+      {"aimed beyond the arc: kept", 0.02, 10, 0.86, 0.84, 1, 8, 0.02},
+      {"no step between: kept", 0.02, 10, 0.9, 0.9, 1, 8, 0.02},
+      {"at the full load twice: kept", 0.02, 10, 1, 1, 1, 8, 0.02},
+      {"at the full load: nothing left", 0.02, 10, 1, 0.9, 2, 2, 0},
+      {"kept but not beyond the cap", 12, 10, 0.9, 0.89, 3, 8, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(NextArcLength(c.arc, c.arcMax, c.lambda, c.lambdaPrev, c.iterations), c.next,
-                1e-7 * c.next);
+    EXPECT_NEAR(NextArcLength(c.arc, c.arcMax, c.lambda, c.lambdaPrev, c.iterations, c.steady),
+                c.next, 1e-7 * c.next);
   }
 }
 

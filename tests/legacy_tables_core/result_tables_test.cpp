@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "project/core/units.h"
+
 namespace {
 
 std::vector<std::string> Headings(const ResultTable& t) {
@@ -153,6 +155,57 @@ TEST(ResultsSummaryTable, RowsLabelledByLengthAndColouredByTheLayerAtTheirDepth)
   const ResultTable one = ResultsSummaryTable(none, *c);
   EXPECT_EQ(one.rows, 1);
   EXPECT_EQ(one.rowLabels, (std::vector<std::string>{"   0.00"}));
+}
+
+TEST(ResultsSummaryTable, EachRowTakesTheLayerAtItsToeBelowTheGroundInBothUnitSystems) {
+  // Wrong: the table looked its layers up by a rule of its own, from the
+  // pile top as if it stood at the ground: a pile top below the ground
+  // shifted every colour, and in the English twin (the same project in
+  // feet) rows on a boundary took the layer above.
+  // Fifteen layers of 0.2 m to 1.8 m under a 20 m pile of 100 increments:
+  // rows every 0.2 m, so that many rows fall on a boundary. Lengths are
+  // counted in steps of 0.2 m.
+  constexpr int kLayers = 15;
+  constexpr double kStep = 0.2;
+  int bottomStep[kLayers + 1] = {0};
+  for (int k = 1; k <= kLayers; ++k) bottomStep[k] = bottomStep[k - 1] + 1 + (k * 7) % 9;
+  auto exactLayer = [&](int step) {
+    for (int k = 1; k <= kLayers; ++k)
+      if (step < bottomStep[k]) return k;
+    return kLayers;
+  };
+  int boundaryRows = 0;
+  for (const int topStep : {0, 6, 13}) {
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(std::string(english ? "English" : "SI") + ", pile top " +
+                   std::to_string(topStep * kStep) + " m below the ground");
+      ProjectDataSet p = SummaryProject(kWorkingLoad);
+      p.Options.PL = p.Pile.PileLC = 20.0;
+      p.Soil.LayerNo = kLayers;
+      for (int k = 1; k <= kLayers; ++k) {
+        // As typed: the number nearest the decimal thickness.
+        p.Soil.LayerThk[k] = (bottomStep[k] - bottomStep[k - 1]) / 5.0;
+        p.Soil.LayerColour[k] = 1000 + k;
+      }
+      p.Pile.DBGS = topStep / 5.0;
+      if (english) {
+        ConvertInputToEnglish(p);
+        p.Options.UnitSystem = kUnitsEnglish;
+        p.Pile.PileLC = p.Options.PL;
+      }
+      auto c = std::make_unique<CapacityResults>();
+      const ResultTable t = ResultsSummaryTable(p, *c);
+      ASSERT_EQ(t.rowColours.size(), 101u);
+      for (int r = 1; r <= 101; ++r) {
+        const int step = topStep + r - 1;
+        const int layer = exactLayer(step);
+        if (layer > 1 && step == bottomStep[layer - 1]) ++boundaryRows;
+        EXPECT_EQ(t.rowColours[static_cast<std::size_t>(r - 1)], 1000 + layer)
+            << "row " << r << " " << t.rowLabels[static_cast<std::size_t>(r - 1)];
+      }
+    }
+  }
+  EXPECT_GT(boundaryRows, 60);
 }
 
 TEST(ResultsSummaryTable, UnitShaftResistanceAndEachCodesOwnDesignRule) {

@@ -238,6 +238,42 @@ TEST_P(ResultsBelong, SaveAsStoresResultsOnlyForTheInputTheyWereRunFor) {
   }
 }
 
+TEST_P(ResultsBelong, ARunAndItsReopenedFileOfferTheSameResultCommands) {
+  // Wrong: a finished run and an opened file each offered the Display
+  // commands by a rule of their own, from lists of their own.
+  constexpr int kOptionOk = 1248, kSettlementMethodCombo = 1254;
+  const struct {
+    int method;
+    std::vector<int> offered;  // by kResultCommands
+  } cases[] = {
+      {kLoadTransferMethod, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      // Fleming's method gives no t-z or q-w curves and no load distribution.
+      {kFlemingMethod, {1, 0, 0, 1, 0, 1, 0, 0, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    FreshProgram();
+    StartWithNewProject();
+    if (c.method == kFlemingMethod) {
+      Menu(cmd::AnalysisOption);
+      Choose(kOptionDialog, kSettlementMethodCombo, kFlemingMethod);
+      Press(kOptionDialog, kOptionOk);
+    }
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    std::vector<int> afterRun;
+    for (int command : kResultCommands) afterRun.push_back(kit::test::MenuState(command, 1));
+    EXPECT_EQ(afterRun, c.offered);
+
+    const std::string path = InputFileName;
+    Reopened(path);
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    std::vector<int> reopened;
+    for (int command : kResultCommands) reopened.push_back(kit::test::MenuState(command, 1));
+    EXPECT_EQ(reopened, afterRun);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ResultsBelong, ::testing::Values(Reopen::ByOpen, Reopen::ByRestart),
                          [](const auto& info) {
                            return info.param == Reopen::ByOpen ? std::string("ByOpen")

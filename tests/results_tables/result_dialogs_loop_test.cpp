@@ -13,6 +13,8 @@
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/core/design_code_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "kit/bitmaps.h"
@@ -25,6 +27,7 @@
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
+#include "views/profile_texts.h"
 #include "support/program_fixture.h"
 #include "views/views_ids.h"
 
@@ -139,6 +142,32 @@ TEST_F(ResultDialogsLoop, AnalysisResultsOpensOnQuantityOneAndReplotsTheChosenQu
   kit::test::PressButton(kAnalysisResultsDialog, 2);
   ASSERT_FALSE(Continue().exited);
   EXPECT_FALSE(kit::test::DialogVisible(kAnalysisResultsDialog));
+}
+
+TEST_F(ResultDialogsLoop, AashtoIsSpelledRightWhereverTheUserReadsIt) {
+  // Wrong: "ASSHTO" in the menu, the code's dialog title, the profile's
+  // pile block, the plot titles and the Analysis Results caption.
+  StartWithNewProject();
+  EXPECT_EQ(kit::test::MenuText(cmd::Aashto), "AASHTO");
+  Menu(cmd::Aashto);
+  ASSERT_TRUE(kit::test::DialogVisible(kAashtoDialog));
+  EXPECT_EQ(kit::test::DialogTitle(kAashtoDialog), "Limit State Design - AASHTO");
+  Press(kAashtoDialog, DesignCodeFormOf(kAashto)->okButton);
+  ASSERT_EQ(gProject.Design.DesignCode, kAashto);
+  std::string labels, values;
+  PileSectionBlock(gProject, labels, values);
+  EXPECT_NE(values.find("\rLimit State Design - AASHTO"), std::string::npos) << values;
+  RunAnalysisAndCloseReport();
+  Menu(cmd::AnalysisResults);
+  ASSERT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
+  EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog),
+            "Analysis Results - Limit State Design - AASHTO");
+  bool named = false;
+  for (const std::string& t : kit::test::BitmapTexts(gView.ResultsPlotBitmap)) {
+    EXPECT_EQ(t.find("ASSHTO"), std::string::npos) << t;
+    named = named || t.find("(AASHTO)") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
 }
 
 TEST_F(ResultDialogsLoop, ResultsTableHasOneRowPerPileLengthWithTheCodesColumns) {

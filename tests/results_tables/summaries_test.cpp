@@ -392,12 +392,12 @@ TEST(ResultQuantityList, EntriesCarryTheirNumberAndTheCodesTitle) {
 TEST(ResultQuantityList, CaptionNamesTheDesignCode) {
   // The caption is where the engineer reads which code the numbers follow.
   const char* captions[] = {"Analysis Results - Working Load Design Method",
-                            "Analysis Results - Limit State Design - ASSHTO",
-                            "Analysis Results - Limit State Design- Eurocode 7 (DA1)",
-                            "Analysis Results - Limit State Design- Eurocode 7 (Others)",
+                            "Analysis Results - Limit State Design - AASHTO",
+                            "Analysis Results - Limit State Design - Eurocode 7 (DA1)",
+                            "Analysis Results - Limit State Design - Eurocode 7 (Others)",
                             "Analysis Results - Limit State Design - AS 2159",
-                            "Analysis Results - Eurocode 7 Singapore Annex",
-                            "Analysis Results - Eurocode 7 Malaysia Annex"};
+                            "Analysis Results - Limit State Design - Eurocode 7 Singapore Annex",
+                            "Analysis Results - Limit State Design - Eurocode 7 Malaysia Annex"};
   for (int code = 1; code <= 7; ++code) EXPECT_EQ(AnalysisResultsCaption(code), captions[code - 1]);
 }
 

@@ -58,7 +58,7 @@ const RunCase kRuns[] = {
     {"cohesionless, factor 1", 1, 0, "1", "2.82", "379.10"},
     {"cohesive, factor 0.5", 2, 0, nullptr, "6.68", "558.33"},
     {"cohesive, working load", 2, 1, nullptr, "8.33", "600.00"},
-    {"rock, ASSHTO", 3, 2, nullptr, "2.04", nullptr},
+    {"rock, AASHTO", 3, 2, nullptr, "2.04", nullptr},
 };
 
 TEST_F(ShortPileTool, EachMethodRunsFromAnalyzeAndApply) {
@@ -162,7 +162,7 @@ TEST_F(ShortPileTool, CombosSetTheirTextsAndClearTheResult) {
       {kStandard, 1, 1344, "Working Load Approach"},
       {kStandard, 1, 1345, "Factor of Safety"},
       {kStandard, 1, kFactor, "3.00"},
-      {kStandard, 2, 1344, "Limit State Design - ASSHTO"},
+      {kStandard, 2, 1344, "Limit State Design - AASHTO"},
       {kStandard, 2, 1345, "Geotechnical Resistance Factor"},
       {kStandard, 3, 1345, "Geotechnical Strength Reduction Factor"},
       {kStandard, 3, kFactor, "0.40"},

@@ -21,6 +21,10 @@ using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
 constexpr int kUkOk = 1413;
+// The pixel size below which the face's digits are misread (a 6 for an 8):
+// the bar this test holds, stated here so that a kit whose smallest size
+// were lowered under it fails here rather than pass by its own measure.
+constexpr int kLegiblePixels = 12;
 
 struct Case {
   const char* name;
@@ -96,7 +100,7 @@ TEST_P(LegibleTexts, NoTextOfTheProfileIsDrawnSmallerThanTheLegibleSize) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const DrawnText& t = texts[i];
     if (Blank(t)) continue;
-    EXPECT_GE(t.size, kit::kSmallestTextPixels) << Where(t);
+    EXPECT_GE(t.size, kLegiblePixels) << Where(t);
     EXPECT_GE(t.left, 0) << Where(t);
     EXPECT_LE(t.right, width) << Where(t);
     EXPECT_GE(t.top, 0) << Where(t);

@@ -83,7 +83,7 @@ TEST(ProfileTextsTest, CapacityPlotTitles) {
       {kWorkingLoad, kBoredPile, kCircular, kPlugged, 1,
        "Unit Side Resistance - fs - (Working Load Approach) (kPa)"},
       {kAashto, kBoredPile, kCircular, kPlugged, 2,
-       "Nominal Total Side Resistance - Rsn - (ASSHTO) (kN)"},
+       "Nominal Total Side Resistance - Rsn - (AASHTO) (kN)"},
       {kEc7UkAnnex, kDrivenPile, kPipeSection, kUnplugged, 4,
        "Total Characteristic Resistance - Rk - (Eurocode 7 - UK Annex) - unPlugged (kN)"},
       {kEc7Malaysia, kDrivenPile, kCircular, kPlugged, 10,

@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
+#include "project/core/design_code_texts.h"
 #include "tools/short_pile_lateral/core/short_pile_formulas.h"
 #include "tools/short_pile_lateral/short_pile_diagrams.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
@@ -50,7 +51,7 @@ struct StandardTexts {
 };
 const StandardTexts kStandardTexts[] = {
     {"Applied Forces at the Pile Head (working)", "Working Load Approach", "Factor of Safety", 3.0},
-    {"Applied Forces at the Pile Head (ULS)", "Limit State Design - ASSHTO",
+    {"Applied Forces at the Pile Head (ULS)", kDesignCodeTexts[kAashto - 1].name,
      "Geotechnical Resistance Factor", 0.4},
     {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
      "Geotechnical Strength Reduction Factor", 0.4},

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "lateral/core/beam/arc_length_step.h"
 #include "lateral/core/beam/beam_solver.h"
-#include "lateral/core/beam/quadratic_roots.h"
 #include "lateral/core/pycurves/py_nodes.h"
 
 namespace {
@@ -15,19 +15,14 @@ namespace {
 // An iteration has converged when the out-of-balance is this small against
 // the reference load; the tolerance option only judges the full load.
 constexpr double kIterationTolerance = 1e-6;
-// Above this load factor an accepted step aims the next one at the full load.
-constexpr double kAimAtFullLoad = 0.85;
+// A step that converges in this many iterations keeps its arc length; one
+// that takes fewer lengthens the next.
+constexpr int kSteadyIterations = 8;
 
 double Norm(const BeamVector& v, int N) {
   double s = 0;
   for (int i = 1; i <= N; ++i) s += v[i] * v[i];
   return std::sqrt(s);
-}
-
-double Dot(const BeamVector& a, const BeamVector& b, int N) {
-  double s = 0;
-  for (int i = 1; i <= N; ++i) s += a[i] * b[i];
-  return s;
 }
 
 // The p-y springs of a pass: node set-up once, stiffness at any state.
@@ -66,7 +61,7 @@ struct Run {
   double h;
   SoilSprings springs;
   LateralNodeArray EIelastic, X, averaged, tangent;
-  BeamVector u, du, Du, direction, f, R, Fapp, Fs, FsNew, Fref, usoil, relative, dut, dur;
+  BeamVector u, Du, direction, f, R, Fapp, Fs, FsNew, Fref, usoil, relative, dut, dur;
   BeamVector savedU, savedDu, savedF, lastPassU;
   BeamMatrix Kt, Ks;
   bool unstable = false;
@@ -172,7 +167,6 @@ struct Run {
       double recorded = lambda;
       bool accepted = false;
       if (opt.MaxIterationsPerStep > 0) {
-        const double arc2 = arc * arc;
         double dlambda = 0;
         int cut = 0;
         for (int j = 1;; ++j) {
@@ -180,33 +174,12 @@ struct Run {
           if (!Solve(Kt, Fref, dut)) return Stop(kLateralUnstable);
           if (j == 1) {
             for (int i = 1; i <= N; ++i) Du[i] = 0;
-            const double sign = Dot(direction, dut, N) < 0 ? -1.0 : 1.0;
-            dlambda = sign * arc / Norm(dut, N);
-          } else {
-            if (!Solve(Kt, R, dur)) return Stop(kLateralUnstable);
-            BeamVector& w = du;  // Du + dur
-            for (int i = 1; i <= N; ++i) w[i] = Du[i] + dur[i];
-            const double a = Dot(dut, dut, N);
-            const double b = 2 * Dot(w, dut, N);
-            const double c = Dot(w, w, N) - arc2;
-            double x1 = 0, x2 = 0, x0 = 0;
-            int flag = 2;
-            QuadraticRoots(a, b, c, x1, x2, x0, flag);
-            if (flag == 2) {
-              cut = kLateralNoRoot;
-              break;
-            }
-            if (flag == 1) {
-              dlambda = x1;
-            } else {
-              const double A = Dot(Du, w, N);
-              const double B = Dot(Du, dut, N);
-              if (A + B * x1 > A + B * x2) {
-                dlambda = x1;
-              } else if (A + B * x2 >= A + B * x1) {
-                dlambda = x2;
-              }
-            }
+          } else if (!Solve(Kt, R, dur)) {
+            return Stop(kLateralUnstable);
+          }
+          if (!ArcLengthLoadIncrement(j, arc, direction, Du, dut, dur, N, dlambda)) {
+            cut = kLateralNoRoot;
+            break;
           }
           lambda += dlambda;
           for (int i = 1; i <= N; ++i) {
@@ -222,7 +195,7 @@ struct Run {
             if (lambda <= 1) {
               accepted = true;
               recorded = lambda;
-              arc = NextArcLength(arc, arcMax, lambda, lambdaPrev, j);
+              arc = NextArcLength(arc, arcMax, lambda, lambdaPrev, j, kSteadyIterations);
               lambdaPrev = lambda;
               savedU = u;
               savedDu = Du;
@@ -329,15 +302,6 @@ void LateralBeamAnalysis(const LateralBeamInput& in, LateralBeamOutput& out,
   for (int pass = 1; pass <= steps; ++pass) {
     if (run->Pass(pass)) return;
   }
-}
-
-double NextArcLength(double arc, double arcMax, double lambda, double lambdaPrev, int iterations) {
-  if (lambda <= kAimAtFullLoad) {
-    const float grow = std::sqrt(8.0f / static_cast<float>(iterations));
-    return std::min(arc * static_cast<double>(grow), arcMax);
-  }
-  const double aim = std::fabs((1 - lambda) * arc / (lambda - lambdaPrev));
-  return std::isnan(aim) ? std::min(arc, arcMax) : std::min({aim, arc, arcMax});
 }
 
 void ReportLateralLoadStep(const LateralTrace& trace, int pass, int step, double loadFactor,

@@ -103,13 +103,6 @@ struct LateralTrace {
 void LateralBeamAnalysis(const LateralBeamInput& in, LateralBeamOutput& out,
                          const LateralTrace& trace = {});
 
-// The arc length of the next step after one accepted at load factor
-// `lambda` (the step accepted before it at lambdaPrev) in `iterations`
-// iterations: up to 0.85 it grows by sqrt(8 / iterations) (in single
-// precision), beyond it is aimed at the full load but never lengthened;
-// never beyond arcMax.
-double NextArcLength(double arc, double arcMax, double lambda, double lambdaPrev, int iterations);
-
 // Per-step report after every recorded load step: one trace line.
 void ReportLateralLoadStep(const LateralTrace& trace, int pass, int step, double loadFactor,
                            double headDeflection, double residualRatio);

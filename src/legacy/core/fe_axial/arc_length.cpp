@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/core/shaft_resistance.h"
-#include "lateral/core/beam/quadratic_roots.h"
+#include "lateral/core/beam/arc_length_step.h"
 #include "project/core/section_properties.h"
 
 namespace {
@@ -12,6 +12,9 @@ namespace {
 // The residual a Newton iteration must reach, whatever the full-load
 // tolerance of the run.
 constexpr double kConvergedResidual = 1e-6;
+// A step that converges in this many iterations keeps its arc length; one
+// that takes fewer lengthens the next.
+constexpr int kSteadyIterations = 2;
 
 double Dot(const AxialVector& a, const AxialVector& b, int n) {
   double sum = 0;
@@ -59,59 +62,20 @@ struct Run {
     AssembleTangent();
   }
 
-  // Step size for the next step after an accepted one.
-  void AdaptArcLength(int iterations) {
-    if (lambda <= 0.85) {
-      // The factor is computed in single precision, as it always was.
-      const double grow = std::sqrt(2.0f / static_cast<float>(iterations));
-      arc = std::min(arc * grow, arcMax);
-    } else {
-      // Aim the next step at the full load.
-      const double q = std::abs((1.0 - lambda) * arc / (lambda - lambdaSaved));
-      if (std::isfinite(q)) arc = std::min({q, arc, arcMax});
-    }
-  }
-
   // The Newton iterations of step k; their outcome (200..203), or 207 when
   // a solve fails.
   int Iterate(int k, const ArcLengthRowSink& rows) {
-    const double arc2 = arc * arc;
     for (int i = 1;; ++i) {
       dur.fill(0.0);
       if (!SolveAxialProfile(KT, Pref, dut)) return kArcSingularStiffness;
       if (i == 1) {
-        // Predictor along the tangent, oriented by the last increment.
         du.fill(0.0);
-        const double sign = Dot(duPrev, dut, n) < 0 ? -1.0 : 1.0;
-        dLambda = sign * arc / Norm(dut, n);
-      } else {
-        if (!SolveAxialProfile(KT, R, dur)) return kArcSingularStiffness;
-        AxialVector sum;
-        for (int j = 1; j <= n; ++j) sum[j] = du[j] + dur[j];
-        const double a = Dot(dut, dut, n);
-        const double b = 2.0 * Dot(sum, dut, n);
-        const double c = Dot(sum, sum, n) - arc2;
-        double x1 = 0, x2 = 0, x0 = 0;
-        int flag = 2;
-        QuadraticRoots(a, b, c, x1, x2, x0, flag);
-        if (flag == 2) {
-          Reject();
-          return kArcNoRealRoot;
-        }
-        if (flag == 1) {
-          dLambda = x0;
-        } else {
-          // The root that keeps the increment going the way it went.
-          const double along = Dot(du, sum, n);
-          const double turn = Dot(du, dut, n);
-          const double theta1 = along + x1 * turn;
-          const double theta2 = along + x2 * turn;
-          if (theta1 > theta2) {
-            dLambda = x1;
-          } else if (theta1 <= theta2) {
-            dLambda = x2;
-          }
-        }
+      } else if (!SolveAxialProfile(KT, R, dur)) {
+        return kArcSingularStiffness;
+      }
+      if (!ArcLengthLoadIncrement(i, arc, duPrev, du, dut, dur, n, dLambda)) {
+        Reject();
+        return kArcNoRealRoot;
       }
       if (!std::isfinite(dLambda)) {
         // No load (or no arc) leaves the increment undefined: nothing can
@@ -140,7 +104,7 @@ struct Run {
           Reject();
           return kArcOvershoot;
         }
-        AdaptArcLength(i);
+        arc = NextArcLength(arc, arcMax, lambda, lambdaSaved, i, kSteadyIterations);
         lambdaSaved = lambda;
         uSaved = u;
         duSaved = du;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "analysis/core/ground_model.h"
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
 #include "project/core/project_file_format.h"
@@ -24,6 +25,18 @@ constexpr int kSummaryBackground = 236 + 256 * 232 + 65536 * 156;
 constexpr int kDesignCompression = 8;
 
 bool Si(int unitSystem) { return unitSystem == kUnitsSI; }
+
+// The colour of the layer that holds the toe of a pile `length` long, its
+// top `pileTopDepth` below the ground: the layer every analysis finds at
+// that depth, so that a row on a boundary takes the same layer in both
+// unit systems and a pile top below the ground shifts no colour; -1 with
+// no layers.
+int LayerColourAtToe(const SoilLayerTable& soil, double pileTopDepth, double length) {
+  const int layers = std::clamp(soil.LayerNo, 0, kMaxLayers);
+  if (layers == 0) return -1;
+  double top = 0;
+  return soil.LayerColour[LayerHoldingDepth(pileTopDepth + length, layers, soil.LayerThk, top)];
+}
 
 }  // namespace
 
@@ -83,30 +96,6 @@ ResultTable QwCurveTable(const SettlementResults& s, int unitSystem) {
   return t;
 }
 
-std::vector<int> LayerRowColours(const SoilLayerTable& soil, double length, int n) {
-  const int rows = std::max(n, 0) + 1;
-  const int layers = std::clamp(soil.LayerNo, 0, kMaxLayers);
-  std::vector<int> colours(static_cast<std::size_t>(rows), -1);
-  if (layers == 0) return colours;
-  std::vector<double> top(static_cast<std::size_t>(layers) + 1), bottom(top.size());
-  for (int j = 1; j <= layers; ++j) {
-    top[static_cast<std::size_t>(j)] = j == 1 ? 0.0 : bottom[static_cast<std::size_t>(j - 1)];
-    bottom[static_cast<std::size_t>(j)] = top[static_cast<std::size_t>(j)] + soil.LayerThk[j];
-  }
-  for (int r = 1; r <= rows; ++r) {
-    const double d = n > 0 ? static_cast<double>(r - 1) * length / static_cast<double>(n) : 0.0;
-    int layer = layers;  // at or below the deepest bottom: the last layer
-    for (int j = 1; j <= layers; ++j) {
-      if (top[static_cast<std::size_t>(j)] <= d && d < bottom[static_cast<std::size_t>(j)]) {
-        layer = j;
-        break;
-      }
-    }
-    colours[static_cast<std::size_t>(r - 1)] = soil.LayerColour[layer];
-  }
-  return colours;
-}
-
 ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& c) {
   const bool si = Si(p.Options.UnitSystem);
   // The result arrays hold nodes 1 .. 301; no increments means one row at
@@ -148,8 +137,8 @@ ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& 
                            DesignQuantity(d, kDesignCompression, 0.0, Qs, Qb)};
     for (int i = 0; i < 8; ++i) t.columns[static_cast<std::size_t>(i)].values.push_back(row[i]);
     t.rowLabels.push_back(TrimRight(DoubleText(length, "(F7.2)")));
+    t.rowColours.push_back(LayerColourAtToe(p.Soil, p.Pile.DBGS, length));
   }
-  t.rowColours = LayerRowColours(p.Soil, p.Options.PL, n);
   return t;
 }
 

@@ -67,7 +67,8 @@ ResultTable LoadSettlementTable(const SettlementResults& s, int unitSystem);
 // The 51 points of the q-w curve at the toe, in the project's units.
 ResultTable QwCurveTable(const SettlementResults& s, int unitSystem);
 // Capacity by pile length: one row per capacity node, labelled with the pile
-// length and coloured by the soil layer at that depth; the design columns by
+// length and coloured by the soil layer that holds that pile's toe (below
+// the ground: the pile top's depth plus the length); the design columns by
 // the design code's own rule.
 ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& c);
 // The pile-top response of the lateral load steps: a row of zeros, then one
@@ -75,7 +76,3 @@ ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& 
 // arrays can give.
 ResultTable LateralLoadDeflectionTable(const LateralStepResults& steps, const PileHeadLoads& loads);
 
-// Colour of each row r = 1 .. n + 1 at depth (r - 1) * length / n: the layer
-// whose top <= depth < bottom, the last layer at or below the deepest
-// bottom; -1 for every row when there are no layers.
-std::vector<int> LayerRowColours(const SoilLayerTable& soil, double length, int n);
