@@ -59,6 +59,14 @@ class LinksAndPipes : public ProgramTest {
 constexpr uid_t kPlanter = 4242;
 constexpr uid_t kFolderOwner = 4343;
 
+// What the user is told of a link planted by kPlanter.
+std::string NotFollowed(const std::string& link) {
+  return "The link " + link +
+         " was not followed: it lies in a folder everyone may write (sticky) and belongs to "
+         "another user (uid 4242), neither you nor the folder's owner. Nothing was written "
+         "through it.";
+}
+
 TEST_F(LinksAndPipes, SaveWritesNothingThroughALinkPlantedInASharedStickyFolder) {
   // Wrong: as root saving into a sticky shared folder, P.DAT (or P.WQN)
   // planted there by another user as a link to a file elsewhere had that
@@ -89,10 +97,7 @@ TEST_F(LinksAndPipes, SaveWritesNothingThroughALinkPlantedInASharedStickyFolder)
   EXPECT_EQ(InputFileName, project);
   EXPECT_EQ(FileText(Path("victim.txt")), "a file the saver may write");
   EXPECT_TRUE(fs::is_symlink(echo));
-  const std::string refused = "The link " + echo +
-                              " was not followed: it lies in a folder everyone may write (sticky) "
-                              "and belongs to another user (uid 4242), neither you nor the "
-                              "folder's owner. Nothing was written through it.";
+  const std::string refused = NotFollowed(echo);
   ASSERT_EQ(Shown(), before + 1);
   EXPECT_EQ(LastMessage().text, "The project was saved:\r\n" + project +
                                     "\r\n\r\nIts text echo could not be written:\r\n" + echo +
@@ -108,10 +113,7 @@ TEST_F(LinksAndPipes, SaveWritesNothingThroughALinkPlantedInASharedStickyFolder)
   EXPECT_EQ(FileText(Path("victim.WQN")), "a file the saver may write");
   EXPECT_TRUE(fs::is_symlink(project));
   EXPECT_EQ(FileText(Path("victim.txt")), "a file the saver may write");
-  const std::string refusedProject = "The link " + project +
-                                     " was not followed: it lies in a folder everyone may write "
-                                     "(sticky) and belongs to another user (uid 4242), neither "
-                                     "you nor the folder's owner. Nothing was written through it.";
+  const std::string refusedProject = NotFollowed(project);
   ASSERT_EQ(Shown(), before + 2);
   EXPECT_EQ(LastMessage().text, "The project file could not be saved:\r\n" + project +
                                     "\r\n\r\n" + refusedProject +
