@@ -285,13 +285,13 @@ std::string KitNotAFile(std::string_view path) {
 
 bool KitIsLink(std::string_view path) {
   std::error_code ec;
-  return std::filesystem::is_symlink(std::filesystem::symlink_status(std::filesystem::path(path), ec));
+  return std::filesystem::is_symlink(
+      std::filesystem::symlink_status(std::filesystem::path(path), ec));
 }
 
 bool KitSameFile(std::string_view a, std::string_view b) {
   std::error_code ec;
-  return std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), ec) &&
-         !ec;
+  return std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), ec) && !ec;
 }
 
 namespace {

@@ -35,8 +35,8 @@ void SayNotAFile(const std::string& path, const std::string& kind) {
   if (ToldNotAFile() == path) return;
   ToldNotAFile() = path;
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   "The project file cannot be compared with the project:\r\n" + path +
-                       "\r\n\r\n" + kind +
+                   "The project file cannot be compared with the project:\r\n" + path + "\r\n\r\n" +
+                       kind +
                        "\r\nIt was not read. The project in memory is kept and counts as "
                        "changed; save it under another name (File > Save As).",
                    "Morvane");

@@ -115,8 +115,8 @@ TEST_F(LinksAndPipes, SaveWritesNothingThroughALinkPlantedInASharedStickyFolder)
   EXPECT_EQ(FileText(Path("victim.txt")), "a file the saver may write");
   const std::string refusedProject = NotFollowed(project);
   ASSERT_EQ(Shown(), before + 2);
-  EXPECT_EQ(LastMessage().text, "The project file could not be saved:\r\n" + project +
-                                    "\r\n\r\n" + refusedProject +
+  EXPECT_EQ(LastMessage().text, "The project file could not be saved:\r\n" + project + "\r\n\r\n" +
+                                    refusedProject +
                                     "\r\nThe link and the file it leads to are unchanged.");
   EXPECT_EQ(LastMessage().icon, kit::kStopIcon);
   EXPECT_NE(Trace().find("Project file not saved: " + project + ": " + refusedProject),
