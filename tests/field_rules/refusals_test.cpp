@@ -252,7 +252,7 @@ TEST_P(LayerLimits, FsMaxAndFbMaxFollowTheirOneRuleOnEveryPath) {
   for (const auto& f : fields) {
     const ValueRange range = RuleRange(f.rule, units);
     // Above the page's default limit, within the rule; beyond the rule.
-    const double taken = std::floor(range.hi / 20.0);
+    const double taken = std::floor(range.hi / 2.0);
     const std::string refused = std::to_string(2.0 * range.hi);
     for (const LimitPath& p : kLimitPaths) {
       SCOPED_TRACE(std::string(f.name) + ", " + p.what);
