@@ -160,13 +160,19 @@ void OnTabChanged(const kit::Event& e) {
       }
     }
   }
+  // A value refused as the page is left is refused as on OK: named, with
+  // its own page brought back to the front and the field selected.
   switch (e.value2) {
     case soil_ids::kBasicPage:
+      ForgetRefusals();
       ReadSelectedLayerOrComplain();
+      SelectRefusedField();
       break;
     case soil_ids::kMethodPage:
+      ForgetRefusals();
       ShowLayerMethodPage();
       ReadSelectedLayerOrComplain();
+      SelectRefusedField();
       break;
     case kTzCurvesGridPage:
       FillTzCurvesGrid();

@@ -144,11 +144,14 @@ void OnStrengthInputChanged() {
   const bool methodPage = !isSpt && !(type == kCohesionlessSoil && kind == kCpt);
   kit::WDialogSelect(kDialog);
   kit::WDialogTabState(kTab, kMethodPage, methodPage ? 1 : 0);
-  // A layer that had no method page (SPT-N input) gets the first method of
-  // its soil type, so the page never holds another layer's method.
+  // Leaving SPT-N, the layer needs a method of its own list whether or not
+  // its page can be seen (a sand with cone input has none): the page of a
+  // layer stored with a method of that list holds it already; a layer
+  // stored as SPT-based (or with another list's model) takes the first, so
+  // the page never holds another layer's method, nor none.
   const int k = PickedSoilLayer();
   const SoilClass soilClass = SoilClassOf(gProject.Pile.PileType, type);
-  if (methodPage && k != 0 && soilClass != kNoSoilClass &&
+  if (!isSpt && k != 0 && soilClass != kNoSoilClass &&
       SoilClassOfModel(gProject.Soil.AnalysisModel[k]) != soilClass) {
     const std::vector<std::string> methods = MethodList(soilClass);
     kit::WDialogSelect(kMethodPage);

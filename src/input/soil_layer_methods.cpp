@@ -130,10 +130,12 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
 
   SetStates(kStiffnessControls, kit::kHidden);
 
+  // The defaults are what the limits show while their box is ticked, not
+  // the range of the fields: typed limits keep the rule of the stored value.
   const double limitFs = DefaultMaxShaft(unitSystem);
   const double limitFb = DefaultMaxBase(unitSystem);
-  kit::WDialogRangeDouble(kMaxFs, 0.0, limitFs);
-  kit::WDialogRangeDouble(kMaxFb, 0.0, limitFb);
+  LimitFieldToRule(kMaxFs, kMaxShaftRule, false, unitSystem);
+  LimitFieldToRule(kMaxFb, kMaxBaseRule, false, unitSystem);
   kit::WDialogPutCheckBox(kDefaultMax, defaultMax == 1 ? 1 : 0);
   if (page->userDefined) {
     // No limits on these pages; the layer's own stay in the hidden fields so

@@ -134,6 +134,14 @@ int ReadNumber(Control& c, double& value, bool integer) {
   return 0;
 }
 
+// Whether a control is shown in its dialog or page, whether or not that
+// page is the one in front: a field read as its page is left is named and
+// judged as on its own page.
+bool ShownOnItsPage(const QWidget& w, const Dialog& d) {
+  const QWidget* page = d.widget ? d.widget.data() : w.window();
+  return w.isVisibleTo(page);
+}
+
 // A field with no label of its own is named by the frame it lies in: the
 // radio button checked there says what the field holds ("Undrained Shear
 // Strength" or the cone resistance), else the frame's title.
@@ -167,7 +175,7 @@ QString CaptionOf(const Dialog& d, const Control& field) {
   // the first control that is not a label belong to this field.
   std::vector<std::pair<int, const Control*>> left;
   for (const auto& [id, c] : d.controls) {
-    if (!c.widget || !c.widget->isVisibleTo(c.widget->window()) || &c == &field) continue;
+    if (!c.widget || !ShownOnItsPage(*c.widget, d) || &c == &field) continue;
     if (c.kind == QStringLiteral("groupbox") || c.kind == QStringLiteral("tab")) continue;
     const QRect r = RectOf(d, c.desc);
     if (row < r.top() || row > r.bottom()) continue;
@@ -223,10 +231,10 @@ QString TakesText(const Control& c, bool integer) {
 
 // A field the user can type into: an edit line shown in its dialog (or
 // page), enabled and not read-only.
-bool UserCanEdit(const Control& c) {
+bool UserCanEdit(const Control& c, const Dialog* d) {
   auto* e = qobject_cast<QLineEdit*>(c.widget.data());
   return e != nullptr && e->isEnabled() && !e->isReadOnly() && c.state != 3 &&
-         e->isVisibleTo(e->window());
+         (d != nullptr ? ShownOnItsPage(*e, *d) : e->isVisibleTo(e->window()));
 }
 
 // Shows again the number the program last gave the field.
@@ -297,9 +305,11 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
     return false;
   }
   const QString typed = dlg::FieldTextOf(*c).trimmed();
+  const int dialog = dlg::Reg().current;
+  const dlg::Dialog* d = dlg::Find(dialog);
   int error = dlg::ReadNumber(*c, value, integer);
   if ((error == kErrEmptyField || error == kErrNotANumber) && c->hasPutNumber &&
-      dlg::UserCanEdit(*c)) {
+      dlg::UserCanEdit(*c, d)) {
     // Letters, or a field emptied, where the program had shown a number:
     // refused like a number out of range, never taken silently.
     value = c->putNumber;
@@ -310,8 +320,6 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
     // Refused with a message that names the field and what it takes; the
     // value it held is kept. The user's typing is no toolkit fault: the
     // trace records it as an ordinary line.
-    const int dialog = dlg::Reg().current;
-    const dlg::Dialog* d = dlg::Find(dialog);
     const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
     detail::RecordRefusal(dialog, field,
                           QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\"")

@@ -3,6 +3,7 @@
 // once, and the range the field takes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "base/core/command_ids.h"
 #include "input/core/design_code_ids.h"
 #include "input/core/design_factors.h"
+#include "input/core/soil_suggestions.h"
+#include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
@@ -159,6 +162,156 @@ TEST_F(Refusals, AFieldRefusedOnAPageNotShownIsShownWithItsPage) {
   kit::WDialogSelect(kDialog);
   EXPECT_EQ(kit::WDialogGetTab(kTab), kMethodPage);
   EXPECT_TRUE(kit::test::FieldSeenWhole(kMethodPage, row));
+}
+
+// How the soil layer dialog is left after a value was typed on its
+// Advanced page: every way reads the page.
+enum class Leave { Ok, Apply, CloseBox, TabChange };
+
+struct LimitPath {
+  const char* what;
+  Leave leave;
+  bool toggled;  // the box cleared by the user, else the page filled with it clear
+};
+
+constexpr LimitPath kLimitPaths[] = {
+    {"OK", Leave::Ok, false},
+    {"Apply", Leave::Apply, false},
+    {"close box", Leave::CloseBox, false},
+    {"tab change", Leave::TabChange, false},
+    {"box toggled, OK", Leave::Ok, true},
+    {"box toggled, tab change", Leave::TabChange, true},
+};
+
+class LayerLimits : public Refusals, public ::testing::WithParamInterface<int> {
+ protected:
+  // Layer 1 on its Advanced page with "Maximum Resistance (Default)"
+  // clear: cleared by the user, or stored clear and the page filled so.
+  static void OpenWithLimitsOwn(bool toggled) {
+    using namespace soil_ids;
+    if (!kit::test::DialogVisible(kDialog)) OpenLayer(kMethodPage);
+    kit::test::SelectTab(kDialog, kTab, kMethodPage);
+    ASSERT_FALSE(Continue().exited);
+    if (toggled) {
+      if (kit::test::FieldValue(kMethodPage, kDefaultMax) == 0) {
+        kit::test::ClickCheck(kMethodPage, kDefaultMax);
+        ASSERT_FALSE(Continue().exited);
+      }
+      kit::test::ClickCheck(kMethodPage, kDefaultMax);
+      ASSERT_FALSE(Continue().exited);
+    } else if (gProject.Soil.DefaultMaxResistance[1] != 0) {
+      gProject.Soil.DefaultMaxResistance[1] = 0;
+      ShowSoilLayer(1);
+      kit::test::SelectTab(kDialog, kTab, kMethodPage);
+      ASSERT_FALSE(Continue().exited);
+    }
+    ASSERT_EQ(kit::test::FieldValue(kMethodPage, kDefaultMax), 0);
+    ASSERT_EQ(kit::test::FieldState(kMethodPage, kMaxFs), kit::kEnabled);
+  }
+  static void LeavePage(Leave how) {
+    using namespace soil_ids;
+    switch (how) {
+      case Leave::Ok:
+        Press(kDialog, kSoilOk);
+        break;
+      case Leave::Apply:
+        Press(kDialog, kSoilApply);
+        break;
+      case Leave::CloseBox:
+        Press(kDialog, kCloseBox);
+        break;
+      case Leave::TabChange:
+        kit::test::SelectTab(kDialog, kTab, kBasicPage);
+        ASSERT_FALSE(Continue().exited);
+        break;
+    }
+  }
+};
+
+TEST_P(LayerLimits, FsMaxAndFbMaxFollowTheirOneRuleOnEveryPath) {
+  // With the default box clear the page stated and enforced its default
+  // limits, 3000 and 900000 kPa, as its range, while the rule, the readers
+  // and the run take up to 1e5 and 1e7: 5000 was taken on one path and
+  // refused on another. A refusal on a tab change named no field and left
+  // the other page in front.
+  using namespace soil_ids;
+  const int units = GetParam();
+  StartWithNewProject();
+  if (units == kUnitsEnglish) Menu(cmd::EnglishUnits);
+  const struct {
+    int field;
+    const ValueRule& rule;
+    const char* name;
+    double (*stored)();
+    double shownOnToggle;  // what the field shows once the box is cleared
+  } fields[] = {
+      {kMaxFs, kMaxShaftRule, "Maximum Ultimate Shaft Resistance, fs-max",
+       [] { return gProject.Soil.MaxFs[1]; }, DefaultMaxShaft(units)},
+      {kMaxFb, kMaxBaseRule, "Maximum Ultimate End Bearing, fb-max",
+       [] { return gProject.Soil.MaxFb[1]; }, DefaultMaxBase(units)},
+  };
+  const std::string unit = units == kUnitsSI ? " (kPa)" : " (lbs/ft^2)";
+  for (const auto& f : fields) {
+    const ValueRange range = RuleRange(f.rule, units);
+    // Above the page's default limit, within the rule; beyond the rule.
+    const double taken = std::floor(range.hi / 2.0);
+    const std::string refused = std::to_string(2.0 * range.hi);
+    for (const LimitPath& p : kLimitPaths) {
+      SCOPED_TRACE(std::string(f.name) + ", " + p.what);
+      OpenWithLimitsOwn(p.toggled);
+      std::size_t shown = kit::test::MessageBoxes().size();
+      kit::test::TypeField(kMethodPage, f.field, std::to_string(taken));
+      LeavePage(p.leave);
+      EXPECT_EQ(kit::test::MessageBoxes().size(), shown) << LastMessage();
+      EXPECT_EQ(f.stored(), taken);
+
+      OpenWithLimitsOwn(p.toggled);
+      const std::string before = kit::test::FieldText(kMethodPage, f.field);
+      // The value shown is kept: the layer's own, or the default the
+      // cleared box put there.
+      const double kept = p.toggled ? f.shownOnToggle : f.stored();
+      for (const std::string& typed : {refused, std::string("-1"), std::string()}) {
+        SCOPED_TRACE("typed \"" + typed + "\"");
+        shown = kit::test::MessageBoxes().size();
+        kit::test::TypeField(kMethodPage, f.field, typed);
+        LeavePage(p.leave);
+        ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+        const std::string named = std::string(f.name) + unit + " must be from 0 to ";
+        EXPECT_EQ(LastMessage().rfind(named, 0), 0u) << LastMessage();
+        // The refused field in front, selected, showing what it held.
+        EXPECT_TRUE(kit::test::DialogVisible(kDialog));
+        kit::WDialogSelect(kDialog);
+        EXPECT_EQ(kit::WDialogGetTab(kTab), kMethodPage);
+        EXPECT_TRUE(kit::test::FieldSelected(kMethodPage, f.field));
+        EXPECT_EQ(kit::test::FieldText(kMethodPage, f.field), before);
+        EXPECT_EQ(f.stored(), kept);
+      }
+      if (kit::test::DialogVisible(kDialog)) Press(kDialog, kCloseBox);
+      ASSERT_FALSE(kit::test::DialogVisible(kDialog)) << LastMessage();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, LayerLimits, ::testing::Values(kUnitsSI, kUnitsEnglish));
+
+TEST_F(Refusals, ARefusalOnLeavingTheBasicPageBringsItBack) {
+  // Leaving the Basic page with a thickness outside its rule: the message
+  // names the field, and the Basic page comes back with it selected.
+  using namespace soil_ids;
+  StartWithNewProject();
+  OpenLayer(kBasicPage);
+  const std::string before = kit::test::FieldText(kBasicPage, kThickness);
+  const std::size_t shown = kit::test::MessageBoxes().size();
+  kit::test::TypeField(kBasicPage, kThickness, "0");
+  kit::test::SelectTab(kDialog, kTab, kMethodPage);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+  EXPECT_EQ(LastMessage().rfind("Layer Thickness (m) must be from 0.1 to 100.", 0), 0u)
+      << LastMessage();
+  kit::WDialogSelect(kDialog);
+  EXPECT_EQ(kit::WDialogGetTab(kTab), kBasicPage);
+  EXPECT_TRUE(kit::test::FieldSelected(kBasicPage, kThickness));
+  EXPECT_EQ(kit::test::FieldText(kBasicPage, kThickness), before);
 }
 
 TEST_F(Refusals, TheNamesOfTheFactorFieldsStateTheirUnitsOnceInBothUnitSystems) {

@@ -3,6 +3,7 @@
 // the rule's bound itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -115,6 +116,11 @@ class ShownBounds : public BareProfileTest {
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1) << "no refusal";
     const auto bounds = StatedBounds(LastMessage());
     ASSERT_TRUE(bounds.has_value()) << LastMessage();
+    // The range stated is the rule's, not a narrower one of the field's.
+    EXPECT_NEAR(std::stod(bounds->first), exact.lo, 1e-6 * std::max(1.0, std::abs(exact.lo)))
+        << LastMessage();
+    EXPECT_NEAR(std::stod(bounds->second), exact.hi, 1e-6 * std::max(1.0, std::abs(exact.hi)))
+        << LastMessage();
     for (const bool high : {false, true}) {
       const std::string typed = high ? bounds->second : bounds->first;
       SCOPED_TRACE(typed);
@@ -319,11 +325,27 @@ class ShownBounds : public BareProfileTest {
                                   kMethodPage, kRowEdits[row - 1], kDialog, kSoilOk, slot(row + 2),
                                   rule});
             }
+            // The limits of the page, with "Maximum Resistance (Default)"
+            // cleared; a layer with downdrag (the downdrag fields' check
+            // left one) has none.
+            const auto ownLimits = [open] {
+              gProject.Soil.NSFFlag[1] = 0;
+              open(kMethodPage)();
+              if (kit::test::FieldValue(kMethodPage, kDefaultMax) == 1) {
+                kit::test::ClickCheck(kMethodPage, kDefaultMax);
+                ASSERT_FALSE(Continue().exited);
+              }
+            };
+            fields.push_back({what + " fs-max", ownLimits, kMethodPage, kMaxFs, kDialog, kSoilOk,
+                              [] { return gProject.Soil.MaxFs[1]; }, &kMaxShaftRule});
+            fields.push_back({what + " fb-max", ownLimits, kMethodPage, kMaxFb, kDialog, kSoilOk,
+                              [] { return gProject.Soil.MaxFb[1]; }, &kMaxBaseRule});
           }
           for (Reach& r : fields) {
             // The increment is shown for some layer types, a method row
-            // while the method has that parameter.
-            r.onlyInSomeStates = r.field == kIncrement || r.dialog == kMethodPage;
+            // while the method has that parameter; the limits always.
+            r.onlyInSomeStates = r.field == kIncrement ||
+                                 (r.dialog == kMethodPage && r.field != kMaxFs && r.field != kMaxFb);
             TypeStatedBoundsBack(r);
             if (kit::test::DialogVisible(kDialog)) Press(kDialog, 2);
           }

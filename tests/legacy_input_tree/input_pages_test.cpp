@@ -566,7 +566,9 @@ TEST_F(NavPages, FieldsThatCannotBeTakenKeepTheStoredValueAndSaySo) {
       // Apply hides the moment field for good: this case comes first.
       {kGeneralLoadsItem, kPileHeadLoadDialog, kHeadMomentField, "x", false, -30, "-30"},
       {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "", false, 750, "750.00"},
-      {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "0", false, 750, "750.00"},
+      // The axial force keeps the rule of the pile input page's: 0 to 1e5 kN.
+      {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "200000", false, 750, "750.00"},
+      {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "0", true, 0, "0.00"},
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.field) + " '" + c.typed + "'");

@@ -4,6 +4,7 @@
 
 #include "input/core/section_rules.h"
 #include "input/pile_fields.h"
+#include "input/ruled_fields.h"
 #include "kit/dialogs.h"
 #include "kit/kit.h"
 #include "kit/messages.h"
@@ -133,6 +134,8 @@ bool FillPileHeadLoadPage() {
   kit::WDialogPutRadioButton(kCompressionRadio, LoadingRadioPosition(gProject.Loads.LoadingType));
   DrawPileHeadLoadSketch(gProject.Loads.LoadingType);
   kit::WDialogSelect(kPileHeadLoadDialog);
+  // The same rule as the axial force of the pile input page.
+  LimitFieldToRule(kAxialLoadField, kAxialLoadRule);
   kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
   kit::WDialogPutDouble(kShearForceField, gProject.Loads.ShearForce);
   kit::WDialogPutDouble(kHeadMomentField, gProject.Loads.HeadMoment);
