@@ -126,6 +126,36 @@ TEST(ConvertInputToEnglish, ConvertsEachSlotWithItsUnit) {
   EXPECT_EQ(p.Options.InternalShaftFactor, before.Options.InternalShaftFactor);
 }
 
+// Wrong: values the file does not hold stayed in their old units: the
+// lateral segments (read as kN and m whatever the project's units) and the
+// section values a type leaves unused (shown again, unconverted, when the
+// type changes back). They convert by the families of their rules.
+TEST(ConvertInputToEnglish, ValuesKeptBesideTheFileConvertByTheirRules) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    ProjectDataSet p = MixedProject(kCircular);
+    p.Pile.BendingStiffnessMode = mode;
+    p.Pile.SegmentNo = 2;
+    for (int k = 1; k <= kMaxSegments; ++k) {
+      p.Pile.SegmentLength[k] = 2.0 + k;
+      p.Pile.SegmentEI[k] = 1000.0 * k;
+    }
+    p.Soil.PMultiplier[1] = 0.8;
+    const ProjectDataSet before = p;
+    ConvertInputToEnglish(p);
+    const double value = mode == 1 ? kMomentToEnglish : kBendingStiffnessToEnglish;
+    // Those beyond the count too, for a segment added again.
+    for (int k = 1; k <= kMaxSegments; ++k) {
+      ExpectRel(p.Pile.SegmentLength[k], before.Pile.SegmentLength[k] * kLengthToEnglish, "length");
+      ExpectRel(p.Pile.SegmentEI[k], before.Pile.SegmentEI[k] * value, "segment value");
+    }
+    for (int k = 2; k <= 4; ++k)
+      ExpectRel(p.Pile.SectionDim[k], before.Pile.SectionDim[k] * kSectionLengthToEnglish, "dim");
+    ExpectRel(p.Pile.PilePerimeter, before.Pile.PilePerimeter * kSectionLengthToEnglish, "perimeter");
+    EXPECT_EQ(p.Soil.PMultiplier[1], 0.8);
+  }
+}
+
 // A user-defined section stores an area in its third dimension; converting
 // it as a length would shrink the toe area by a factor of 39.
 TEST(ConvertInputToEnglish, UserDefinedSectionConvertsItsThirdValueAsAnArea) {
@@ -234,6 +264,9 @@ TEST(UnitFactors, MatchTheDefinitionsOfTheUnits) {
       {"rock increment MPa/m -> lbs/ft^2 per ft", kRockIncrementToEnglish,
        kMegaNewton / kPsf * kFoot},
       {"settlement m -> in", kSettlementToEnglish, 1.0 / kInch},
+      {"bending stiffness kN.m^2 -> lbs.in^2", kBendingStiffnessToEnglish,
+       kKiloNewton / (kPoundForce * kInch * kInch)},
+      {"moment kN.m -> lbs.in", kMomentToEnglish, kKiloNewton / (kPoundForce * kInch)},
   };
   for (const FactorCase& c : cases) {
     EXPECT_NEAR(c.factor / c.definition, 1.0, 1e-8) << c.what;
@@ -253,7 +286,9 @@ TEST(UnitFactors, PairsAreReciprocal) {
                              {kConeResistanceToEnglish, kConeResistanceToSI},
                              {kConeIncrementToEnglish, kConeIncrementToSI},
                              {kRockStrengthToEnglish, kRockStrengthToSI},
-                             {kRockIncrementToEnglish, kRockIncrementToSI}};
+                             {kRockIncrementToEnglish, kRockIncrementToSI},
+                             {kBendingStiffnessToEnglish, kBendingStiffnessToSI},
+                             {kMomentToEnglish, kMomentToSI}};
   for (const auto& pr : pairs) EXPECT_NEAR(pr[0] * pr[1], 1.0, 1e-15) << pr[0];
   // A cone resistance increment is a cone resistance per length.
   EXPECT_NEAR(kConeIncrementToEnglish, kConeResistanceToEnglish * kLengthToSI, 1e-13);

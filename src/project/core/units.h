@@ -4,7 +4,9 @@
 // driver converts its working copy to SI and its results back.
 //
 // Each pair multiplies to 1 within the last bit, so a value converted there
-// and back may differ from its start in the last bit only.
+// and back may differ from its start in the last bit; the unit switch
+// therefore gives back the values it started from when nothing was edited
+// between (UnitSwitchMemory, input_difference.h).
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
 
