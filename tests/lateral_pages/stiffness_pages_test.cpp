@@ -229,8 +229,9 @@ TEST_F(StiffnessPagesTest, AnEnglishProjectShowsAndSetsItsSegmentsInItsOwnUnits)
   pile.BendingStiffnessMode = 1;
   ShowBendingStiffnessFields(1);
   EXPECT_EQ(FieldText(d, kPlasticMomentUnit), "(lbs.in)");
-  // A plastic moment is taken within its rule, in the project's units.
-  kit::test::TypeField(d, kPlasticMomentField, "0.05");
+  // A plastic moment is taken within its rule, in the project's units:
+  // 100 lbs.in is below its 0.1 kN.m.
+  kit::test::TypeField(d, kPlasticMomentField, "100");
   ReadBendingStiffnessDialog();
   EXPECT_EQ(pile.SegmentEI[1], englishEI);
   kit::test::TypeField(d, kPlasticMomentField, "5000");
