@@ -123,6 +123,9 @@ TEST(ConvertProjectUnits, ConvertsOnlyFromTheOtherSystem) {
 
 namespace {
 
+// Whether two input images are the same, told without printing them.
+bool SameInput(const std::string& a, const std::string& b) { return a == b; }
+
 // The switch as Define > Unit makes it, on a project alone.
 void Switch(UnitSwitchMemory& memory, ProjectDataSet& p, int target) {
   const auto before = std::make_unique<ProjectDataSet>(p);
@@ -142,14 +145,14 @@ TEST(UnitSwitchMemory, ThereAndBackWithNoEditBetweenRestoresEveryValueBitForBit)
   const auto plain = std::make_unique<ProjectDataSet>(*p);
   ConvertProjectUnits(*plain, kUnitsEnglish);
   ConvertProjectUnits(*plain, kUnitsSI);
-  ASSERT_NE(InputImage(*plain), start);  // what the factors alone give
+  ASSERT_FALSE(SameInput(InputImage(*plain), start));  // what the factors alone give
   EXPECT_EQ(plain->Soil.LayerThk[1], 14.999999999999998);
   UnitSwitchMemory memory;
   for (int round = 1; round <= 3; ++round) {
     Switch(memory, *p, kUnitsEnglish);
     EXPECT_EQ(p->Options.UnitSystem, kUnitsEnglish);
     Switch(memory, *p, kUnitsSI);
-    EXPECT_EQ(InputImage(*p), start) << "round " << round;
+    EXPECT_TRUE(SameInput(InputImage(*p), start)) << "round " << round;
   }
   EXPECT_EQ(p->Soil.LayerThk[1], 15.0);
 }
@@ -176,7 +179,7 @@ TEST(UnitSwitchMemory, AnEditBetweenGivesThePlainConversion) {
     const auto plain = std::make_unique<ProjectDataSet>(*p);
     ConvertProjectUnits(*plain, kUnitsSI);
     Switch(memory, *p, kUnitsSI);
-    EXPECT_EQ(InputImage(*p), InputImage(*plain));
+    EXPECT_TRUE(SameInput(InputImage(*p), InputImage(*plain)));
   }
 }
 
@@ -188,7 +191,7 @@ TEST(UnitSwitchMemory, TheSaveDateIsNoEdit) {
   p->Info.ProjectDate = "06/03/2021";
   Switch(memory, *p, kUnitsSI);
   p->Info.ProjectDate = "05/03/2021";
-  EXPECT_EQ(InputImage(*p), start);
+  EXPECT_TRUE(SameInput(InputImage(*p), start));
 }
 
 }  // namespace
