@@ -83,6 +83,7 @@ constexpr int kDeleteSegmentButton = 1162;
 constexpr int kSaveSegmentButton = 1145;
 constexpr int kStiffnessHeading = 1209;
 constexpr int kSegmentLengthField = 1211;
+constexpr int kSegmentLengthUnit = 1212;
 constexpr int kElasticStiffnessField = 1213;
 constexpr int kElasticStiffnessUnit = 1214;
 constexpr int kDefaultStiffnessButton = 1215;

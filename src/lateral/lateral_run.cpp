@@ -40,8 +40,9 @@ void KeepResults(const LateralBeamOutput& out, int n) {
 
 }  // namespace
 
-void ShowLateralAnalysisOutcome(int status, int check) {
-  const LateralOutcomeLines lines = LateralOutcome(status, check);
+namespace {
+
+void ShowLateralOutcomeLines(const LateralOutcomeLines& lines) {
   kit::WDialogLoad(kAnalyzeDialog);
   kit::WDialogSelect(kAnalyzeDialog);
   kit::WDialogShow(kit::kDefaultPosition, kit::kDefaultPosition, 0, kit::kSemiModeless);
@@ -56,12 +57,24 @@ void ShowLateralAnalysisOutcome(int status, int check) {
                         TrimRight(lines.line1) + "\r\n" + TrimRight(lines.line2));
 }
 
+}  // namespace
+
+void ShowLateralAnalysisOutcome(int status, int check) {
+  ShowLateralOutcomeLines(LateralOutcome(status, check));
+}
+
 void StartBeamAnalysis() {
   const int n = gProject.Options.NumIncrements;
   auto in = std::make_unique<LateralBeamInput>();
   auto out = std::make_unique<LateralBeamOutput>();
   if (n < 1 || n > kMaxIncrements) {
     ShowLateralAnalysisOutcome(kLateralOutOfRange, kLateralCheckPassed);
+    return;
+  }
+  // A value the run would read outside its rule is named, not computed.
+  const std::string breach = LateralInputBreach(gProject);
+  if (!breach.empty()) {
+    ShowLateralOutcomeLines(LateralInputRefused(breach));
     return;
   }
   LateralBeamInputFromProject(gProject, gLateral, *in);

@@ -1,5 +1,7 @@
 #include "project/unit_switch.h"
 
+#include <memory>
+
 #include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
@@ -8,13 +10,21 @@
 
 namespace {
 
+// What the last switch converted from and made, so that a switch back with
+// no edit between gives the input back bit for bit.
+UnitSwitchMemory gLastSwitch;
+
 void Switch(int target) {
   const int from = target == kUnitsEnglish ? kUnitsSI : kUnitsEnglish;
   const bool converts = gProject.Options.UnitSystem == from;
+  if (!converts) {
+    ConvertProjectUnits(gProject, target);
+    return;
+  }
+  const auto before = std::make_unique<ProjectDataSet>(gProject);
   // The change check converts a project the same way to tell a switch from
   // an edit: one routine for both.
-  ConvertProjectUnits(gProject, target);
-  if (!converts) return;
+  if (!gLastSwitch.Restore(gProject, target)) ConvertProjectUnits(gProject, target);
 
   // The stored results follow the input with the same factors: they still
   // describe this project, now in its new units, and stay usable.
@@ -27,6 +37,8 @@ void Switch(int target) {
   // The dialogs show the converted values; the options dialog must, or the
   // next save reads the old length and modulus back and undoes the switch.
   RunInputDialogStep(&InputDialogSteps::showNewUnits);
+  // What the dialogs made of the switch belongs to it.
+  gLastSwitch.Remember(*before, gProject);
 }
 
 }  // namespace

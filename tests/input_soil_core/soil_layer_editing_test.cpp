@@ -282,3 +282,63 @@ TEST(StrengthInputDefaults, EachKindStartsFromItsOwnValues) {
     EXPECT_EQ(d.maxFs > 0, c.kind == kSptN);
   }
 }
+
+namespace {
+
+TEST(SoilLayerEditing, ALayerMovesWithEveryFieldItHas) {
+  // Wrong: a field left out of the copy stays behind when a layer is
+  // inserted above or deleted, and the moved layer takes its neighbour's.
+  // Every field of the table's layers is given its own value in layer 3.
+  SoilLayerTable s = Layers(8);
+  const int from = 3, to = 7;
+  s.LayerName[from] = "Moved";
+  s.LayerColour[from] = 11;
+  s.LayerThk[from] = 12.5;
+  s.LayerType[from] = kRock;
+  s.LayerWaterState[from] = 1;
+  s.StrengthInput[from] = kCpt;
+  s.AnalysisModel[from] = 241;
+  for (int k = 1; k <= kLayerParamSlots; ++k) s.LayerParams(k, from) = 20.0 + k;
+  s.MaxFs[from] = 31;
+  s.MaxFb[from] = 32;
+  s.DefaultMaxResistance[from] = 2;
+  s.DefaultStrength[from] = 3;
+  s.DefaultStiffness[from] = 4;
+  s.DefaultPYPara[from] = 5;
+  s.TZCurveOption[from] = 2;
+  s.QWCurveOption[from] = 2;
+  s.NSFFlag[from] = 1;
+  s.DowndragForce[from] = 33;
+  s.PMultiplier[from] = 0.7;
+  CopyLayer(s, from, to);
+  EXPECT_EQ(s.LayerName[to].str(), "Moved");
+  EXPECT_EQ(s.LayerColour[to], 11);
+  EXPECT_EQ(s.LayerThk[to], 12.5);
+  EXPECT_EQ(s.LayerType[to], kRock);
+  EXPECT_EQ(s.LayerWaterState[to], 1);
+  EXPECT_EQ(s.StrengthInput[to], kCpt);
+  EXPECT_EQ(s.AnalysisModel[to], 241);
+  for (int k = 1; k <= kLayerParamSlots; ++k) EXPECT_EQ(s.LayerParams(k, to), 20.0 + k) << k;
+  EXPECT_EQ(s.MaxFs[to], 31);
+  EXPECT_EQ(s.MaxFb[to], 32);
+  EXPECT_EQ(s.DefaultMaxResistance[to], 2);
+  EXPECT_EQ(s.DefaultStrength[to], 3);
+  EXPECT_EQ(s.DefaultStiffness[to], 4);
+  EXPECT_EQ(s.DefaultPYPara[to], 5);
+  EXPECT_EQ(s.TZCurveOption[to], 2);
+  EXPECT_EQ(s.QWCurveOption[to], 2);
+  EXPECT_EQ(s.NSFFlag[to], 1);
+  EXPECT_EQ(s.DowndragForce[to], 33);
+  EXPECT_EQ(s.PMultiplier[to], 0.7);
+  // The layers between keep their own.
+  EXPECT_EQ(s.LayerName[from + 1].str(), "L4");
+  // A copy onto itself or outside the table changes nothing.
+  const SoilLayerTable before = s;
+  CopyLayer(s, from, from);
+  CopyLayer(s, from, kMaxLayers + 1);
+  CopyLayer(s, 0, to);
+  EXPECT_TRUE(s.LayerName == before.LayerName);
+  EXPECT_EQ(s.PMultiplier, before.PMultiplier);
+}
+
+}  // namespace

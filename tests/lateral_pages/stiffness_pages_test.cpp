@@ -3,7 +3,10 @@
 #include <string>
 
 #include "pages_fixture.h"
+#include "lateral/core/beam/beam_input.h"
 #include "project/core/section_properties.h"
+#include "project/core/units.h"
+#include "project/unit_switch.h"
 
 namespace {
 
@@ -189,6 +192,51 @@ TEST_F(StiffnessPagesTest, SegmentFieldsEmptyNegativeOrWrongKeepTheStoredSegment
     EXPECT_EQ(pile.SegmentEI[1], c.storedEi) << c.ei;
     EXPECT_EQ(gProject.Options.PL, c.storedLength + 5) << c.length;
   }
+}
+
+// Wrong: an English project's page labelled its segments "(m)" and
+// "(kN.m^2)", and "linear again" wrote E x I in lbs.in^2 into segments the
+// run read as kN.m^2 (a head deflection of 9.72 mm against 51.47 mm). The
+// segments are held, shown and set in the project's units, and the run
+// takes them in SI.
+TEST_F(StiffnessPagesTest, AnEnglishProjectShowsAndSetsItsSegmentsInItsOwnUnits) {
+  PileData& pile = gProject.Pile;
+  pile.SecondMoment = SectionProperties(kCircular, 0.6, 0, 0, 0).secondMoment;
+  const double siEI = SectionEI();
+  pile.SegmentNo = 1;
+  pile.SegmentLength[1] = 20;
+  pile.SegmentEI[1] = siEI;
+  SwitchProjectToEnglish();
+  EXPECT_NEAR(pile.SegmentLength[1], 20 * kLengthToEnglish, 1e-12);
+  EXPECT_NEAR(pile.SegmentEI[1], siEI * kBendingStiffnessToEnglish, 1e-6 * siEI);
+
+  pile.BendingStiffnessMode = 1;
+  ShowBendingStiffnessOption();
+  kit::test::ClickCheck(kAdvancedStiffnessDialog, kAdvancedStiffnessRadio);
+  Run();
+  ASSERT_EQ(pile.BendingStiffnessMode, 0);
+  const double englishEI = gProject.Options.PileModulus * pile.SecondMoment;
+  EXPECT_EQ(pile.SegmentEI[1], englishEI);
+  LateralBeamInput in;
+  LateralBeamInputFromProject(gProject, gLateral, in);
+  EXPECT_NEAR(in.SegmentEI[1], siEI, 1e-9 * siEI);
+  EXPECT_NEAR(in.SegmentLength[1], 20, 1e-12);
+
+  ShowBendingStiffnessInput();
+  const int d = kStiffnessInputDialog;
+  EXPECT_EQ(FieldText(d, kSegmentLengthUnit), "(ft)");
+  EXPECT_EQ(FieldText(d, kElasticStiffnessUnit), "(lbs.in^2)");
+  pile.BendingStiffnessMode = 1;
+  ShowBendingStiffnessFields(1);
+  EXPECT_EQ(FieldText(d, kPlasticMomentUnit), "(lbs.in)");
+  // A plastic moment is taken within its rule, in the project's units:
+  // 100 lbs.in is below its 0.1 kN.m.
+  kit::test::TypeField(d, kPlasticMomentField, "100");
+  ReadBendingStiffnessDialog();
+  EXPECT_EQ(pile.SegmentEI[1], englishEI);
+  kit::test::TypeField(d, kPlasticMomentField, "5000");
+  ReadBendingStiffnessDialog();
+  EXPECT_EQ(pile.SegmentEI[1], 5000);
 }
 
 }  // namespace

@@ -308,6 +308,85 @@ TEST_F(LateralRun, ANodeOnALayerBoundaryKeepsItsLayerInTheEnglishTwin) {
   }
 }
 
+// Wrong: the unit switch left the bending-stiffness segments in m and
+// kN.m^2 while the page, the switch and the run took an English project's
+// lengths in feet, and a node on a segment end fell in the segment above
+// once the lengths had been to feet and back (63.53 mm at the head against
+// 60.80 mm). The segments convert with the project and are looked up by the
+// one depth rule: an English twin gives its SI project's results.
+TEST_F(LateralRun, AnEnglishTwinWithSegmentsGivesTheResultsOfItsSIProject) {
+  struct Case {
+    const char* name;
+    int mode;
+    double length[3];
+    double value[3];
+  } cases[] = {
+      // 40 elements of 0.75 m: the ends at 7.5 and 19.5 m stand on nodes.
+      {"elastic, segment ends on nodes 11 and 27", 0, {7.5, 12, 10.5}, {5e5, 2e4, 8e5}},
+      {"plastic moments", 1, {7.5, 12, 10.5}, {120, 60, 200}},
+  };
+  struct Run {
+    std::string report;
+    LateralResults nodes;
+  };
+  auto run = [](const Case& c, bool english) {
+    LinearPileProject(40);
+    gProject.Options.UnitSystem = kUnitsSI;
+    CircularPile();
+    gProject.Loads.ShearForce = 300;
+    gProject.Pile.BendingStiffnessMode = c.mode;
+    gProject.Pile.SegmentNo = 3;
+    for (int k = 1; k <= 3; ++k) {
+      gProject.Pile.SegmentLength[k] = c.length[k - 1];
+      gProject.Pile.SegmentEI[k] = c.value[k - 1];
+    }
+    if (english) {
+      SwitchProjectToEnglish();
+      ReadPileInputPage();
+    }
+    gLateralSteps = LateralStepResults{};
+    gLateralResults = LateralResults{};
+    PressStartAnalysis();
+    return Run{kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText), gLateralResults};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run si = run(c, false);
+    const Run english = run(c, true);
+    ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    ASSERT_NE(gProject.Pile.SegmentLength[1], 7.5);  // the twin holds its segments in feet
+    EXPECT_EQ(english.report, si.report);
+    ASSERT_GT(std::fabs(si.nodes.LateralDeflection[1]), 0.0);
+    for (int i = 1; i <= 41; ++i) {
+      EXPECT_NEAR(english.nodes.LateralDeflection[i], si.nodes.LateralDeflection[i],
+                  1e-9 * std::fabs(si.nodes.LateralDeflection[1]))
+          << "node " << i;
+    }
+  }
+}
+
+// Wrong: a segment length or stiffness outside its rule reached the beam.
+// The run is refused with the value named.
+TEST_F(LateralRun, ASegmentOutsideItsRuleIsNamedNotComputed) {
+  LinearPileProject(40);
+  gProject.Options.UnitSystem = kUnitsSI;
+  gProject.Pile.SegmentNo = 2;
+  gProject.Pile.SegmentLength[1] = 10;
+  gProject.Pile.SegmentLength[2] = -20;
+  gProject.Pile.SegmentEI[1] = gProject.Pile.SegmentEI[2] = 1e6;
+  gLateralSteps = LateralStepResults{};
+  PressStartAnalysis();
+  EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText),
+            "The length of pile segment 2 is -20; it must be 0 to 5000 (m).\n"
+            "Correct the pile input before the lateral analysis is started.");
+  EXPECT_EQ(gLateralSteps.LateralStepCount, 0);
+  // A segment beyond the count is read by nothing and judged by nothing.
+  gProject.Pile.SegmentNo = 1;
+  PressStartAnalysis();
+  EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText).substr(0, 27),
+            "Lateral force analysis is s");
+}
+
 TEST_F(LateralRun, APileWithoutLoadIsReportedNotComputed) {
   LinearPileProject(30);
   gProject.Loads.ShearForce = 0;

@@ -1,10 +1,14 @@
 #include "project/unit_switch.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "app/command_table.h"
 #include "fixture.h"
+#include "project/core/input_difference.h"
 #include "project/core/units.h"
+#include "project/input_dialog_steps.h"
 #include "project/project_file.h"
 
 namespace {
@@ -132,6 +136,110 @@ TEST_F(UnitSwitch, SaveAfterTheSwitchStoresTheConvertedOptions) {
   EXPECT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
   EXPECT_LE(Rel(gProject.Options.PL, 82.02099737532808), 1e-9);
   EXPECT_LE(Rel(gProject.Options.PileModulus, 5076320.815148594), 1e-9);
+}
+
+// Layer types for the layers AddOtherLayers appends, as a file must hold
+// them to be opened.
+void TypeOtherLayers(ProjectDataSet& p) {
+  p.Soil.LayerType[3] = kCohesiveSoil;
+  p.Soil.LayerType[4] = kNullMaterial;
+  p.Soil.LayerType[5] = kRock;
+}
+
+// Where two input images first differ ("" when they do not).
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return "byte " + std::to_string(i) + " of " + std::to_string(a.size());
+}
+
+// Wrong: each switch scaled by its factors, so English and back stored the
+// default layers as 14.999999999999998 m (and a pile length of
+// 34.99999999999999, a dimension of 0.8600000000000001) and the elevation
+// scale lost its last number. Any number of switches there and back with no
+// edit between gives the project back bit for bit, from either system, and
+// a save stores the file it started from.
+TEST_F(UnitSwitch, SwitchesThereAndBackWithoutAnEditGiveEveryValueBackBitForBit) {
+  for (int start : {kUnitsSI, kUnitsEnglish}) {
+    SCOPED_TRACE(start);
+    NewProject();
+    AddOtherLayers(gProject);
+    gProject.Options.PL = 35.0;
+    gProject.Pile.SectionType = kRectangular;
+    gProject.Pile.SectionDim[2] = 0.86;
+    gProject.Pile.DBGS = 2.0;
+    gProject.Pile.SegmentNo = 2;
+    gProject.Pile.SegmentLength[1] = 15.0;
+    gProject.Pile.SegmentLength[2] = 20.0;
+    gProject.Pile.SegmentEI[1] = 1.1e6;
+    gProject.Pile.SegmentEI[2] = 7.3e5;
+    TypeOtherLayers(gProject);
+    // The pages show the project as they do when it is opened, and derive
+    // what they derive from the section.
+    RunInputDialogStep(&InputDialogSteps::showProject);
+    if (start == kUnitsEnglish) OnMenuCommand(cmd::EnglishUnits);
+    OnMenuCommand(cmd::Save);
+    const std::string file = FileText(InputFileName);
+    const std::string input = InputImage(gProject);
+    const int other = start == kUnitsSI ? cmd::EnglishUnits : cmd::SIUnits;
+    const int back = start == kUnitsSI ? cmd::SIUnits : cmd::EnglishUnits;
+    for (int round = 1; round <= 3; ++round) {
+      OnMenuCommand(other);
+      ASSERT_NE(gProject.Options.UnitSystem, start);
+      OnMenuCommand(back);
+      ASSERT_EQ(gProject.Options.UnitSystem, start);
+      EXPECT_EQ(FirstDifference(InputImage(gProject), input), "") << "round " << round;
+    }
+    if (start == kUnitsSI) {
+      EXPECT_EQ(gProject.Soil.LayerThk[1], 15.0);
+      EXPECT_EQ(gProject.Options.PL, 35.0);
+      EXPECT_EQ(gProject.Pile.SectionDim[2], 0.86);
+      EXPECT_EQ(gProject.Pile.DBGS, 2.0);
+      EXPECT_EQ(gProject.Pile.SegmentLength[1], 15.0);
+    }
+    OnMenuCommand(cmd::Save);
+    EXPECT_EQ(FileText(InputFileName), file);
+  }
+}
+
+// Wrong: restoring whatever the switch started from would throw an edit
+// made between away. An edit between gives the plain conversion of the
+// edited project, and a later switch back restores that.
+TEST_F(UnitSwitch, AnEditBetweenGivesThePlainConversion) {
+  NewProject();
+  AddOtherLayers(gProject);
+  TypeOtherLayers(gProject);
+  OnMenuCommand(cmd::EnglishUnits);
+  gProject.Loads.AxialLoad = 300.0;
+  OnMenuCommand(cmd::SIUnits);
+  EXPECT_EQ(gProject.Loads.AxialLoad, 300.0 * kForceToSI);
+  EXPECT_EQ(gProject.Soil.LayerThk[1], 14.999999999999998);  // the factors' rounding
+  const std::string edited = InputImage(gProject);
+  OnMenuCommand(cmd::EnglishUnits);
+  OnMenuCommand(cmd::SIUnits);
+  EXPECT_EQ(FirstDifference(InputImage(gProject), edited), "");
+}
+
+// A file of either system opened and saved with no edit is written again
+// as it was.
+TEST_F(UnitSwitch, AFileOpenedAndSavedWithoutAnEditKeepsEveryValue) {
+  for (int units : {kUnitsSI, kUnitsEnglish}) {
+    SCOPED_TRACE(units);
+    NewProject();
+    AddOtherLayers(gProject);
+    TypeOtherLayers(gProject);
+    if (units == kUnitsEnglish) OnMenuCommand(cmd::EnglishUnits);
+    OnMenuCommand(cmd::Save);
+    const std::string file = FileText(InputFileName);
+    std::string path = InputFileName;
+    FreshMainWindow();
+    ASSERT_EQ(OpenProject(0, path), 1);
+    kit::test::ProcessPending();
+    ASSERT_EQ(gProject.Options.UnitSystem, units);
+    OnMenuCommand(cmd::Save);
+    EXPECT_EQ(FileText(InputFileName), file);
+  }
 }
 
 }  // namespace

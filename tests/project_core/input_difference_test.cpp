@@ -120,3 +120,78 @@ TEST(ConvertProjectUnits, ConvertsOnlyFromTheOtherSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether two input images are the same, told without printing them.
+bool SameInput(const std::string& a, const std::string& b) { return a == b; }
+
+// The switch as Define > Unit makes it, on a project alone.
+void Switch(UnitSwitchMemory& memory, ProjectDataSet& p, int target) {
+  const auto before = std::make_unique<ProjectDataSet>(p);
+  if (!memory.Restore(p, target)) ConvertProjectUnits(p, target);
+  memory.Remember(*before, p);
+}
+
+TEST(UnitSwitchMemory, ThereAndBackWithNoEditBetweenRestoresEveryValueBitForBit) {
+  // Wrong: the factors alone took 15 m to feet and back as
+  // 14.999999999999998 m. Every field the walk holds, segments and hidden
+  // section values included, comes back, round after round.
+  const auto p = Project();
+  p->Pile.SegmentNo = 1;
+  p->Pile.SegmentLength[1] = 0.3;
+  p->Pile.SegmentEI[1] = 0.7;
+  const std::string start = InputImage(*p);
+  const auto plain = std::make_unique<ProjectDataSet>(*p);
+  ConvertProjectUnits(*plain, kUnitsEnglish);
+  ConvertProjectUnits(*plain, kUnitsSI);
+  ASSERT_FALSE(SameInput(InputImage(*plain), start));  // what the factors alone give
+  EXPECT_EQ(plain->Soil.LayerThk[1], 14.999999999999998);
+  UnitSwitchMemory memory;
+  for (int round = 1; round <= 3; ++round) {
+    Switch(memory, *p, kUnitsEnglish);
+    EXPECT_EQ(p->Options.UnitSystem, kUnitsEnglish);
+    Switch(memory, *p, kUnitsSI);
+    EXPECT_TRUE(SameInput(InputImage(*p), start)) << "round " << round;
+  }
+  EXPECT_EQ(p->Soil.LayerThk[1], 15.0);
+}
+
+TEST(UnitSwitchMemory, AnEditBetweenGivesThePlainConversion) {
+  // Wrong: a restore after an edit would undo the edit. Any field of the
+  // walk counts, the ones kept in memory only as well.
+  const struct {
+    const char* what;
+    std::function<void(ProjectDataSet&)> edit;
+  } cases[] = {
+      {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 300.0; }},
+      {"a layer name", [](ProjectDataSet& p) { p.Soil.LayerName[1] = "Renamed"; }},
+      {"a strength input", [](ProjectDataSet& p) { p.Soil.StrengthInput[2] = kCpt; }},
+      {"a segment length", [](ProjectDataSet& p) { p.Pile.SegmentLength[3] = 4.0; }},
+      {"the plot length", [](ProjectDataSet& p) { p.Pile.PileLC = 1.0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = Project();
+    UnitSwitchMemory memory;
+    Switch(memory, *p, kUnitsEnglish);
+    c.edit(*p);
+    const auto plain = std::make_unique<ProjectDataSet>(*p);
+    ConvertProjectUnits(*plain, kUnitsSI);
+    Switch(memory, *p, kUnitsSI);
+    EXPECT_TRUE(SameInput(InputImage(*p), InputImage(*plain)));
+  }
+}
+
+TEST(UnitSwitchMemory, TheSaveDateIsNoEdit) {
+  const auto p = Project();
+  const std::string start = InputImage(*p);
+  UnitSwitchMemory memory;
+  Switch(memory, *p, kUnitsEnglish);
+  p->Info.ProjectDate = "06/03/2021";
+  Switch(memory, *p, kUnitsSI);
+  p->Info.ProjectDate = "05/03/2021";
+  EXPECT_TRUE(SameInput(InputImage(*p), start));
+}
+
+}  // namespace

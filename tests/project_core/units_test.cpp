@@ -25,32 +25,32 @@ constexpr double CI = kConeIncrementToEnglish;
 
 struct LayerCase {
   int model;
+  int layerType;
   int strengthInput;
   double slotFactor[8];  // slots 1..8, SI to English
 };
 
 // Which slot of which model carries which unit.
 const std::vector<LayerCase> kLayerCases = {
-    {100, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {150, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {121, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
-    {121, 2, {UW, kNone, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {100, kNullMaterial, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {150, kNullMaterial, 0, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {121, kCohesiveSoil, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {121, kCohesiveSoil, 2, {UW, kNone, kNone, kNone, kNone, kNone, kNone, SI_}},
     // Cone input: MPa / lbs/in^2 and MPa/m / lbs/in^2 per ft for every
     // material, as the layer dialog labels them.
-    {221, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, CI}},
-    {124, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
-    {131, 1, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {234, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, CI}},
-    {200, 1, {UW, ST, ST, ST, kNone, kNone, kNone, SI_}},
-    {125, 3, {UW, CR, ST, ST, kNone, kNone, kNone, CI}},
-    {350, 2, {UW, kNone, ST, ST, kNone, kNone, kNone, kNone}},
-    {241, 1, {UW, RS, kNone, kNone, kNone, MO, kNone, RI}},
-    {241, 2, {UW, kNone, kNone, kNone, kNone, MO, kNone, RI}},
-    {241, 3, {UW, CR, kNone, kNone, kNone, MO, kNone, CI}},
-    {400, 1, {UW, RS, ST, ST, MO, kNone, kNone, kNone}},
-    {120, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
-    {240, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
-    {999, 1, {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {221, kCohesiveSoil, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, CI}},
+    {124, kCohesiveSoil, 1, {UW, ST, kNone, kNone, kNone, kNone, kNone, SI_}},
+    {131, kCohesionlessSoil, 1, {UW, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {234, kCohesionlessSoil, 3, {UW, CR, kNone, kNone, kNone, kNone, kNone, CI}},
+    {200, kCohesiveSoil, 1, {UW, ST, ST, ST, kNone, kNone, kNone, SI_}},
+    {125, kCohesiveSoil, 3, {UW, CR, ST, ST, kNone, kNone, kNone, CI}},
+    {350, kCohesionlessSoil, 2, {UW, kNone, ST, ST, kNone, kNone, kNone, kNone}},
+    {241, kRock, 1, {UW, RS, kNone, kNone, kNone, MO, kNone, RI}},
+    {241, kRock, 2, {UW, kNone, kNone, kNone, kNone, MO, kNone, RI}},
+    {241, kRock, 3, {UW, CR, kNone, kNone, kNone, MO, kNone, CI}},
+    {400, kRock, 1, {UW, RS, ST, ST, MO, kNone, kNone, kNone}},
+    {120, kCohesiveSoil, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
+    {240, kRock, 2, {UW, kNone, ST, ST, ST, kNone, kNone, kNone}},
 };
 
 // A project whose every value is distinct and non-zero, with one layer per
@@ -71,12 +71,15 @@ ProjectDataSet MixedProject(int sectionType) {
   for (int i = 1; i <= p.Soil.LayerNo; ++i) {
     const LayerCase& lc = kLayerCases[static_cast<std::size_t>(i - 1)];
     p.Soil.AnalysisModel[i] = lc.model;
+    p.Soil.LayerType[i] = lc.layerType;
+    p.Soil.DefaultPYPara[i] = 0;
     p.Soil.StrengthInput[i] = lc.strengthInput;
     p.Soil.LayerThk[i] = 1.0 + 0.5 * i;
     p.Soil.MaxFs[i] = 100.0 + i;
     p.Soil.MaxFb[i] = 9000.0 + i;
     p.Soil.DowndragForce[i] = 3.0 * i;
     for (int k = 1; k <= kLayerParamSlots; ++k) p.Soil.LayerParams(k, i) = 1.0 + 0.37 * k + i;
+    if (lc.model == kNullBelowWater) p.Soil.LayerParams(1, i) = WaterUnitWeight(kUnitsSI);
   }
   return p;
 }
@@ -97,8 +100,11 @@ TEST(ConvertInputToEnglish, ConvertsEachSlotWithItsUnit) {
     for (int k = 1; k <= kLayerParamSlots; ++k) {
       SCOPED_TRACE(testing::Message()
                    << "model " << lc.model << " s " << lc.strengthInput << " slot " << k);
-      ExpectRel(p.Soil.LayerParams(k, i), before.Soil.LayerParams(k, i) * lc.slotFactor[k - 1],
-                "slot");
+      // A null layer below water weighs what water weighs, in the new units.
+      const double want = lc.model == kNullBelowWater && k == 1
+                              ? WaterUnitWeight(kUnitsEnglish)
+                              : before.Soil.LayerParams(k, i) * lc.slotFactor[k - 1];
+      ExpectRel(p.Soil.LayerParams(k, i), want, "slot");
     }
     ExpectRel(p.Soil.LayerThk[i], before.Soil.LayerThk[i] * kLengthToEnglish, "thickness");
     ExpectRel(p.Soil.MaxFs[i], before.Soil.MaxFs[i] * kStressToEnglish, "fs max");
@@ -110,12 +116,44 @@ TEST(ConvertInputToEnglish, ConvertsEachSlotWithItsUnit) {
   ExpectRel(p.Pile.SecondMoment, before.Pile.SecondMoment * kSecondMomentToEnglish, "I");
   ExpectRel(p.Options.FlemingEb, before.Options.FlemingEb * kModulusToEnglish, "Eb");
   ExpectRel(p.Pile.DBGS, before.Pile.DBGS * kLengthToEnglish, "DBGS");
-  // Neither the unit system, the dimensionless settings nor the factored
-  // loads belong to the conversion.
+  // The factored loads are forces like the others, and the pile diameter
+  // follows the first section dimension it mirrors; neither the unit system
+  // nor the dimensionless settings belong to the conversion.
+  for (int k = 1; k <= 4; ++k)
+    ExpectRel(p.Design.FactoredLoad[k], before.Design.FactoredLoad[k] * kForceToEnglish, "Fd");
+  ExpectRel(p.Pile.PileDiameter, before.Pile.PileDiameter * kSectionLengthToEnglish, "diameter");
   EXPECT_EQ(p.Options.UnitSystem, before.Options.UnitSystem);
-  EXPECT_EQ(p.Design.FactoredLoad, before.Design.FactoredLoad);
-  EXPECT_EQ(p.Pile.PileDiameter, before.Pile.PileDiameter);
   EXPECT_EQ(p.Options.InternalShaftFactor, before.Options.InternalShaftFactor);
+}
+
+// Wrong: values the file does not hold stayed in their old units: the
+// lateral segments (read as kN and m whatever the project's units) and the
+// section values a type leaves unused (shown again, unconverted, when the
+// type changes back). They convert by the families of their rules.
+TEST(ConvertInputToEnglish, ValuesKeptBesideTheFileConvertByTheirRules) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    ProjectDataSet p = MixedProject(kCircular);
+    p.Pile.BendingStiffnessMode = mode;
+    p.Pile.SegmentNo = 2;
+    for (int k = 1; k <= kMaxSegments; ++k) {
+      p.Pile.SegmentLength[k] = 2.0 + k;
+      p.Pile.SegmentEI[k] = 1000.0 * k;
+    }
+    p.Soil.PMultiplier[1] = 0.8;
+    const ProjectDataSet before = p;
+    ConvertInputToEnglish(p);
+    const double value = mode == 1 ? kMomentToEnglish : kBendingStiffnessToEnglish;
+    // Those beyond the count too, for a segment added again.
+    for (int k = 1; k <= kMaxSegments; ++k) {
+      ExpectRel(p.Pile.SegmentLength[k], before.Pile.SegmentLength[k] * kLengthToEnglish, "length");
+      ExpectRel(p.Pile.SegmentEI[k], before.Pile.SegmentEI[k] * value, "segment value");
+    }
+    for (int k = 2; k <= 4; ++k)
+      ExpectRel(p.Pile.SectionDim[k], before.Pile.SectionDim[k] * kSectionLengthToEnglish, "dim");
+    ExpectRel(p.Pile.PilePerimeter, before.Pile.PilePerimeter * kSectionLengthToEnglish, "perimeter");
+    EXPECT_EQ(p.Soil.PMultiplier[1], 0.8);
+  }
 }
 
 // A user-defined section stores an area in its third dimension; converting
@@ -226,6 +264,9 @@ TEST(UnitFactors, MatchTheDefinitionsOfTheUnits) {
       {"rock increment MPa/m -> lbs/ft^2 per ft", kRockIncrementToEnglish,
        kMegaNewton / kPsf * kFoot},
       {"settlement m -> in", kSettlementToEnglish, 1.0 / kInch},
+      {"bending stiffness kN.m^2 -> lbs.in^2", kBendingStiffnessToEnglish,
+       kKiloNewton / (kPoundForce * kInch * kInch)},
+      {"moment kN.m -> lbs.in", kMomentToEnglish, kKiloNewton / (kPoundForce * kInch)},
   };
   for (const FactorCase& c : cases) {
     EXPECT_NEAR(c.factor / c.definition, 1.0, 1e-8) << c.what;
@@ -245,7 +286,9 @@ TEST(UnitFactors, PairsAreReciprocal) {
                              {kConeResistanceToEnglish, kConeResistanceToSI},
                              {kConeIncrementToEnglish, kConeIncrementToSI},
                              {kRockStrengthToEnglish, kRockStrengthToSI},
-                             {kRockIncrementToEnglish, kRockIncrementToSI}};
+                             {kRockIncrementToEnglish, kRockIncrementToSI},
+                             {kBendingStiffnessToEnglish, kBendingStiffnessToSI},
+                             {kMomentToEnglish, kMomentToSI}};
   for (const auto& pr : pairs) EXPECT_NEAR(pr[0] * pr[1], 1.0, 1e-15) << pr[0];
   // A cone resistance increment is a cone resistance per length.
   EXPECT_NEAR(kConeIncrementToEnglish, kConeResistanceToEnglish * kLengthToSI, 1e-13);
@@ -259,8 +302,8 @@ namespace {
 TEST(ConvertInputToEnglish, EveryRealTheRunReadsConvertsByTheFamilyOfItsRule) {
   // A value converted by another factor than its rule's leaves the range it
   // kept in SI: a project within every rule would be refused after a unit
-  // switch, or one outside a rule let through. (The factored loads are
-  // converted by the unit switch itself, beside the input.)
+  // switch, or one outside a rule let through. (A null layer below water
+  // takes what water weighs instead.)
   for (const AnalysisModel& m : AnalysisModels()) {
     for (int input : {kDirectStrength, kSptN, kCpt}) {
       for (int section = kCircular; section <= kUserDefinedSection; ++section) {
@@ -283,9 +326,10 @@ TEST(ConvertInputToEnglish, EveryRealTheRunReadsConvertsByTheFamilyOfItsRule) {
         for (std::size_t k = 0; k < after.reals.size(); ++k) {
           const FieldRule& rule = after.reals[k].rule;
           if (rule.unread || rule.value == nullptr) continue;
-          if (after.reals[k].where >= &p.Design.FactoredLoad[1] &&
-              after.reals[k].where <= &p.Design.FactoredLoad[4])
+          if (rule.water) {
+            EXPECT_EQ(*after.reals[k].where, WaterUnitWeight(kUnitsEnglish));
             continue;
+          }
           const double want = (1.5 + 0.01 * k) * UnitFactor(rule.value->family, kUnitsEnglish);
           EXPECT_NEAR(*after.reals[k].where, want, 1e-12 * want)
               << "the " << rule.value->name << FieldPlace(rule);

@@ -142,6 +142,33 @@ TEST(ElevationScaleTest, StepsAndTicks) {
   EXPECT_EQ(ElevationTicks(f, ElevationMinorStep(f)).size(), 1001u);
 }
 
+TEST(ElevationScaleTest, TheLastTickStaysWhateverTheRounding) {
+  // Wrong: two layers of 15 m taken to feet and back stood 29.999999999999996
+  // m deep, and the scale ended at -28 without its -30. A level a rounding
+  // off a tick, at the bottom or the top, keeps that tick.
+  const struct {
+    double T, B, s;
+    double first, last;
+  } cases[] = {
+      {0, -29.999999999999996, 2, 0, -30},
+      {0, -30.000000000000004, 2, 0, -30},
+      {0, -29.999999999999996, 0.2, 0, -30},
+      {5.9999999999999991, -30, 2, 6, -30},
+      {0.9, -29.05, 1, 0, -29},
+      {-5, -37, 2, -6, -36},
+      {-6.0000000000000009, -36.999999999999993, 2, -8, -38 + 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.T << " to " << c.B << " by " << c.s);
+    ProfileFrame f;
+    f.T = c.T, f.B = c.B;
+    const std::vector<double> t = ElevationTicks(f, c.s);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NEAR(t.front(), c.first, 1e-9);
+    EXPECT_NEAR(t.back(), c.last, 1e-9);
+  }
+}
+
 TEST(ResultScaleTest, TickStepIsTheNearestMultipleOfTen) {
   // A wrong step puts the axis labels against the wrong values.
   EXPECT_DOUBLE_EQ(ResultAxisTickStep(1234), 120);

@@ -1,67 +1,11 @@
 #pragma once
-// The ground as every capacity routine sees it: layers stacked from depth 0
-// at the ground surface in table order, a depth on a boundary belonging to
-// the lower layer, the last layer extended downwards without end, and the
-// vertical effective stress growing with the buoyant unit weight below the
-// water table. Also the strength correlations that several analysis models
-// share. All values in SI (m, kPa, kN/m^3; rock strength and cone
+// The ground as every capacity routine sees it (the layers at depth, in
+// ground_layers.h), and the strength correlations that several analysis
+// models share. All values in SI (m, kPa, kN/m^3; rock strength and cone
 // resistance in MPa); angles in degrees.
-#include "project/core/one_based.h"
-#include "project/core/project_data.h"
+#include "project/core/ground_layers.h"
 
 constexpr double kAtmosphericPressure = 101.3;  // kPa
-constexpr double kUnitWeightWater = 10.0;       // kN/m^3
-
-// Where one depth lies in the layer stack.
-struct LayerPoint {
-  int layer = 1;        // 1..LayerNo
-  double top = 0;       // depth of the layer's top below the ground surface (m)
-  double d = 0;         // depth below that top (m)
-  double sv = 0;        // vertical effective stress (kPa)
-  bool beyond = false;  // at or below the bottom of the last layer
-};
-
-// Whether depth z lies above `boundary`, a depth on the boundary counting
-// as below it. The lengths of a project pass through a unit conversion and
-// back (feet to metres) and are summed layer by layer and divided into node
-// depths, each step moving them by a rounding of the last bit; a node that
-// lies on a boundary in one unit system would otherwise fall on either side
-// of it in the other. Two depths within kSameDepthUlps units in the last
-// place of the larger of them are therefore one depth: enough for the
-// roundings of a conversion there and back and of a stack of 50 layer
-// thicknesses, and far below any length a pile or a layer is given in.
-constexpr double kSameDepthUlps = 256;
-double SameDepthTolerance(double a, double b);
-bool AboveDepth(double z, double boundary);
-
-// The layer (1..layerCount) holding depth z: the first whose bottom z lies
-// above, else the last. `top` receives the depth of its top. Every
-// node-to-layer lookup goes through here, so that a node on a boundary lands
-// in the same layer in both unit systems and in every analysis.
-int LayerHoldingDepth(double z, int layerCount, const Arr1<double, kMaxLayers>& thickness,
-                      double& top);
-
-// The depth below a layer's top of a depth z found in that layer: zero for a
-// depth on the top up to the rounding of SameDepthTolerance.
-double DepthBelowTop(double z, double top);
-
-struct GroundModel {
-  const SoilLayerTable* soil = nullptr;
-  int layerCount = 0;
-  Arr1<double, kMaxLayers> top;       // depth of each layer's top
-  Arr1<double, kMaxLayers> gammaEff;  // effective unit weight
-  Arr1<double, kMaxLayers> svTop;     // effective stress at each layer's top
-  double bottom = 0;                  // bottom of the last layer
-
-  // The caller has checked 1 <= LayerNo <= 50 (LayerCountInRange).
-  explicit GroundModel(const SoilLayerTable& s);
-
-  LayerPoint Locate(double z) const;
-  double StressAt(double z) const { return Locate(z).sv; }
-  double Param(int slot, int layer) const { return soil->LayerParams(slot, layer); }
-};
-
-bool LayerCountInRange(int layerNo);
 
 // A ratio that stays defined when the divisor is zero or negative: the limit
 // for a vanishing positive divisor (infinite for a positive numerator, zero

@@ -4,6 +4,7 @@
 
 #include "input/core/soil_model_choice.h"
 #include "input/core/soil_suggestions.h"
+#include "project/core/project_record.h"
 #include "project/core/units.h"
 
 namespace {
@@ -43,27 +44,36 @@ double Limit(int unitSystem, double si, double english) {
 
 }  // namespace
 
+namespace {
+
+// Where each field of one layer lives, in the order the record walk lists
+// them; the walk of a layer lists the same fields whatever they hold.
+class LayerFields : public RecordVisitorDefaults {
+ public:
+  void Text(FixedText<256>& t, const FieldRule&) { texts.push_back(&t); }
+  void Int(int& v, const FieldRule&) { ints.push_back(&v); }
+  void Real(double& v, const FieldRule&, double*) { reals.push_back(&v); }
+  void Kept(double& v, const FieldRule&) { reals.push_back(&v); }
+  std::vector<FixedText<256>*> texts;
+  std::vector<int*> ints;
+  std::vector<double*> reals;
+};
+
+template <class T>
+void CopyEach(const std::vector<T*>& from, const std::vector<T*>& to) {
+  for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) *to[k] = *from[k];
+}
+
+}  // namespace
+
 void CopyLayer(SoilLayerTable& s, int from, int to) {
-  s.LayerName[to] = s.LayerName[from];
-  s.LayerColour[to] = s.LayerColour[from];
-  s.LayerThk[to] = s.LayerThk[from];
-  s.LayerType[to] = s.LayerType[from];
-  s.LayerWaterState[to] = s.LayerWaterState[from];
-  s.StrengthInput[to] = s.StrengthInput[from];
-  s.AnalysisModel[to] = s.AnalysisModel[from];
-  for (int slot = 1; slot <= kLayerParamSlots; ++slot)
-    s.LayerParams(slot, to) = s.LayerParams(slot, from);
-  s.MaxFs[to] = s.MaxFs[from];
-  s.MaxFb[to] = s.MaxFb[from];
-  s.DefaultMaxResistance[to] = s.DefaultMaxResistance[from];
-  s.DefaultStrength[to] = s.DefaultStrength[from];
-  s.DefaultStiffness[to] = s.DefaultStiffness[from];
-  s.DefaultPYPara[to] = s.DefaultPYPara[from];
-  s.TZCurveOption[to] = s.TZCurveOption[from];
-  s.QWCurveOption[to] = s.QWCurveOption[from];
-  s.NSFFlag[to] = s.NSFFlag[from];
-  s.DowndragForce[to] = s.DowndragForce[from];
-  s.PMultiplier[to] = s.PMultiplier[from];
+  if (from == to || from < 1 || from > kMaxLayers || to < 1 || to > kMaxLayers) return;
+  LayerFields source, target;
+  WalkOneLayer(source, s, from);
+  WalkOneLayer(target, s, to);
+  CopyEach(source.texts, target.texts);
+  CopyEach(source.ints, target.ints);
+  CopyEach(source.reals, target.reals);
 }
 
 int LayerPaletteColour(int n) {

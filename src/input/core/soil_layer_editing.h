@@ -11,8 +11,9 @@
 // Colour of an added layer n: ten colours, repeated every ten layers.
 int LayerPaletteColour(int n);
 
-// Copies every per-layer field of layer `from` into layer `to`, so that a
-// layer moves whole.
+// Copies every field of layer `from` into layer `to` (both 1..kMaxLayers),
+// so that a layer moves whole: the fields the record walk lists for one
+// layer (WalkOneLayer), those the file holds and those kept in memory.
 void CopyLayer(SoilLayerTable& soil, int from, int to);
 
 // Fills layer n (1..kMaxLayers) with the defaults of an added layer. False,

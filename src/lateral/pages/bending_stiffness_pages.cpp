@@ -17,6 +17,7 @@
 #include "lateral/pages/page_fields.h"
 #include "project/core/project_data.h"
 #include "project/core/section_properties.h"
+#include "project/core/value_rules.h"
 #include "results/plot_frame.h"
 
 using namespace lateral_page_ids;
@@ -63,7 +64,22 @@ constexpr int kSegmentColours[10][3] = {
 // keep every segment's three lines readable beside it.
 const PlotFont kSketchFont{100, 0, 0.016, 0.024, "Arial"};
 
-std::string LengthText(double metres) { return Trim(DoubleText(metres, "(F6.1)")) + " m"; }
+// A unit as the sketch writes it after a number: "ft", "kN.m^2".
+std::string UnitWord(UnitFamily family) {
+  std::string unit = UnitText(family, gProject.Options.UnitSystem);
+  if (unit.size() >= 2 && unit.front() == '(' && unit.back() == ')')
+    unit = unit.substr(1, unit.size() - 2);
+  return unit;
+}
+
+std::string LengthText(double length) {
+  return Trim(DoubleText(length, "(F6.1)")) + " " + UnitWord(kSegmentLengthRule.family);
+}
+
+// The family of the value a segment holds in the present mode.
+UnitFamily SegmentValueFamily() {
+  return SegmentValueRule(gProject.Pile.BendingStiffnessMode).family;
+}
 
 }  // namespace
 
@@ -89,7 +105,9 @@ void OnBendingStiffnessModeChanged() {
   gProject.Pile.BendingStiffnessMode = position == 1 ? 0 : 1;
   SetModeFields(position);
   if (position == 1) {
-    // Linear again: every segment takes the stiffness of the pile section.
+    // Linear again: every segment takes the stiffness of the pile section,
+    // the modulus times the second moment in the project's units, which is
+    // the unit the segments are held in.
     PileData& pile = gProject.Pile;
     const SectionProps props = SectionProperties(
         pile.SectionType, pile.SectionDim[1], pile.SectionDim[2], pile.SectionDim[3],
@@ -135,6 +153,8 @@ void ShowBendingStiffnessFields(int segment) {
   const bool shown = segment >= 1 && segment <= n;
   gShownSegment = shown ? segment : 0;
   const PileData& pile = gProject.Pile;
+  const int units = gProject.Options.UnitSystem;
+  kit::WDialogPutString(kSegmentLengthUnit, UnitText(kSegmentLengthRule.family, units));
   if (shown) kit::WDialogPutDouble(kSegmentLengthField, pile.SegmentLength[segment], "(F5.2)");
   if (NonLinear()) {
     kit::WDialogPutString(kStiffnessHeading, "Nonlinear Bending Stiffness");
@@ -146,13 +166,14 @@ void ShowBendingStiffnessFields(int segment) {
     kit::WDialogFieldState(kStructureSectionsRadio, kit::kDisabled);
     kit::WDialogFieldState(kPlasticMomentField, kit::kEnabled);
     kit::WDialogFieldState(kPlasticMomentUnit, kit::kEnabled);
+    kit::WDialogPutString(kPlasticMomentUnit, UnitText(SegmentValueFamily(), units));
     if (shown) kit::WDialogPutDouble(kPlasticMomentField, pile.SegmentEI[segment], "(F12.2)");
   } else {
     kit::WDialogPutString(kStiffnessHeading, "Elastic Bending Stiffness");
     for (int field : {kElasticStiffnessField, kElasticStiffnessUnit, kDefaultStiffnessButton}) {
       kit::WDialogFieldState(field, kit::kEnabled);
     }
-    kit::WDialogPutString(kElasticStiffnessUnit, "(kN.m^2)");
+    kit::WDialogPutString(kElasticStiffnessUnit, UnitText(SegmentValueFamily(), units));
     for (int field : {kPlasticMomentRadio, kPlasticMomentField, kPlasticMomentUnit,
                       kDefineSectionsButton, kStructureSectionsRadio}) {
       kit::WDialogFieldState(field, kit::kHidden);
@@ -270,8 +291,8 @@ void PlotBendingStiffness(int segment) {
     kit::KitTextAttributes(0, 0.0);
     const std::string text = "No " + TrimRight(IntegerText(i, "(I2)")) + "\r" +
                              (NonLinear() ? "Moment Capacity" : "Bending Stiffness") + "\r" +
-                             Trim(DoubleText(pile.SegmentEI[i], "(F10.1)")) +
-                             (NonLinear() ? " (kN.m)" : " (kN.m^2)");
+                             Trim(DoubleText(pile.SegmentEI[i], "(F10.1)")) + " " +
+                             UnitText(SegmentValueFamily(), gProject.Options.UnitSystem);
     kit::KitTextBetween(2.0, ym - 0.45 * hs, 5.0, ym + 0.35 * hs, text, 1.0, 2);
   }
 

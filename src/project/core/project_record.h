@@ -11,6 +11,11 @@
 //   Real(double&, rule, mirror)   a 64-bit real; `mirror` (may be null) is a
 //                                 second place in memory that holds the same
 //                                 value (rule.mirrorCode compares it)
+//   Kept(double&, rule)           a real the program keeps with the record
+//                                 but the file does not hold (the lateral
+//                                 input, what a section type leaves unused):
+//                                 the unit switch and the copies of a layer
+//                                 visit it, the file's visitors need not
 //   BeginLine() / EndLine()       the fields between share one echo line
 //   BeginTogether() / EndTogether()
 //                                 the fields between are read before any of
@@ -35,6 +40,7 @@
 #include <cmath>
 #include <string>
 
+#include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/value_rules.h"
@@ -47,22 +53,6 @@ enum class FieldMatch {
   Relative,   // within 1e-6 of the value in memory, by its magnitude
   Absolute,   // within 1e-6
   Parameter,  // absolutely below 1e-5 in magnitude, relatively above
-};
-
-// The hooks a visitor needs only when it uses them: no line grouping, no
-// reading together, every field present, nothing refused, and a walk that
-// goes on past the input into the display state.
-struct RecordVisitorDefaults {
-  void BeginLine() {}
-  void EndLine() {}
-  void BeginTogether() {}
-  void EndTogether() {}
-  bool Holds(ProjectFileVersion) const { return true; }
-  template <class Why>
-  bool Require(bool, Why) {
-    return true;
-  }
-  bool InputEnds() const { return true; }
 };
 
 // What every visitor needs to know of one field.
@@ -100,6 +90,30 @@ struct FieldRule {
   // " of layer 3" for layer 3 (0: none).
   int item = 0;
   int layer = 0;
+  // Slot 1 of a null layer below the water table: what water weighs
+  // (WaterUnitWeight) in the project's units, set anew by a unit switch
+  // rather than scaled, also where an older file stored 10 whatever its
+  // units.
+  bool water = false;
+};
+
+// The hooks a visitor needs only when it uses them: no line grouping, no
+// reading together, every field present, nothing refused, a walk that goes
+// on past the input into the display state, and no interest in what the
+// file does not hold.
+struct RecordVisitorDefaults {
+  void BeginLine() {}
+  void EndLine() {}
+  void BeginTogether() {}
+  void EndTogether() {}
+  bool Holds(ProjectFileVersion) const { return true; }
+  template <class Why>
+  bool Require(bool, Why) {
+    return true;
+  }
+  bool InputEnds() const { return true; }
+  template <class Real>
+  void Kept(Real&, const FieldRule&) {}
 };
 
 // Number of section values stored for a section type; none for a type
@@ -124,6 +138,99 @@ constexpr int kSectionTypes = 6;
 
 // "(v) is outside lo to hi."
 std::string OutsideRange(int value, int lo, int hi);
+
+// The fields of layer i, in three places of the record: its block of the
+// Soil section, its downdrag, and its display state. `Soil` is
+// SoilLayerTable or const SoilLayerTable.
+template <class V, class Soil>
+void WalkLayer(V& v, Soil& soil, int i) {
+  constexpr const char* kI2 = "(I2)";
+  constexpr const char* kI3 = "(I3)";
+  v.Text(soil.LayerName[i], {.code = 42});
+  v.Int(soil.LayerWaterState[i],
+        {.code = 43, .format = kI2, .codes = &kWaterStateCodes, .layer = i});
+  v.Real(soil.LayerThk[i], {.code = 44, .value = &kLayerThicknessRule, .layer = i}, nullptr);
+  v.Int(soil.LayerType[i], {.code = 45, .format = kI2, .codes = &kLayerTypeCodes, .layer = i});
+  v.Int(soil.AnalysisModel[i],
+        {.code = 451, .format = kI3, .codes = &kAnalysisModelCodes, .layer = i});
+  const int type = soil.LayerType[i];
+  const bool null = type == kNullMaterial;
+  // A null layer has no strength: the layer dialog stores 0 for it.
+  v.Int(soil.StrengthInput[i], {.code = 452,
+                                .format = kI2,
+                                .codes = null ? &kNullStrengthInputCodes : &kStrengthInputCodes,
+                                .layer = i});
+  const int input = soil.StrengthInput[i];
+  const int model = soil.AnalysisModel[i];
+  v.BeginLine();
+  for (int k = 1; k <= kLayerParamSlots; ++k) {
+    // The default box is stored further on (GUI); the checks walk a whole
+    // project.
+    const ValueRule* rule =
+        LayerParamRule(type, input, model, k, soil.DefaultPYPara[i] == 1);
+    v.Real(soil.LayerParams(k, i),
+           {.code = 46,
+            .match = FieldMatch::Parameter,
+            .value = rule != nullptr ? rule : &kLayerParameterRule,
+            .unread = rule == nullptr,
+            .item = rule != nullptr ? 0 : k,
+            .layer = i,
+            .water = k == 1 && model == kNullBelowWater},
+           nullptr);
+  }
+  v.EndLine();
+  v.BeginLine();
+  v.Int(soil.TZCurveOption[i],
+        {.code = 47, .format = kI2, .codes = &kTzCurveOptionCodes, .layer = i});
+  v.Int(soil.QWCurveOption[i],
+        {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
+  v.EndLine();
+  v.BeginLine();
+  // A null layer carries no resistance to limit.
+  v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i},
+         nullptr);
+  v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i},
+         nullptr);
+  v.EndLine();
+  v.Kept(soil.PMultiplier[i], {.value = &kPMultiplierRule, .unread = true, .layer = i});
+}
+
+template <class V, class Soil>
+void WalkLayerDowndrag(V& v, Soil& soil, int i) {
+  v.Int(soil.NSFFlag[i], {.code = 508, .echoed = false, .since = kVersion22});
+  // The head load adds every layer's downdrag, whether its box is ticked
+  // or not.
+  v.Real(soil.DowndragForce[i],
+         {.code = 509,
+          .match = FieldMatch::Absolute,
+          .echoed = false,
+          .since = kVersion22,
+          .value = &kDowndragForceRule,
+          .layer = i},
+         nullptr);
+}
+
+template <class V, class Soil>
+void WalkLayerDisplay(V& v, Soil& soil, int i) {
+  constexpr const char* kI3 = "(I3)";
+  v.BeginTogether();
+  v.Int(soil.LayerColour[i], {.code = 61, .format = "(I10)"});
+  v.BeginLine();
+  v.Int(soil.DefaultStiffness[i], {.code = 62, .format = kI3});
+  v.Int(soil.DefaultStrength[i], {.code = 63, .format = kI3});
+  v.Int(soil.DefaultPYPara[i], {.code = 64, .format = kI3});
+  v.Int(soil.DefaultMaxResistance[i], {.code = 65, .format = kI3});
+  v.EndLine();
+  v.EndTogether();
+}
+
+// Every field of layer i, in record order.
+template <class V, class Soil>
+void WalkOneLayer(V& v, Soil& soil, int i) {
+  WalkLayer(v, soil, i);
+  WalkLayerDowndrag(v, soil, i);
+  WalkLayerDisplay(v, soil, i);
+}
 
 // The record from the version text to the t-z node list (the stored
 // results that may follow are the file's own business). `Project` is
@@ -232,6 +339,18 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   }
   v.EndLine();
   v.EndTogether();
+  // What the section's type leaves unstored stays with the project in
+  // memory: a change of the type shows it again, in the project's units.
+  const bool userDefined = pile.SectionType == kUserDefinedSection;
+  for (int k = userDefined ? 2 : values + 1; k <= 4; ++k) {
+    const bool area = userDefined && k == 3;
+    v.Kept(pile.SectionDim[k],
+           {.value = area ? &kToeAreaRule : &kSectionDimensionRule, .unread = true, .item = k});
+  }
+  if (!userDefined) {
+    v.Kept(pile.PilePerimeter, {.value = &kPilePerimeterRule, .unread = true});
+    v.Kept(pile.ToeArea, {.value = &kToeAreaRule, .unread = true});
+  }
   v.BeginTogether();
   v.Real(o.PileModulus, {.code = 392, .value = &kPileModulusRule}, nullptr);
   v.Real(pile.SecondMoment, {.code = 39, .value = &kSecondMomentRule}, nullptr);
@@ -252,6 +371,16 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
           .value = &kPileTopDepthRule},
          nullptr);
   v.EndTogether();
+  // The lateral input's bending stiffness: segments from the pile head
+  // down. Those beyond the count keep their values for a segment added
+  // again, and are read by nothing.
+  const int segments = std::clamp(pile.SegmentNo, 0, kMaxSegments);
+  for (int k = 1; k <= kMaxSegments; ++k) {
+    v.Kept(pile.SegmentLength[k], {.value = &kSegmentLengthRule, .unread = k > segments, .item = k});
+    v.Kept(pile.SegmentEI[k], {.value = &SegmentValueRule(pile.BendingStiffnessMode),
+                               .unread = k > segments,
+                               .item = k});
+  }
 
   auto& soil = p.Soil;
   v.Word("Soil");
@@ -262,66 +391,8 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     return false;
   }
   const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
-  for (int i = 1; i <= n; ++i) {
-    v.Text(soil.LayerName[i], {.code = 42});
-    v.Int(soil.LayerWaterState[i],
-          {.code = 43, .format = kI2, .codes = &kWaterStateCodes, .layer = i});
-    v.Real(soil.LayerThk[i], {.code = 44, .value = &kLayerThicknessRule, .layer = i}, nullptr);
-    v.Int(soil.LayerType[i], {.code = 45, .format = kI2, .codes = &kLayerTypeCodes, .layer = i});
-    v.Int(soil.AnalysisModel[i],
-          {.code = 451, .format = kI3, .codes = &kAnalysisModelCodes, .layer = i});
-    const int type = soil.LayerType[i];
-    const bool null = type == kNullMaterial;
-    // A null layer has no strength: the layer dialog stores 0 for it.
-    v.Int(soil.StrengthInput[i], {.code = 452,
-                                  .format = kI2,
-                                  .codes = null ? &kNullStrengthInputCodes : &kStrengthInputCodes,
-                                  .layer = i});
-    const int input = soil.StrengthInput[i];
-    const int model = soil.AnalysisModel[i];
-    v.BeginLine();
-    for (int k = 1; k <= kLayerParamSlots; ++k) {
-      // The default box is stored further on (GUI); the checks walk a whole
-      // project.
-      const ValueRule* rule =
-          LayerParamRule(type, input, model, k, soil.DefaultPYPara[i] == 1);
-      v.Real(soil.LayerParams(k, i),
-             {.code = 46,
-              .match = FieldMatch::Parameter,
-              .value = rule != nullptr ? rule : &kLayerParameterRule,
-              .unread = rule == nullptr,
-              .item = rule != nullptr ? 0 : k,
-              .layer = i},
-             nullptr);
-    }
-    v.EndLine();
-    v.BeginLine();
-    v.Int(soil.TZCurveOption[i],
-          {.code = 47, .format = kI2, .codes = &kTzCurveOptionCodes, .layer = i});
-    v.Int(soil.QWCurveOption[i],
-          {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
-    v.EndLine();
-    v.BeginLine();
-    // A null layer carries no resistance to limit.
-    v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i},
-           nullptr);
-    v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i},
-           nullptr);
-    v.EndLine();
-  }
-  for (int i = 1; i <= n; ++i) {
-    v.Int(soil.NSFFlag[i], {.code = 508, .echoed = false, .since = kVersion22});
-    // The head load adds every layer's downdrag, whether its box is ticked
-    // or not.
-    v.Real(soil.DowndragForce[i],
-           {.code = 509,
-            .match = FieldMatch::Absolute,
-            .echoed = false,
-            .since = kVersion22,
-            .value = &kDowndragForceRule,
-            .layer = i},
-           nullptr);
-  }
+  for (int i = 1; i <= n; ++i) WalkLayer(v, soil, i);
+  for (int i = 1; i <= n; ++i) WalkLayerDowndrag(v, soil, i);
   for (int i = 1; i <= n; ++i) {
     // Layers are stacked by their thickness; a layer without thickness (or
     // with a thickness that is no number) breaks every depth walk.
@@ -338,17 +409,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.Int(p.Loads.LoadingType, {.code = 532, .format = kI2, .codes = &kLoadingTypeCodes});
 
   v.Word("GUI");
-  for (int i = 1; i <= n; ++i) {
-    v.BeginTogether();
-    v.Int(soil.LayerColour[i], {.code = 61, .format = "(I10)"});
-    v.BeginLine();
-    v.Int(soil.DefaultStiffness[i], {.code = 62, .format = kI3});
-    v.Int(soil.DefaultStrength[i], {.code = 63, .format = kI3});
-    v.Int(soil.DefaultPYPara[i], {.code = 64, .format = kI3});
-    v.Int(soil.DefaultMaxResistance[i], {.code = 65, .format = kI3});
-    v.EndLine();
-    v.EndTogether();
-  }
+  for (int i = 1; i <= n; ++i) WalkLayerDisplay(v, soil, i);
   if (!v.InputEnds()) return false;
 
   // The display state: the nodes whose t-z curves are plotted.

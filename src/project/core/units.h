@@ -4,7 +4,9 @@
 // driver converts its working copy to SI and its results back.
 //
 // Each pair multiplies to 1 within the last bit, so a value converted there
-// and back may differ from its start in the last bit only.
+// and back may differ from its start in the last bit; the unit switch
+// therefore gives back the values it started from when nothing was edited
+// between (UnitSwitchMemory, input_difference.h).
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
 
@@ -40,6 +42,13 @@ inline constexpr double kRockIncrementToSI = 0.00015708746401362004;
 // dimension of a unit weight.
 inline constexpr double kStressIncrementToEnglish = kUnitWeightToEnglish;
 inline constexpr double kStressIncrementToSI = kUnitWeightToSI;
+// A bending stiffness is the pile modulus times a second moment; a moment
+// is a bending stiffness times a curvature (1/m, 1/in).
+inline constexpr double kBendingStiffnessToEnglish = kModulusToEnglish * kSecondMomentToEnglish;
+inline constexpr double kBendingStiffnessToSI = kModulusToSI * kSecondMomentToSI;
+inline constexpr double kMomentToEnglish =
+    kModulusToEnglish * kSecondMomentToEnglish / kSectionLengthToEnglish;
+inline constexpr double kMomentToSI = kModulusToSI * kSecondMomentToSI / kSectionLengthToSI;
 // Settlements are computed in metres and shown in inches.
 inline constexpr double kSettlementToEnglish = kSectionLengthToEnglish;
 inline constexpr double kSettlementToSI = kSectionLengthToSI;
@@ -50,37 +59,14 @@ inline constexpr double WaterUnitWeight(int unitSystem) {
   return unitSystem == kUnitsEnglish ? 10.0 * kUnitWeightToEnglish : 10.0;
 }
 
-using LayerReals = Arr1<double, kMaxLayers>;
-using LayerInts = Arr1<int, kMaxLayers>;
-using LayerParamArray = Arr2<double, kLayerParamSlots, kMaxLayers>;
-
-// Multiply every dimensional input value in place by its SI-to-English
-// (ConvertInputToEnglish) or English-to-SI (ConvertInputToSI) factor, for
-// layers 1 to layerNo (clamped to 0..50). They do not look at the project's
-// unit system: the caller decides whether a conversion is due. The arrays may
-// be the project's own or a caller's copies. `unitSystem` is not used.
-//
-// Every layer kind converts its unit weight; the SPT-based models (120, 130,
-// 220, 230, 240) convert their SPT-N constants a, b and Kb (slots 3 to 5) as
-// stresses and keep the blow count. A cone resistance is in MPa or lbs/in^2
-// and its increment in MPa/m or lbs/in^2 per ft, for every material, as the
-// soil layer dialog labels them.
-void ConvertInputToEnglish(Arr1<double, 4>& sectionDim, double& toeArea, double& pilePerimeter,
-                           double& secondMoment, double& pileModulus, double& flemingEb, double& pl,
-                           double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
-                           LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
-                           LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad,
-                           int layerNo, int unitSystem, const LayerInts& analysisModel,
-                           const LayerInts& strengthInput, int sectionType);
-void ConvertInputToSI(Arr1<double, 4>& sectionDim, double& toeArea, double& pilePerimeter,
-                      double& secondMoment, double& pileModulus, double& flemingEb, double& pl,
-                      double& settlementPileLength, double& groundSurfaceLevel, double& dbgs,
-                      LayerReals& layerThk, LayerParamArray& layerParams, LayerReals& maxFs,
-                      LayerReals& maxFb, LayerReals& downdragForce, double& axialLoad, int layerNo,
-                      int unitSystem, const LayerInts& analysisModel,
-                      const LayerInts& strengthInput, int sectionType);
-
-// The same on a whole data set (the project itself or a working copy), with
-// layerNo = p.Soil.LayerNo. Neither touches UnitSystem nor the factored loads.
+// Multiply every dimensional input value of the data set (the project
+// itself or a working copy) in place by its SI-to-English
+// (ConvertInputToEnglish) or English-to-SI (ConvertInputToSI) factor: each
+// real of the record walk, stored or kept in memory, by the unit family of
+// its rule (value_rules.h), for layers 1 to LayerNo. The pile diameter and
+// the plot length follow the values they mirror, and a null layer below
+// water takes what water weighs in the new units. They do not look at the
+// project's unit system, nor set it: the caller decides whether a
+// conversion is due.
 void ConvertInputToEnglish(ProjectDataSet& p);
 void ConvertInputToSI(ProjectDataSet& p);

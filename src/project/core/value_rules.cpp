@@ -9,39 +9,46 @@
 #include "project/core/project_record.h"
 #include "project/core/units.h"
 
-double UnitFactor(UnitFamily family, int unitSystem) {
-  if (unitSystem != kUnitsEnglish) return 1.0;
+UnitFactors FamilyFactors(UnitFamily family) {
   switch (family) {
     case UnitFamily::None:
-      return 1.0;
+      return {1.0, 1.0};
     case UnitFamily::Length:
-      return kLengthToEnglish;
+      return {kLengthToEnglish, kLengthToSI};
     case UnitFamily::SectionLength:
-      return kSectionLengthToEnglish;
+      return {kSectionLengthToEnglish, kSectionLengthToSI};
     case UnitFamily::SectionArea:
-      return kSectionAreaToEnglish;
+      return {kSectionAreaToEnglish, kSectionAreaToSI};
     case UnitFamily::SecondMoment:
-      return kSecondMomentToEnglish;
+      return {kSecondMomentToEnglish, kSecondMomentToSI};
     case UnitFamily::Modulus:
-      return kModulusToEnglish;
+      return {kModulusToEnglish, kModulusToSI};
     case UnitFamily::Force:
-      return kForceToEnglish;
+      return {kForceToEnglish, kForceToSI};
     case UnitFamily::UnitWeight:
-      return kUnitWeightToEnglish;
+      return {kUnitWeightToEnglish, kUnitWeightToSI};
     case UnitFamily::Stress:
-      return kStressToEnglish;
+      return {kStressToEnglish, kStressToSI};
     case UnitFamily::StressIncrement:
-      return kStressIncrementToEnglish;
+      return {kStressIncrementToEnglish, kStressIncrementToSI};
     case UnitFamily::ConeResistance:
-      return kConeResistanceToEnglish;
+      return {kConeResistanceToEnglish, kConeResistanceToSI};
     case UnitFamily::ConeIncrement:
-      return kConeIncrementToEnglish;
+      return {kConeIncrementToEnglish, kConeIncrementToSI};
     case UnitFamily::RockStrength:
-      return kRockStrengthToEnglish;
+      return {kRockStrengthToEnglish, kRockStrengthToSI};
     case UnitFamily::RockIncrement:
-      return kRockIncrementToEnglish;
+      return {kRockIncrementToEnglish, kRockIncrementToSI};
+    case UnitFamily::BendingStiffness:
+      return {kBendingStiffnessToEnglish, kBendingStiffnessToSI};
+    case UnitFamily::Moment:
+      return {kMomentToEnglish, kMomentToSI};
   }
-  return 1.0;
+  return {1.0, 1.0};
+}
+
+double UnitFactor(UnitFamily family, int unitSystem) {
+  return unitSystem == kUnitsEnglish ? FamilyFactors(family).toEnglish : 1.0;
 }
 
 const char* UnitText(UnitFamily family, int unitSystem) {
@@ -74,6 +81,10 @@ const char* UnitText(UnitFamily family, int unitSystem) {
       return en ? "(lbs/in^2/ft)" : "(MPa/m)";
     case UnitFamily::RockIncrement:
       return en ? "(lbs/ft^2/ft)" : "(MPa/m)";
+    case UnitFamily::BendingStiffness:
+      return en ? "(lbs.in^2)" : "(kN.m^2)";
+    case UnitFamily::Moment:
+      return en ? "(lbs.in)" : "(kN.m)";
   }
   return "";
 }

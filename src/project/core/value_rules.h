@@ -28,6 +28,8 @@ enum class UnitFamily {
   ConeIncrement,    // MPa/m / lbs/in^2 per ft
   RockStrength,     // MPa / lbs/in^2
   RockIncrement,    // MPa/m / lbs/ft^2 per ft
+  BendingStiffness, // kN.m^2 / lbs.in^2 (the pile modulus times the second moment)
+  Moment,           // kN.m / lbs.in (a bending stiffness times a curvature)
 };
 
 struct ValueRule {
@@ -42,6 +44,14 @@ struct ValueRange {
   double hi;
 };
 
+// A family's two factors, SI to English and English to SI (units.h): the
+// unit switch scales a value by one of them, so the two directions are
+// mirrors by construction.
+struct UnitFactors {
+  double toEnglish;
+  double toSI;
+};
+UnitFactors FamilyFactors(UnitFamily family);
 // The factor from SI into the unit system's unit of a family (1 for SI).
 double UnitFactor(UnitFamily family, int unitSystem);
 // The unit a family is written in, e.g. "(kPa)"; empty for None.
@@ -118,7 +128,27 @@ inline constexpr ValueRule kPileTopDepthRule{"depth of the pile top", UnitFamily
 inline constexpr ValueRule kGroundLevelRule{"ground surface level", UnitFamily::Length, -10000.0,
                                             10000.0};
 
+// The lateral input's bending stiffness, held in memory only: segments from
+// the pile head down, each a length along the pile and, by the mode, an
+// elastic bending stiffness or a plastic moment (SegmentValueRule).
+inline constexpr ValueRule kSegmentLengthRule{"length of pile segment", UnitFamily::Length, 0.0,
+                                              5000.0};
+// Within the pile modulus's and the second moment's rules multiplied.
+inline constexpr ValueRule kSegmentStiffnessRule{"bending stiffness of pile segment",
+                                                 UnitFamily::BendingStiffness, 0.0, 1.0e15};
+// A plastic moment of zero would leave a bent segment without stiffness.
+inline constexpr ValueRule kSegmentMomentRule{"plastic moment of pile segment", UnitFamily::Moment,
+                                              0.1, 1.0e12};
+// The value a segment holds in the bending-stiffness mode (1 non-linear:
+// its plastic moment; any other: its bending stiffness).
+inline const ValueRule& SegmentValueRule(int bendingStiffnessMode) {
+  return bendingStiffnessMode == 1 ? kSegmentMomentRule : kSegmentStiffnessRule;
+}
+
 // --- Soil layers -------------------------------------------------------------
+// The share of its soil resistance a layer keeps in a pile group (lateral
+// input, held in memory only).
+inline constexpr ValueRule kPMultiplierRule{"p-multiplier", UnitFamily::None, 0.0, 1.0e3};
 inline constexpr ValueRule kLayerThicknessRule{"thickness", UnitFamily::Length, 0.1, 100.0};
 inline constexpr ValueRule kDowndragForceRule{"downdrag force", UnitFamily::Force, 0.0, 100000.0};
 // Limits of the unit shaft and base resistance wherever the method page

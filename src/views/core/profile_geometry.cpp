@@ -106,19 +106,26 @@ double ElevationLabelEvery(double step, double lineHeight) {
 std::vector<double> ElevationTicks(const ProfileFrame& f, double s) {
   std::vector<double> ticks;
   if (!(s > 0)) return ticks;
-  const double q = std::trunc(f.T / s);
-  const double span = std::abs(f.T - f.B) / s;
-  if (!std::isfinite(q) || !std::isfinite(span)) return ticks;
-  const bool onTick = f.T >= 0 && std::abs(f.T - s * q) < 1e-6;
+  // Levels are sums of lengths that a unit conversion may have moved by a
+  // rounding of the last bit (-29.999999999999996 for -30): a level within
+  // a millionth of a step of a tick stands on it, at the top and at the
+  // bottom alike, so the scale keeps its last number.
+  constexpr double kOnTick = 1e-6;
+  const double top = f.T / s;
+  const double bottom = f.B / s;
+  if (!std::isfinite(top) || !std::isfinite(bottom)) return ticks;
+  double q = std::trunc(top);
+  if (std::abs(top - std::round(top)) < kOnTick) q = std::round(top);
+  // From the tick at the ground surface, or the first one below it.
+  const double first = f.T >= 0 ? q : q - 1;
+  const double span = first - bottom + kOnTick;
+  if (!(span >= 0)) return ticks;
   // More ticks than a screen has pixel rows show nothing more; a project
   // read with a length far outside its rule must still draw at once.
   constexpr double kMostTicks = 4000.0;
-  const long n = static_cast<long>(std::min(std::trunc(span), kMostTicks)) + (onTick ? 1 : 0);
-  ticks.reserve(static_cast<std::size_t>(std::max(n, 0L)));
-  for (long k = 1; k <= n; ++k) {
-    const double kk = static_cast<double>(k);
-    ticks.push_back(f.T >= 0 ? s * (q - (kk - 1)) : s * (q - kk));
-  }
+  const long n = static_cast<long>(std::min(std::trunc(span), kMostTicks)) + 1;
+  ticks.reserve(static_cast<std::size_t>(n));
+  for (long k = 0; k < n; ++k) ticks.push_back(s * (first - static_cast<double>(k)));
   return ticks;
 }
 

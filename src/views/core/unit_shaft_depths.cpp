@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/core/ground_model.h"
+#include "project/core/ground_layers.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "lateral/core/pycurves/py_models.h"
+#include "project/core/project_record.h"
 #include "project/core/units.h"
 
 namespace {
@@ -21,6 +23,8 @@ void ReadPileAndSoilInSI(const ProjectDataSet& p, LateralBeamInput& in) {
   in.I = p.Pile.SecondMoment;
   in.LayerThk = p.Soil.LayerThk;
   in.LayerParams = p.Soil.LayerParams;
+  in.SegmentLength = p.Pile.SegmentLength;
+  in.SegmentEI = p.Pile.SegmentEI;
   if (p.Options.UnitSystem == kUnitsSI) return;
   auto si = std::make_unique<ProjectDataSet>(p);
   ConvertInputToSI(*si);
@@ -28,6 +32,8 @@ void ReadPileAndSoilInSI(const ProjectDataSet& p, LateralBeamInput& in) {
   in.b = si->Pile.SectionDim[1];
   in.E = si->Options.PileModulus;
   in.I = si->Pile.SecondMoment;
+  in.SegmentLength = si->Pile.SegmentLength;
+  in.SegmentEI = si->Pile.SegmentEI;
   for (int i = 1; i <= in.LayerNo; ++i) {
     in.LayerThk[i] = si->Soil.LayerThk[i];
     for (int slot = 1; slot <= kLayerParamSlots; ++slot) {
@@ -48,8 +54,6 @@ void LateralBeamInputFromProject(const ProjectDataSet& p, const LateralInput& la
   in.SlopeAngle = p.Pile.SurfaceAngle;
   in.BendingStiffnessMode = p.Pile.BendingStiffnessMode;
   in.SegmentNo = p.Pile.SegmentNo;
-  in.SegmentLength = p.Pile.SegmentLength;
-  in.SegmentEI = p.Pile.SegmentEI;
   in.HeadCondition = lat.HeadCondition;
   in.RotationalSpring = lat.RotationalSpring;
   in.LayerType = p.Soil.LayerType;
@@ -70,4 +74,36 @@ void LateralBeamInputFromProject(const ProjectDataSet& p, const LateralInput& la
     in.DistributedMoment[r] = lat.DistributedMoment[node];
     in.DistributedDisplacement[r] = lat.DistributedDisplacement[node];
   }
+}
+
+namespace {
+
+// Judges the reals kept beside the record that a lateral run reads: the
+// bending-stiffness segments in use.
+class KeptJudge : public RecordVisitorDefaults {
+ public:
+  explicit KeptJudge(int unitSystem) : units_(unitSystem) {}
+  void Header() {}
+  void Word(std::string_view) {}
+  template <class T>
+  void Text(const T&, const FieldRule&) {}
+  void Int(int, const FieldRule&) {}
+  void Real(double, const FieldRule&, const double*) {}
+  void Kept(double value, const FieldRule& rule) {
+    if (!first.empty() || rule.unread || WithinRule(*rule.value, value, units_)) return;
+    first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
+  }
+  bool InputEnds() const { return false; }
+  std::string first;
+
+ private:
+  int units_;
+};
+
+}  // namespace
+
+std::string LateralInputBreach(const ProjectDataSet& p) {
+  KeptJudge judge(p.Options.UnitSystem);
+  WalkProjectInput(judge, p);
+  return judge.first;
 }

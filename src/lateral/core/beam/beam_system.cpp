@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "project/core/ground_layers.h"
+
 namespace {
 
 // The 4 x 4 stiffness of a prismatic element, unknowns y(i), th(i), y(i+1),
@@ -22,6 +24,19 @@ double BeamMatrix::Entry(int r, int c) const {
   return At(r, c);
 }
 
+int SegmentHoldingDepth(double z, int segmentCount,
+                        const Arr1<double, kMaxSegments>& segmentLength) {
+  const int segments = std::clamp(segmentCount, 0, kMaxSegments);
+  double top = 0;
+  for (int k = 1; k <= segments; ++k) {
+    const double bottom = top + segmentLength[k];
+    if (AboveDepth(z, top)) return 0;
+    if (AboveDepth(z, bottom) || (k == segments && !AboveDepth(bottom, z))) return k;
+    top = bottom;
+  }
+  return 0;
+}
+
 void NodeBendingStiffness(int n, double L, double E, double I, int mode, int segmentCount,
                           const Arr1<double, kMaxSegments>& segmentLength,
                           const Arr1<double, kMaxSegments>& segmentValue, const BeamVector& u,
@@ -34,12 +49,8 @@ void NodeBendingStiffness(int n, double L, double E, double I, int mode, int seg
     const double z = NodeDepthBelowHead(i, L, n);
     // Uncovered nodes stay elastic: EI0, or a plastic moment never reached.
     double value = plastic ? std::numeric_limits<double>::infinity() : EI0;
-    double top = 0;
-    for (int k = 1; k <= segments; ++k) {
-      const double bottom = top + segmentLength[k];
-      if (z >= top && z <= bottom) value = segmentValue[k];
-      top = bottom;
-    }
+    const int k = SegmentHoldingDepth(z, segments, segmentLength);
+    if (k > 0) value = segmentValue[k];
     if (!plastic) {
       EI[i] = value;
       continue;

@@ -30,10 +30,17 @@ struct BeamMatrix {
   double Entry(int r, int c) const;
 };
 
+// The segment (1..segmentCount) holding depth z below the pile head, by the
+// program's one depth rule (AboveDepth): a depth on a segment end belongs
+// to the segment below it, the bottom of the last segment to the last, so
+// that a node on an end lands in the same segment in both unit systems.
+// 0 below the last segment.
+int SegmentHoldingDepth(double z, int segmentCount,
+                        const Arr1<double, kMaxSegments>& segmentLength);
+
 // Bending stiffness EI(i) of element i = 1..n (node i to node i+1), with
-// EI(n+1) = EI(n). Segments are walked in order and every segment that
-// covers a node's depth (both ends included) sets its value, so the lower
-// segment wins at a boundary. A node that no segment covers takes the
+// EI(n+1) = EI(n). Each node takes the value of the segment holding its
+// depth (SegmentHoldingDepth). A node that no segment covers takes the
 // elastic E*I, so a pile without segments is still a beam. Mode 1: segment
 // values are plastic moments Mp and an element softens to Mp / curvature
 // once E*I*curvature exceeds Mp; any other mode: segment values are EI.

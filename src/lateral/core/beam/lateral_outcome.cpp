@@ -47,3 +47,7 @@ LateralOutcomeLines LateralOutcome(int status, int check) {
               "This may be caused by errors in the input file.", kRed};
   }
 }
+
+LateralOutcomeLines LateralInputRefused(const std::string& sentence) {
+  return {sentence, "Correct the pile input before the lateral analysis is started.", kRed};
+}

@@ -14,3 +14,7 @@ struct LateralOutcomeLines {
 // report: the full load without settled soil movements (104), each way of
 // stopping, and any status a run should never end with.
 LateralOutcomeLines LateralOutcome(int status, int check);
+
+// The report of a run refused before it starts: the sentence that names
+// the value outside its rule, and what to mend.
+LateralOutcomeLines LateralInputRefused(const std::string& sentence);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/core/section_properties.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -133,8 +134,12 @@ bool StoreSegmentFields(int segment, FieldNumber length, FieldNumber stiffness, 
                         AnalysisOptions& options) {
   const int n = SegmentsInUse(pile);
   if (segment < 1 || segment > n) return false;
-  if (UsableNonNegative(length)) pile.SegmentLength[segment] = *length;
-  if (UsableNonNegative(stiffness)) pile.SegmentEI[segment] = *stiffness;
+  // A value outside its rule leaves the stored one as it was.
+  const int units = options.UnitSystem;
+  if (Usable(length) && WithinRule(kSegmentLengthRule, *length, units))
+    pile.SegmentLength[segment] = *length;
+  if (Usable(stiffness) && WithinRule(SegmentValueRule(pile.BendingStiffnessMode), *stiffness, units))
+    pile.SegmentEI[segment] = *stiffness;
   double total = 0;
   for (int k = 1; k <= n; ++k) total += pile.SegmentLength[k];
   if (std::isfinite(total) && total > 0) options.PL = total;

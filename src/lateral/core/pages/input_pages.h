@@ -74,7 +74,9 @@ void StoreGroupChoice(int position, const std::vector<FieldNumber>& multipliers,
 // Segments in use, taken within 0..10.
 int SegmentsInUse(const PileData& pile);
 // The fields of segment k (1..segments in use) back into the pile: an empty
-// field keeps the stored value, a negative one is not taken. The pile
+// field keeps the stored value, and so does one outside its rule (the
+// length's, and the stiffness's or plastic moment's of the pile's mode, in
+// the project's units). The pile
 // length becomes the sum of the segment lengths when that sum is a length
 // above zero. Returns false (and changes nothing) without such a segment.
 bool StoreSegmentFields(int segment, FieldNumber length, FieldNumber stiffness, PileData& pile,

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/core/ground_model.h"
+#include "project/core/ground_layers.h"
 
 namespace {
 
