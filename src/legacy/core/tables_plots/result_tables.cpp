@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "analysis/core/ground_model.h"
+#include "project/core/ground_layers.h"
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
 #include "project/core/project_file_format.h"
