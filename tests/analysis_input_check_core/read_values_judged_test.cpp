@@ -18,6 +18,7 @@
 #include "analysis/core/input_check.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_record.h"
+#include "project/core/project_values_check.h"
 #include "project/core/units.h"
 #include "project/core/value_rules.h"
 #include "support/input_reals.h"

@@ -25,6 +25,7 @@
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/core/project_values_check.h"
 #include "project/core/result_data.h"
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"

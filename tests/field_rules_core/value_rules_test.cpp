@@ -17,6 +17,7 @@
 #include "project/core/analysis_models.h"
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_file_format.h"
+#include "project/core/project_values_check.h"
 #include "project/core/units.h"
 #include "project_file_core/layout_builder.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/core/ground_model.h"
+#include "project/core/project_values_check.h"
 #include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
 

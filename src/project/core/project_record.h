@@ -123,7 +123,18 @@ inline int SectionValueCount(int sectionType) {
 constexpr int kSectionTypes = 6;
 
 // "(v) is outside lo to hi."
-std::string OutsideRange(int value, int lo, int hi);
+inline std::string OutsideRange(int value, int lo, int hi) {
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // "literal" + std::string&&, which stops the optimised build.
+  std::string text = "(";
+  text += std::to_string(value);
+  text += ") is outside ";
+  text += std::to_string(lo);
+  text += " to ";
+  text += std::to_string(hi);
+  text += ".";
+  return text;
+}
 
 // The record from the version text to the t-z node list (the stored
 // results that may follow are the file's own business). `Project` is

@@ -183,18 +183,3 @@ inline constexpr CodeRule kNullStrengthInputCodes{"strength input", 0, kCpt};
 inline constexpr CodeRule kAnalysisModelCodes{"analysis model", 0, 0, true};
 inline constexpr CodeRule kTzCurveOptionCodes{"t-z curve option", 0, 2};
 inline constexpr CodeRule kQwCurveOptionCodes{"q-w curve option", 0, 2};
-
-// The first value of the project outside its rule, as one sentence, and how
-// many values are outside theirs; empty and 0 when every value keeps its
-// rule. Values that are no numbers count as outside.
-struct RuleBreaches {
-  std::string first;
-  int count = 0;
-};
-RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
-// Which of several fields of one rule a field of the record is, as a
-// sentence follows the rule's name: " 2", " of layer 3", "".
-struct FieldRule;
-std::string FieldPlace(const FieldRule& rule);
-// The note that tells the user of an opened project which value to mend.
-std::string OutsideRangeNote(const RuleBreaches& breaches);
