@@ -67,9 +67,9 @@ void TakeOlderCodes(ProjectDataSet& p) {
 namespace {
 
 // Counts the reals of the record outside their rules, in file order. Every
-// real the analysis reads is judged whatever the flags beside it say: a
-// ticked "default" box or an unticked downdrag box does not keep the
-// analysis from reading the stored value.
+// real the analysis reads in the project's present state is judged; the
+// walk marks what the flags before a real leave unread (an unticked
+// downdrag box, a factor slot the design code does not use).
 class BreachCounter : public RecordVisitorDefaults {
  public:
   explicit BreachCounter(int unitSystem) : units_(unitSystem) {}

@@ -120,6 +120,41 @@ std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSys
   return s + " is " + shown + "; it must be " + RangeText(rule, unitSystem) + ".";
 }
 
+// --- Design code -------------------------------------------------------------
+
+// The slots each code's formulas and dialog use: working load its four
+// factors of safety, AASHTO and AS 2159 shaft, tension and base (AS 2159's
+// base factor has no field but multiplies the base all the same), the UK
+// annex both combinations, the other annexes combination 1.
+const ValueRule* DesignFactorRule(int designCode, int slot) {
+  switch (designCode) {
+    case kAashto:
+    case kAs2159:
+      return slot >= 1 && slot <= 3 ? &kReductionFactorRule : nullptr;
+    case kWorkingLoad:
+    case kEc7Others:
+    case kEc7Singapore:
+    case kEc7Malaysia:
+      return slot >= 1 && slot <= 4 ? &kPartialFactorRule : nullptr;
+    case kEc7UkAnnex:
+      return slot >= 1 && slot <= 8 ? &kPartialFactorRule : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+const ValueRule* ModelFactorRule(int designCode) {
+  switch (designCode) {
+    case kEc7UkAnnex:
+    case kEc7Others:
+    case kEc7Singapore:
+    case kEc7Malaysia:
+      return &kModelFactorRule;
+    default:
+      return nullptr;
+  }
+}
+
 // --- Soil layers -------------------------------------------------------------
 
 namespace {
@@ -153,9 +188,12 @@ constexpr ValueRule kUserFb{"ultimate end bearing fb", UnitFamily::Stress, 0.0, 
 
 constexpr ValueRule kAlpha5{"adhesion factor alpha", UnitFamily::None, 0.001, 5.0};
 constexpr ValueRule kAlpha1{"adhesion factor alpha", UnitFamily::None, 0.001, 1.0};
-constexpr ValueRule kYsr{"yield stress ratio YSR", UnitFamily::None, 0.0, 100.0};
-constexpr ValueRule kSt{"sensitivity St", UnitFamily::None, 0.0, 100.0};
-constexpr ValueRule kPhiF{"friction angle at failure", UnitFamily::None, 0.0, 50.0};
+// The ICP clay shaft grows as YSR^0.42 and tan(phi-f) and falls with log St:
+// a YSR or phi-f of 0 takes the layer's shaft away, and a sensitivity
+// below 1 (which no clay has) drives the log towards an infinite shaft.
+constexpr ValueRule kYsr{"yield stress ratio YSR", UnitFamily::None, 0.001, 100.0};
+constexpr ValueRule kSt{"sensitivity St", UnitFamily::None, 1.0, 100.0};
+constexpr ValueRule kPhiF{"friction angle at failure", UnitFamily::None, 0.001, 50.0};
 constexpr ValueRule kBeta5{"friction factor beta", UnitFamily::None, 0.001, 5.0};
 constexpr ValueRule kBeta2{"friction factor beta", UnitFamily::None, 0.001, 2.0};
 constexpr ValueRule kNq{"bearing capacity factor Nq", UnitFamily::None, 0.001, 1000.0};
@@ -163,7 +201,8 @@ constexpr ValueRule kPhiCv{"friction angle at failure", UnitFamily::None, 0.001,
 constexpr ValueRule kK0{"in-situ stress coefficient K0", UnitFamily::None, 0.001, 5.0};
 constexpr ValueRule kKK0{"construction effect coefficient K/K0", UnitFamily::None, 0.001, 1.5};
 constexpr ValueRule kN{"preconsolidation coefficient n", UnitFamily::None, 0.001, 1.0};
-constexpr ValueRule kM{"preconsolidation coefficient m", UnitFamily::None, 0.001, 1.0};
+// An exponent of the blow count: 0 leaves K0 a sound number.
+constexpr ValueRule kM{"preconsolidation coefficient m", UnitFamily::None, 0.0, 1.0};
 constexpr ValueRule kRockAlpha{"empirical shaft factor alpha", UnitFamily::None, 0.0, 1.0};
 constexpr ValueRule kRockBeta{"empirical shaft factor beta", UnitFamily::None, 0.0, 1.0};
 constexpr ValueRule kNcr{"bearing capacity factor Ncr", UnitFamily::None, 0.0, 10.0};
@@ -262,24 +301,38 @@ const ValueRule* MethodParamRule(int model, int row) {
 
 namespace {
 
-// The method parameters left unjudged while the layer's "Resistance
-// Parameters (Default)" box is ticked: the layer dialog stores its
-// proposals there, but a file written otherwise (by hand, or a layer that
-// passed through another soil type) may hold 0, and such a file must open
-// without a word. The general rock model is judged: its defaults are
-// stored, and the analysis reads slots 3 to 7 either way.
-bool ProposedWhileDefault(int model, int slot) {
-  if (slot < 3 || slot > 7 || model == kGeneralRock || IsSptModel(model)) return false;
-  const ModelUnits units = ModelUnitsOf(model);
-  return units != ModelUnits::UserClay && units != ModelUnits::UserSand &&
-         units != ModelUnits::UserRock;
+// The method parameters the analysis does not read while the layer's
+// "Resistance Parameters (Default)" box is ticked: the alpha and beta
+// methods and rational beta work their first parameter (alpha, beta, K0)
+// out themselves, and Fugro's method reads no phi-cv at all. Every other
+// parameter is read in this state too and keeps its rule, which admits
+// what the page proposes; a 0 that an older file holds where it would take
+// the layer's resistance away (Nq, phi-cv, YSR, K/K0) is named on opening,
+// and the run waits until the layer is mended.
+bool UnreadWhileDefault(int model, int slot) {
+  if (slot != 3) return false;
+  switch (model) {
+    case kApiClay:
+    case kUsaceClay:
+    case kApiSand:
+    case kUsaceSand:
+    case kFugroSand:
+    case kFhwaClay:
+    case kFhwaSand:
+    case kFhwaGravellySand:
+    case kFhwaGravel:
+    case kRationalBeta:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
                                 bool defaultParameters) {
-  if (defaultParameters && ProposedWhileDefault(model, slot)) return nullptr;
+  if (defaultParameters && UnreadWhileDefault(model, slot)) return nullptr;
   if (slot == 1) return &UnitWeightRule(layerType);
   // A null layer has only its weight.
   if (layerType == kNullMaterial) return nullptr;
