@@ -196,6 +196,26 @@ TEST(ValueRules, FilesSavedWithValuesOutsideTheirRulesOpenNamedAndTheRunWaits) {
   }
 }
 
+TEST(ValueRules, AnUntickedDowndragForceOpensQuietlyActsOnNothingAndStaysInTheFile) {
+  // The downdrag dialog shows an unticked layer as "No / 0.00": the force
+  // stored behind it is no value of the run, so it is neither named nor
+  // refused, and it is written back as it came.
+  for (const double force : {500.0, -1.0, 1e300}) {
+    SCOPED_TRACE(force);
+    layout::Fixture f;
+    f.project.Soil.NSFFlag[1] = 0;
+    f.project.Soil.DowndragForce[1] = force;
+    layout::Fixture into;
+    const ProjectFileReadOutcome out = SaveAndOpen(f, into);
+    ASSERT_TRUE(out.accepted) << out.problem;
+    EXPECT_FALSE(out.valuesOutsideRange) << out.problem;
+    EXPECT_EQ(into.project.Soil.DowndragForce[1], force);
+    EXPECT_EQ(CheckAnalysisInput(into.project), kInputAccepted);
+    EXPECT_EQ(SerializeProjectFile(into.project, into.selectedResultPlot, *into.results),
+              SerializeProjectFile(f.project, f.selectedResultPlot, *f.results));
+  }
+}
+
 TEST(ValueRules, EarlierVersionsCodesOpenAsWhatTheyStandFor) {
   // Loading type 0 is how the field-change handler stores uplift, and 125
   // is the older number of the user-defined driven clay model: refusing

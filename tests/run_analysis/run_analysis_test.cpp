@@ -337,6 +337,31 @@ TEST_F(RunAnalysisTest, WithoutLoadThePileDoesNotSettleAndTheResultsAreValid) {
   }
 }
 
+TEST_F(RunAnalysisTest, AnUntickedDowndragForceActsOnNothingAndStaysInTheFile) {
+  // The dialog shows the layer as "No / 0.00"; a force of 500 kN stored
+  // behind it loaded the pile with 3000 kN instead of 2500 and settled it
+  // 4.9 mm instead of 3.9, while the title said 2500.
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << Report();
+  auto shown = std::make_unique<ResultDataSet>(gResults);
+  gProject.Soil.NSFFlag[1] = 0;
+  gProject.Soil.DowndragForce[1] = 500.0;
+  gResults = BlankResults();
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << Report();
+  EXPECT_EQ(gResults.Settlement.TopSettlement, shown->Settlement.TopSettlement);
+  EXPECT_TRUE(gResults.Settlement.HeadLoad == shown->Settlement.HeadLoad);
+  EXPECT_TRUE(gResults.Settlement.HeadSettlement == shown->Settlement.HeadSettlement);
+  // The stored force is the user's: kept in memory and in the file.
+  EXPECT_EQ(gProject.Soil.DowndragForce[1], 500.0);
+  gProject = ProjectDataSet{};
+  int status = 0;
+  ReadProjectFile(path_, status);
+  ASSERT_GT(status, 0);
+  EXPECT_EQ(gProject.Soil.NSFFlag[1], 0);
+  EXPECT_EQ(gProject.Soil.DowndragForce[1], 500.0);
+}
+
 TEST_F(RunAnalysisTest, EnglishProjectKeepsItsInputAndHoldsResultsInItsOwnUnits) {
   // Converting the project itself, or storing SI results in an English
   // project, would show every number off by a unit factor.
