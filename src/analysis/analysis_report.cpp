@@ -38,7 +38,8 @@ void ShowLoadStepProgress(int step) {
   kit::WDialogPutString(kReportText, "Calculating.....Load Step " + Trim(number));
 }
 
-AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::string& quantity) {
+AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::string& quantity,
+                                         const std::string& named) {
   AnalysisReportLines r;
   const std::string tab = "\t";
   if (status == kStatusCompleted) {
@@ -62,16 +63,17 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::s
   const std::string warning = InputCheckWarning(checkCode);
   if (!warning.empty()) {
     r.line1 = "Warning:" + tab + warning;
-    r.line2 = "Solution:" + tab + InputCheckSolution(checkCode);
+    r.line2 = "Solution:" + tab + (named.empty() ? "" : named + " ") + InputCheckSolution(checkCode);
     r.failed = true;
   }
   return r;
 }
 
-void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity) {
+void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity,
+                         const std::string& named) {
   ShowAnalyzeDialog();
   kit::WDialogTitle(kReportIcon);
-  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status, quantity);
+  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status, quantity, named);
   kit::WDialogColour(kReportText, r.failed ? kRed : kBlue, -1);
   gView.MessageText[1] = r.line1;
   gView.MessageText[2] = r.line2;

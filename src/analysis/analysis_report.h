@@ -10,8 +10,10 @@ void ShowLoadStepProgress(int step);
 // with its remedy when `checkCode` names one, else success when `status` is
 // 100, else the warning that the analysis did not converge.
 // With status 102 (a result that is not a finite number), `quantity` names
-// the result that could not be formed.
-void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity = {});
+// the result that could not be formed. `named`, the sentence naming the
+// value a refusal is about (RefusedValueSentence), leads the remedy.
+void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity = {},
+                         const std::string& named = {});
 
 // The two report lines for a check code and a run status, without the
 // dialog; `failed` tells whether they are a warning (shown in red).
@@ -21,7 +23,8 @@ struct AnalysisReportLines {
   bool failed = false;
 };
 AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status,
-                                         const std::string& quantity = {});
+                                         const std::string& quantity = {},
+                                         const std::string& named = {});
 
 // Sets the dialog's progress bar (0 to 50) to `value`.
 void SetAnalyzeProgress(int value);

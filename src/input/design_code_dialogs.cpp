@@ -25,18 +25,14 @@ std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
                                                                                : "(F6.2)";
 }
 
-// A factor field takes what its code can compute with: where the code
-// divides by its factors, 0.01 or more, and the refusal says so.
+// A factor field takes the rule of what its code does with the slot: a
+// factor that multiplies 0 to 1, one that divides 1 to 100.
 const ValueRule& FieldRule(int code, const FactorField& f) {
-  switch (f.slot) {
-    case FactorSlot::Load:
-      return kFactoredLoadRule;
-    case FactorSlot::Model:
-      return ModelFactorRule();
-    case FactorSlot::Resistance:
-      break;
-  }
-  return DesignFactorRule(code);
+  const ValueRule* rule = f.slot == FactorSlot::Load    ? &kFactoredLoadRule
+                          : f.slot == FactorSlot::Model ? ModelFactorRule(code)
+                                                        : DesignFactorRule(code, f.index);
+  // Every field a code's dialog shows is a slot the code uses.
+  return rule != nullptr ? *rule : kUnusedFactorRule;
 }
 
 void PutFactors(const DesignCodeForm& form, int code) {

@@ -43,16 +43,17 @@ constexpr int kCptRadio = 1290;
 constexpr int kPileTypeCombo = 1124;
 constexpr int kLoadingCombo = 1069;
 constexpr int kDiameterLabel = 1355;
-constexpr int kDiameterField = 1061;
+constexpr int kDiameterField = kSectionDimFields[0];
 constexpr int kPileLengthLabel = 1380;
-constexpr int kPileLengthField = 1084;
-constexpr int kOtherDimensionFields[] = {1363, 1063, 1383, 1064, 1386, 1067};
+constexpr int kPileLengthField = kSettlementPileLengthField;
+constexpr int kOtherDimensionFields[] = {1363, kSectionDimFields[1], 1383, kSectionDimFields[2],
+                                         1386, kSectionDimFields[3]};
 
 // Controls of the option dialog (104).
 constexpr int kPluggedRadio = 1311;
 constexpr int kUnpluggedRadio = 1312;
 constexpr int kReductionLabel = 1313;
-constexpr int kReductionField = 1314;
+constexpr int kReductionField = kInternalShaftFactorField;
 
 // Controls of the short-pile tool (148), downdrag (163), the annex dialogs
 // (176, 192), the results (140) and display options (161).

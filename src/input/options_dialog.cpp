@@ -17,15 +17,15 @@
 namespace {
 
 constexpr int kNarrowWidth = 216;
-constexpr int kMinLength = 1086, kMinLengthUnit = 1307;
-constexpr int kMaxLength = 1042, kMaxLengthUnit = 1316;
+constexpr int kMinLength = kMinPileLengthField, kMinLengthUnit = 1307;
+constexpr int kMaxLength = kMaxPileLengthField, kMaxLengthUnit = 1316;
 constexpr int kIncrements = 1174;
 constexpr int kElements = 1029;
-constexpr int kModulus = 1175, kModulusUnit = 1176;
+constexpr int kModulus = kPileModulusField, kModulusUnit = 1176;
 constexpr int kMethodCombo = 1254;
 constexpr int kPluggedRadio = 1311, kUnpluggedRadio = 1312;
-constexpr int kShaftFactorLabel = 1313, kShaftFactor = 1314;
-constexpr int kDepthX1 = 1160, kDepthX2 = 1159;
+constexpr int kShaftFactorLabel = 1313, kShaftFactor = kInternalShaftFactorField;
+constexpr int kDepthX1 = kDepthX1Field, kDepthX2 = kDepthX2Field;
 constexpr int kNotes = 1336;
 constexpr int kDetailsButton = 1368;
 constexpr int kApplyButton = 1126;

@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kPileTypeCombo = 1124;
 constexpr int kDimLabels[4] = {1355, 1363, 1383, 1386};
-constexpr int kDimFields[4] = {1061, 1063, 1064, 1067};
+constexpr const int (&kDimFields)[4] = kSectionDimFields;
 constexpr int kLengthLabel = 1380;
-constexpr int kLengthField = 1084;
+constexpr int kLengthField = kSettlementPileLengthField;
 constexpr int kLoadingCombo = 1069;
 constexpr int kLoadLabel = 1366;
-constexpr int kLoadField = 1083;
+constexpr int kLoadField = kPileLoadField;
 constexpr int kApplyButton = 1246;
 constexpr int kRunButton = 1075;
 

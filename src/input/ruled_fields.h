@@ -28,26 +28,26 @@ struct RuledField {
 inline std::span<const RuledField> RuledFields() {
   static const RuledField kFields[] = {
       // Analysis options.
-      {kOptionDialog, 1086, &kMinPileLengthRule},
-      {kOptionDialog, 1042, &kMaxPileLengthRule},
-      {kOptionDialog, 1175, &kPileModulusRule},
-      {kOptionDialog, 1314, &kInternalShaftFactorRule},
-      {kOptionDialog, 1160, &kDepthX1Rule},
-      {kOptionDialog, 1159, &kDepthX2Rule},
+      {kOptionDialog, kMinPileLengthField, &kMinPileLengthRule},
+      {kOptionDialog, kMaxPileLengthField, &kMaxPileLengthRule},
+      {kOptionDialog, kPileModulusField, &kPileModulusRule},
+      {kOptionDialog, kInternalShaftFactorField, &kInternalShaftFactorRule},
+      {kOptionDialog, kDepthX1Field, &kDepthX1Rule},
+      {kOptionDialog, kDepthX2Field, &kDepthX2Rule},
       // Fleming's method.
-      {kFlemingDialog, 1255, &kFlemingMsRule},
-      {kFlemingDialog, 1484, &kFlemingKeRule},
-      {kFlemingDialog, 1485, &kFlemingEbRule},
+      {kFlemingDialog, kFlemingMsField, &kFlemingMsRule},
+      {kFlemingDialog, kFlemingKeField, &kFlemingKeRule},
+      {kFlemingDialog, kFlemingEbField, &kFlemingEbRule},
       // Pile input page: the dimension fields hold a user-defined section's
       // perimeter and toe area instead.
-      {kPileInputPage, 1061, &kSectionDimensionRule},
-      {kPileInputPage, 1063, &kSectionDimensionRule},
-      {kPileInputPage, 1064, &kSectionDimensionRule},
-      {kPileInputPage, 1067, &kSectionDimensionRule},
-      {kPileInputPage, 1084, &kSettlementPileLengthRule},
-      {kPileInputPage, 1083, &kAxialLoadRule},
-      {kPileTopDialog, 1408, &kPileTopDepthRule},
-      {kDisplayOptionsDialog, 1192, &kGroundLevelRule},
+      {kPileInputPage, kSectionDimFields[0], &kSectionDimensionRule},
+      {kPileInputPage, kSectionDimFields[1], &kSectionDimensionRule},
+      {kPileInputPage, kSectionDimFields[2], &kSectionDimensionRule},
+      {kPileInputPage, kSectionDimFields[3], &kSectionDimensionRule},
+      {kPileInputPage, kSettlementPileLengthField, &kSettlementPileLengthRule},
+      {kPileInputPage, kPileLoadField, &kAxialLoadRule},
+      {kPileTopDialog, kPileTopDepthField, &kPileTopDepthRule},
+      {kDisplayOptionsDialog, kGroundSurfaceLevelField, &kGroundLevelRule},
       // Soil layer pages, loaded for the cohesionless layer of a new
       // project.
       {soil_ids::kBasicPage, soil_ids::kThickness, &kLayerThicknessRule},

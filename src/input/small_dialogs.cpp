@@ -33,8 +33,9 @@ constexpr TextField kProjectTexts[] = {
     {1073, &ProjectInfo::ProjectDate},    {1156, &ProjectInfo::ProjectDescription}};
 
 // --- pile top, Fleming ---------------------------------------------------------
-constexpr int kPileTopLabel = 1385, kPileTopField = 1408, kPileTopApply = 1189;
-constexpr int kMsField = 1255, kKeField = 1484, kEbField = 1485, kEbLabel = 1017;
+constexpr int kPileTopLabel = 1385, kPileTopField = kPileTopDepthField, kPileTopApply = 1189;
+constexpr int kMsField = kFlemingMsField, kKeField = kFlemingKeField, kEbField = kFlemingEbField,
+              kEbLabel = 1017;
 constexpr int kFlemingApply = 1487;
 
 // --- downdrag --------------------------------------------------------------------
@@ -43,7 +44,7 @@ constexpr int kTickColumn = 1, kNumberColumn = 2, kNameColumn = 3, kThicknessCol
               kNsfColumn = 5, kForceColumn = 6;
 
 // --- display options ---------------------------------------------------------------
-constexpr int kGroundLevelLabel = 1178, kGroundLevelField = 1192;
+constexpr int kGroundLevelLabel = 1178, kGroundLevelField = kGroundSurfaceLevelField;
 constexpr int kResultsFrame = 1388, kResultsCombo = 1177;
 struct DisplayCheck {
   int field;

@@ -324,9 +324,21 @@ TEST(SettlementStage, HeaviestLegalProjectRunsClean) {
 TEST(SettlementStage, TotalHeadLoadCountsOnlyTheProjectsLayers) {
   // Downdrag of deleted layers beyond LayerNo must not load the pile.
   ProjectDataSet p = fixtures::DefaultProject();
+  p.Soil.NSFFlag[1] = p.Soil.NSFFlag[3] = 1;
   p.Soil.DowndragForce[1] = 100;
   p.Soil.DowndragForce[3] = 1000;
   EXPECT_EQ(TotalHeadLoad(p), 2600.0);
+}
+
+TEST(SettlementStage, TotalHeadLoadCountsOnlyTheLayersWhoseDowndragBoxIsTicked) {
+  // The downdrag dialog shows an unticked layer as "No / 0.00": a force
+  // stored behind it loaded the pile with 3000 kN where 2500 were shown.
+  ProjectDataSet p = fixtures::DefaultProject();
+  p.Soil.NSFFlag[1] = 0;
+  p.Soil.DowndragForce[1] = 500;
+  p.Soil.NSFFlag[2] = 1;
+  p.Soil.DowndragForce[2] = 40;
+  EXPECT_EQ(TotalHeadLoad(p), 2540.0);
 }
 
 }  // namespace

@@ -186,18 +186,20 @@ const CheckCase kCases[] = {
        p.Design.ResistanceFactor[1] = 0;
      },
      kDesignFactorNotPositive},
-    {"working load divides: a factor too small to show is refused",
+    {"working load divides: a factor of safety below 1 is refused",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;
-       p.Design.ResistanceFactor[2] = 0.005;
+       p.Design.ResistanceFactor[2] = 0.99;
      },
      kDesignFactorNotPositive},
-    {"working load divides: 0.01 is the smallest factor taken",
+    {"working load divides: 1 is the smallest factor taken",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;
-       p.Design.ResistanceFactor[2] = 0.01;
+       for (int k = 1; k <= 4; ++k) p.Design.ResistanceFactor[k] = 1.0;
      },
      kInputAccepted},
+    {"AS 2159 multiplies: a factor above 1 is refused",
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 1.01; }, kDesignFactorNotPositive},
     {"other annexes: a factor of 1e-309 from a file would make the resistance infinite",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kEc7Malaysia;

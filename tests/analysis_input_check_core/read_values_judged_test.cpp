@@ -16,8 +16,10 @@
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
+#include "input/core/design_factors.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_record.h"
+#include "project/core/project_values_check.h"
 #include "project/core/units.h"
 #include "project/core/value_rules.h"
 #include "support/input_reals.h"
@@ -108,8 +110,6 @@ struct State {
   std::string name;
   std::function<void(ProjectDataSet&)> set;
   int onlyLayer = 0;  // plant only in this layer's reals (0: in every real)
-  int model = 0;
-  bool defaultsTicked = false;
 };
 
 ProjectDataSet Base() {
@@ -190,7 +190,11 @@ std::vector<State> States() {
          p.Pile.GroundSurfaceLevel = -2.0;
          p.Pile.SettlementPileLength = 20.0;
        }},
-      {"working load design", [](ProjectDataSet& p) { p.Design.DesignCode = kWorkingLoad; }},
+      {"working load design",
+       [](ProjectDataSet& p) {
+         SetDesignCodeDefaults(p.Design, kWorkingLoad, p.Pile.PileType);
+         p.Design.DesignCode = kWorkingLoad;
+       }},
       {"English units",
        [](ProjectDataSet& p) {
          ConvertInputToEnglish(p);
@@ -204,8 +208,7 @@ std::vector<State> States() {
         states.push_back(
             {"model " + std::to_string(m.code) + ", strength input " + std::to_string(input) +
                  (defaults == 1 ? ", defaults ticked" : ", defaults not ticked"),
-             [&m, input, defaults](ProjectDataSet& p) { PutModel(p, m, input, defaults); }, 1,
-             m.code, defaults == 1});
+             [&m, input, defaults](ProjectDataSet& p) { PutModel(p, m, input, defaults); }, 1});
       }
     }
   }
@@ -225,14 +228,6 @@ TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) 
     const std::vector<double> base = RunOf(*project);
     for (const RealField& f : InputRealFields(*project)) {
       if (state.onlyLayer != 0 && f.layer != state.onlyLayer) continue;
-      // Left unjudged on purpose: with the default box ticked these models
-      // still read some stored method parameters. The layer dialog stores
-      // its proposals there (tests/input_soil/tied_parameters_test.cpp),
-      // but a file written otherwise may hold 0 and must open without a
-      // word.
-      if (state.defaultsTicked && f.layer == 1 && f.slot >= 3 && f.slot <= 7 &&
-          state.model != kGeneralRock)
-        continue;
       for (double absurd : {1e308, -1e308}) {
         const double kept = *f.where;
         const double keptMirror = f.mirror != nullptr ? *f.mirror : 0.0;

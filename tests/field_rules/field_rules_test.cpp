@@ -25,6 +25,7 @@
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
+#include "project/core/project_values_check.h"
 #include "project/core/result_data.h"
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"
@@ -236,13 +237,11 @@ class FieldRules : public BareProfileTest {
       ASSERT_TRUE(kit::test::DialogVisible(form->dialog));
       for (const FactorField& f : form->fields) {
         if (f.factor && form->factorsReadOnly) continue;
-        const ValueRule& rule = f.slot == FactorSlot::Load    ? kFactoredLoadRule
-                                : f.slot == FactorSlot::Model ? kModelFactorRule
-                                                              : kDesignFactorRule;
-        double v = Edge(rule, high);
-        // Where the code divides by its factors, the smallest it takes.
-        if (f.factor && !high && DesignFactorsDivide(code)) v = kSmallestDividingFactor;
-        Type(form->dialog, f.field, v);
+        const ValueRule* rule = f.slot == FactorSlot::Load    ? &kFactoredLoadRule
+                                : f.slot == FactorSlot::Model ? ModelFactorRule(code)
+                                                              : DesignFactorRule(code, f.index);
+        ASSERT_NE(rule, nullptr) << f.field;
+        Type(form->dialog, f.field, Edge(*rule, high));
       }
       Press(form->dialog, form->okButton);
       EXPECT_EQ(gProject.Design.DesignCode, code);

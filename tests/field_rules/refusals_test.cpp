@@ -78,11 +78,19 @@ TEST_F(Refusals, EveryDialogStaysOpenOnTheRefusedFieldAndKeepsTheStoredValue) {
   const StayCase cases[] = {
       {"Working Load, OK", cmd::WorkingLoad, 0, kWorkingLoadDialog, 1416, "0", kWorkingLoadDialog,
        Form(kWorkingLoad).okButton,
-       "Partial Factor for Total Resistance, Ft must be from 0.01 to 100."},
+       "Partial Factor for Total Resistance, Ft must be from 1 to 100."},
+      // A factor of safety below 1 would lift the allowable capacity above
+      // the ultimate, and a reduction factor above 1 the design strength.
+      {"Working Load, factor of safety 0.5", cmd::WorkingLoad, 0, kWorkingLoadDialog, 1414, "0.5",
+       kWorkingLoadDialog, Form(kWorkingLoad).okButton,
+       "Partial Factor for Shaft Resistance, Fs must be from 1 to 100."},
+      {"AS 2159, phi_gc 5", cmd::As2159, 0, kAs2159Dialog, 1414, "5", kAs2159Dialog,
+       Form(kAs2159).okButton,
+       "Geotechnical Reduction Factor for Compression, φgc must be from 0 to 1."},
       {"Working Load, close box", cmd::WorkingLoad, 0, kWorkingLoadDialog, 1423, "-1",
        kWorkingLoadDialog, kCloseBox, "Working Load - Compression (kN) must be from 0 to "},
       {"AASHTO, OK", cmd::Aashto, 0, kAashtoDialog, 1414, "-1", kAashtoDialog,
-       Form(kAashto).okButton, "Resistance Factor for Shaft Resistance, φs must be from 0 to 100."},
+       Form(kAashto).okButton, "Resistance Factor for Shaft Resistance, φs must be from 0 to 1."},
       {"AS 2159, OK", cmd::As2159, 0, kAs2159Dialog, 1423, "-100", kAs2159Dialog,
        Form(kAs2159).okButton, "Factored Load - Compression (kN) must be from 0 to 100000."},
       {"UK DA1, OK", cmd::Ec7Uk, 0, kEc7UkDialog, 1424, "-5", kEc7UkDialog,
@@ -92,7 +100,7 @@ TEST_F(Refusals, EveryDialogStaysOpenOnTheRefusedFieldAndKeepsTheStoredValue) {
        Form(kEc7UkAnnex).okButton,
        "DA-1 C-2 Factored Load - Compression (kN) must be from 0 to 100000."},
       {"EC7 others, model factor", cmd::Ec7Others, 0, kEc7OthersDialog, 1422, "0", kEc7OthersDialog,
-       Form(kEc7Others).okButton, "Model Factor, γRd must be from 0.01 to 100."},
+       Form(kEc7Others).okButton, "Model Factor, γRd must be from 1 to 100."},
       {"Singapore, OK", cmd::Ec7Singapore, 0, kEc7SingaporeDialog, 1423, "-5", kEc7SingaporeDialog,
        Form(kEc7Singapore).okButton, "Factored Load - Compression (kN) must be from 0 to 100000."},
       {"Malaysia, OK", cmd::Ec7Malaysia, 0, kEc7MalaysiaDialog, 1423, "-5", kEc7MalaysiaDialog,
@@ -331,10 +339,10 @@ TEST_F(Refusals, TheNamesOfTheFactorFieldsStateTheirUnitsOnceInBothUnitSystems) 
        "Factored Load - Tension (tons) must"},
       {kWorkingLoad, 1423, "Working Load - Compression (kN) must",
        "Working Load - Compression (tons) must"},
-      {kWorkingLoad, 1417, "Partial Factor for Tensile Resistance, Fst must be from 0.01 to 100",
-       "Partial Factor for Tensile Resistance, Fst must be from 0.01 to 100"},
-      {kAs2159, 1415, "Geotechnical Reduction Factor for Tension, φgt must be from 0 to 100",
-       "Geotechnical Reduction Factor for Tension, φgt must be from 0 to 100"},
+      {kWorkingLoad, 1417, "Partial Factor for Tensile Resistance, Fst must be from 1 to 100",
+       "Partial Factor for Tensile Resistance, Fst must be from 1 to 100"},
+      {kAs2159, 1415, "Geotechnical Reduction Factor for Tension, φgt must be from 0 to 1",
+       "Geotechnical Reduction Factor for Tension, φgt must be from 0 to 1"},
   };
   for (const int units : {kUnitsSI, kUnitsEnglish}) {
     FreshProgram();

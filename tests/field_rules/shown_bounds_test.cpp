@@ -234,8 +234,8 @@ class ShownBounds : public BareProfileTest {
       for (const FactorField& f : form->fields) {
         if (f.factor && form->factorsReadOnly) continue;
         const ValueRule* rule = f.slot == FactorSlot::Load    ? &kFactoredLoadRule
-                                : f.slot == FactorSlot::Model ? &ModelFactorRule()
-                                                              : &DesignFactorRule(code);
+                                : f.slot == FactorSlot::Model ? ModelFactorRule(code)
+                                                              : DesignFactorRule(code, f.index);
         out.push_back({"design code " + std::to_string(code) + " field " + std::to_string(f.field),
                        [form] { Menu(form->command); }, form->dialog, f.field, form->dialog,
                        form->okButton, [f] { return FactorValue(gProject.Design, f); }, rule});

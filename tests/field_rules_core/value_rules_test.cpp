@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "analysis/core/input_check.h"
+#include "input/core/design_factors.h"
 #include "input/core/section_rules.h"
 #include "project/core/analysis_models.h"
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_file_format.h"
+#include "project/core/project_values_check.h"
 #include "project/core/units.h"
 #include "project_file_core/layout_builder.h"
 
@@ -25,6 +27,12 @@ namespace {
 ProjectFileReadOutcome SaveAndOpen(const layout::Fixture& f, layout::Fixture& into) {
   const std::string bytes = SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
   return ParseProjectFile(bytes, into.project, into.selectedResultPlot, *into.results);
+}
+
+// The code with the factors it sets when chosen.
+void UseDesignCode(ProjectDataSet& p, int code) {
+  SetDesignCodeDefaults(p.Design, code, p.Pile.PileType);
+  p.Design.DesignCode = code;
 }
 
 struct SavedCase {
@@ -40,7 +48,7 @@ const SavedCase kSavedCases[] = {
      [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = -100.0; }},
     {"UK (DA1) factored load -5", "factored load 1",
      [](ProjectDataSet& p) {
-       p.Design.DesignCode = kEc7UkAnnex;
+       UseDesignCode(p, kEc7UkAnnex);
        p.Design.FactoredLoad[1] = -5.0;
      }},
     {"sand friction angle 95 with its beta", "friction angle of layer 1",
@@ -64,9 +72,9 @@ const SavedCase kSavedCases[] = {
     {"diameter 1e7", "section dimension 1", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 1e7; }},
     {"sand unit weight 1e16", "unit weight of layer 1",
      [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 1e16; }},
-    {"factor of safety 1e16", "design factor 1",
+    {"factor of safety 1e16", "partial factor 1",
      [](ProjectDataSet& p) {
-       p.Design.DesignCode = kWorkingLoad;
+       UseDesignCode(p, kWorkingLoad);
        p.Design.ResistanceFactor[1] = 1e16;
      }},
     {"Fleming's Eb 1e16", "soil stiffness at the pile base Eb",
@@ -87,16 +95,76 @@ const SavedCase kSavedCases[] = {
        p.Pile.SecondMoment = -0.28586;
      }},
     {"axial force 1e9 kN", "axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 1e9; }},
-    // The head load adds every layer's downdrag, its box ticked or not.
-    {"downdrag -1e308 with its box unticked", "downdrag force of layer 1",
+    {"downdrag -1 kN with its box ticked", "downdrag force of layer 1",
      [](ProjectDataSet& p) {
-       p.Soil.NSFFlag[1] = 0;
-       p.Soil.DowndragForce[1] = -1e308;
-     }},
-    {"downdrag -1 kN with its box unticked", "downdrag force of layer 1",
-     [](ProjectDataSet& p) {
-       p.Soil.NSFFlag[1] = 0;
+       p.Soil.NSFFlag[1] = 1;
        p.Soil.DowndragForce[1] = -1.0;
+     }},
+    // A design factor may not lift the design resistance above the
+    // ultimate; files written with such factors open.
+    {"AS 2159 phi_gc 5", "resistance factor 1",
+     [](ProjectDataSet& p) {
+       UseDesignCode(p, kAs2159);
+       p.Design.ResistanceFactor[1] = 5.0;
+     }},
+    {"AS 2159 base factor 1.5 (no field shows it)", "resistance factor 3",
+     [](ProjectDataSet& p) {
+       UseDesignCode(p, kAs2159);
+       p.Design.ResistanceFactor[3] = 1.5;
+     }},
+    {"working load factor of safety 0.5", "partial factor 1",
+     [](ProjectDataSet& p) {
+       UseDesignCode(p, kWorkingLoad);
+       p.Design.ResistanceFactor[1] = 0.5;
+     }},
+    {"working load factor of safety 0.01 (taken by earlier versions)", "partial factor 4",
+     [](ProjectDataSet& p) {
+       UseDesignCode(p, kWorkingLoad);
+       p.Design.ResistanceFactor[4] = 0.01;
+     }},
+    {"other annexes model factor 0.8", "model factor",
+     [](ProjectDataSet& p) {
+       UseDesignCode(p, kEc7Others);
+       p.Design.ModelFactor = 0.8;
+     }},
+    // With "Resistance Parameters (Default)" ticked the analysis still reads
+    // these parameters; a 0 an older file holds there takes the layer's
+    // resistance away.
+    {"API sand, defaults ticked, Nq 0", "bearing capacity factor Nq of layer 1",
+     [](ProjectDataSet& p) {
+       p.Pile.PileType = kDrivenPile;
+       p.Soil.AnalysisModel[1] = kApiSand;
+       p.Soil.DefaultPYPara[1] = 1;
+       p.Soil.LayerParams(3, 1) = 0.0;
+       p.Soil.LayerParams(4, 1) = 0.0;
+     }},
+    {"UWA sand, defaults ticked, phi-cv 0", "friction angle at failure of layer 1",
+     [](ProjectDataSet& p) {
+       p.Pile.PileType = kDrivenPile;
+       p.Soil.AnalysisModel[1] = kUwaSand;
+       p.Soil.StrengthInput[1] = kCpt;
+       p.Soil.LayerParams(2, 1) = 10.0;
+       p.Soil.DefaultPYPara[1] = 1;
+       p.Soil.LayerParams(3, 1) = 0.0;
+     }},
+    {"Fugro sand, defaults ticked, t-z friction angle 1e30",
+     "friction angle of the t-z curve of layer 1",
+     [](ProjectDataSet& p) {
+       p.Pile.PileType = kDrivenPile;
+       p.Soil.AnalysisModel[1] = kFugroSand;
+       p.Soil.StrengthInput[1] = kCpt;
+       p.Soil.LayerParams(2, 1) = 10.0;
+       p.Soil.DefaultPYPara[1] = 1;
+       p.Soil.LayerParams(7, 1) = 1e30;
+     }},
+    {"rational beta, defaults ticked, K/K0 1e30",
+     "construction effect coefficient K/K0 of layer 1",
+     [](ProjectDataSet& p) {
+       p.Soil.AnalysisModel[1] = kRationalBeta;
+       p.Soil.DefaultPYPara[1] = 1;
+       p.Soil.LayerParams(4, 1) = 1e30;
+       p.Soil.LayerParams(5, 1) = 0.47;
+       p.Soil.LayerParams(6, 1) = 0.8;
      }},
     // The general rock model reads slots 3 to 7 whether or not its default
     // box is ticked.
@@ -125,6 +193,26 @@ TEST(ValueRules, FilesSavedWithValuesOutsideTheirRulesOpenNamedAndTheRunWaits) {
     EXPECT_TRUE(out.valuesOutsideRange);
     EXPECT_NE(out.problem.find("The " + std::string(c.named)), std::string::npos) << out.problem;
     EXPECT_NE(CheckAnalysisInput(into.project), kInputAccepted);
+  }
+}
+
+TEST(ValueRules, AnUntickedDowndragForceOpensQuietlyActsOnNothingAndStaysInTheFile) {
+  // The downdrag dialog shows an unticked layer as "No / 0.00": the force
+  // stored behind it is no value of the run, so it is neither named nor
+  // refused, and it is written back as it came.
+  for (const double force : {500.0, -1.0, 1e300}) {
+    SCOPED_TRACE(force);
+    layout::Fixture f;
+    f.project.Soil.NSFFlag[1] = 0;
+    f.project.Soil.DowndragForce[1] = force;
+    layout::Fixture into;
+    const ProjectFileReadOutcome out = SaveAndOpen(f, into);
+    ASSERT_TRUE(out.accepted) << out.problem;
+    EXPECT_FALSE(out.valuesOutsideRange) << out.problem;
+    EXPECT_EQ(into.project.Soil.DowndragForce[1], force);
+    EXPECT_EQ(CheckAnalysisInput(into.project), kInputAccepted);
+    EXPECT_EQ(SerializeProjectFile(into.project, into.selectedResultPlot, *into.results),
+              SerializeProjectFile(f.project, f.selectedResultPlot, *f.results));
   }
 }
 
@@ -174,8 +262,9 @@ std::vector<ValueRule> AllRules() {
                                   kDepthX1Rule,        kDepthX2Rule,
                                   kFlemingMsRule,      kFlemingKeRule,
                                   kFlemingEbRule,      kAxialLoadRule,
-                                  kFactoredLoadRule,   kDesignFactorRule,
-                                  kModelFactorRule,    kSectionDimensionRule,
+                                  kFactoredLoadRule,   kReductionFactorRule,
+                                  kPartialFactorRule,  kModelFactorRule,
+                                  kSectionDimensionRule,
                                   kPilePerimeterRule,  kToeAreaRule,
                                   kSecondMomentRule,   kSettlementPileLengthRule,
                                   kPileTopDepthRule,   kGroundLevelRule,
@@ -345,26 +434,44 @@ TEST(ValueRules, AValueJustOutsideItsRuleIsNotWrittenAsTheBound) {
   EXPECT_NE(s.find("it must be 0.3280839895 to 328.0839895 (ft)."), std::string::npos) << s;
 }
 
-TEST(ValueRules, DesignFactorsFollowTheRuleOfTheirCode) {
-  // "Ft must be from 0 to 100", then 0 refused as "at least 0.01": the
-  // field's range and the code's rule were two facts.
+TEST(ValueRules, NoDesignFactorLiftsTheDesignResistanceAboveTheUltimate) {
+  // AS 2159 with phi_gc = 5 gave a design strength of 49978.6 kN for an
+  // ultimate of 13176.6 kN, and a factor of safety of 0.5 doubled the
+  // allowable capacity, each without a word.
   struct Case {
     int code;
+    int slot;  // 0: the model factor
     double factor;
     bool usable;
   };
   const Case cases[] = {
-      {kWorkingLoad, 0.0, false}, {kWorkingLoad, 0.01, true}, {kEc7UkAnnex, 0.009, false},
-      {kAashto, 0.0, true},       {kAs2159, -0.01, false},    {kAs2159, 100.0, true},
-      {kEc7Others, 100.5, false},
+      {kAs2159, 1, 5.0, false},      {kAs2159, 1, 1.0, true},         {kAs2159, 2, 0.0, true},
+      {kAs2159, 3, 1.01, false},     {kAs2159, 2, -0.01, false},      {kAashto, 3, 0.0, true},
+      {kAashto, 1, 1.5, false},      {kWorkingLoad, 1, 0.5, false},   {kWorkingLoad, 4, 1.0, true},
+      {kWorkingLoad, 2, 0.0, false}, {kWorkingLoad, 3, 100.0, true},  {kEc7Others, 1, 100.5, false},
+      {kEc7UkAnnex, 6, 0.99, false}, {kEc7UkAnnex, 0, 0.5, false},    {kEc7Malaysia, 0, 1.4, true},
+      // A slot its code does not use reads nothing and is never judged.
+      {kAashto, 4, 0.0, true},       {kWorkingLoad, 5, -7.0, true},   {kAs2159, 0, 0.0, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DesignFactorUsable(c.code, c.factor), c.usable) << c.code << " " << c.factor;
-    EXPECT_EQ(WithinRule(DesignFactorRule(c.code), c.factor, kUnitsSI), c.usable);
+    SCOPED_TRACE(std::to_string(c.code) + " slot " + std::to_string(c.slot) + " " +
+                 std::to_string(c.factor));
+    ProjectDataSet p;
+    ApplyNewProjectDefaults(p, "01/01/2026");
+    UseDesignCode(p, c.code);
+    if (c.slot == 0)
+      p.Design.ModelFactor = c.factor;
+    else
+      p.Design.ResistanceFactor[c.slot] = c.factor;
+    // One rule, three paths: the design-code check, the rule check of the
+    // walk (which names the value on opening), and the run.
+    EXPECT_EQ(DesignFactorsUsable(p.Design), c.usable);
+    EXPECT_EQ(FindRuleBreaches(p).count == 0, c.usable) << FindRuleBreaches(p).first;
+    EXPECT_EQ(CheckAnalysisInput(p) == kInputAccepted, c.usable);
   }
-  EXPECT_EQ(RangeText(DesignFactorRule(kWorkingLoad), kUnitsSI), "0.01 to 100");
-  EXPECT_EQ(RangeText(DesignFactorRule(kAashto), kUnitsSI), "0 to 100");
-  EXPECT_EQ(ModelFactorRule().lo, kSmallestDividingFactor);
+  EXPECT_EQ(RangeText(*DesignFactorRule(kWorkingLoad, 1), kUnitsSI), "1 to 100");
+  EXPECT_EQ(RangeText(*DesignFactorRule(kAs2159, 1), kUnitsSI), "0 to 1");
+  EXPECT_EQ(RangeText(*ModelFactorRule(kEc7UkAnnex), kUnitsSI), "1 to 100");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
 #include "project/core/project_record.h"
+#include "project/core/project_values_check.h"
 #include "project/core/value_rules.h"
 #include "support/input_reals.h"
 

@@ -34,7 +34,7 @@ const HostileCase kHostile[] = {
     {"design code", [](ProjectDataSet& p) { p.Design.DesignCode = 8; }},
     {"unit weight of layer 1", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = kNaN; }},
     {"depth of the pile top", [](ProjectDataSet& p) { p.Pile.DBGS = kNaN; }},
-    {"design factor 2", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = kInf; }},
+    {"resistance factor 2", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = kInf; }},
     {"maximum pile length", [](ProjectDataSet& p) { p.Options.PL = kNaN; }},
     {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = -kInf; }},
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "input/core/design_factors.h"
 #include "project_file_core/layout_builder.h"
 
 namespace {
@@ -78,6 +79,7 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
     f.project.Soil.AnalysisModel[3] = f.project.Soil.AnalysisModel[1];
     f.project.Soil.NSFFlag[2] = 1;
     f.project.Soil.DowndragForce[2] = -12.5;
+    SetDesignCodeDefaults(f.project.Design, kEc7UkAnnex, f.project.Pile.PileType);
     f.project.Design.DesignCode = kEc7UkAnnex;
     f.project.Design.FactoredLoad[3] = 77.0;
     f.results->Settlement.TZNodeCount = 3;
@@ -291,9 +293,11 @@ TEST(ProjectFileReader, ShortResultsBlockKeepsInputAndDropsResults) {
 }
 
 TEST(ProjectFileReader, ResultsBesideFactorsTheCodeCannotUseAreDropped) {
-  // A design value divided by a factor of 1e-309 is not a number; no run
-  // leaves results beside such a factor, so the input is kept and the
-  // results go. Where the code multiplies, zero is a usable factor.
+  // A design value divided by a factor of 1e-309 is not a number, and one
+  // divided by 0.01 (which earlier versions took) lies far above the
+  // ultimate; no run leaves results beside such a factor, so the input is
+  // kept and the results go. Where the code multiplies, zero is a usable
+  // factor.
   const struct {
     const char* what;
     int code;
@@ -304,15 +308,17 @@ TEST(ProjectFileReader, ResultsBesideFactorsTheCodeCannotUseAreDropped) {
       {"working load, factor near zero", kWorkingLoad, 2, 1.2e-309, true},
       {"working load, factor zero", kWorkingLoad, 4, 0.0, true},
       {"other annexes, model factor near zero", kEc7Others, 0, 4e-320, true},
-      {"other annexes, smallest usable factor", kEc7Others, 1, 0.01, false},
+      {"other annexes, factor 0.01", kEc7Others, 1, 0.01, true},
+      {"other annexes, smallest usable factor", kEc7Others, 1, 1.0, false},
       {"AASHTO multiplies, factor zero", kAashto, 3, 0.0, false},
+      {"AASHTO multiplies, factor above 1", kAashto, 1, 1.2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     layout::Fixture f;
     f.project.Options.NumIncrements = 20;
     f.project.Design.DesignCode = c.code;
-    f.project.Design.ResistanceFactor.fill(1.5);
+    f.project.Design.ResistanceFactor.fill(c.code == kAashto ? 0.5 : 1.5);
     f.project.Design.ModelFactor = 1.4;
     if (c.slot == 0) {
       f.project.Design.ModelFactor = c.factor;

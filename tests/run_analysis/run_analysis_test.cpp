@@ -110,6 +110,8 @@ struct RefusedCase {
   const char* name;
   std::function<void(ProjectDataSet&)> change;
   int code;
+  // The sentence that leads the remedy, naming the value again.
+  const char* named = "";
 };
 
 const RefusedCase kRefused[] = {
@@ -157,7 +159,20 @@ const RefusedCase kRefused[] = {
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
-     kDesignFactorNotPositive},
+     kDesignFactorNotPositive, "The resistance factor 1 is -0.5; it must be 0 to 1."},
+    {"AS 2159 phi_gc 5", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 5.0; },
+     kDesignFactorNotPositive, "The resistance factor 1 is 5; it must be 0 to 1."},
+    {"working load factor of safety 0.5",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kWorkingLoad;
+       p.Design.ResistanceFactor[1] = 1.5;
+       p.Design.ResistanceFactor[2] = 0.5;
+       p.Design.ResistanceFactor[3] = 3.0;
+       p.Design.ResistanceFactor[4] = 2.5;
+     },
+     kDesignFactorNotPositive, "The partial factor 2 is 0.5; it must be 1 to 100."},
+    {"sand unit weight outside its rule", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 99.0; },
+     kValueOutsideRange, "The unit weight of layer 1 is 99; it must be 5 to 50 (kN/m^3)."},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
     {"settlement pile longer than the soil column",
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.5; },
@@ -178,8 +193,11 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
     gResults.Capacity.ShaftCapacity[50] = 123.0;  // left over from an earlier run
     gResults.Capacity.ResultsValid = 1;
     RunAnalysis();
+    // A refusal for a value outside its rule names the value again: the
+    // note given on opening may long be gone.
+    const std::string named = *c.named == 0 ? "" : std::string(c.named) + " ";
     EXPECT_EQ(Report(), std::string("Warning:\t") + InputCheckWarning(c.code) + "\nSolution:\t" +
-                            InputCheckSolution(c.code));
+                            named + InputCheckSolution(c.code));
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
     EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
     // Nothing of an earlier run is offered beside the refusal.
@@ -293,14 +311,17 @@ TEST_F(RunAnalysisTest, WithoutLoadThePileDoesNotSettleAndTheResultsAreValid) {
     double axialLoad;
     double downdragLayer1, downdragLayer3;
     bool settles;
+    int ticked = 1;  // the negative skin friction boxes of layers 1 and 3
   } const cases[] = {
       {"no load", 0.0, 0.0, 0.0, false},
       {"downdrag of a deleted layer does not count", 0.0, 0.0, 200.0, false},
       {"downdrag alone loads the pile", 0.0, 200.0, 0.0, true},
+      {"downdrag of a layer whose box is unticked does not count", 0.0, 200.0, 0.0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gProject.Loads.AxialLoad = c.axialLoad;
+    gProject.Soil.NSFFlag[1] = gProject.Soil.NSFFlag[3] = c.ticked;
     gProject.Soil.DowndragForce[1] = c.downdragLayer1;
     gProject.Soil.DowndragForce[3] = c.downdragLayer3;
     RunAnalysis();
@@ -314,6 +335,31 @@ TEST_F(RunAnalysisTest, WithoutLoadThePileDoesNotSettleAndTheResultsAreValid) {
     EXPECT_GT(gResults.Settlement.PileWeight, 0.0);
     EXPECT_TRUE(Enabled(kLoadSettlement));
   }
+}
+
+TEST_F(RunAnalysisTest, AnUntickedDowndragForceActsOnNothingAndStaysInTheFile) {
+  // The dialog shows the layer as "No / 0.00"; a force of 500 kN stored
+  // behind it loaded the pile with 3000 kN instead of 2500 and settled it
+  // 4.9 mm instead of 3.9, while the title said 2500.
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << Report();
+  auto shown = std::make_unique<ResultDataSet>(gResults);
+  gProject.Soil.NSFFlag[1] = 0;
+  gProject.Soil.DowndragForce[1] = 500.0;
+  gResults = BlankResults();
+  RunAnalysis();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1) << Report();
+  EXPECT_EQ(gResults.Settlement.TopSettlement, shown->Settlement.TopSettlement);
+  EXPECT_TRUE(gResults.Settlement.HeadLoad == shown->Settlement.HeadLoad);
+  EXPECT_TRUE(gResults.Settlement.HeadSettlement == shown->Settlement.HeadSettlement);
+  // The stored force is the user's: kept in memory and in the file.
+  EXPECT_EQ(gProject.Soil.DowndragForce[1], 500.0);
+  gProject = ProjectDataSet{};
+  int status = 0;
+  ReadProjectFile(path_, status);
+  ASSERT_GT(status, 0);
+  EXPECT_EQ(gProject.Soil.NSFFlag[1], 0);
+  EXPECT_EQ(gProject.Soil.DowndragForce[1], 500.0);
 }
 
 TEST_F(RunAnalysisTest, EnglishProjectKeepsItsInputAndHoldsResultsInItsOwnUnits) {

@@ -9,7 +9,10 @@
 double TotalHeadLoad(const ProjectDataSet& p) {
   double Q = p.Loads.AxialLoad;
   const int n = std::clamp(p.Soil.LayerNo, 0, kMaxLayers);
-  for (int i = 1; i <= n; ++i) Q += p.Soil.DowndragForce[i];
+  // Only where the layer's negative skin friction box is ticked: the
+  // downdrag dialog shows an unticked layer's force as 0.
+  for (int i = 1; i <= n; ++i)
+    if (p.Soil.NSFFlag[i] == 1) Q += p.Soil.DowndragForce[i];
   return Q;
 }
 

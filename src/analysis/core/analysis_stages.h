@@ -5,8 +5,9 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 
-// Axial load at the pile head plus the downdrag of layers 1..LayerNo (kN in
-// SI); left-over entries of deleted layers do not count.
+// Axial load at the pile head plus the downdrag of the layers 1..LayerNo
+// whose negative skin friction box is ticked (kN in SI); left-over entries
+// of deleted layers do not count.
 double TotalHeadLoad(const ProjectDataSet& p);
 
 // Capacity profile and self-weight over NumIncrements increments of PL:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/core/ground_model.h"
+#include "project/core/project_values_check.h"
 #include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
 
@@ -46,7 +47,8 @@ const CheckText kCheckTexts[] = {
     {kPileElementsOutOfRange, "Number of pile elements must be between 1 and 300.",
      "Review the number of pile elements in the analysis options."},
     {kDesignFactorNotPositive,
-     "A design factor is negative, not a number, or below 0.01 where the code divides by it.",
+     "A design factor would lift the design resistance above the ultimate resistance: a factor "
+     "that multiplies must be from 0 to 1, one that divides from 1 to 100.",
      "Review the design factors of the selected design code."},
     {kLayerCodeUnknown, "A soil layer has a layer type the program does not know.",
      "Review the soil layer input file data."},
@@ -55,8 +57,7 @@ const CheckText kCheckTexts[] = {
     {kAxialLoadNegative, "Axial force at the pile head is negative.",
      "Enter the axial force as a positive value: the loading type gives its direction."},
     {kValueOutsideRange, "An input value lies outside the range the program can compute with.",
-     "Correct the value named when the project was opened (the input dialogs show each "
-     "field's range)."},
+     "Correct it in its input dialog, which shows each field's range."},
 };
 
 const CheckText* FindText(int code) {
@@ -139,6 +140,12 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // once the user has mended it.
   if (FindRuleBreaches(project).count > 0) return kValueOutsideRange;
   return kInputAccepted;
+}
+
+std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
+  if (code == kDesignFactorNotPositive) return DesignFactorBreach(project.Design);
+  if (code == kValueOutsideRange) return FindRuleBreaches(project).first;
+  return {};
 }
 
 const char* InputCheckWarning(int code) {

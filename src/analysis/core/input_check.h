@@ -1,6 +1,8 @@
 #pragma once
 // The check that runs before every analysis: can the project be analysed at
 // all, and if not, which condition fails first.
+#include <string>
+
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_data.h"
 
@@ -31,6 +33,12 @@ enum InputCheckCode {
 // condition that fails. When the soil profile passes (codes 21 to 25), also
 // refreshes PileDiameter from the first section dimension.
 int CheckAnalysisInput(ProjectDataSet& project);
+
+// The sentence naming the value that a refusal is about, so that the
+// report can name it again: the first design factor outside its rule
+// (code 35) or the first value outside its rule (code 39); empty for the
+// other codes.
+std::string RefusedValueSentence(int code, const ProjectDataSet& project);
 
 // What failed and what to do about it; empty for 0 and for unknown codes.
 const char* InputCheckWarning(int code);

@@ -1,25 +1,16 @@
 #pragma once
-// Which design factors a design code can compute with. The input check, the
-// design-code dialogs and the project reader share one rule.
+// Which design factors a design code can compute with. The rules of the
+// factor slots are the value rules' (DesignFactorRule, ModelFactorRule); the
+// input check, the design-code dialogs and the project reader ask here.
+#include <string>
+
 #include "project/core/project_data.h"
 #include "project/core/value_rules.h"
 
-// Whether the resistances are divided by the design code's factors; AASHTO
-// and AS 2159 multiply by them instead.
-bool DesignFactorsDivide(int designCode);
+// The sentence naming the first factor the chosen code uses that lies
+// outside its rule ("The partial factor 1 is 0.5; it must be 1 to 100."),
+// or empty when every one keeps its rule.
+std::string DesignFactorBreach(const DesignSettings& d);
 
-// The smallest factor a code may divide by.
-constexpr double kSmallestDividingFactor = kDividingFactorRule.lo;
-
-// The rule of a resistance factor under `designCode`: the dividing rule
-// where the code divides by its factors, else the multiplying one.
-const ValueRule& DesignFactorRule(int designCode);
-// The rule of the model factor, which always divides.
-const ValueRule& ModelFactorRule();
-
-// Whether a factor can be used by the code: within DesignFactorRule.
-bool DesignFactorUsable(int designCode, double factor);
-
-// Whether every factor the chosen code uses can be used; the model factor
-// counts for the Eurocode 7 variants only, and always divides.
+// Whether every factor the chosen code uses keeps its rule.
 bool DesignFactorsUsable(const DesignSettings& d);

@@ -241,19 +241,6 @@ class RecordWriter : public RecordVisitorDefaults {
 
 }  // namespace
 
-std::string OutsideRange(int value, int lo, int hi) {
-  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
-  // "literal" + std::string&&, which stops the optimised build.
-  std::string text = "(";
-  text += std::to_string(value);
-  text += ") is outside ";
-  text += std::to_string(lo);
-  text += " to ";
-  text += std::to_string(hi);
-  text += ".";
-  return text;
-}
-
 ProjectFileVersion ProjectFileVersionOf(std::string_view bytes) {
   if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderWidth)) return kVersionUnknown;
   const std::string_view header = bytes.substr(0, kProjectFileHeaderWidth);

@@ -137,7 +137,18 @@ inline int SectionValueCount(int sectionType) {
 constexpr int kSectionTypes = 6;
 
 // "(v) is outside lo to hi."
-std::string OutsideRange(int value, int lo, int hi);
+inline std::string OutsideRange(int value, int lo, int hi) {
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // "literal" + std::string&&, which stops the optimised build.
+  std::string text = "(";
+  text += std::to_string(value);
+  text += ") is outside ";
+  text += std::to_string(lo);
+  text += " to ";
+  text += std::to_string(hi);
+  text += ".";
+  return text;
+}
 
 // The fields of layer i, in three places of the record: its block of the
 // Soil section, its downdrag, and its display state. `Soil` is
@@ -198,14 +209,16 @@ void WalkLayer(V& v, Soil& soil, int i) {
 template <class V, class Soil>
 void WalkLayerDowndrag(V& v, Soil& soil, int i) {
   v.Int(soil.NSFFlag[i], {.code = 508, .echoed = false, .since = kVersion22});
-  // The head load adds every layer's downdrag, whether its box is ticked
-  // or not.
+  // The head load adds a layer's downdrag only where its box is ticked, as
+  // the downdrag dialog shows it; an unticked layer keeps its stored force
+  // in the file, unread.
   v.Real(soil.DowndragForce[i],
          {.code = 509,
           .match = FieldMatch::Absolute,
           .echoed = false,
           .since = kVersion22,
           .value = &kDowndragForceRule,
+          .unread = soil.NSFFlag[i] != 1,
           .layer = i},
          nullptr);
 }
@@ -258,8 +271,15 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.Int(o.NumIncrements, {.code = 21, .format = kI3});
   v.Int(o.PileLNE, {.code = 210, .format = kI3, .since = kVersion23});
   v.Int(d.DesignCode, {.code = 211, .format = kI3, .codes = &kDesignCodeCodes});
-  const auto factor = [](int code, int k, ProjectFileVersion since) {
-    return FieldRule{.code = code, .since = since, .value = &kDesignFactorRule, .item = k};
+  // Each factor keeps the rule of what the chosen code does with it; a slot
+  // the code does not use is read by nothing.
+  const auto factor = [&d](int code, int k, ProjectFileVersion since) {
+    const ValueRule* rule = DesignFactorRule(d.DesignCode, k);
+    return FieldRule{.code = code,
+                     .since = since,
+                     .value = rule != nullptr ? rule : &kUnusedFactorRule,
+                     .unread = rule == nullptr,
+                     .item = k};
   };
   v.Real(d.ResistanceFactor[1], factor(22, 1, kVersion20), nullptr);
   v.Real(d.ResistanceFactor[3], factor(23, 3, kVersion20), nullptr);
@@ -269,7 +289,13 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.Real(d.ResistanceFactor[7], factor(231, 7, kVersion23), nullptr);
   v.Real(d.ResistanceFactor[6], factor(2411, 6, kVersion23), nullptr);
   v.Real(d.ResistanceFactor[8], factor(2412, 8, kVersion23), nullptr);
-  v.Real(d.ModelFactor, {.code = 250, .since = kVersion23, .value = &kModelFactorRule}, nullptr);
+  const ValueRule* modelFactor = ModelFactorRule(d.DesignCode);
+  v.Real(d.ModelFactor,
+         {.code = 250,
+          .since = kVersion23,
+          .value = modelFactor != nullptr ? modelFactor : &kModelFactorRule,
+          .unread = modelFactor == nullptr},
+         nullptr);
   for (int k = 1; k <= 4; ++k) {
     v.Real(d.FactoredLoad[k],
            {.code = 250 + k,

@@ -61,3 +61,59 @@ void TakeOlderCodes(ProjectDataSet& p) {
   for (int k = 1; k <= s.LayerNo && k <= kMaxLayers; ++k)
     if (s.AnalysisModel[k] == kOlderUserDrivenClay) s.AnalysisModel[k] = kUserDrivenClay;
 }
+
+// --- The whole project ---------------------------------------------------------
+
+namespace {
+
+// Counts the reals of the record outside their rules, in file order. Every
+// real the analysis reads in the project's present state is judged; the
+// walk marks what the flags before a real leave unread (an unticked
+// downdrag box, a factor slot the design code does not use).
+class BreachCounter : public RecordVisitorDefaults {
+ public:
+  explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
+  void Header() {}
+  void Word(std::string_view) {}
+  template <int N>
+  void Text(const FixedText<N>&, const FieldRule&) {}
+  void Int(int, const FieldRule&) {}
+  void Real(double value, const FieldRule& rule, const double*) {
+    if (rule.value == nullptr || rule.unread || rule.restated) return;
+    if (WithinRule(*rule.value, value, units_)) return;
+    if (found_.count++ == 0)
+      found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
+  }
+  bool InputEnds() const { return false; }
+  RuleBreaches Take() const { return found_; }
+
+ private:
+  int units_;
+  RuleBreaches found_;
+};
+
+}  // namespace
+
+std::string FieldPlace(const FieldRule& rule) {
+  std::string s;
+  if (rule.item != 0) s += " " + std::to_string(rule.item);
+  if (rule.layer != 0) s += " of layer " + std::to_string(rule.layer);
+  return s;
+}
+
+RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
+  BreachCounter c(p.Options.UnitSystem);
+  WalkProjectInput(c, p);
+  return c.Take();
+}
+
+std::string OutsideRangeNote(const RuleBreaches& b) {
+  if (b.count == 0) return {};
+  std::string s = b.first;
+  if (b.count > 1) {
+    s += b.count == 2
+             ? " One more value lies outside its range."
+             : " " + std::to_string(b.count - 1) + " more values lie outside their ranges.";
+  }
+  return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
+}

@@ -5,6 +5,8 @@
 // value lies is the value rules' business (value_rules.h): a finite value
 // outside its range opens, is named, and the input check refuses the run
 // until it is mended.
+// Both checks are visitors of the record walk (project_record.h), which
+// sits above the rules and below these checks.
 #include <string>
 
 #include "project/core/project_data.h"
@@ -16,3 +18,18 @@ std::string CheckProjectValues(const ProjectDataSet& project);
 // take their present names (the user-defined driven clay model's older
 // number).
 void TakeOlderCodes(ProjectDataSet& project);
+
+// The first value of the project outside its rule, as one sentence, and how
+// many values are outside theirs; empty and 0 when every value keeps its
+// rule. Values that are no numbers count as outside.
+struct RuleBreaches {
+  std::string first;
+  int count = 0;
+};
+RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
+// Which of several fields of one rule a field of the record is, as a
+// sentence follows the rule's name: " 2", " of layer 3", "".
+struct FieldRule;
+std::string FieldPlace(const FieldRule& rule);
+// The note that tells the user of an opened project which value to mend.
+std::string OutsideRangeNote(const RuleBreaches& breaches);

@@ -6,7 +6,6 @@
 
 #include "base/core/shown_bound.h"
 #include "project/core/analysis_models.h"
-#include "project/core/project_record.h"
 #include "project/core/units.h"
 
 UnitFactors FamilyFactors(UnitFamily family) {
@@ -132,6 +131,41 @@ std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSys
   return s + " is " + shown + "; it must be " + RangeText(rule, unitSystem) + ".";
 }
 
+// --- Design code -------------------------------------------------------------
+
+// The slots each code's formulas and dialog use: working load its four
+// factors of safety, AASHTO and AS 2159 shaft, tension and base (AS 2159's
+// base factor has no field but multiplies the base all the same), the UK
+// annex both combinations, the other annexes combination 1.
+const ValueRule* DesignFactorRule(int designCode, int slot) {
+  switch (designCode) {
+    case kAashto:
+    case kAs2159:
+      return slot >= 1 && slot <= 3 ? &kReductionFactorRule : nullptr;
+    case kWorkingLoad:
+    case kEc7Others:
+    case kEc7Singapore:
+    case kEc7Malaysia:
+      return slot >= 1 && slot <= 4 ? &kPartialFactorRule : nullptr;
+    case kEc7UkAnnex:
+      return slot >= 1 && slot <= 8 ? &kPartialFactorRule : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+const ValueRule* ModelFactorRule(int designCode) {
+  switch (designCode) {
+    case kEc7UkAnnex:
+    case kEc7Others:
+    case kEc7Singapore:
+    case kEc7Malaysia:
+      return &kModelFactorRule;
+    default:
+      return nullptr;
+  }
+}
+
 // --- Soil layers -------------------------------------------------------------
 
 namespace {
@@ -165,9 +199,12 @@ constexpr ValueRule kUserFb{"ultimate end bearing fb", UnitFamily::Stress, 0.0, 
 
 constexpr ValueRule kAlpha5{"adhesion factor alpha", UnitFamily::None, 0.001, 5.0};
 constexpr ValueRule kAlpha1{"adhesion factor alpha", UnitFamily::None, 0.001, 1.0};
-constexpr ValueRule kYsr{"yield stress ratio YSR", UnitFamily::None, 0.0, 100.0};
-constexpr ValueRule kSt{"sensitivity St", UnitFamily::None, 0.0, 100.0};
-constexpr ValueRule kPhiF{"friction angle at failure", UnitFamily::None, 0.0, 50.0};
+// The ICP clay shaft grows as YSR^0.42 and tan(phi-f) and falls with log St:
+// a YSR or phi-f of 0 takes the layer's shaft away, and a sensitivity
+// below 1 (which no clay has) drives the log towards an infinite shaft.
+constexpr ValueRule kYsr{"yield stress ratio YSR", UnitFamily::None, 0.001, 100.0};
+constexpr ValueRule kSt{"sensitivity St", UnitFamily::None, 1.0, 100.0};
+constexpr ValueRule kPhiF{"friction angle at failure", UnitFamily::None, 0.001, 50.0};
 constexpr ValueRule kBeta5{"friction factor beta", UnitFamily::None, 0.001, 5.0};
 constexpr ValueRule kBeta2{"friction factor beta", UnitFamily::None, 0.001, 2.0};
 constexpr ValueRule kNq{"bearing capacity factor Nq", UnitFamily::None, 0.001, 1000.0};
@@ -175,7 +212,8 @@ constexpr ValueRule kPhiCv{"friction angle at failure", UnitFamily::None, 0.001,
 constexpr ValueRule kK0{"in-situ stress coefficient K0", UnitFamily::None, 0.001, 5.0};
 constexpr ValueRule kKK0{"construction effect coefficient K/K0", UnitFamily::None, 0.001, 1.5};
 constexpr ValueRule kN{"preconsolidation coefficient n", UnitFamily::None, 0.001, 1.0};
-constexpr ValueRule kM{"preconsolidation coefficient m", UnitFamily::None, 0.001, 1.0};
+// An exponent of the blow count: 0 leaves K0 a sound number.
+constexpr ValueRule kM{"preconsolidation coefficient m", UnitFamily::None, 0.0, 1.0};
 constexpr ValueRule kRockAlpha{"empirical shaft factor alpha", UnitFamily::None, 0.0, 1.0};
 constexpr ValueRule kRockBeta{"empirical shaft factor beta", UnitFamily::None, 0.0, 1.0};
 constexpr ValueRule kNcr{"bearing capacity factor Ncr", UnitFamily::None, 0.0, 10.0};
@@ -274,24 +312,38 @@ const ValueRule* MethodParamRule(int model, int row) {
 
 namespace {
 
-// The method parameters left unjudged while the layer's "Resistance
-// Parameters (Default)" box is ticked: the layer dialog stores its
-// proposals there, but a file written otherwise (by hand, or a layer that
-// passed through another soil type) may hold 0, and such a file must open
-// without a word. The general rock model is judged: its defaults are
-// stored, and the analysis reads slots 3 to 7 either way.
-bool ProposedWhileDefault(int model, int slot) {
-  if (slot < 3 || slot > 7 || model == kGeneralRock || IsSptModel(model)) return false;
-  const ModelUnits units = ModelUnitsOf(model);
-  return units != ModelUnits::UserClay && units != ModelUnits::UserSand &&
-         units != ModelUnits::UserRock;
+// The method parameters the analysis does not read while the layer's
+// "Resistance Parameters (Default)" box is ticked: the alpha and beta
+// methods and rational beta work their first parameter (alpha, beta, K0)
+// out themselves, and Fugro's method reads no phi-cv at all. Every other
+// parameter is read in this state too and keeps its rule, which admits
+// what the page proposes; a 0 that an older file holds where it would take
+// the layer's resistance away (Nq, phi-cv, YSR, K/K0) is named on opening,
+// and the run waits until the layer is mended.
+bool UnreadWhileDefault(int model, int slot) {
+  if (slot != 3) return false;
+  switch (model) {
+    case kApiClay:
+    case kUsaceClay:
+    case kApiSand:
+    case kUsaceSand:
+    case kFugroSand:
+    case kFhwaClay:
+    case kFhwaSand:
+    case kFhwaGravellySand:
+    case kFhwaGravel:
+    case kRationalBeta:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
                                 bool defaultParameters) {
-  if (defaultParameters && ProposedWhileDefault(model, slot)) return nullptr;
+  if (defaultParameters && UnreadWhileDefault(model, slot)) return nullptr;
   if (slot == 1) return &UnitWeightRule(layerType);
   // A null layer has only its weight.
   if (layerType == kNullMaterial) return nullptr;
@@ -310,62 +362,6 @@ const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int
   if (slot == 8 && !IsSptModel(model) && !(model == kUserRock && strengthInput != kCpt))
     return &IncrementRule(layerType, strengthInput);
   return nullptr;
-}
-
-// --- The whole project ---------------------------------------------------------
-
-namespace {
-
-// Counts the reals of the record outside their rules, in file order. Every
-// real the analysis reads is judged whatever the flags beside it say: a
-// ticked "default" box or an unticked downdrag box does not keep the
-// analysis from reading the stored value.
-class BreachCounter : public RecordVisitorDefaults {
- public:
-  explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(const FixedText<N>&, const FieldRule&) {}
-  void Int(int, const FieldRule&) {}
-  void Real(double value, const FieldRule& rule, const double*) {
-    if (rule.value == nullptr || rule.unread || rule.restated) return;
-    if (WithinRule(*rule.value, value, units_)) return;
-    if (found_.count++ == 0)
-      found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
-  }
-  bool InputEnds() const { return false; }
-  RuleBreaches Take() const { return found_; }
-
- private:
-  int units_;
-  RuleBreaches found_;
-};
-
-}  // namespace
-
-std::string FieldPlace(const FieldRule& rule) {
-  std::string s;
-  if (rule.item != 0) s += " " + std::to_string(rule.item);
-  if (rule.layer != 0) s += " of layer " + std::to_string(rule.layer);
-  return s;
-}
-
-RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
-  BreachCounter c(p.Options.UnitSystem);
-  WalkProjectInput(c, p);
-  return c.Take();
-}
-
-std::string OutsideRangeNote(const RuleBreaches& b) {
-  if (b.count == 0) return {};
-  std::string s = b.first;
-  if (b.count > 1) {
-    s += b.count == 2
-             ? " One more value lies outside its range."
-             : " " + std::to_string(b.count - 1) + " more values lie outside their ranges.";
-  }
-  return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
 }
 
 int SptBlowCount(double storedValue) {

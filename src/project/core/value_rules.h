@@ -102,15 +102,22 @@ inline constexpr ValueRule kFlemingEbRule{"soil stiffness at the pile base Eb", 
 // write them, in both unit systems.
 inline constexpr ValueRule kAxialLoadRule{"axial force", UnitFamily::Force, 0.0, 100000.0};
 inline constexpr ValueRule kFactoredLoadRule{"factored load", UnitFamily::Force, 0.0, 100000.0};
-// A factor that multiplies a resistance may be zero (no design resistance);
-// one that divides it must stay far enough from zero that no capacity
-// divided by it overflows, and 0.01 is also the smallest factor a factor
-// field shows. Which of the two a factor follows is its code's choice
-// (DesignFactorRule); the model factor always divides.
-inline constexpr ValueRule kDesignFactorRule{"design factor", UnitFamily::None, 0.0, 100.0};
-inline constexpr ValueRule kDividingFactorRule{"design factor", UnitFamily::None, 0.01, 100.0};
-inline constexpr ValueRule kDividingModelFactorRule{"model factor", UnitFamily::None, 0.01, 100.0};
-inline constexpr ValueRule kModelFactorRule{"model factor", UnitFamily::None, 0.0, 100.0};
+// No design factor may lift a design resistance above the ultimate one. A
+// resistance or reduction factor multiplies (AASHTO, AS 2159): from 0 (no
+// design resistance) to 1 (the ultimate). A factor of safety, a partial
+// factor and the model factor divide: from 1 (the ultimate) to 100.
+inline constexpr ValueRule kReductionFactorRule{"resistance factor", UnitFamily::None, 0.0, 1.0};
+inline constexpr ValueRule kPartialFactorRule{"partial factor", UnitFamily::None, 1.0, 100.0};
+inline constexpr ValueRule kModelFactorRule{"model factor", UnitFamily::None, 1.0, 100.0};
+// The name of a factor slot its design code does not use; its range is
+// never judged.
+inline constexpr ValueRule kUnusedFactorRule{"design factor", UnitFamily::None, 0.0, 0.0};
+// The rule of ResistanceFactor(slot) (1..8) under `designCode`, by what the
+// code does with it; nullptr where the code uses no such factor.
+const ValueRule* DesignFactorRule(int designCode, int slot);
+// The rule of the model factor under `designCode` (the Eurocode 7 codes);
+// nullptr where the code has none.
+const ValueRule* ModelFactorRule(int designCode);
 
 // --- Pile ------------------------------------------------------------------
 inline constexpr ValueRule kSectionDimensionRule{"section dimension", UnitFamily::SectionLength,
@@ -182,9 +189,10 @@ inline constexpr ValueRule kLayerParameterRule{"parameter", UnitFamily::None, 0.
 // strength input and model; nullptr where the analysis reads no such
 // parameter (the strength and the method's parameters of a null layer, the
 // slots a model has no parameter in, the increment of the SPT-based models,
-// a parameter the analysis proposes itself while the default box is ticked).
-// `defaultParameters`: the layer's "Resistance Parameters (Default)" box is
-// ticked, and the analysis proposes some of the method's parameters itself.
+// a parameter the analysis works out itself while the default box is
+// ticked). `defaultParameters`: the layer's "Resistance Parameters
+// (Default)" box is ticked; every parameter the analysis reads in that
+// state keeps the same rule as with the box unticked.
 const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
                                 bool defaultParameters = false);
 
@@ -213,18 +221,3 @@ inline constexpr CodeRule kNullStrengthInputCodes{"strength input", 0, kCpt};
 inline constexpr CodeRule kAnalysisModelCodes{"analysis model", 0, 0, true};
 inline constexpr CodeRule kTzCurveOptionCodes{"t-z curve option", 0, 2};
 inline constexpr CodeRule kQwCurveOptionCodes{"q-w curve option", 0, 2};
-
-// The first value of the project outside its rule, as one sentence, and how
-// many values are outside theirs; empty and 0 when every value keeps its
-// rule. Values that are no numbers count as outside.
-struct RuleBreaches {
-  std::string first;
-  int count = 0;
-};
-RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
-// Which of several fields of one rule a field of the record is, as a
-// sentence follows the rule's name: " 2", " of layer 3", "".
-struct FieldRule;
-std::string FieldPlace(const FieldRule& rule);
-// The note that tells the user of an opened project which value to mend.
-std::string OutsideRangeNote(const RuleBreaches& breaches);
