@@ -146,13 +146,21 @@ int BandColour(int layer) {
   return s.LayerColour[layer];
 }
 
+// The axial-force arrow stands on the pile's axis this far to each side.
+constexpr double kArrowHalfWidth = 0.3375;
+
 // Where the results view's legend stands: one row per curve from
 // 0.03 H above the ground surface up, a line apart at least however small
 // the picture; its line from 0.2 W and its text from 0.35 W, all moved left
 // by `shift` where the widest text would pass the picture's right edge.
+// A legend moved so far left that it reaches the axial-force arrow stands
+// at the top of the picture instead, its rows down from there, so that the
+// arrow keeps the room below it and runs through none of its texts.
 struct LegendPlace {
   int rows = 0;
   double shift = 0, pitch = 0;
+  double firstRow = 0;                   // the level of the first curve's row
+  bool overArrow = false;                // it reaches across the arrow's axis
   double left = 0, bottom = 0, top = 0;  // the box the legend covers
 };
 LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, int plot) {
@@ -173,8 +181,17 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
   l.pitch = std::max(0.02 * f.H, 1.05 * line);
   l.left = 0.2 * W - l.shift;
-  l.bottom = f.T + 0.03 * f.H - 0.5 * line;
-  l.top = f.T + 0.03 * f.H + (l.rows - 1) * l.pitch + 0.5 * line;
+  l.firstRow = f.T + 0.03 * f.H;
+  l.overArrow = l.left < kArrowHalfWidth + 0.5 * line;
+  if (l.overArrow) {
+    // Its top row half a line and a little below the picture's top edge
+    // (inside the part that printing takes), yet never below the lowest
+    // place of the legend beside the arrow.
+    const double topRow = f.Ymax - 0.015 * f.H - 0.5 * line;
+    l.firstRow = std::max(l.firstRow, topRow - (l.rows - 1) * l.pitch);
+  }
+  l.bottom = l.firstRow - 0.5 * line;
+  l.top = l.firstRow + (l.rows - 1) * l.pitch + 0.5 * line;
   return l;
 }
 
@@ -418,20 +435,29 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     Direct(Black());
     kit::KitLineThickness(1);
     kit::KitLineType(0);
-    const double base = Pt + 0.01 * H;
-    kit::KitMoveTo(0, base);
-    kit::KitLineBy(0, 0.1 * H);
-    if (p.Loads.LoadingType == kCompression) {
-      kit::IGrTriangle(0, base, -0.3375, Pt + 0.03 * H, 0.3375, Pt + 0.03 * H);
-    } else {
-      kit::IGrTriangle(0, Pt + 0.11 * H, -0.3375, Pt + 0.09 * H, 0.3375, Pt + 0.09 * H);
-    }
     ProfileFont();
+    const double line = kit::KitTextHeight();
+    // The arrow stops short of a legend that reaches across it; too short
+    // to carry its head, it is left out.
+    const double base = Pt + 0.01 * H, head = 0.02 * H;
+    double tip = Pt + 0.11 * H;
+    if (legend && legend->rows > 0 && legend->overArrow && legend->bottom < tip + 0.2 * line)
+      tip = std::min(tip, legend->bottom - 0.2 * line);
+    const bool arrow = tip - base >= 1.5 * head;
+    if (arrow) {
+      kit::KitMoveTo(0, base);
+      kit::KitLineTo(0, tip);
+      if (p.Loads.LoadingType == kCompression) {
+        kit::IGrTriangle(0, base, -kArrowHalfWidth, base + head, kArrowHalfWidth, base + head);
+      } else {
+        kit::IGrTriangle(0, tip, -kArrowHalfWidth, tip - head, kArrowHalfWidth, tip - head);
+      }
+    }
     kit::KitTextAttributes(0, 0.0);
     // Where the results' legend needs the room, the force (shown in the
     // input page too) gives way to it.
     const std::string force = AxialForceText(p);
-    const double y = Pt + 0.135 * H, half = 0.5 * kit::KitTextHeight();
+    const double y = Pt + 0.135 * H, half = 0.5 * line;
     const bool crossesLegend = legend && legend->rows > 0 && y - half < legend->top &&
                                y + half > legend->bottom &&
                                -7.5 + kit::KitTextWidth(force) > legend->left;
@@ -560,7 +586,6 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   const CurveMembers members = ResultCurveMembers(k);
   std::vector<float>* xs[3] = {&frame.X1, &frame.X2, &frame.X3};
   const int colours[3] = {kit::KitRgb(255, 0, 0), kit::KitRgb(0, 0, 255), kit::KitRgb(0, 191, 0)};
-  const float legendLevels[1] = {0.03f};
 
   frame.Y.assign(static_cast<std::size_t>(nodes), 0.0f);
   for (int i = 1; i <= nodes; ++i) {
@@ -569,6 +594,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   }
   const LegendPlace legend = ResultLegendPlace(p, ComputeProfileFrame(p), plot);
   const float shift = static_cast<float>(legend.shift);
+  bool drawn[3] = {false, false, false};
   kit::KitTextAttributes(0, 0.0);
   for (int c = 0; c < members.count; ++c) {
     std::vector<float>& x = *xs[c];
@@ -582,11 +608,11 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     }
     kit::IGrColourN(colours[c]);
     kit::KitLineThickness(1);
-    if (finite && nodes > 0) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
+    drawn[c] = finite && nodes > 0;
+    if (drawn[c]) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
 
     const float pitch = static_cast<float>(legend.pitch);
-    const float yL =
-        frame.T + legendLevels[0] * (frame.Ymax - frame.Ymin) + static_cast<float>(c) * pitch;
+    const float yL = static_cast<float>(legend.firstRow) + static_cast<float>(c) * pitch;
     kit::KitLineThickness(3);
     kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
     frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
@@ -597,6 +623,14 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     frame.textX = 0.35f * frame.W - shift, frame.textY = yL;
     kit::KitDrawText(frame.textX, yL,
                      title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+  }
+  if (members.count == 3 && drawn[0]) {
+    kit::IGrColourN(colours[0]);
+    kit::KitLineType(kGoverningLineType);
+    kit::KitLineThickness(kGoverningThickness);
+    kit::KitPolyline(frame.X1.data(), frame.Y.data(), nodes);
+    kit::KitLineType(0);
+    kit::KitLineThickness(1);
   }
 }
 
