@@ -138,6 +138,16 @@ void VerticalTextWithin(double x, double low, double high, const std::string& te
   VerticalText(x, (low + high) / 2, text);
 }
 
+// A dimension's number turned along its line, standing on the line on its
+// own background (the line broken by it, as a drawing's dimensions are),
+// within the span it measures.
+void DimensionText(double x, double low, double high, const std::string& text,
+                   const ProfileFrame& f) {
+  kit::WGrTextFont(102, 8);
+  VerticalTextWithin(x, low, high, text, f);
+  kit::WGrTextFont(102, 0);
+}
+
 // Layer colour as drawn: null material is white, and stays white in the
 // project.
 int BandColour(int layer) {
@@ -148,6 +158,10 @@ int BandColour(int layer) {
 
 // The axial-force arrow stands on the pile's axis this far to each side.
 constexpr double kArrowHalfWidth = 0.3375;
+// The water-table sign reaches this share of the picture's height above
+// the water level, and twice this below it.
+constexpr double kWaterSignHeight = 0.015;
+constexpr double kWaterSignDepth = 0.01;
 
 // Where the results view's legend stands: one row per curve from
 // 0.03 H above the ground surface up, a line apart at least however small
@@ -181,8 +195,9 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
   l.pitch = std::max(0.02 * f.H, 1.05 * line);
   l.left = 0.2 * W - l.shift;
-  l.firstRow = f.T + 0.03 * f.H;
-  l.overArrow = l.left < kArrowHalfWidth + 0.5 * line;
+  // Its lowest row clear of the water-table sign on the ground surface.
+  l.firstRow = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
+  l.overArrow = l.left < kArrowHalfWidth + 1.0;
   if (l.overArrow) {
     // Its top row half a line and a little below the picture's top edge
     // (inside the part that printing takes), yet never below the lowest
@@ -230,6 +245,9 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
 
   // Layers.
   const int n = ProfileLayerCount(p);
+  int waterLayer = 0;  // the layer whose top holds the water table, 0: none shown
+  for (int i = 1; i <= n && o.WaterTableInfo == 1 && waterLayer == 0; ++i)
+    if (p.Soil.LayerWaterState[i] == 1) waterLayer = i;
   for (int i = 1; i <= n; ++i) {
     const BandEdges e = LayerBandEdges(p, f, i);
     float xs[4], ys[4];
@@ -248,7 +266,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     LayerTextBlock(p, i, labels, values);
-    const double boxTop = e.top - 0.005 * H;
+    // The texts start below the water-table sign where it stands on this
+    // layer's top.
+    const double boxTop =
+        i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight() : e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
     // Texts stand inside their layer's band: a band too thin to hold them
     // all keeps the lines it has room for, in their order (the name first),
@@ -313,6 +334,9 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       widestNumber = std::max(widestNumber, kit::KitTextWidth(FormattedNumber(y, format)));
     const double right = std::max(kScaleNumbersRight, kScaleNumbersLeft + widestNumber);
     const bool overTicks = right > kScaleNumbersRight + 1e-9;
+    // The scale's line before its numbers: those that stand over it hide
+    // it rather than it running through them.
+    kit::KitLine(-44, T, -44, B);
     for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
@@ -324,8 +348,6 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
         kit::KitDrawText(right, y, number);
       }
     }
-    ProfileFont();
-    kit::KitLine(-44, T, -44, B);
     // The scale's title stands a line or more above the top number, however
     // fine the ticks of a deep profile are.
     ProfileFont();
@@ -335,9 +357,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     // Centred over the scale, or as near as the picture's left edge lets it.
     const double titleX =
         std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
-    kit::KitDrawText(titleX, unitY + std::max(0.6 * medium, line), "Elevation");
-    kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
-    elevationRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
+    const double titleY = unitY + std::max(0.6 * medium, line);
+    // Where the results' legend reaches over it, in a narrow picture, the
+    // scale's title gives way to it.
+    const double titleRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
+    const bool underLegend = legend && legend->rows > 0 && legend->left < titleRight &&
+                             legend->bottom < titleY + 0.5 * line &&
+                             legend->top > unitY - 0.5 * line;
+    if (!underLegend) {
+      kit::KitDrawText(titleX, titleY, "Elevation");
+      kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+      elevationRight = titleRight;
+    }
   }
 
   // Pile.
@@ -361,6 +392,44 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
   kit::KitLineBy(2 * kPileHalfWidth, 0);
   kit::KitLineBy(0, -PL);
   kit::KitLineBy(-2 * kPileHalfWidth, 0);
+
+  // Ground surface: hatching at the top of the first layer that is not null
+  // material.
+  double C = 0;
+  for (int i = 1; i <= n; ++i) {
+    C += p.Soil.LayerThk[i];
+    if (p.Soil.LayerType[i] == kNullMaterial) continue;
+    const double Yg = p.Pile.GroundSurfaceLevel + p.Soil.LayerThk[i] - C;
+    Palette(kDarkGrey);
+    kit::KitLineType(0);
+    kit::KitLineThickness(1);
+    kit::KitFillStyle(-2, 4, 1);
+    kit::IGrRectangle(kColumnLeft, Yg, -kPileHalfWidth, Yg - 0.0075 * H);
+    kit::IGrRectangle(kPileHalfWidth, Yg, kColumnRight, Yg - 0.0075 * H);
+    break;
+  }
+
+  if (o.WaterTableInfo == 1) {
+    C = 0;
+    for (int i = 1; i <= n; ++i) {
+      C += p.Soil.LayerThk[i];
+      if (p.Soil.LayerWaterState[i] != 1) continue;
+      const double Yw = p.Pile.GroundSurfaceLevel + p.Soil.LayerThk[i] - C;
+      Palette(kWaterBlue);
+      kit::KitLineType(kDashes);
+      kit::KitLineThickness(2);
+      kit::KitLine(kColumnLeft, Yw, kColumnRight, Yw);
+      kit::KitLineThickness(1);
+      kit::KitLineType(0);
+      kit::KitFillStyle(0);
+      kit::IGrTriangle(-17.5, Yw, -18.2125, Yw + 0.015 * H, -16.7875, Yw + 0.015 * H);
+      kit::KitLine(-18.9625, Yw - 0.005 * H, -16.0375, Yw - 0.005 * H);
+      kit::KitLine(-18.25, Yw - 0.01 * H, -16.75, Yw - 0.01 * H);
+      break;
+    }
+  }
+  // The texts from here on stand over the lines drawn so far, or on their
+  // own background where they lie on a line (the dimensions).
   ProfileFont();
   kit::KitTextAttributes(1, 0.0);
 
@@ -382,11 +451,20 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitLineBy(0, PL);
     kit::IGrCircle(27.5, Pb, r);
     kit::IGrCircle(27.5, Pt, r);
-    VerticalTextWithin(28.25, Pb, Pt, PileLengthText(p), f);
+    DimensionText(27.5, Pb, Pt, PileLengthText(p), f);
   }
 
   if (o.LayerThickInfo == 1) {
     const double Z = p.Pile.GroundSurfaceLevel - PL - p.Pile.DBGS;
+    if (n >= 1) {
+      Direct(Black());
+      kit::KitLineThickness(1);
+      kit::KitLineType(0);
+      kit::KitMoveTo(32.5, Pb);
+      kit::KitLineBy(0, PL + p.Pile.DBGS);
+      kit::IGrCircle(32.5, Pb, r);
+      kit::IGrCircle(32.5, T, r);
+    }
     double C = 0;
     for (int i = 1; i <= n; ++i) {
       const double thk = p.Soil.LayerThk[i];
@@ -396,25 +474,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       ProfileFont();
       if (n >= 2 && e.bottom >= Z) {
         kit::IGrCircle(32.5, e.bottom, r);
-        VerticalTextWithin(31.75, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
+        DimensionText(32.5, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
         Tick(31.75, e.bottom);
       } else if (n == 1) {
         kit::IGrCircle(32.5, e.bottom, r);
-        VerticalTextWithin(31.75, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
+        DimensionText(32.5, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
         Tick(31.75, e.bottom);
       } else if (e.bottom < Z && Z <= e.top) {
         // The pile toe inside the layer: the part of the layer above it.
-        VerticalTextWithin(31.75, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"),
-                           f);
+        DimensionText(32.5, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"), f);
         Tick(31.75, e.top);
       }
       if (i == 1) Tick(31.75, e.top);
-      kit::KitLineThickness(1);
-      kit::KitLineType(0);
-      kit::KitMoveTo(32.5, Pb);
-      kit::KitLineBy(0, PL + p.Pile.DBGS);
-      kit::IGrCircle(32.5, Pb, r);
-      kit::IGrCircle(32.5, T, r);
     }
     Tick(31.75, Pb);
   }
@@ -423,12 +494,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     const double dbgs = p.Pile.DBGS;
     kit::IGrCircle(27.5, T, r);
     kit::IGrCircle(27.5, Pt, r);
-    ProfileFont();
-    VerticalText(26.75, T - 0.5 * dbgs, FormattedNumber(dbgs, "(F5.1)"));
     Tick(26.75, T);
     Tick(26.75, Pt);
     kit::KitMoveTo(27.5, Pt);
     kit::KitLineBy(0, dbgs);
+    ProfileFont();
+    DimensionText(27.5, Pt, T, FormattedNumber(dbgs, "(F5.1)"), f);
   }
 
   if (o.LoadingInfo == 1) {
@@ -485,41 +556,6 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
                  top - floorY);
   }
 
-  // Ground surface: hatching at the top of the first layer that is not null
-  // material.
-  double C = 0;
-  for (int i = 1; i <= n; ++i) {
-    C += p.Soil.LayerThk[i];
-    if (p.Soil.LayerType[i] == kNullMaterial) continue;
-    const double Yg = p.Pile.GroundSurfaceLevel + p.Soil.LayerThk[i] - C;
-    Palette(kDarkGrey);
-    kit::KitLineType(0);
-    kit::KitLineThickness(1);
-    kit::KitFillStyle(-2, 4, 1);
-    kit::IGrRectangle(kColumnLeft, Yg, -kPileHalfWidth, Yg - 0.0075 * H);
-    kit::IGrRectangle(kPileHalfWidth, Yg, kColumnRight, Yg - 0.0075 * H);
-    break;
-  }
-
-  if (o.WaterTableInfo == 1) {
-    C = 0;
-    for (int i = 1; i <= n; ++i) {
-      C += p.Soil.LayerThk[i];
-      if (p.Soil.LayerWaterState[i] != 1) continue;
-      const double Yw = p.Pile.GroundSurfaceLevel + p.Soil.LayerThk[i] - C;
-      Palette(kWaterBlue);
-      kit::KitLineType(kDashes);
-      kit::KitLineThickness(2);
-      kit::KitLine(kColumnLeft, Yw, kColumnRight, Yw);
-      kit::KitLineThickness(1);
-      kit::KitLineType(0);
-      kit::KitFillStyle(0);
-      kit::IGrTriangle(-17.5, Yw, -18.2125, Yw + 0.015 * H, -16.7875, Yw + 0.015 * H);
-      kit::KitLine(-18.9625, Yw - 0.005 * H, -16.0375, Yw - 0.005 * H);
-      kit::KitLine(-18.25, Yw - 0.01 * H, -16.75, Yw - 0.01 * H);
-      break;
-    }
-  }
   kit::KitLineType(0);
   return true;
 }
@@ -610,19 +646,6 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitLineThickness(1);
     drawn[c] = finite && nodes > 0;
     if (drawn[c]) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
-
-    const float pitch = static_cast<float>(legend.pitch);
-    const float yL = static_cast<float>(legend.firstRow) + static_cast<float>(c) * pitch;
-    kit::KitLineThickness(3);
-    kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
-    frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
-    kit::KitLineThickness(1);
-    kit::IGrColourN(Black());
-    kit::KitTextAttributes(0, 0.0);
-    const std::string title = gView.PlotTitle[members.legend[c]].str();
-    frame.textX = 0.35f * frame.W - shift, frame.textY = yL;
-    kit::KitDrawText(frame.textX, yL,
-                     title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
   }
   if (members.count == 3 && drawn[0]) {
     kit::IGrColourN(colours[0]);
@@ -631,6 +654,26 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitPolyline(frame.X1.data(), frame.Y.data(), nodes);
     kit::KitLineType(0);
     kit::KitLineThickness(1);
+  }
+
+  // The legend over the curves, its texts on their own background: in a
+  // small picture it reaches into the profile, whose lines it then hides.
+  for (int c = 0; c < members.count; ++c) {
+    const float pitch = static_cast<float>(legend.pitch);
+    const float yL = static_cast<float>(legend.firstRow) + static_cast<float>(c) * pitch;
+    kit::IGrColourN(colours[c]);
+    kit::KitLineThickness(3);
+    kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
+    frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
+    kit::KitLineThickness(1);
+    kit::IGrColourN(Black());
+    kit::KitTextAttributes(0, 0.0);
+    const std::string title = gView.PlotTitle[members.legend[c]].str();
+    frame.textX = 0.35f * frame.W - shift, frame.textY = yL;
+    kit::WGrTextFont(102, 8);
+    kit::KitDrawText(frame.textX, yL,
+                     title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+    kit::WGrTextFont(102, 0);
   }
 }
 
@@ -688,6 +731,9 @@ void DrawProfileWithResults(int highlight) {
         break;
       }
     }
+    // The numbers and the title stand in the soil column below the toe,
+    // on their own background over its lines.
+    kit::WGrTextFont(102, 8);
     for (int j = 0; j <= 10; j += 2) {
       const double x = 0.5 * frame.W * s * j / frame.A;
       kit::KitLine(x, Pb, x, Pb + 0.05 * M);
@@ -699,8 +745,10 @@ void DrawProfileWithResults(int highlight) {
   if (k > 0) {
     const std::string title =
         gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
+    kit::WGrTextFont(102, 8);
     kit::KitTextAttributes(1, 0.0);
     kit::KitDrawText(0.25 * frame.W, titleY, title);
   }
+  kit::WGrTextFont(102, 0);
   FinishMainPicture();
 }
