@@ -114,6 +114,8 @@ void ProfileFont(double size = 1.0) {
 // the picture that printing takes, short of the ticks.
 constexpr double kScaleNumbersLeft = -48.9;
 constexpr double kScaleNumbersRight = -45.75;
+// The elevation scale's line.
+constexpr double kScaleLine = -44.0;
 
 // A tick 1.5 long to the right of (x, y).
 void Tick(double x, double y) { kit::KitLine(x, y, x + 1.5, y); }
@@ -136,6 +138,14 @@ void VerticalTextWithin(double x, double low, double high, const std::string& te
   const double room = 0.3 * kit::KitTextHeight();
   if (length + 2 * room > std::fabs(high - low)) return;
   VerticalText(x, (low + high) / 2, text);
+}
+
+// The height of a line of text in the current font turned upright: how
+// much of the picture's width it takes, in its x units.
+double LineAcross(const ProfileFrame& f) {
+  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
+  if (w < 2 || h < 2) return 0;
+  return kit::KitTextHeight() * (h - 1) / (f.Ymax - f.Ymin) * (f.Xmax - f.Xmin) / (w - 1);
 }
 
 // A dimension's number turned along its line, standing on the line on its
@@ -198,13 +208,12 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   // Its lowest row clear of the water-table sign on the ground surface.
   l.firstRow = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
   l.overArrow = l.left < kArrowHalfWidth + 1.0;
-  if (l.overArrow) {
-    // Its top row half a line and a little below the picture's top edge
-    // (inside the part that printing takes), yet never below the lowest
-    // place of the legend beside the arrow.
-    const double topRow = f.Ymax - 0.015 * f.H - 0.5 * line;
-    l.firstRow = std::max(l.firstRow, topRow - (l.rows - 1) * l.pitch);
-  }
+  // Its top row at the highest half a line and a little below the
+  // picture's top edge, inside the part that printing takes; there when
+  // it reaches across the arrow. In a picture too low for all its rows the
+  // lowest reach into the profile, whose lines their texts then hide.
+  const double lowestTop = f.Ymax - 0.015 * f.H - 0.5 * line - (l.rows - 1) * l.pitch;
+  l.firstRow = l.overArrow ? lowestTop : std::min(l.firstRow, lowestTop);
   l.bottom = l.firstRow - 0.5 * line;
   l.top = l.firstRow + (l.rows - 1) * l.pitch + 0.5 * line;
   return l;
@@ -243,7 +252,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
   kit::KitLineTo(50, f.Ymax);
   kit::KitLineTo(-50, f.Ymax);
 
-  // Layers.
+  // Layers. Their numbers stand right of the thickness numbers turned
+  // upright on the dimension line at 32.5, however small the picture.
+  ProfileFont();
+  const double numberLeft =
+      o.LayerThickInfo == 1 ? std::max(33.75, 32.5 + 0.6 * LineAcross(f) + 0.25) : 33.75;
   const int n = ProfileLayerCount(p);
   int waterLayer = 0;  // the layer whose top holds the water table, 0: none shown
   for (int i = 1; i <= n && o.WaterTableInfo == 1 && waterLayer == 0; ++i)
@@ -278,8 +291,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     Direct(kit::KitRgb(0, 0, 255));
     DrawTextRows(labels, values, {-37.5, -27.5, -7.5, -41.5}, boxTop, room);
     const std::string number = LayerNumberLabel(i);
-    if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 11.25) <= room) {
-      kit::KitTextBetween(33.75, boxBottom, 45, boxTop, number, 1.0, 2);
+    if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 45 - numberLeft) <= room) {
+      kit::KitTextBetween(numberLeft, boxBottom, 45, boxTop, number, 1.0, 2);
     }
     Palette(kDarkGrey);
     kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);
@@ -336,7 +349,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     const bool overTicks = right > kScaleNumbersRight + 1e-9;
     // The scale's line before its numbers: those that stand over it hide
     // it rather than it running through them.
-    kit::KitLine(-44, T, -44, B);
+    kit::KitLine(kScaleLine, T, kScaleLine, B);
     for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
@@ -747,7 +760,11 @@ void DrawProfileWithResults(int highlight) {
         gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
     kit::WGrTextFont(102, 8);
     kit::KitTextAttributes(1, 0.0);
-    kit::KitDrawText(0.25 * frame.W, titleY, title);
+    // Centred under the axis, or as near as the picture's edges let it.
+    const double half = 0.5 * kit::KitTextWidth(title);
+    const double titleX =
+        std::max(std::min(0.25 * frame.W, 0.98 * frame.W - half), kScaleLine + 0.5 + half);
+    kit::KitDrawText(titleX, titleY, title);
   }
   kit::WGrTextFont(102, 0);
   FinishMainPicture();

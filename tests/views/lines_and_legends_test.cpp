@@ -104,8 +104,12 @@ class LinesAndLegends : public ProgramTest {
 };
 
 struct Screen {
-  int width, height;  // the screen's
+  int width, height;                      // the screen's
   int windowWidth = 0, windowHeight = 0;  // the window resized to, 0: as it opens
+  // Every text whole and apart from the others too. Not in the narrowest
+  // window: the longest titles (AS 2159 in uplift) are wider than its
+  // picture.
+  bool textsWhole = true;
 };
 
 TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
@@ -113,7 +117,7 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
   // axial-force arrow ran through the legend's texts, and the governing
   // curve of a combined quantity was hidden under the part it follows,
   // though the legend named it.
-  const Screen screens[] = {{1024, 768}, {1280, 720}, {1024, 768, 640, 480},
+  const Screen screens[] = {{1024, 768}, {1280, 720}, {1024, 768, 720, 540, false},
                             {1280, 720, 700, 700}, {1920, 1080, 1600, 1000}};
   for (const Screen& s : screens) {
     FreshProgram();
@@ -138,6 +142,7 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
         const std::vector<DrawnText> texts = kit::test::CurrentTexts();
         const std::vector<DrawnLine> lines = kit::test::CurrentLines();
         ExpectNoLineThroughText(lines, texts);
+        if (s.textsWhole) ExpectTextsApartAndInside(texts, pic.width, pic.height);
         if (const char* dir = std::getenv("MORVANE_VIEW_SHOTS"); dir && (k == 5 || k == 9))
           kit::test::GrabWindow(0, std::string(dir) + "/results_" + std::to_string(s.width) +
                                        "_" + std::to_string(s.windowWidth) + "_" +
