@@ -156,6 +156,34 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
         kit::test::UserToPixel(0, gProject.Pile.GroundSurfaceLevel, px, ground);
         kit::test::UserToPixel(0, gProject.Pile.GroundSurfaceLevel - gProject.Options.PL, px,
                                toe);
+
+        // The legend as a block (its texts and their lines): nothing drawn
+        // above the ground surface (the axial-force arrow and its head, the
+        // water-table sign, the scale) reaches into it.
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        auto take = [&](double l, double t, double r, double b) {
+          left = std::min(left, l), top = std::min(top, t);
+          right = std::max(right, r), bottom = std::max(bottom, b);
+        };
+        for (const DrawnText& t : texts)
+          for (int c = 0; c < members.count; ++c)
+            if (t.text.rfind(gView.PlotTitle[members.legend[c]].str(), 0) == 0 && t.bottom < ground)
+              take(t.left, t.top, t.right, t.bottom);
+        for (const DrawnLine& l : lines)
+          if (l.thickness == 3 && l.points.size() == 2 && l.points[0].second < ground)
+            take(l.points[0].first, l.points[0].second - 1, l.points[1].first,
+                 l.points[1].second + 1);
+        for (const DrawnLine& l : lines) {
+          if (l.thickness == 3 && l.points.size() == 2) continue;
+          const bool above = std::all_of(l.points.begin(), l.points.end(),
+                                         [&](const auto& q) { return q.second < ground - 1; });
+          if (!above) continue;
+          for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+            EXPECT_FALSE(SegmentMeetsBox(l.points[i], l.points[i + 1], left, top, right, bottom))
+                << "a line of colour " << l.rgb << " from (" << l.points[i].first << ", "
+                << l.points[i].second << ") reaches into the legend";
+        }
+
         for (int c = 0; c < members.count; ++c) {
           const std::string title = gView.PlotTitle[members.legend[c]].str();
           const bool named = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
