@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "kit/graphics_detail.h"
 #include "kit/kit.h"
@@ -97,6 +98,9 @@ void WBitmapPut(int handle, int, int) {
     // The bitmap's own record where it has one, so the put picture is drawn
     // again as finely as the rest; its pixels otherwise.
     const QRect box(at, src.size());
+    // The bitmap is opaque: what it is put over is hidden.
+    if (box.contains(pt.image->rect())) r->Clear();
+    r->Cover(box);
     if (b->record.whole()) {
       auto steps = std::make_shared<const DrawingRecord>(b->record);
       r->Add([steps, box](QPainter& p) {
@@ -104,14 +108,25 @@ void WBitmapPut(int handle, int, int) {
         p.fillRect(box, Qt::white);
         p.translate(box.topLeft());
         steps->Replay(p);
-      });
+      }, box);
     } else {
-      r->Add([src, at](QPainter& p) { p.drawImage(at, src); });
+      r->Add([src, at](QPainter& p) { p.drawImage(at, src); }, box);
     }
-    for (DrawingRecord::Text t : b->record.texts()) {
-      t.box.translate(at);
-      t.anchor += at;
-      r->AddText(t);
+    // The bitmap's texts and lines, in the order they were drawn there.
+    const auto& texts = b->record.texts();
+    const auto& lines = b->record.lines();
+    std::size_t t = 0, l = 0;
+    while (t < texts.size() || l < lines.size()) {
+      if (l == lines.size() || (t < texts.size() && texts[t].order < lines[l].order)) {
+        DrawingRecord::Text text = texts[t++];
+        text.box.translate(at);
+        text.anchor += at;
+        r->AddText(text);
+      } else {
+        DrawingRecord::Line line = lines[l++];
+        for (QPointF& q : line.points) q += at;
+        r->AddLine(std::move(line));
+      }
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "kit/events.h"
 #include "kit/graphics_detail.h"
@@ -191,10 +193,33 @@ std::vector<DrawnText> CurrentTexts() {
   const DrawingRecord* r = RecordOf(TargetImage());
   if (!r) return out;
   for (const DrawingRecord::Text& t : r->texts()) {
-    out.push_back(
-        {t.text.toStdString(), t.box.left(), t.box.top(), t.box.right(), t.box.bottom(), t.size});
+    out.push_back({t.text.toStdString(), t.box.left(), t.box.top(), t.box.right(), t.box.bottom(),
+                   t.size, t.opaque, t.order});
   }
   return out;
+}
+
+std::vector<DrawnLine> CurrentLines() {
+  std::vector<DrawnLine> out;
+  const DrawingRecord* r = RecordOf(TargetImage());
+  if (!r) return out;
+  for (const DrawingRecord::Line& l : r->lines()) {
+    DrawnLine d;
+    for (const QPointF& q : l.points) d.points.push_back({q.x(), q.y()});
+    const QColor c = l.colour;
+    d.rgb = c.red() + 256 * c.green() + 65536 * c.blue();
+    d.thickness = l.thickness;
+    d.closed = l.closed;
+    d.filled = l.filled;
+    d.order = l.order;
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+int RecordedSteps() {
+  const DrawingRecord* r = RecordOf(TargetImage());
+  return r ? static_cast<int>(r->size()) : -1;
 }
 
 Picture RedrawnPicture(double scale) {

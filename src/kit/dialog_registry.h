@@ -66,6 +66,10 @@ struct Dialog {
   QPointer<QWidget> scroller;
   int bottomBand = 0;
   int rightBand = 0;
+  // While a pane holds the dialog: the row that keeps its bottom push
+  // buttons below the part that scrolls, and where that row began.
+  QPointer<QWidget> buttonRow;
+  int buttonRowTop = 0;
 };
 
 // The dialog window: its close box and Escape become button 2.
@@ -93,6 +97,11 @@ const std::map<int, std::unique_ptr<Dialog>>& All();
 // Hands a loaded dialog to a pane (filling it, no frame) or back (pane 0:
 // a hidden top-level dialog again, contents kept).
 void PlaceInPane(int dialogId, QWidget* pane, int paneNumber);
+// The push buttons of a pane-held dialog's bottom row (below every other
+// control), moved into a row of their own under `parent`, so that the pane
+// can keep them in view while the rest scrolls; nullptr when the dialog has
+// no such row. They go back into the dialog when the pane lets it go.
+QWidget* TakeButtonRow(int dialogId, QWidget* parent);
 // A new number for a dialog's showing (Dialog::showing).
 int NextShowing();
 

@@ -59,11 +59,53 @@ void PlaceInPane(int dialogId, QWidget* pane, int paneNumber) {
     if (!w->isVisible()) d->showing = NextShowing();
     w->show();
   } else {
+    if (d->buttonRow) {
+      for (auto& [cid, c] : d->controls) {
+        if (!c.widget || c.widget->parentWidget() != d->buttonRow) continue;
+        const QRect r = c.widget->geometry();
+        c.widget->setParent(w);
+        c.widget->setGeometry(r.translated(0, d->buttonRowTop));
+        c.widget->setVisible(c.state != kHidden);
+      }
+      delete d->buttonRow.data();
+    }
     w->hide();
     w->setParent(nullptr, Qt::Dialog);
     w->setFixedSize(size);
     d->pane = 0;
   }
+}
+
+QWidget* TakeButtonRow(int dialogId, QWidget* parent) {
+  Dialog* d = Find(dialogId);
+  if (!d || !d->widget || d->pane == 0 || d->buttonRow) return nullptr;
+  QWidget* w = d->widget;
+  auto isButton = [](const Control& c) { return c.kind == QStringLiteral("button"); };
+  int contentBottom = 0;
+  for (auto& [cid, c] : d->controls) {
+    if (!c.widget || c.fill || isButton(c) || c.widget->parentWidget() != w) continue;
+    contentBottom = std::max(contentBottom, c.widget->geometry().bottom() + 1);
+  }
+  std::vector<Control*> row;
+  for (auto& [cid, c] : d->controls) {
+    if (c.widget && isButton(c) && c.widget->parentWidget() == w &&
+        c.widget->geometry().top() >= contentBottom)
+      row.push_back(&c);
+  }
+  const int height = w->height() - contentBottom;
+  if (row.empty() || height <= 0) return nullptr;
+  auto* band = new QWidget(parent);
+  band->setFixedHeight(height);
+  band->setMinimumWidth(w->width());
+  for (Control* c : row) {
+    const QRect r = c->widget->geometry();
+    c->widget->setParent(band);
+    c->widget->setGeometry(r.translated(0, -contentBottom));
+    c->widget->setVisible(c->state != kHidden);
+  }
+  d->buttonRow = band;
+  d->buttonRowTop = contentBottom;
+  return band;
 }
 
 }  // namespace dlg

@@ -487,7 +487,8 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
     const QColor background = Background();
     pt.p.fillRect(fill, background);
     if (DrawingRecord* r = RecordOf(pt.image)) {
-      r->Add([fill, background](QPainter& p) { p.fillRect(fill, background); });
+      r->Cover(fill);
+      r->Add([fill, background](QPainter& p) { p.fillRect(fill, background); }, fill);
     }
   }
   const QRectF edge = box.toAlignedRect();

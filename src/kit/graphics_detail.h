@@ -31,7 +31,13 @@ class DrawingRecord {
  public:
   using Step = std::function<void(QPainter&)>;
   void Clear();
-  void Add(Step step);
+  // A step and the pixels it may touch (an empty box: anywhere).
+  void Add(Step step, const QRectF& bounds = QRectF());
+  // Something opaque was painted over `box`: every step and text that lay
+  // wholly under it is hidden for good and forgotten, so that a picture
+  // drawn again and again over the same place (a plot redrawn, a bitmap
+  // put anew) holds only what shows, however often it was drawn before.
+  void Cover(const QRectF& box);
   // False once the picture holds more steps than are kept: it can then be
   // had only as its pixels until it is cleared whole again.
   bool whole() const { return whole_; }
@@ -49,14 +55,36 @@ class DrawingRecord {
     int justification = 0;
     double angle = 0;
     QFont font;
+    bool opaque = false;  // on a box of the background, hiding what lies under it
+    int order = 0;        // when it was drawn among the texts and lines
   };
   void AddText(const QString& text, const QRectF& box, double size = 0);
   void AddText(const Text& text);
   const std::vector<Text>& texts() const { return texts_; }
+  // The lines drawn (polylines, and the outlines of filled shapes), in the
+  // record's pixels, so that what a line runs through can be read back.
+  struct Line {
+    std::vector<QPointF> points;
+    QColor colour;
+    int thickness = 1;
+    bool closed = false;
+    bool filled = false;  // the edge of a filled shape that has no outline
+    int order = 0;        // when it was drawn among the texts and lines
+  };
+  void AddLine(Line line);
+  const std::vector<Line>& lines() const { return lines_; }
+  // How many steps are kept (what a print draws again).
+  std::size_t size() const { return steps_.size(); }
 
  private:
-  std::vector<Step> steps_;
+  struct Bounded {
+    Step step;
+    QRectF bounds;
+  };
+  std::vector<Bounded> steps_;
   std::vector<Text> texts_;
+  std::vector<Line> lines_;
+  int drawn_ = 0;  // texts and lines drawn so far
   bool whole_ = true;
 };
 
@@ -152,6 +180,8 @@ QRect AreaRect();
 // `p`, `scale` device pixels to a picture pixel, from p's origin; false
 // with nothing drawn when the picture has no whole record.
 bool RedrawArea(QPainter& p, const QRect& area, double scale);
+// The pixels a line through `points` may touch (empty: no points).
+QRectF LineBounds(const std::vector<QPointF>& points, int thickness);
 // Pixel rectangle of the graphics area (inclusive edges as doubles).
 QRectF AreaPixels();
 QPointF ToPixel(double x, double y);

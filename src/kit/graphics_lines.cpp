@@ -167,8 +167,17 @@ DrawingRecord::Step PolylineStep(const QImage& img, const QPointF* pts, int n, b
 void StrokePolylinePx(QImage& img, const QPointF* pts, int n, bool closed, QColor c, int lineType,
                       int thickness) {
   if (n < 1) return;
-  if (DrawingRecord* r = RecordOf(&img))
-    r->Add(PolylineStep(img, pts, n, closed, c, lineType, thickness));
+  if (DrawingRecord* r = RecordOf(&img)) {
+    DrawingRecord::Line line;
+    for (int i = 0; i < n; ++i)
+      if (Finite(pts[i])) line.points.push_back(pts[i]);
+    line.colour = c;
+    line.thickness = thickness;
+    line.closed = closed;
+    r->Add(PolylineStep(img, pts, n, closed, c, lineType, thickness),
+           LineBounds(line.points, thickness));
+    r->AddLine(std::move(line));
+  }
   int phase = 0;
   if (n == 1) {
     StrokeLinePx(img, pts[0], pts[0], c, lineType, thickness, phase, false);

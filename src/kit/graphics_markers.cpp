@@ -118,7 +118,8 @@ void DrawMarkerPx(QPainter& p, QPointF at, int symbol, QColor colour, double siz
   if (!Finite(at) || std::fabs(at.x()) > 1e6 || std::fabs(at.y()) > 1e6) return;
   PaintMarkerPx(p, at, symbol, colour, sizePx);
   if (DrawingRecord* r = RecordOf(p.device()))
-    r->Add([=](QPainter& q) { PaintMarkerPx(q, at, symbol, colour, sizePx); });
+    r->Add([=](QPainter& q) { PaintMarkerPx(q, at, symbol, colour, sizePx); },
+           QRectF(at, at).adjusted(-sizePx - 2, -sizePx - 2, sizePx + 2, sizePx + 2));
 }
 
 }  // namespace kit::detail

@@ -2,6 +2,7 @@
 // picture can be drawn again at another resolution (printing, copying).
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,45 @@ namespace kit::detail {
 void DrawingRecord::Clear() {
   steps_.clear();
   texts_.clear();
+  lines_.clear();
+  drawn_ = 0;
   whole_ = true;
+}
+
+namespace {
+// Whether what lies within `bounds` is hidden by an opaque `box`; a step
+// of unknown extent never is.
+bool Under(const QRectF& bounds, const QRectF& box) {
+  return !bounds.isNull() && box.contains(bounds);
+}
+}  // namespace
+
+QRectF LineBounds(const std::vector<QPointF>& points, int thickness) {
+  if (points.empty()) return QRectF();
+  double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+  for (const QPointF& q : points) {
+    left = std::min(left, q.x()), right = std::max(right, q.x());
+    top = std::min(top, q.y()), bottom = std::max(bottom, q.y());
+  }
+  // A line is stamped `thickness` pixels wide about its path, and drawn
+  // again through the centres of its pixels.
+  const double margin = std::max(1, thickness) + 2;
+  return QRectF(QPointF(left, top), QPointF(right, bottom))
+      .adjusted(-margin, -margin, margin, margin);
+}
+
+void DrawingRecord::Cover(const QRectF& box) {
+  std::erase_if(steps_, [&](const Bounded& s) { return Under(s.bounds, box); });
+  std::erase_if(texts_, [&](const Text& t) { return Under(t.box, box); });
+  std::erase_if(lines_,
+                [&](const Line& l) { return Under(LineBounds(l.points, l.thickness), box); });
+}
+
+void DrawingRecord::AddLine(Line line) {
+  constexpr std::size_t kMostLines = 200000;
+  if (!whole_ || lines_.size() >= kMostLines || line.points.empty()) return;
+  line.order = ++drawn_;
+  lines_.push_back(std::move(line));
 }
 
 void DrawingRecord::AddText(const QString& text, const QRectF& box, double size) {
@@ -25,27 +64,30 @@ void DrawingRecord::AddText(const QString& text, const QRectF& box, double size)
 
 void DrawingRecord::AddText(const Text& text) {
   constexpr std::size_t kMostTexts = 20000;
-  if (whole_ && texts_.size() < kMostTexts) texts_.push_back(text);
+  if (!whole_ || texts_.size() >= kMostTexts) return;
+  texts_.push_back(text);
+  texts_.back().order = ++drawn_;
 }
 
-void DrawingRecord::Add(Step step) {
-  // A picture drawn over and over without ever being cleared whole would
-  // grow without bound; past this many steps only its pixels are kept.
+void DrawingRecord::Add(Step step, const QRectF& bounds) {
+  // A picture drawn over and over without ever being covered would grow
+  // without bound; past this many steps only its pixels are kept.
   constexpr std::size_t kMostSteps = 200000;
   if (!whole_ || !step) return;
   if (steps_.size() >= kMostSteps) {
     steps_.clear();
     texts_.clear();
+    lines_.clear();
     whole_ = false;
     return;
   }
-  steps_.push_back(std::move(step));
+  steps_.push_back({std::move(step), bounds});
 }
 
 void DrawingRecord::Replay(QPainter& p) const {
-  for (const Step& step : steps_) {
+  for (const Bounded& s : steps_) {
     p.save();
-    step(p);
+    s.step(p);
     p.restore();
   }
 }

@@ -78,11 +78,14 @@ void FillShape(const QPainterPath& path, const std::vector<QPointF>& outline, bo
       // A solid fill over the whole picture hides all that came before.
       const QRectF inner = QRectF(pt.image->rect()).adjusted(1, 1, -1, -1);
       if (style == 4 && path.boundingRect().contains(inner) && path.contains(inner)) r->Clear();
-      r->Add([path, brush](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(brush);
-        p.drawPath(path);
-      });
+      r->Add(
+          [path, brush](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(brush);
+            p.drawPath(path);
+          },
+          LineBounds(outline, 1));
+      if (g.fillStyle < 0) r->AddLine({outline, c, 1, true, true});
     }
   }
   if (g.fillStyle >= 0) {
@@ -92,11 +95,14 @@ void FillShape(const QPainterPath& path, const std::vector<QPointF>& outline, bo
       pt.p.setPen(pen);
       pt.p.drawPath(path);
       if (DrawingRecord* r = RecordOf(pt.image)) {
-        r->Add([path, pen](QPainter& p) {
-          p.setBrush(Qt::NoBrush);
-          p.setPen(pen);
-          p.drawPath(path);
-        });
+        r->Add(
+            [path, pen](QPainter& p) {
+              p.setBrush(Qt::NoBrush);
+              p.setPen(pen);
+              p.drawPath(path);
+            },
+            LineBounds(outline, g.thickness));
+        r->AddLine({outline, c, g.thickness, true, false});
       }
     } else {
       pt.p.end();

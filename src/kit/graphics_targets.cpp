@@ -211,7 +211,8 @@ void KitClearArea() {
   pt.p.fillRect(r, background);
   if (DrawingRecord* record = RecordOf(pt.image)) {
     if (r.contains(pt.image->rect())) record->Clear();
-    record->Add([r, background](QPainter& p) { p.fillRect(r, background); });
+    record->Cover(r);
+    record->Add([r, background](QPainter& p) { p.fillRect(r, background); }, r);
   }
 }
 

@@ -156,11 +156,14 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
   const QColor backing = opaque ? Background() : QColor();
   PaintTextPx(p, anchor, text, justification, angle, font, colour, backing);
   if (DrawingRecord* r = RecordOf(p.device())) {
+    const QRectF box = TextBoxPx(p, anchor, text, justification, angle, font);
+    // A face may reach a little past its advance (italics, overhangs).
+    const double overhang = 0.25 * font.pixelSize() + 2;
     r->Add([=](QPainter& q) {
       PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
-    });
-    r->AddText({text, TextBoxPx(p, anchor, text, justification, angle, font), static_cast<double>(font.pixelSize()),
-                anchor, justification, angle, font});
+    }, box.adjusted(-overhang, -overhang, overhang, overhang));
+    r->AddText({text, box, static_cast<double>(font.pixelSize()), anchor, justification, angle,
+                font, opaque});
   }
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/events.h"
@@ -276,7 +277,9 @@ Picture RedrawnPicture(double scale);
 struct DrawnText {
   std::string text;
   double left = 0, top = 0, right = 0, bottom = 0;
-  double size = 0;  // the face's pixel size it was drawn in
+  double size = 0;      // the face's pixel size it was drawn in
+  bool opaque = false;  // on a box of the background that hides what it is drawn over
+  int order = 0;        // when it was drawn among the texts and lines (1 first)
 };
 std::vector<DrawnText> CurrentTexts();
 // The same texts as a print `scale` device pixels to each of the picture's
@@ -284,6 +287,21 @@ std::vector<DrawnText> CurrentTexts();
 // unhinted, placed from its anchor as drawn; boxes given back in the
 // picture's pixels, so that they compare with CurrentTexts.
 std::vector<DrawnText> PrintedTexts(double scale);
+// The lines drawn on the current graphics target since it was last
+// cleared whole (polylines, and the edges of filled shapes), in pixels,
+// leaving out what was painted over since.
+struct DrawnLine {
+  std::vector<std::pair<double, double>> points;
+  int rgb = 0;
+  int thickness = 1;
+  bool closed = false;
+  bool filled = false;  // the edge of a filled shape that has no outline of its own
+  int order = 0;        // when it was drawn among the texts and lines (1 first)
+};
+std::vector<DrawnLine> CurrentLines();
+// How many drawing steps a print of the current target draws again (-1:
+// it keeps no record).
+int RecordedSteps();
 // The picture of memory bitmap `handle`, empty when there is none.
 Picture BitmapPicture(int handle);
 // The texts drawn on memory bitmap `handle` since it was last cleared

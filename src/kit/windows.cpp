@@ -69,6 +69,7 @@ struct Pane {
   QPointer<QVBoxLayout> layout;
   int dialogId = 0;
   bool divided = false;
+  QPointer<QWidget> buttonRow;  // a held dialog's push buttons, kept under what scrolls
 };
 
 struct Child {
@@ -304,6 +305,14 @@ Pane MakePane(int number, const PaneSpec& desc) {
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setMinimumWidth(natural.width() +
                                 scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        // Its row of push buttons (Apply, Run) stays under the fields in
+        // view, however short the pane: only the fields scroll.
+        if (QWidget* row = dlg::TakeButtonRow(desc.dialogId, frame)) {
+          const QSize fields(natural.width(), natural.height() - row->height());
+          if (d->widget) d->widget->setMinimumSize(fields);
+          scroll->setMaximumHeight(fields.height());
+          p.buttonRow = row;
+        }
       }
       p.dialogId = desc.dialogId;
     }
@@ -314,6 +323,11 @@ Pane MakePane(int number, const PaneSpec& desc) {
     p.content = p.surface;
   }
   layout->addWidget(p.content, 1);
+  if (p.buttonRow) {
+    layout->addWidget(p.buttonRow);
+    // Room the fields do not need stays below the buttons.
+    layout->addStretch();
+  }
   return p;
 }
 

@@ -34,10 +34,6 @@ constexpr int kActionLines = 5;
 // More ticks than a picture can show means the scale has run away (an
 // enormous value): the axis is drawn without them.
 constexpr double kMostTicks = 20000;
-// The governing curve of a combined plot drawn over its two parts: long
-// dashes three pixels wide (odd, so that they lie centred on the part).
-constexpr int kGoverningLine = 2;
-constexpr int kGoverningThickness = 3;
 
 void AxisFont() {
   kit::KitTextOption(3, 3);
@@ -101,7 +97,7 @@ void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol, 
   kit::KitMarker(px, py, symbol);
   kit::KitLine(px - f.W / 20, py, px + f.W / 20, py);
   if (governing) {
-    kit::KitLineType(kGoverningLine);
+    kit::KitLineType(kGoverningLineType);
     kit::KitLineThickness(kGoverningThickness);
     kit::KitLine(px - f.W / 20, py, px + f.W / 20, py);
     kit::KitLineType(0);
@@ -374,7 +370,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
       kit::KitPolyline(c2.data(), y, nodes);
       for (int i = 0; i < nodes; ++i) kit::KitMarker(c2[static_cast<std::size_t>(i)], y[i], 16);
       kit::IGrColourN(red);
-      kit::KitLineType(kGoverningLine);
+      kit::KitLineType(kGoverningLineType);
       kit::KitLineThickness(kGoverningThickness);
       kit::KitPolyline(x, y, nodes);
       kit::KitLineType(0);

@@ -114,6 +114,8 @@ void ProfileFont(double size = 1.0) {
 // the picture that printing takes, short of the ticks.
 constexpr double kScaleNumbersLeft = -48.9;
 constexpr double kScaleNumbersRight = -45.75;
+// The elevation scale's line.
+constexpr double kScaleLine = -44.0;
 
 // A tick 1.5 long to the right of (x, y).
 void Tick(double x, double y) { kit::KitLine(x, y, x + 1.5, y); }
@@ -138,6 +140,24 @@ void VerticalTextWithin(double x, double low, double high, const std::string& te
   VerticalText(x, (low + high) / 2, text);
 }
 
+// The height of a line of text in the current font turned upright: how
+// much of the picture's width it takes, in its x units.
+double LineAcross(const ProfileFrame& f) {
+  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
+  if (w < 2 || h < 2) return 0;
+  return kit::KitTextHeight() * (h - 1) / (f.Ymax - f.Ymin) * (f.Xmax - f.Xmin) / (w - 1);
+}
+
+// A dimension's number turned along its line, standing on the line on its
+// own background (the line broken by it, as a drawing's dimensions are),
+// within the span it measures.
+void DimensionText(double x, double low, double high, const std::string& text,
+                   const ProfileFrame& f) {
+  kit::WGrTextFont(102, 8);
+  VerticalTextWithin(x, low, high, text, f);
+  kit::WGrTextFont(102, 0);
+}
+
 // Layer colour as drawn: null material is white, and stays white in the
 // project.
 int BandColour(int layer) {
@@ -146,13 +166,25 @@ int BandColour(int layer) {
   return s.LayerColour[layer];
 }
 
+// The axial-force arrow stands on the pile's axis this far to each side.
+constexpr double kArrowHalfWidth = 0.3375;
+// The water-table sign reaches this share of the picture's height above
+// the water level, and twice this below it.
+constexpr double kWaterSignHeight = 0.015;
+constexpr double kWaterSignDepth = 0.01;
+
 // Where the results view's legend stands: one row per curve from
 // 0.03 H above the ground surface up, a line apart at least however small
 // the picture; its line from 0.2 W and its text from 0.35 W, all moved left
 // by `shift` where the widest text would pass the picture's right edge.
+// A legend moved so far left that it reaches the axial-force arrow stands
+// at the top of the picture instead, its rows down from there, so that the
+// arrow keeps the room below it and runs through none of its texts.
 struct LegendPlace {
   int rows = 0;
   double shift = 0, pitch = 0;
+  double firstRow = 0;                   // the level of the first curve's row
+  bool overArrow = false;                // it reaches across the arrow's axis
   double left = 0, bottom = 0, top = 0;  // the box the legend covers
 };
 LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, int plot) {
@@ -173,8 +205,17 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
   l.pitch = std::max(0.02 * f.H, 1.05 * line);
   l.left = 0.2 * W - l.shift;
-  l.bottom = f.T + 0.03 * f.H - 0.5 * line;
-  l.top = f.T + 0.03 * f.H + (l.rows - 1) * l.pitch + 0.5 * line;
+  // Its lowest row clear of the water-table sign on the ground surface.
+  l.firstRow = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
+  l.overArrow = l.left < kArrowHalfWidth + 1.0;
+  // Its top row at the highest half a line and a little below the
+  // picture's top edge, inside the part that printing takes; there when
+  // it reaches across the arrow. In a picture too low for all its rows the
+  // lowest reach into the profile, whose lines their texts then hide.
+  const double lowestTop = f.Ymax - 0.015 * f.H - 0.5 * line - (l.rows - 1) * l.pitch;
+  l.firstRow = l.overArrow ? lowestTop : std::min(l.firstRow, lowestTop);
+  l.bottom = l.firstRow - 0.5 * line;
+  l.top = l.firstRow + (l.rows - 1) * l.pitch + 0.5 * line;
   return l;
 }
 
@@ -211,8 +252,15 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
   kit::KitLineTo(50, f.Ymax);
   kit::KitLineTo(-50, f.Ymax);
 
-  // Layers.
+  // Layers. Their numbers stand right of the thickness numbers turned
+  // upright on the dimension line at 32.5, however small the picture.
+  ProfileFont();
+  const double numberLeft =
+      o.LayerThickInfo == 1 ? std::max(33.75, 32.5 + 0.6 * LineAcross(f) + 0.25) : 33.75;
   const int n = ProfileLayerCount(p);
+  int waterLayer = 0;  // the layer whose top holds the water table, 0: none shown
+  for (int i = 1; i <= n && o.WaterTableInfo == 1 && waterLayer == 0; ++i)
+    if (p.Soil.LayerWaterState[i] == 1) waterLayer = i;
   for (int i = 1; i <= n; ++i) {
     const BandEdges e = LayerBandEdges(p, f, i);
     float xs[4], ys[4];
@@ -231,7 +279,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     LayerTextBlock(p, i, labels, values);
-    const double boxTop = e.top - 0.005 * H;
+    // The texts start below the water-table sign where it stands on this
+    // layer's top.
+    const double boxTop =
+        i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight() : e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
     // Texts stand inside their layer's band: a band too thin to hold them
     // all keeps the lines it has room for, in their order (the name first),
@@ -240,8 +291,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     Direct(kit::KitRgb(0, 0, 255));
     DrawTextRows(labels, values, {-37.5, -27.5, -7.5, -41.5}, boxTop, room);
     const std::string number = LayerNumberLabel(i);
-    if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 11.25) <= room) {
-      kit::KitTextBetween(33.75, boxBottom, 45, boxTop, number, 1.0, 2);
+    if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 45 - numberLeft) <= room) {
+      kit::KitTextBetween(numberLeft, boxBottom, 45, boxTop, number, 1.0, 2);
     }
     Palette(kDarkGrey);
     kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);
@@ -296,6 +347,9 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       widestNumber = std::max(widestNumber, kit::KitTextWidth(FormattedNumber(y, format)));
     const double right = std::max(kScaleNumbersRight, kScaleNumbersLeft + widestNumber);
     const bool overTicks = right > kScaleNumbersRight + 1e-9;
+    // The scale's line before its numbers: those that stand over it hide
+    // it rather than it running through them.
+    kit::KitLine(kScaleLine, T, kScaleLine, B);
     for (double y : majors) {
       kit::KitLine(-45.5, y, -44.0, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
@@ -307,8 +361,6 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
         kit::KitDrawText(right, y, number);
       }
     }
-    ProfileFont();
-    kit::KitLine(-44, T, -44, B);
     // The scale's title stands a line or more above the top number, however
     // fine the ticks of a deep profile are.
     ProfileFont();
@@ -318,9 +370,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     // Centred over the scale, or as near as the picture's left edge lets it.
     const double titleX =
         std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
-    kit::KitDrawText(titleX, unitY + std::max(0.6 * medium, line), "Elevation");
-    kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
-    elevationRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
+    const double titleY = unitY + std::max(0.6 * medium, line);
+    // Where the results' legend reaches over it, in a narrow picture, the
+    // scale's title gives way to it.
+    const double titleRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
+    const bool underLegend = legend && legend->rows > 0 && legend->left < titleRight &&
+                             legend->bottom < titleY + 0.5 * line &&
+                             legend->top > unitY - 0.5 * line;
+    if (!underLegend) {
+      kit::KitDrawText(titleX, titleY, "Elevation");
+      kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
+      elevationRight = titleRight;
+    }
   }
 
   // Pile.
@@ -344,120 +405,6 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
   kit::KitLineBy(2 * kPileHalfWidth, 0);
   kit::KitLineBy(0, -PL);
   kit::KitLineBy(-2 * kPileHalfWidth, 0);
-  ProfileFont();
-  kit::KitTextAttributes(1, 0.0);
-
-  if (o.PileToeInfo == 1) {
-    // Left of the pile, clear of the value axis's first number under it.
-    const std::string toe = FormattedNumber(Pb, "(F6.1)");
-    const double half = 0.5 * kit::KitTextWidth(toe);
-    kit::KitDrawText(std::min(-3.25, -1.2 - half), Pb + 0.02267, toe);
-  }
-
-  const double r = 0.125;  // dimension circles
-  if (o.PileLengthInfo == 1) {
-    Direct(Black());
-    kit::KitLineThickness(1);
-    kit::KitLineType(0);
-    Tick(26.75, Pb);
-    Tick(26.75, Pt);
-    kit::KitMoveTo(27.5, Pb);
-    kit::KitLineBy(0, PL);
-    kit::IGrCircle(27.5, Pb, r);
-    kit::IGrCircle(27.5, Pt, r);
-    VerticalTextWithin(28.25, Pb, Pt, PileLengthText(p), f);
-  }
-
-  if (o.LayerThickInfo == 1) {
-    const double Z = p.Pile.GroundSurfaceLevel - PL - p.Pile.DBGS;
-    double C = 0;
-    for (int i = 1; i <= n; ++i) {
-      const double thk = p.Soil.LayerThk[i];
-      C += thk;
-      const BandEdges e = LayerBandEdges(p, f, i);
-      Direct(Black());
-      ProfileFont();
-      if (n >= 2 && e.bottom >= Z) {
-        kit::IGrCircle(32.5, e.bottom, r);
-        VerticalTextWithin(31.75, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
-        Tick(31.75, e.bottom);
-      } else if (n == 1) {
-        kit::IGrCircle(32.5, e.bottom, r);
-        VerticalTextWithin(31.75, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
-        Tick(31.75, e.bottom);
-      } else if (e.bottom < Z && Z <= e.top) {
-        // The pile toe inside the layer: the part of the layer above it.
-        VerticalTextWithin(31.75, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"),
-                           f);
-        Tick(31.75, e.top);
-      }
-      if (i == 1) Tick(31.75, e.top);
-      kit::KitLineThickness(1);
-      kit::KitLineType(0);
-      kit::KitMoveTo(32.5, Pb);
-      kit::KitLineBy(0, PL + p.Pile.DBGS);
-      kit::IGrCircle(32.5, Pb, r);
-      kit::IGrCircle(32.5, T, r);
-    }
-    Tick(31.75, Pb);
-  }
-
-  if (p.Pile.DBGS > 0) {
-    const double dbgs = p.Pile.DBGS;
-    kit::IGrCircle(27.5, T, r);
-    kit::IGrCircle(27.5, Pt, r);
-    ProfileFont();
-    VerticalText(26.75, T - 0.5 * dbgs, FormattedNumber(dbgs, "(F5.1)"));
-    Tick(26.75, T);
-    Tick(26.75, Pt);
-    kit::KitMoveTo(27.5, Pt);
-    kit::KitLineBy(0, dbgs);
-  }
-
-  if (o.LoadingInfo == 1) {
-    Direct(Black());
-    kit::KitLineThickness(1);
-    kit::KitLineType(0);
-    const double base = Pt + 0.01 * H;
-    kit::KitMoveTo(0, base);
-    kit::KitLineBy(0, 0.1 * H);
-    if (p.Loads.LoadingType == kCompression) {
-      kit::IGrTriangle(0, base, -0.3375, Pt + 0.03 * H, 0.3375, Pt + 0.03 * H);
-    } else {
-      kit::IGrTriangle(0, Pt + 0.11 * H, -0.3375, Pt + 0.09 * H, 0.3375, Pt + 0.09 * H);
-    }
-    ProfileFont();
-    kit::KitTextAttributes(0, 0.0);
-    // Where the results' legend needs the room, the force (shown in the
-    // input page too) gives way to it.
-    const std::string force = AxialForceText(p);
-    const double y = Pt + 0.135 * H, half = 0.5 * kit::KitTextHeight();
-    const bool crossesLegend = legend && legend->rows > 0 && y - half < legend->top &&
-                               y + half > legend->bottom &&
-                               -7.5 + kit::KitTextWidth(force) > legend->left;
-    if (!crossesLegend) kit::KitDrawText(-7.5, y, force);
-  }
-
-  if (o.PileSectionInfo == 1) {
-    p.Pile.PileDiameter = p.Pile.SectionDim[1];
-    Direct(Black());
-    ProfileFont();
-    kit::KitTextAttributes(0, 0.0);
-    std::string labels, values;
-    PileSectionBlock(p, labels, values);
-    const double top = T + 0.135 * H;
-    // The block moves right of the scale's title where that reaches into
-    // it (its last lines come down beside the title). Its values end short
-    // of the axial force beside them, and its rows stop above the ground
-    // surface: a small picture shows the first rows only.
-    const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
-    // Where the results' legend reaches across, the rows stop above it.
-    const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
-    double floorY = T + 0.2 * kit::KitTextHeight();
-    if (legend && legend->rows > 0 && legend->left < valuesRight) floorY = std::max(floorY, legend->top);
-    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift}, top,
-                 top - floorY);
-  }
 
   // Ground surface: hatching at the top of the first layer that is not null
   // material.
@@ -494,6 +441,134 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       break;
     }
   }
+  // The texts from here on stand over the lines drawn so far, or on their
+  // own background where they lie on a line (the dimensions).
+  ProfileFont();
+  kit::KitTextAttributes(1, 0.0);
+
+  if (o.PileToeInfo == 1) {
+    // Left of the pile, clear of the value axis's first number under it.
+    const std::string toe = FormattedNumber(Pb, "(F6.1)");
+    const double half = 0.5 * kit::KitTextWidth(toe);
+    kit::KitDrawText(std::min(-3.25, -1.2 - half), Pb + 0.02267, toe);
+  }
+
+  const double r = 0.125;  // dimension circles
+  if (o.PileLengthInfo == 1) {
+    Direct(Black());
+    kit::KitLineThickness(1);
+    kit::KitLineType(0);
+    Tick(26.75, Pb);
+    Tick(26.75, Pt);
+    kit::KitMoveTo(27.5, Pb);
+    kit::KitLineBy(0, PL);
+    kit::IGrCircle(27.5, Pb, r);
+    kit::IGrCircle(27.5, Pt, r);
+    DimensionText(27.5, Pb, Pt, PileLengthText(p), f);
+  }
+
+  if (o.LayerThickInfo == 1) {
+    const double Z = p.Pile.GroundSurfaceLevel - PL - p.Pile.DBGS;
+    if (n >= 1) {
+      Direct(Black());
+      kit::KitLineThickness(1);
+      kit::KitLineType(0);
+      kit::KitMoveTo(32.5, Pb);
+      kit::KitLineBy(0, PL + p.Pile.DBGS);
+      kit::IGrCircle(32.5, Pb, r);
+      kit::IGrCircle(32.5, T, r);
+    }
+    double C = 0;
+    for (int i = 1; i <= n; ++i) {
+      const double thk = p.Soil.LayerThk[i];
+      C += thk;
+      const BandEdges e = LayerBandEdges(p, f, i);
+      Direct(Black());
+      ProfileFont();
+      if (n >= 2 && e.bottom >= Z) {
+        kit::IGrCircle(32.5, e.bottom, r);
+        DimensionText(32.5, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
+        Tick(31.75, e.bottom);
+      } else if (n == 1) {
+        kit::IGrCircle(32.5, e.bottom, r);
+        DimensionText(32.5, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
+        Tick(31.75, e.bottom);
+      } else if (e.bottom < Z && Z <= e.top) {
+        // The pile toe inside the layer: the part of the layer above it.
+        DimensionText(32.5, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"), f);
+        Tick(31.75, e.top);
+      }
+      if (i == 1) Tick(31.75, e.top);
+    }
+    Tick(31.75, Pb);
+  }
+
+  if (p.Pile.DBGS > 0) {
+    const double dbgs = p.Pile.DBGS;
+    kit::IGrCircle(27.5, T, r);
+    kit::IGrCircle(27.5, Pt, r);
+    Tick(26.75, T);
+    Tick(26.75, Pt);
+    kit::KitMoveTo(27.5, Pt);
+    kit::KitLineBy(0, dbgs);
+    ProfileFont();
+    DimensionText(27.5, Pt, T, FormattedNumber(dbgs, "(F5.1)"), f);
+  }
+
+  if (o.LoadingInfo == 1) {
+    Direct(Black());
+    kit::KitLineThickness(1);
+    kit::KitLineType(0);
+    ProfileFont();
+    const double line = kit::KitTextHeight();
+    // The arrow stops short of a legend that reaches across it; too short
+    // to carry its head, it is left out.
+    const double base = Pt + 0.01 * H, head = 0.02 * H;
+    double tip = Pt + 0.11 * H;
+    if (legend && legend->rows > 0 && legend->overArrow && legend->bottom < tip + 0.2 * line)
+      tip = std::min(tip, legend->bottom - 0.2 * line);
+    const bool arrow = tip - base >= 1.5 * head;
+    if (arrow) {
+      kit::KitMoveTo(0, base);
+      kit::KitLineTo(0, tip);
+      if (p.Loads.LoadingType == kCompression) {
+        kit::IGrTriangle(0, base, -kArrowHalfWidth, base + head, kArrowHalfWidth, base + head);
+      } else {
+        kit::IGrTriangle(0, tip, -kArrowHalfWidth, tip - head, kArrowHalfWidth, tip - head);
+      }
+    }
+    kit::KitTextAttributes(0, 0.0);
+    // Where the results' legend needs the room, the force (shown in the
+    // input page too) gives way to it.
+    const std::string force = AxialForceText(p);
+    const double y = Pt + 0.135 * H, half = 0.5 * line;
+    const bool crossesLegend = legend && legend->rows > 0 && y - half < legend->top &&
+                               y + half > legend->bottom &&
+                               -7.5 + kit::KitTextWidth(force) > legend->left;
+    if (!crossesLegend) kit::KitDrawText(-7.5, y, force);
+  }
+
+  if (o.PileSectionInfo == 1) {
+    p.Pile.PileDiameter = p.Pile.SectionDim[1];
+    Direct(Black());
+    ProfileFont();
+    kit::KitTextAttributes(0, 0.0);
+    std::string labels, values;
+    PileSectionBlock(p, labels, values);
+    const double top = T + 0.135 * H;
+    // The block moves right of the scale's title where that reaches into
+    // it (its last lines come down beside the title). Its values end short
+    // of the axial force beside them, and its rows stop above the ground
+    // surface: a small picture shows the first rows only.
+    const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
+    // Where the results' legend reaches across, the rows stop above it.
+    const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
+    double floorY = T + 0.2 * kit::KitTextHeight();
+    if (legend && legend->rows > 0 && legend->left < valuesRight) floorY = std::max(floorY, legend->top);
+    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift}, top,
+                 top - floorY);
+  }
+
   kit::KitLineType(0);
   return true;
 }
@@ -560,7 +635,6 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   const CurveMembers members = ResultCurveMembers(k);
   std::vector<float>* xs[3] = {&frame.X1, &frame.X2, &frame.X3};
   const int colours[3] = {kit::KitRgb(255, 0, 0), kit::KitRgb(0, 0, 255), kit::KitRgb(0, 191, 0)};
-  const float legendLevels[1] = {0.03f};
 
   frame.Y.assign(static_cast<std::size_t>(nodes), 0.0f);
   for (int i = 1; i <= nodes; ++i) {
@@ -569,6 +643,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   }
   const LegendPlace legend = ResultLegendPlace(p, ComputeProfileFrame(p), plot);
   const float shift = static_cast<float>(legend.shift);
+  bool drawn[3] = {false, false, false};
   kit::KitTextAttributes(0, 0.0);
   for (int c = 0; c < members.count; ++c) {
     std::vector<float>& x = *xs[c];
@@ -582,11 +657,24 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     }
     kit::IGrColourN(colours[c]);
     kit::KitLineThickness(1);
-    if (finite && nodes > 0) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
+    drawn[c] = finite && nodes > 0;
+    if (drawn[c]) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
+  }
+  if (members.count == 3 && drawn[0]) {
+    kit::IGrColourN(colours[0]);
+    kit::KitLineType(kGoverningLineType);
+    kit::KitLineThickness(kGoverningThickness);
+    kit::KitPolyline(frame.X1.data(), frame.Y.data(), nodes);
+    kit::KitLineType(0);
+    kit::KitLineThickness(1);
+  }
 
+  // The legend over the curves, its texts on their own background: in a
+  // small picture it reaches into the profile, whose lines it then hides.
+  for (int c = 0; c < members.count; ++c) {
     const float pitch = static_cast<float>(legend.pitch);
-    const float yL =
-        frame.T + legendLevels[0] * (frame.Ymax - frame.Ymin) + static_cast<float>(c) * pitch;
+    const float yL = static_cast<float>(legend.firstRow) + static_cast<float>(c) * pitch;
+    kit::IGrColourN(colours[c]);
     kit::KitLineThickness(3);
     kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
     frame.legendX = 0.2f * frame.W - shift, frame.legendY = yL;
@@ -595,8 +683,10 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitTextAttributes(0, 0.0);
     const std::string title = gView.PlotTitle[members.legend[c]].str();
     frame.textX = 0.35f * frame.W - shift, frame.textY = yL;
+    kit::WGrTextFont(102, 8);
     kit::KitDrawText(frame.textX, yL,
                      title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+    kit::WGrTextFont(102, 0);
   }
 }
 
@@ -654,6 +744,9 @@ void DrawProfileWithResults(int highlight) {
         break;
       }
     }
+    // The numbers and the title stand in the soil column below the toe,
+    // on their own background over its lines.
+    kit::WGrTextFont(102, 8);
     for (int j = 0; j <= 10; j += 2) {
       const double x = 0.5 * frame.W * s * j / frame.A;
       kit::KitLine(x, Pb, x, Pb + 0.05 * M);
@@ -665,8 +758,14 @@ void DrawProfileWithResults(int highlight) {
   if (k > 0) {
     const std::string title =
         gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
+    kit::WGrTextFont(102, 8);
     kit::KitTextAttributes(1, 0.0);
-    kit::KitDrawText(0.25 * frame.W, titleY, title);
+    // Centred under the axis, or as near as the picture's edges let it.
+    const double half = 0.5 * kit::KitTextWidth(title);
+    const double titleX =
+        std::max(std::min(0.25 * frame.W, 0.98 * frame.W - half), kScaleLine + 0.5 + half);
+    kit::KitDrawText(titleX, titleY, title);
   }
+  kit::WGrTextFont(102, 0);
   FinishMainPicture();
 }

@@ -1,6 +1,7 @@
 // The input pane on a small screen: the pile page shows its fields whole.
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "input_fixture.h"
 #include "project/project_ids.h"
@@ -27,6 +28,33 @@ TEST_F(InputLoop, ThePileInputPageIsWholeInAMaximisedWindowOnASmallScreen) {
   for (int field : {kPileType, kSectionType, kFirstDimension, kPileLength, kLoadingType,
                     kAxialForce, kApply, kRun})
     EXPECT_TRUE(kit::test::FieldSeenWhole(kPilePage, field)) << "field " << field;
+}
+
+}  // namespace
+
+namespace {
+
+class OpeningSize : public ProgramTest {};
+
+TEST_F(OpeningSize, ThePilePageShowsItsButtonsWholeAtTheWindowsOpeningSize) {
+  // Wrong: started on a 1024 x 768 screen, a new project showed only the
+  // top 4 pixels of the pile page's Apply and Run buttons; the pane had to
+  // be scrolled to reach them.
+  constexpr int kApply = 1246, kRun = 1075;
+  const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {800, 600}};
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    FreshProgram();
+    kit::test::SetScreenSize(width, height);
+    // A window manager's title bar and borders around the window.
+    kit::test::SetWindowFrame(4, 24, 4, 4);
+    StartWithNewProject();
+    if (const char* dir = std::getenv("MORVANE_SHOTS"))
+      kit::test::GrabWindow(0, std::string(dir) + "/opening_" + std::to_string(width) + ".png");
+    for (int button : {kApply, kRun}) {
+      EXPECT_TRUE(kit::test::FieldSeenWhole(kPilePage, button)) << "button " << button;
+    }
+  }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
       "Analysis Model: General Rock - Bored Pile"};
   for (const LayerText& l : layers) {
     SCOPED_TRACE(l.layer);
-    const double top = (l.layer == 1 ? 0.0 : -15.0) - 0.005 * H;
+    // The first layer's texts start below the water-table sign on its top.
+    const double top = l.layer == 1 ? 0.0 - 0.01 * H - 0.3 * kit::KitTextHeight() : -15.0 - 0.005 * H;
     if (oneColumn) {
       const std::string text = rows[l.layer - 1];
       EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
@@ -134,7 +135,7 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
   // Pile length, axial force and the section block, in black.
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                       {ProfileText(24, kBlack, 1, 90),
-                       [&] { kit::KitDrawText(28.25, -12.5, "Pile Length = 25.0 (m)"); }, kWhite}),
+                       [&] { kit::KitDrawText(27.5, -12.5, "Pile Length = 25.0 (m)"); }, kWhite}),
             kSame);
   EXPECT_GT(
       TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
@@ -197,12 +198,22 @@ TEST_F(ProfileViewTest, FiftyLayersKeepTheirTextsInsideTheirBands) {
   // A thin layer's band (0.3 m) holds no three-line block.
   const BandEdges thin = LayerBandEdges(gProject, f, 30);
   EXPECT_EQ(Count(pic, -37, thin.top - 0.02, -8, thin.bottom + 0.02, kBlue), 0);
-  // The thickness numbers stand upright beside the column's dimension line:
+  // The thickness numbers stand upright on the column's dimension line:
   // the thick layer's is there, the thin layers' (0.3 m, ran into each
   // other) are left out down to the pile toe.
   const BandEdges first = LayerBandEdges(gProject, f, 1);
-  EXPECT_GT(Count(pic, 30.9, first.top - 0.5, 31.6, first.bottom + 0.5, kBlack), 10);
-  EXPECT_EQ(Count(pic, 30.9, first.bottom - 0.1, 31.6, f.T - 25.0, kBlack), 0);
+  int line = 0, firstTop = 0, firstBottom = 0, toe = 0;
+  kit::test::UserToPixel(32.5, first.top, line, firstTop);
+  kit::test::UserToPixel(32.5, first.bottom, line, firstBottom);
+  kit::test::UserToPixel(32.5, f.T - 25.0, line, toe);
+  int inFirst = 0, below = 0;
+  for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) {
+    if (t.left > line || t.right < line) continue;
+    if (t.top >= firstTop && t.bottom <= firstBottom) ++inFirst;
+    if (t.top >= firstBottom && t.top < toe) ++below;
+  }
+  EXPECT_EQ(inFirst, 1);  // "12.0"
+  EXPECT_EQ(below, 0);
 }
 
 TEST_F(ProfileViewTest, NullLayerIsWhiteAndOptionsOffLeaveTheBareProfile) {

@@ -103,6 +103,13 @@ struct CurveMembers {
   int legend[3] = {0, 0, 0};
 };
 CurveMembers ResultCurveMembers(int k);
+// The governing curve of a combined quantity (its first member: the total,
+// or the smaller of two design resistances) runs along one of its parts
+// wherever that part governs, and the part drawn later would hide it; the
+// plots draw it once more over them in long dashes three pixels wide (odd,
+// so that they lie centred on the part): kit line type and thickness.
+constexpr int kGoverningLineType = 2;
+constexpr int kGoverningThickness = 3;
 
 // The nodes a result curve passes through. The unit shaft resistance
 // (quantity 1) is drawn at the settlement nodes where the run computed it,
