@@ -6,6 +6,7 @@
 
 #include "lateral/core/pycurves/py_models.h"
 #include "project/core/project_record.h"
+#include "project/core/project_values_check.h"
 #include "project/core/units.h"
 
 namespace {
