@@ -63,7 +63,8 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::s
   const std::string warning = InputCheckWarning(checkCode);
   if (!warning.empty()) {
     r.line1 = "Warning:" + tab + warning;
-    r.line2 = "Solution:" + tab + (named.empty() ? "" : named + " ") + InputCheckSolution(checkCode);
+    r.line2 =
+        "Solution:" + tab + (named.empty() ? "" : named + " ") + InputCheckSolution(checkCode);
     r.failed = true;
   }
   return r;

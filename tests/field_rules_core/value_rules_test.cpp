@@ -157,8 +157,7 @@ const SavedCase kSavedCases[] = {
        p.Soil.DefaultPYPara[1] = 1;
        p.Soil.LayerParams(7, 1) = 1e30;
      }},
-    {"rational beta, defaults ticked, K/K0 1e30",
-     "construction effect coefficient K/K0 of layer 1",
+    {"rational beta, defaults ticked, K/K0 1e30", "construction effect coefficient K/K0 of layer 1",
      [](ProjectDataSet& p) {
        p.Soil.AnalysisModel[1] = kRationalBeta;
        p.Soil.DefaultPYPara[1] = 1;
@@ -257,21 +256,35 @@ TEST(ValueRules, AValueThatIsNoNumberOrACodeNoVersionWritesIsStillRefused) {
 
 // Every rule the project holds, with the family it converts by.
 std::vector<ValueRule> AllRules() {
-  std::vector<ValueRule> rules = {kMaxPileLengthRule,  kMinPileLengthRule,
-                                  kPileModulusRule,    kInternalShaftFactorRule,
-                                  kDepthX1Rule,        kDepthX2Rule,
-                                  kFlemingMsRule,      kFlemingKeRule,
-                                  kFlemingEbRule,      kAxialLoadRule,
-                                  kFactoredLoadRule,   kReductionFactorRule,
-                                  kPartialFactorRule,  kModelFactorRule,
+  std::vector<ValueRule> rules = {kMaxPileLengthRule,
+                                  kMinPileLengthRule,
+                                  kPileModulusRule,
+                                  kInternalShaftFactorRule,
+                                  kDepthX1Rule,
+                                  kDepthX2Rule,
+                                  kFlemingMsRule,
+                                  kFlemingKeRule,
+                                  kFlemingEbRule,
+                                  kAxialLoadRule,
+                                  kFactoredLoadRule,
+                                  kReductionFactorRule,
+                                  kPartialFactorRule,
+                                  kModelFactorRule,
                                   kSectionDimensionRule,
-                                  kPilePerimeterRule,  kToeAreaRule,
-                                  kSecondMomentRule,   kSettlementPileLengthRule,
-                                  kPileTopDepthRule,   kGroundLevelRule,
-                                  kLayerThicknessRule, kDowndragForceRule,
-                                  kMaxShaftRule,       kMaxBaseRule,
-                                  kSptCountRule,       kSptAlphaRule,
-                                  kSptBetaRule,        kSptKbRule};
+                                  kPilePerimeterRule,
+                                  kToeAreaRule,
+                                  kSecondMomentRule,
+                                  kSettlementPileLengthRule,
+                                  kPileTopDepthRule,
+                                  kGroundLevelRule,
+                                  kLayerThicknessRule,
+                                  kDowndragForceRule,
+                                  kMaxShaftRule,
+                                  kMaxBaseRule,
+                                  kSptCountRule,
+                                  kSptAlphaRule,
+                                  kSptBetaRule,
+                                  kSptKbRule};
   for (int type = kNullMaterial; type <= kRock; ++type) {
     rules.push_back(UnitWeightRule(type));
     for (int input = kDirectStrength; input <= kCpt; ++input) {
@@ -445,13 +458,25 @@ TEST(ValueRules, NoDesignFactorLiftsTheDesignResistanceAboveTheUltimate) {
     bool usable;
   };
   const Case cases[] = {
-      {kAs2159, 1, 5.0, false},      {kAs2159, 1, 1.0, true},         {kAs2159, 2, 0.0, true},
-      {kAs2159, 3, 1.01, false},     {kAs2159, 2, -0.01, false},      {kAashto, 3, 0.0, true},
-      {kAashto, 1, 1.5, false},      {kWorkingLoad, 1, 0.5, false},   {kWorkingLoad, 4, 1.0, true},
-      {kWorkingLoad, 2, 0.0, false}, {kWorkingLoad, 3, 100.0, true},  {kEc7Others, 1, 100.5, false},
-      {kEc7UkAnnex, 6, 0.99, false}, {kEc7UkAnnex, 0, 0.5, false},    {kEc7Malaysia, 0, 1.4, true},
+      {kAs2159, 1, 5.0, false},
+      {kAs2159, 1, 1.0, true},
+      {kAs2159, 2, 0.0, true},
+      {kAs2159, 3, 1.01, false},
+      {kAs2159, 2, -0.01, false},
+      {kAashto, 3, 0.0, true},
+      {kAashto, 1, 1.5, false},
+      {kWorkingLoad, 1, 0.5, false},
+      {kWorkingLoad, 4, 1.0, true},
+      {kWorkingLoad, 2, 0.0, false},
+      {kWorkingLoad, 3, 100.0, true},
+      {kEc7Others, 1, 100.5, false},
+      {kEc7UkAnnex, 6, 0.99, false},
+      {kEc7UkAnnex, 0, 0.5, false},
+      {kEc7Malaysia, 0, 1.4, true},
       // A slot its code does not use reads nothing and is never judged.
-      {kAashto, 4, 0.0, true},       {kWorkingLoad, 5, -7.0, true},   {kAs2159, 0, 0.0, true},
+      {kAashto, 4, 0.0, true},
+      {kWorkingLoad, 5, -7.0, true},
+      {kAs2159, 0, 0.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " slot " + std::to_string(c.slot) + " " +

@@ -92,11 +92,11 @@ TEST_F(InputLoop, ModelFactorIsEditableOnlyUnderTheOtherAnnexes) {
   EXPECT_DOUBLE_EQ(gProject.Design.ModelFactor, 1.25);
 }
 
-// A factor of zero, or one too small for its field to show, would divide the
-// capacity into an unbounded one: it is refused with a message and the factor
-// kept; the smallest factor the field shows is taken.
+// A factor of zero would divide the capacity into an unbounded one, and any
+// factor of safety below 1 lifts the allowable capacity above the ultimate:
+// it is refused with a message and the factor kept; 1 is taken.
 TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
-  for (const char* typed : {"0", "0.004"}) {
+  for (const char* typed : {"0", "0.004", "0.5"}) {
     SCOPED_TRACE(typed);
     const std::size_t shown = kit::test::MessageBoxes().size();
     gProject.Design.DesignCode = kAashto;
@@ -105,7 +105,7 @@ TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
     Type(kWorkingLoadDialog, 1416, "2.2");
     Press(kWorkingLoadDialog, 1305);
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
-    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must be from 0.01 to 100"),
+    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must be from 1 to 100"),
               std::string::npos)
         << kit::test::MessageBoxes().back().text;
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.5);
@@ -114,13 +114,14 @@ TEST_F(InputLoop, DesignFactorNearZeroIsRefused) {
   }
   gProject.Design.DesignCode = kAashto;
   Menu(cmd::WorkingLoad);
-  Type(kWorkingLoadDialog, 1414, "0.01");
+  Type(kWorkingLoadDialog, 1414, "1");
   Press(kWorkingLoadDialog, 1305);
-  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.01);
+  EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 1.0);
 }
 
-// AASHTO and AS 2159 multiply by their factors: zero is taken there, only a
-// negative factor is refused.
+// AASHTO and AS 2159 multiply by their factors: zero is taken there; a
+// negative factor, or one above 1 that would lift the design resistance
+// above the ultimate, is refused.
 TEST_F(InputLoop, ZeroFactorIsTakenWhereFactorsMultiply) {
   for (int command : {cmd::Aashto, cmd::As2159}) {
     SCOPED_TRACE(command);
@@ -135,16 +136,20 @@ TEST_F(InputLoop, ZeroFactorIsTakenWhereFactorsMultiply) {
     EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
     EXPECT_FALSE(kit::test::DialogVisible(dialog));
 
-    Menu(command);
-    Type(dialog, 1414, "-0.5");
-    Press(dialog, ok);
-    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
-    // The field's rule refuses it, naming the range.
-    EXPECT_NE(kit::test::MessageBoxes().back().text.find("must be from 0 to 100"),
-              std::string::npos)
-        << kit::test::MessageBoxes().back().text;
-    EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
-    Press(dialog, 2);
+    for (const char* typed : {"-0.5", "5"}) {
+      SCOPED_TRACE(typed);
+      const std::size_t before = kit::test::MessageBoxes().size();
+      Menu(command);
+      Type(dialog, 1414, typed);
+      Press(dialog, ok);
+      ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+      // The field's rule refuses it, naming the range.
+      EXPECT_NE(kit::test::MessageBoxes().back().text.find("must be from 0 to 1."),
+                std::string::npos)
+          << kit::test::MessageBoxes().back().text;
+      EXPECT_DOUBLE_EQ(gProject.Design.ResistanceFactor[1], 0.0);
+      Press(dialog, 2);
+    }
   }
 }
 

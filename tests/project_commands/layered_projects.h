@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/core/design_factors.h"
 #include "loop_fixture.h"
 #include "project/core/analysis_models.h"
 #include "project/project_file.h"
@@ -29,10 +30,10 @@ inline const std::vector<Layer> kDrivenLayers = {
     {kUserDrivenClay, kCohesiveSoil, kDirectStrength, {18, 50, 60, 900, 0, 0, 0, 0}},
     {kUserDrivenClay, kCohesiveSoil, kCpt, {18, 1.3, 55, 800, 0, 0, 0, 0.02}},
     {kSptDrivenClay, kCohesiveSoil, kSptN, {18, 15, 10, 2, 30, 0, 0, 0}},
-    {kApiSand, kCohesionlessSoil, kDirectStrength, {19, 32, 0, 0, 0, 0, 0, 0}},
-    {kApiSand, kCohesionlessSoil, kCpt, {19, 12, 0, 0, 0, 0, 0, 0.1}},
-    {kUsaceSand, kCohesionlessSoil, kDirectStrength, {19, 33, 0, 0, 0, 0, 0, 0}},
-    {kUsaceSand, kCohesionlessSoil, kCpt, {19, 14, 0, 0, 0, 0, 0, 0.2}},
+    {kApiSand, kCohesionlessSoil, kDirectStrength, {19, 32, 0, 28, 0, 0, 0, 0}},
+    {kApiSand, kCohesionlessSoil, kCpt, {19, 12, 0, 20, 0, 0, 0, 0.1}},
+    {kUsaceSand, kCohesionlessSoil, kDirectStrength, {19, 33, 0, 30, 0, 0, 0, 0}},
+    {kUsaceSand, kCohesionlessSoil, kCpt, {19, 14, 0, 25, 0, 0, 0, 0.2}},
     {kIcpSand, kCohesionlessSoil, kDirectStrength, {19, 34, 29, 0, 0, 0, 0, 0}},
     {kIcpSand, kCohesionlessSoil, kCpt, {19, 15, 29, 0, 0, 0, 0, 0.2}},
     {kFugroSand, kCohesionlessSoil, kDirectStrength, {19, 34, 29, 0, 0, 0, 0, 0}},
@@ -56,8 +57,8 @@ inline const std::vector<Layer> kBoredLayers = {
     {kFhwaGravellySand, kCohesionlessSoil, kCpt, {19, 14, 0, 0, 0, 0, 0, 0.1}},
     {kFhwaGravel, kCohesionlessSoil, kDirectStrength, {20, 36, 0, 0, 0, 0, 0, 0}},
     {kFhwaGravel, kCohesionlessSoil, kCpt, {20, 16, 0, 0, 0, 0, 0, 0.1}},
-    {kRationalBeta, kCohesionlessSoil, kDirectStrength, {19, 33, 0, 0, 0, 0, 0, 0}},
-    {kRationalBeta, kCohesionlessSoil, kCpt, {19, 15, 0, 0, 0, 0, 0, 0.2}},
+    {kRationalBeta, kCohesionlessSoil, kDirectStrength, {19, 33, 0, 1.0, 0.47, 0.8, 0, 0}},
+    {kRationalBeta, kCohesionlessSoil, kCpt, {19, 15, 0, 1.0, 0.47, 0.8, 0, 0.2}},
     {kUserBoredSand, kCohesionlessSoil, kDirectStrength, {19, 33, 70, 4000, 0, 0, 0, 0}},
     {kUserBoredSand, kCohesionlessSoil, kCpt, {19, 13, 60, 3800, 0, 0, 0, 0.1}},
     {kSptBoredSand, kCohesionlessSoil, kSptN, {19, 30, 5, 2, 40, 0, 0, 0}},
@@ -79,6 +80,7 @@ class LayeredProjectLoop : public ProgramLoop {
     ProjectDataSet& p = gProject;
     p.Pile.PileType = pileType;
     p.Options.SettlementMethod = settlementMethod;
+    SetDesignCodeDefaults(p.Design, designCode, pileType);
     p.Design.DesignCode = designCode;
     p.Loads.AxialLoad = 600.0;
     p.Design.FactoredLoad[1] = 1500.0;

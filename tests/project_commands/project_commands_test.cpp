@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 #include "fixture.h"
+#include "input/core/design_factors.h"
 #include "project/compare.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
@@ -145,6 +146,7 @@ TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
     const std::string stored = Path("Stored.WQN");
     gProject.Info.ProjectTitle = "Stored project";
     gProject.Options.SettlementMethod = c.settlementMethod;
+    SetDesignCodeDefaults(gProject.Design, kEc7UkAnnex, gProject.Pile.PileType);
     gProject.Design.DesignCode = kEc7UkAnnex;
     // A run leaves its valid results shown.
     gResults.Capacity.ResultsValid = c.resultsValid;

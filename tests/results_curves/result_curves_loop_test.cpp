@@ -467,10 +467,12 @@ TEST_F(CurvesTest, CopyPutsThePictureShownOnTheClipboard) {
 
 TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
   // The working point is the load the analysis applies at the pile head:
-  // the axial load plus the downdrag of the project's layers; a slot below
-  // the last layer (a deleted layer's downdrag) is not part of it.
+  // the axial load plus the downdrag of the project's layers whose box is
+  // ticked; a slot below the last layer (a deleted layer's downdrag) is not
+  // part of it.
   NewProjectAnalysed();
   ASSERT_EQ(gProject.Soil.LayerNo, 2);
+  for (int k = 1; k <= 3; ++k) gProject.Soil.NSFFlag[k] = 1;
   gProject.Soil.DowndragForce[3] = 400.0;
   for (double downdrag : {0.0, 600.0}) {
     gProject.Soil.DowndragForce[1] = downdrag / 2;

@@ -15,6 +15,7 @@
 
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
+#include "input/core/design_factors.h"
 #include "input/core/soil_layer_editing.h"
 #include "kit/format.h"
 #include "kit/graphics.h"
@@ -59,6 +60,7 @@ void ClaySandRock(ProjectDataSet& p) {
   pile.PilePerimeter = s.perimeter, pile.ToeArea = s.grossArea, pile.SecondMoment = s.secondMoment;
   p.Options.PL = 24.0, p.Options.NumIncrements = 100;
   pile.SettlementPileLength = 22.0;
+  SetDesignCodeDefaults(p.Design, kEc7UkAnnex, pile.PileType);
   p.Design.DesignCode = kEc7UkAnnex;
 }
 

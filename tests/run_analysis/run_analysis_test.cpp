@@ -171,8 +171,9 @@ const RefusedCase kRefused[] = {
        p.Design.ResistanceFactor[4] = 2.5;
      },
      kDesignFactorNotPositive, "The partial factor 2 is 0.5; it must be 1 to 100."},
-    {"sand unit weight outside its rule", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 99.0; },
-     kValueOutsideRange, "The unit weight of layer 1 is 99; it must be 5 to 50 (kN/m^3)."},
+    {"sand unit weight outside its rule",
+     [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 99.0; }, kValueOutsideRange,
+     "The unit weight of layer 1 is 99; it must be 5 to 50 (kN/m^3)."},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
     {"settlement pile longer than the soil column",
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.5; },

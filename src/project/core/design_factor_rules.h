@@ -1,7 +1,7 @@
 #pragma once
-// Which design factors a design code can compute with. The rules of the
-// factor slots are the value rules' (DesignFactorRule, ModelFactorRule); the
-// input check, the design-code dialogs and the project reader ask here.
+// Whether the factors a design code uses keep their rules (DesignFactorRule,
+// ModelFactorRule in value_rules.h), for the input check and for the
+// project reader, which keeps no results beside factors that break them.
 #include <string>
 
 #include "project/core/project_data.h"

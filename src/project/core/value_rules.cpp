@@ -318,8 +318,8 @@ namespace {
 // out themselves, and Fugro's method reads no phi-cv at all. Every other
 // parameter is read in this state too and keeps its rule, which admits
 // what the page proposes; a 0 that an older file holds where it would take
-// the layer's resistance away (Nq, phi-cv, YSR, K/K0) is named on opening,
-// and the run waits until the layer is mended.
+// the layer's resistance away (Nq, phi-cv, YSR, phi-f, K/K0, n) is named
+// on opening, and the run waits until the layer is mended.
 bool UnreadWhileDefault(int model, int slot) {
   if (slot != 3) return false;
   switch (model) {
