@@ -103,12 +103,14 @@ void WBitmapPut(int handle, int, int) {
     r->Cover(box);
     if (b->record.whole()) {
       auto steps = std::make_shared<const DrawingRecord>(b->record);
-      r->Add([steps, box](QPainter& p) {
-        p.setClipRect(box, Qt::IntersectClip);
-        p.fillRect(box, Qt::white);
-        p.translate(box.topLeft());
-        steps->Replay(p);
-      }, box);
+      r->Add(
+          [steps, box](QPainter& p) {
+            p.setClipRect(box, Qt::IntersectClip);
+            p.fillRect(box, Qt::white);
+            p.translate(box.topLeft());
+            steps->Replay(p);
+          },
+          box);
     } else {
       r->Add([src, at](QPainter& p) { p.drawImage(at, src); }, box);
     }

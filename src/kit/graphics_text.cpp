@@ -159,9 +159,11 @@ void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justificat
     const QRectF box = TextBoxPx(p, anchor, text, justification, angle, font);
     // A face may reach a little past its advance (italics, overhangs).
     const double overhang = 0.25 * font.pixelSize() + 2;
-    r->Add([=](QPainter& q) {
-      PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
-    }, box.adjusted(-overhang, -overhang, overhang, overhang));
+    r->Add(
+        [=](QPainter& q) {
+          PaintTextPx(q, anchor, text, justification, angle, font, colour, backing);
+        },
+        box.adjusted(-overhang, -overhang, overhang, overhang));
     r->AddText({text, box, static_cast<double>(font.pixelSize()), anchor, justification, angle,
                 font, opaque});
   }

@@ -168,8 +168,8 @@ int BandColour(int layer) {
 
 // The axial-force arrow stands on the pile's axis this far to each side.
 constexpr double kArrowHalfWidth = 0.3375;
-// The water-table sign reaches this share of the picture's height above
-// the water level, and twice this below it.
+// The water-table sign: its triangle reaches this share of the picture's
+// height above the water level, its lowest line this share below it.
 constexpr double kWaterSignHeight = 0.015;
 constexpr double kWaterSignDepth = 0.01;
 
@@ -281,8 +281,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     LayerTextBlock(p, i, labels, values);
     // The texts start below the water-table sign where it stands on this
     // layer's top.
-    const double boxTop =
-        i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight() : e.top - 0.005 * H;
+    const double boxTop = i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight()
+                                          : e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
     // Texts stand inside their layer's band: a band too thin to hold them
     // all keeps the lines it has room for, in their order (the name first),
@@ -435,9 +435,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       kit::KitLineThickness(1);
       kit::KitLineType(0);
       kit::KitFillStyle(0);
-      kit::IGrTriangle(-17.5, Yw, -18.2125, Yw + 0.015 * H, -16.7875, Yw + 0.015 * H);
+      kit::IGrTriangle(-17.5, Yw, -18.2125, Yw + kWaterSignHeight * H, -16.7875,
+                       Yw + kWaterSignHeight * H);
       kit::KitLine(-18.9625, Yw - 0.005 * H, -16.0375, Yw - 0.005 * H);
-      kit::KitLine(-18.25, Yw - 0.01 * H, -16.75, Yw - 0.01 * H);
+      kit::KitLine(-18.25, Yw - kWaterSignDepth * H, -16.75, Yw - kWaterSignDepth * H);
       break;
     }
   }

@@ -117,8 +117,11 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
   // axial-force arrow ran through the legend's texts, and the governing
   // curve of a combined quantity was hidden under the part it follows,
   // though the legend named it.
-  const Screen screens[] = {{1024, 768}, {1280, 720}, {1024, 768, 720, 540, false},
-                            {1280, 720, 700, 700}, {1920, 1080, 1600, 1000}};
+  const Screen screens[] = {{1024, 768},
+                            {1280, 720},
+                            {1024, 768, 720, 540, false},
+                            {1280, 720, 700, 700},
+                            {1920, 1080, 1600, 1000}};
   for (const Screen& s : screens) {
     FreshProgram();
     kit::test::SetScreenSize(s.width, s.height);
@@ -144,9 +147,9 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
         ExpectNoLineThroughText(lines, texts);
         if (s.textsWhole) ExpectTextsApartAndInside(texts, pic.width, pic.height);
         if (const char* dir = std::getenv("MORVANE_VIEW_SHOTS"); dir && (k == 5 || k == 9))
-          kit::test::GrabWindow(0, std::string(dir) + "/results_" + std::to_string(s.width) +
-                                       "_" + std::to_string(s.windowWidth) + "_" +
-                                       std::to_string(code) + "_" + std::to_string(k) + ".png");
+          kit::test::GrabWindow(0, std::string(dir) + "/results_" + std::to_string(s.width) + "_" +
+                                       std::to_string(s.windowWidth) + "_" + std::to_string(code) +
+                                       "_" + std::to_string(k) + ".png");
 
         // Each legend row names a curve: a line of its colour drawn below
         // the ground surface, and seen there over a good part of its length.
@@ -154,8 +157,7 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
         const int colours[3] = {kRed, kBlue, kGreen};
         int ground = 0, toe = 0, px = 0;
         kit::test::UserToPixel(0, gProject.Pile.GroundSurfaceLevel, px, ground);
-        kit::test::UserToPixel(0, gProject.Pile.GroundSurfaceLevel - gProject.Options.PL, px,
-                               toe);
+        kit::test::UserToPixel(0, gProject.Pile.GroundSurfaceLevel - gProject.Options.PL, px, toe);
 
         // The legend as a block (its texts and their lines): nothing drawn
         // above the ground surface (the axial-force arrow and its head, the
@@ -206,7 +208,8 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
               for (int x = 0; x < pic.width && !any; ++x) any = pic.at(x, y) == colours[c];
             seen += any;
           }
-          EXPECT_GE(4 * seen, 3 * stretches) << title << ": seen in " << seen << " of " << stretches;
+          EXPECT_GE(4 * seen, 3 * stretches)
+              << title << ": seen in " << seen << " of " << stretches;
         }
       }
     }

@@ -87,8 +87,7 @@ TEST_F(OnePicturePrints, EveryPrintHoldsThePictureShownHoweverOftenItWasDrawn) {
   NewProjectAnalysed();
   const Printed pictures[] = {
       {"main view", 0, 0, RedrawMainView},
-      {"capacity plot", kResultsPlotPage, kResultsPlotControl,
-       [] { Menu(cmd::AnalysisResults); }},
+      {"capacity plot", kResultsPlotPage, kResultsPlotControl, [] { Menu(cmd::AnalysisResults); }},
       {"t-z curves", kTzPlotPage, kTzPlotControl, [] { Menu(cmd::TzCurvePlot); }},
       {"q-w curve", kQwPlotPage, kQwPlotControl, [] { Menu(cmd::QwCurvePlot); }},
       {"load settlement", kLoadSettlementDialog, kLoadSettlementPlot,

@@ -73,7 +73,8 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
   for (const LayerText& l : layers) {
     SCOPED_TRACE(l.layer);
     // The first layer's texts start below the water-table sign on its top.
-    const double top = l.layer == 1 ? 0.0 - 0.01 * H - 0.3 * kit::KitTextHeight() : -15.0 - 0.005 * H;
+    const double top =
+        l.layer == 1 ? 0.0 - 0.01 * H - 0.3 * kit::KitTextHeight() : -15.0 - 0.005 * H;
     if (oneColumn) {
       const std::string text = rows[l.layer - 1];
       EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
