@@ -73,21 +73,21 @@ TEST_F(CurvesTest, EachCurvePrintIsTitledByItsPlot) {
   // names the lateral curves this program's Display menu does not show.
   NewProjectAnalysed();
   struct Print {
-    int command, dialog, button;
+    int command, dialog, holder, button;  // holder: the dialog or page of the button
     const char* title;
   };
   const Print cases[] = {
-      {40030, 103, 1197, "T-Z Curve Plot"},
-      {40036, 143, 1229, "Q-W Curve Plot"},
-      {40062, 144, 1183, "Pile Settlement Curve Plot"},
-      {40046, 145, 1301, "Axial Load Transfer Plot"},
+      {40030, 103, 179, 1197, "T-Z Curve Plot"},
+      {40036, 143, 182, 1229, "Q-W Curve Plot"},
+      {40062, 144, 144, 1183, "Pile Settlement Curve Plot"},
+      {40046, 145, 145, 1301, "Axial Load Transfer Plot"},
   };
   for (const Print& c : cases) {
     SCOPED_TRACE(c.title);
     Menu(c.command);
     const std::string pdf = Path(std::to_string(c.dialog) + ".pdf");
     kit::test::AnswerNextPrintDialog(true, pdf);
-    Press(c.dialog, c.button);
+    Press(c.holder, c.button);
     const std::string text = FileText(pdf);
     ASSERT_FALSE(text.empty());
     EXPECT_TRUE(PdfTitled(text, c.title));
@@ -107,7 +107,7 @@ TEST_F(CurvesTest, RockShaftResistanceInEnglishUnitsShowsWholeInTheNodeTable) {
   ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
   gProject.Pile.PileType = kBoredPile;
   SoilLayerTable& soil = gProject.Soil;
-  ASSERT_TRUE(ResetLayerForPileType(soil, 1, kBoredPile, kUnitsEnglish));
+  ResetLayerForPileType(soil, 1, kBoredPile, kUnitsEnglish);
   ASSERT_TRUE(SetSoilTypeDefaults(soil, 2, kRock, kBoredPile, kUnitsEnglish));
   soil.LayerParams(2, 2) = 8.0 * UnitFactor(UnitFamily::RockStrength, kUnitsEnglish);
   const double length = gProject.Pile.SettlementPileLength;

@@ -29,6 +29,7 @@ inline void SetLargestValues(ProjectDataSet& p, ResultDataSet& r, int unitSystem
   const int u = unitSystem;
   p.Options.UnitSystem = u;
   p.Options.PL = Largest(kMaxPileLengthRule, u);
+  p.Pile.PileLC = p.Options.PL;  // a run copies it
   p.Options.PileModulus = Largest(kPileModulusRule, u);
   p.Options.DepthParamX1 = Largest(kDepthX1Rule, u);
   p.Options.DepthParamX2 = Largest(kDepthX2Rule, u);
