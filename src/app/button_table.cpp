@@ -178,7 +178,7 @@ constexpr ButtonRow kButtons[] = {
     {1373, [] { SetTzNodeChecks(1); }},
     {1374, [] { SetTzNodeChecks(0); }},
     {1196, [] { CopyPicture(179, kTzPlotControl); }},
-    {1197, [] { PrintPicture(179, kTzPlotControl, "P-Y Curve Plot"); }},
+    {1197, [] { PrintPicture(179, kTzPlotControl, "T-Z Curve Plot"); }},
     // 104 Option
     {1126,
      [] {

@@ -17,7 +17,6 @@ constexpr int kCompressionLabel = 1005;
 constexpr int kTensionLabel = 1019;
 constexpr int kCompressionLabel2 = 1009;
 constexpr int kTensionLabel2 = 1044;
-constexpr int kUnitLabels[4] = {1319, 1320, 1321, 1322};
 
 std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
   if (!f.factor) return "(F10.2)";
@@ -53,10 +52,6 @@ void PutLabels(const DesignCodeForm& form) {
   if (form.dialog == kEc7UkDialog) {
     kit::WDialogPutString(kCompressionLabel2, compression);
     kit::WDialogPutString(kTensionLabel2, tension);
-  }
-  if (form.unitLabels) {
-    const int n = form.dialog == kEc7UkDialog ? 4 : 2;
-    for (int k = 0; k < n; ++k) kit::WDialogPutString(kUnitLabels[k], english ? "(tons)" : "(kN)");
   }
 }
 

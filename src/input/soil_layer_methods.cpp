@@ -88,7 +88,7 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
   const int model = page->model;
   const bool en = English(unitSystem);
   kit::WDialogSelect(kMethodPage);
-  const std::vector<std::string> methods = MethodList(SoilClassOfModel(model), model);
+  const std::vector<std::string> methods = MethodList(SoilClassOfModel(model));
   kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()),
                       MethodEntryOfModel(model));
 

@@ -258,7 +258,7 @@ using dlg::Control;
 namespace detail {
 
 QString FormatNumber(double value, const QString& format) {
-  const std::string text = FormatEditDescriptor(value, format.toStdString());
+  const std::string text = ShownNumber(value, format.toStdString());
   if (text.empty()) return QString::number(value, 'g', 12);
   return QString::fromStdString(text).trimmed();
 }
@@ -389,7 +389,7 @@ void WDialogPutInteger(int field, int value, std::string_view format) {
   if (f.isEmpty()) {
     text = QString::number(value);
   } else {
-    const std::string t = FormatEditDescriptor(value, f.toStdString());
+    const std::string t = ShownNumber(value, f.toStdString());
     text = t.empty() ? QString::number(value) : QString::fromStdString(t).trimmed();
   }
   detail::FillGuard guard;

@@ -10,6 +10,7 @@ namespace kit {
 
 using ::FormatEditDescriptor;
 using ::FormatEditDescriptorRepeat;
+using ::ShownNumber;
 
 // `text` receives the field of the descriptor's width, or ten asterisks
 // when the value does not fit.

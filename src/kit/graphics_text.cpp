@@ -175,7 +175,7 @@ std::string FormatReal(double value, const std::string& format) {
     std::snprintf(buf, sizeof buf, "%g", value);
     return buf;
   }
-  return FormatEditDescriptor(value, format);
+  return ShownNumber(value, format);
 }
 
 }  // namespace kit::detail

@@ -461,13 +461,13 @@ namespace {
 QString FormatCell(double value, const QString& format) {
   std::string f = format.toStdString();
   if (f.empty()) f = "(F10.3)";
-  return QString::fromStdString(FormatEditDescriptor(value, f)).trimmed();
+  return QString::fromStdString(ShownNumber(value, f)).trimmed();
 }
 
 // An integer in its column's I format, where it has one.
 QString IntegerCellText(const GridColumn& c, int value) {
   if (!c.format.isEmpty() && c.format.contains(QLatin1Char('I'), Qt::CaseInsensitive))
-    return QString::fromStdString(FormatEditDescriptor(value, c.format.toStdString())).trimmed();
+    return QString::fromStdString(ShownNumber(value, c.format.toStdString())).trimmed();
   return QString::number(value);
 }
 }  // namespace

@@ -277,6 +277,28 @@ std::vector<std::string> CutLabels(int dialogId) {
   return cut;
 }
 
+std::vector<PlacedLabel> PlacedLabels(int dialogId) {
+  std::vector<PlacedLabel> out;
+  dlg::Dialog* d = dlg::Find(dialogId);
+  if (!d || !d->widget) return out;
+  // Labels without an id share the id 0 in the control table, so the
+  // dialog's widgets are walked; the pages of its tab controls are dialogs
+  // of their own and are left out.
+  for (QLabel* label : d->widget->findChildren<QLabel*>()) {
+    if (label->isHidden() || label->text().isEmpty()) continue;
+    bool onPage = false;
+    for (QWidget* w = label->parentWidget(); w && w != d->widget; w = w->parentWidget())
+      onPage = onPage || qobject_cast<QTabWidget*>(w) != nullptr;
+    if (onPage) continue;
+    int id = 0;
+    for (const auto& [cid, c] : d->controls)
+      if (c.widget == label) id = cid;
+    const QRect r(label->mapTo(d->widget, QPoint(0, 0)), label->size());
+    out.push_back({id, label->text().toStdString(), {r.x(), r.y(), r.width(), r.height()}});
+  }
+  return out;
+}
+
 ScreenRect DialogFrameOnScreen(int dialogId) {
   dlg::Dialog* d = dlg::Find(dialogId);
   if (!d || !d->widget) return {};

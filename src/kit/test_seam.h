@@ -167,6 +167,14 @@ bool FieldSeenWhole(int dialogId, int field);
 // The texts of the shown labels of a dialog or page that do not fit their
 // rectangle, wrapped at blanks where the label wraps.
 std::vector<std::string> CutLabels(int dialogId);
+// The labels of a dialog or page that are not hidden, with their texts and
+// where each lies in the dialog's drawing, as the program placed it.
+struct PlacedLabel {
+  int id = 0;
+  std::string text;
+  ScreenRect rect;
+};
+std::vector<PlacedLabel> PlacedLabels(int dialogId);
 // The colour (r + 256 g + 65536 b) just inside the top edge of a
 // control's box as it is drawn now (-1: no such control).
 int FieldBoxColour(int dialogId, int field);

@@ -277,8 +277,8 @@ void SetUpNewProject(std::string& path) {
 
 void SetUpOpenedProject(const std::string& path) {
   gProject.Info.ProjectFilePath = path;
-  kit::KitSelectWindow(kMainWindow);
-  kit::WindowTitle("Morvane  -  [" + Trim(path) + "]");
+  // Named in the status bar too, whichever way the project was opened.
+  ShowProjectPath(path);
   kit::KitDebugText("really here?----->");
   TickUnitSystem(gProject.Options.UnitSystem);
   TickDesignCode(gProject.Design.DesignCode);

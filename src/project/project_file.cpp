@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kTitle = "Morvane";
 constexpr const char* kMakerLine = "Halvorne Geotechnical Software";
 constexpr const char* kContactLine =
-    "For more details, please cotact Halvorne via support@halvorne.example or "
+    "For more details, please contact Halvorne via support@halvorne.example or "
     "www.halvorne.example";
 
 // The long-message layout: product line, maker line, a rule, the message

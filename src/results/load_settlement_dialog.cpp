@@ -95,9 +95,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphSizeFraction(0.7);
   kit::KitTextAttributes(0, 0.0);
 
-  std::string loadText;
-  kit::IDoubleToString(gProject.Loads.AxialLoad, loadText, "(F8.1)");
-  loadText = Trim(loadText);
+  const std::string loadText = Trim(kit::ShownNumber(gProject.Loads.AxialLoad, "(F8.1)"));
   const std::string settlementText =
       PileTopSettlementText(gResults.Settlement.TopSettlement, unitSystem);
 
@@ -176,9 +174,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   const double gapX = 0.02 * xMax;
   const std::string settledText = PileTopSettlementText(s.TopSettlement, unitSystem);
   DrawAt(xw + gapX, std::max(std::min(0.5 * yw, yw - 1.1 * h), 0.8 * h), settledText);
-  std::string workingText;
-  kit::IDoubleToString(xw, workingText, "(F8.1)");
-  workingText = Trim(workingText);
+  const std::string workingText = Trim(kit::ShownNumber(xw, "(F8.1)"));
   const double halfWidth = 0.5 * kit::KitTextWidth(workingText) * perUnitX;
   kit::KitTextAttributes(1, 0.0);
   DrawAt(std::max(0.5 * xw, halfWidth + gapX), yw + 1.1 * h, workingText);

@@ -108,9 +108,7 @@ void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol, 
 }
 
 std::string FormatF(double value, const std::string& format) {
-  std::string text;
-  kit::IDoubleToString(value, text, format);
-  return text;
+  return kit::ShownNumber(value, format);
 }
 
 // A number of the quantity axis as drawn, without its blanks.

@@ -15,9 +15,7 @@ bool Si(const ProjectDataSet& p) { return p.Options.UnitSystem == kUnitsSI; }
 }  // namespace
 
 std::string FormattedNumber(double value, const std::string& descriptor) {
-  std::string text;
-  kit::IDoubleToString(value, text, descriptor);
-  return Trim(text);
+  return Trim(kit::ShownNumber(value, descriptor));
 }
 
 std::string ModelText(int analysisModel) { return AnalysisModelName(analysisModel); }
@@ -27,9 +25,7 @@ std::string StrengthText(const ProjectDataSet& p, int layer) {
   const int type = s.LayerType[layer];
   if (type == kNullMaterial) return "No Strength";
   const float value = static_cast<float>(s.LayerParams(2, layer));
-  std::string v;
-  kit::IRealToString(value, v, "(F13.3)");
-  v = Trim(v);
+  std::string v = Trim(kit::ShownNumber(static_cast<double>(value), "(F13.3)"));
   const bool si = Si(p);
   switch (s.StrengthInput[layer]) {
     case kDirectStrength:
@@ -39,9 +35,7 @@ std::string StrengthText(const ProjectDataSet& p, int layer) {
       return {};
     case kSptN: {
       // Truncated to a whole blow count.
-      std::string n;
-      kit::IntegerToString(SptBlowCount(value), n, "(I5)");
-      return "SPT-N = " + Trim(n) + " (Blow Counts)";
+      return "SPT-N = " + Trim(kit::ShownNumber(SptBlowCount(value), "(I5)")) + " (Blow Counts)";
     }
     case kCpt:
       return "Qc = " + v + (si ? " (MPa)" : " (lbs/in^2)");

@@ -18,12 +18,8 @@ constexpr int kSummaryText = 1224;
 constexpr std::size_t kSummaryLength = 512;
 
 // A number as the strip shows it: "(F10.1)", blanks removed; a value too
-// large for the field shows as asterisks.
-std::string F101(double v) {
-  std::string text;
-  kit::IDoubleToString(v, text, "(F10.1)");
-  return Trim(text);
-}
+// large for the field in the exponent form.
+std::string F101(double v) { return Trim(kit::ShownNumber(v, "(F10.1)")); }
 
 struct CapacityLine {
   const char* label;

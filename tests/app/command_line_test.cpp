@@ -38,7 +38,8 @@ TEST_F(AppTest, UnreadableCommandLineProjectOffersTheStartDialogAndNoSave) {
 
 TEST_F(AppTest, ReadableCommandLineProjectSkipsTheStartDialog) {
   // Wrong: a project named on the command line would not be opened, the
-  // start dialog would hide it, or its long path would be cut.
+  // start dialog would hide it, its long path would be cut, or the status
+  // bar would not name it as File > Open does.
   namespace fs = std::filesystem;
   fs::path folder = dir_;
   while (folder.string().size() < 300) folder /= std::string(40, 'd');
@@ -55,7 +56,25 @@ TEST_F(AppTest, ReadableCommandLineProjectSkipsTheStartDialog) {
   EXPECT_EQ(InputFileName, path);
   EXPECT_EQ(kit::test::MenuState(cmd::Save, 1), 1);
   EXPECT_EQ(kit::test::MenuState(cmd::SaveAs, 1), 1);
-  EXPECT_EQ(kit::test::StatusBarText(3), "");
+  EXPECT_EQ(kit::test::StatusBarText(3), path);
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + path + "]");
+}
+
+TEST_F(AppTest, CommandLineProjectNamedRelativeIsShownByItsFullPath) {
+  // Wrong: "morvane P.WQN" from the project's folder would leave the status
+  // bar's file part empty, or name the file without its folder.
+  ApplyNewProjectDefaults(gProject, "14/12/2026");
+  gView.SelectedResultPlot = 9;
+  ASSERT_TRUE(WriteProjectFile(Path("P.WQN")));
+  gProject = ProjectDataSet{};
+
+  ASSERT_FALSE(Start({"P.WQN"}).exited);
+  for (const auto& m : kit::test::MessageBoxes()) ADD_FAILURE() << m.title << ": " << m.text;
+  EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
+  const std::string full = std::filesystem::absolute("P.WQN").string();
+  EXPECT_EQ(InputFileName, full);
+  EXPECT_EQ(kit::test::StatusBarText(3), full);
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + full + "]");
 }
 
 }  // namespace

@@ -142,4 +142,30 @@ TEST(FormatEditDescriptor, UnreadableDescriptorGivesEmptyText) {
   }
 }
 
+TEST(ShownNumber, AValueThatOutgrowsItsFieldIsWrittenInTheExponentForm) {
+  // Wrong: a shown value too large for its column reads "*******" (the
+  // t-z node table's "ULS fs" of a rock layer in English units).
+  const double inf = std::numeric_limits<double>::infinity();
+  const RealCase cases[] = {
+      {11845.37, "(F7.2)", "1.2E+04"},    // the t-z table in lbs/ft^2
+      {9999.99, "(F7.2)", "9999.99"},     // what fits keeps its form
+      {-11845.37, "(F7.2)", "-1.2E+04"},  // wider where the field holds one digit
+      {-118450.37, "(F8.2)", "-1.2E+05"},
+      {1.0e15, "(F10.1)", "1.0000E+15"},             // the summary strip
+      {123456789012.3, "(F13.1)", " 1.234568E+11"},  // no more than seven digits
+      {2.0883e12, "(F20.3)", "   2088300000000.000"},
+      {16404.2, "(F4.1)", "1.6E+04"},
+      {-5.0e6, "(F5.2)", "-5.0E+06"},
+      {1.0e10, "(ES8.3)", "1.00E+10"},
+      {1.0e10, "(I5)", "10000000000"},
+      {inf, "(F2.1)", "Infinity"},
+      {2.5, "(F6.2)", "  2.50"},
+  };
+  for (const RealCase& c : cases) EXPECT_EQ(ShownNumber(c.value, c.format), c.expected) << c.format;
+  EXPECT_EQ(ShownNumber(123456, "(I3)"), "123456");
+  EXPECT_EQ(ShownNumber(-12, "(I4)"), " -12");
+  EXPECT_EQ(ShownNumber(12, "(F6.1)"), "  12.0");
+  EXPECT_EQ(ShownNumber(1.5, "(X5)"), "");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kit/test_seam.h"
 #include "project/compare.h"
 #include "project/project_commands.h"
+#include "support/unit_words.h"
 
 namespace {
 
@@ -56,6 +57,36 @@ TEST_F(InputLoop, EveryDesignCodeDialogOpensReadsAndCloses) {
     Press(c.dialog, 2);
     EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
     EXPECT_DOUBLE_EQ(gProject.Design.FactoredLoad[1], 120.0);
+  }
+}
+
+// Each load row states its unit once, in the label before its field, in
+// both unit systems.
+TEST_F(InputLoop, DesignCodeLoadRowsStateTheirUnitOnce) {
+  struct Case {
+    int command, dialog;
+    const char* word;
+  };
+  const Case cases[] = {
+      {cmd::WorkingLoad, 168, "Working Load"},  {cmd::Aashto, 169, "Factored Load"},
+      {cmd::Ec7Uk, 164, "Factored Load"},       {cmd::Ec7Others, 167, "Factored Load"},
+      {cmd::As2159, 170, "Factored Load"},      {cmd::Ec7Singapore, 176, "Factored Load"},
+      {cmd::Ec7Malaysia, 192, "Factored Load"},
+  };
+  for (const int units : {kUnitsSI, kUnitsEnglish}) {
+    gProject.Options.UnitSystem = units;
+    const std::string unit = units == kUnitsSI ? "(kN)" : "(tons)";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.dialog) + (units == kUnitsSI ? " SI" : " English"));
+      Menu(c.command);
+      ASSERT_TRUE(kit::test::DialogVisible(c.dialog));
+      EXPECT_EQ(kit::test::FieldText(c.dialog, 1005),
+                std::string(c.word) + " - Compression " + unit);
+      EXPECT_EQ(kit::test::FieldText(c.dialog, 1019), std::string(c.word) + " - Tension " + unit);
+      for (const std::string& row : RowsWithDoubledUnits(kit::test::PlacedLabels(c.dialog)))
+        ADD_FAILURE() << row;
+      Press(c.dialog, 2);
+    }
   }
 }
 

@@ -76,7 +76,7 @@ TEST(SoilModelChoice, MethodPagesRoundTripTheirEntries) {
     ASSERT_NE(c, kNoSoilClass) << m;
     ASSERT_NE(MethodPageOf(m), nullptr) << m;
     EXPECT_EQ(ModelOfMethodEntry(c, MethodEntryOfModel(m)), m);
-    EXPECT_LE(MethodEntryOfModel(m), static_cast<int>(MethodList(c, m).size()));
+    EXPECT_LE(MethodEntryOfModel(m), static_cast<int>(MethodList(c).size()));
   }
   EXPECT_EQ(MethodPageOf(120), nullptr);
   EXPECT_EQ(MethodPageOf(150), nullptr);

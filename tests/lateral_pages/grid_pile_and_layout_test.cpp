@@ -16,7 +16,7 @@ TEST_F(LateralPagesTest, GridPilePageShowsThePileAndSectionType) {
     const char* section;
   };
   const Case cases[] = {{1, 1, "Driven Piles", "Circular Section"},
-                        {2, 3, "Bored Piles", "Octangonal Section"},
+                        {2, 3, "Bored Piles", "Octagonal Section"},
                         {0, 6, "Bored Piles", "User-Defined Section"}};
   for (const Case& c : cases) {
     gProject.Pile.PileType = c.pileType;

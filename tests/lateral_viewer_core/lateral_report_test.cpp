@@ -103,11 +103,11 @@ TEST(LateralReport, SectionTypesWriteTheirNameAndDimensions) {
     std::vector<std::string> lines;  // between the pile type and the blank line
   };
   const std::vector<Case> cases = {
-      {1, {"Section Type:|Circualr Section", "Section Diameter (m):|0.60 "}},
+      {1, {"Section Type:|Circular Section", "Section Diameter (m):|0.60 "}},
       {2,
-       {"Section Type:|Ractangular Section", "Section Width (m):|0.60 ",
+       {"Section Type:|Rectangular Section", "Section Width (m):|0.60 ",
         "Section Height (m):|0.55 "}},
-      {3, {"Section Type:|Octangonal Section", "Section Diameter (m):|0.60 "}},
+      {3, {"Section Type:|Octagonal Section", "Section Diameter (m):|0.60 "}},
       {5,
        {"Section Type:|Pipe Section", "Outside Diameter (m):|0.60 ", "Inside Diameter (m):|0.55 "}},
       {6, {"Section Type:|User Defined Section", "Section width (m):|0.60 "}},
@@ -140,7 +140,7 @@ TEST(LateralReport, HeadConditionAndStiffnessModeChooseTheirLines) {
     bool spring;
   };
   for (const Case& c : {Case{0, "Free Pile Head", false}, Case{1, "Rigid Pile Head", false},
-                        Case{2, "Partialy Restrained", true}, Case{3, "<none>", false}}) {
+                        Case{2, "Partially Restrained", true}, Case{3, "<none>", false}}) {
     Fixture f = FullProject();
     f.l.HeadCondition = c.head;
     const std::vector<std::string> t = Texts(f);

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kit/dialogs.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "support/largest_values.h"
 #include "tables_fixture.h"
 #include "views/core/design_resistances.h"
 
@@ -250,6 +252,33 @@ TEST_F(TablesTest, TablesStayOnTheScreenAndArePicturedAtBothSizes) {
     ShotWindow("lateral_table_" + size, lateral);
     CloseByItsCloseBox(summary);
     CloseByItsCloseBox(lateral);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablesTest, TablesWriteTheLargestValuesTheRulesAdmitWithoutAsterisks) {
+  // Wrong: the summary labelled a row of the longest pile in English units
+  // "*******" (16404.20 ft does not fit "(F7.2)").
+  ThreeLayerProjectAnalysed();
+  for (const int units : {kUnitsSI, kUnitsEnglish}) {
+    for (int code = kWorkingLoad; code <= kEc7Malaysia; ++code) {
+      SCOPED_TRACE(std::to_string(units) + ", code " + std::to_string(code));
+      gProject.Design.DesignCode = code;
+      SetLargestValues(gProject, gResults, units);
+      // The curve tables do not depend on the code.
+      std::vector<int (*)()> tables = {ShowResultsSummaryTable};
+      if (code == kWorkingLoad)
+        tables.insert(tables.end(), {ShowLoadSettlementTable, ShowQwCurveTable});
+      for (int (*show)() : tables) {
+        const int window = show();
+        kit::test::ProcessPending();
+        for (const std::string& s : StarredCells(kEditor, window)) ADD_FAILURE() << s;
+        CloseByItsCloseBox(window);
+      }
+    }
   }
 }
 

@@ -196,8 +196,8 @@ TEST(OlderPlotTexts, TitleAndSubtitleWithTheirNumbers) {
       {800.0, 12.0, kUnitsSI, "(Load = 800.0 kN\r and Settlement = 1.200E+04 mm)"},
       {12.0, 0.47, kUnitsEnglish, "(Load = 12.0 tons\r and Settlement = 0.47 inch)"},
       {12.0, 12.0, kUnitsEnglish, "(Load = 12.0 tons\r and Settlement = 1.200E+01 inch)"},
-      // A load too wide for F8.1: the toolkit's ten asterisks.
-      {1.0e7, 0.5, kUnitsEnglish, "(Load = ********** tons\r and Settlement = 0.50 inch)"},
+      // A load too wide for F8.1: the exponent form.
+      {1.0e7, 0.5, kUnitsEnglish, "(Load = 1.00E+07 tons\r and Settlement = 0.50 inch)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LoadSettlementSubtitle(WorkingLoadText(c.load), PileTopSettlementText(c.top, c.units),

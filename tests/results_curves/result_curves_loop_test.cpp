@@ -14,11 +14,13 @@
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "curves_fixture.h"
+#include "input/core/soil_layer_editing.h"
 #include "kit/graph.h"
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
+#include "project/core/value_rules.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "results/result_dialogs.h"
@@ -53,6 +55,74 @@ TEST_F(CurvesTest, EachDisplayCommandAndItsToolBarTwinOpenTheirDialog) {
     EXPECT_EQ(kit::test::DialogTitle(c.dialog), c.title) << c.command;
     Press(c.dialog, kCloseButton);
     EXPECT_FALSE(kit::test::DialogVisible(c.dialog)) << c.command;
+  }
+}
+
+// Whether a PDF names `title` as its document title: the writer puts it
+// in as plain text or as UTF-16 with a byte-order mark.
+bool PdfTitled(const std::string& pdf, const std::string& title) {
+  std::string wide = "\xFE\xFF";
+  for (char c : title) wide += std::string(1, '\0') + c;
+  for (const std::string& t : {title, wide})
+    if (pdf.find("/Title (" + t + ")") != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(CurvesTest, EachCurvePrintIsTitledByItsPlot) {
+  // Wrong: the t-z curves printed under the title "P-Y Curve Plot", which
+  // names the lateral curves this program's Display menu does not show.
+  NewProjectAnalysed();
+  struct Print {
+    int command, dialog, holder, button;  // holder: the dialog or page of the button
+    const char* title;
+  };
+  const Print cases[] = {
+      {40030, 103, 179, 1197, "T-Z Curve Plot"},
+      {40036, 143, 182, 1229, "Q-W Curve Plot"},
+      {40062, 144, 144, 1183, "Pile Settlement Curve Plot"},
+      {40046, 145, 145, 1301, "Axial Load Transfer Plot"},
+  };
+  for (const Print& c : cases) {
+    SCOPED_TRACE(c.title);
+    Menu(c.command);
+    const std::string pdf = Path(std::to_string(c.dialog) + ".pdf");
+    kit::test::AnswerNextPrintDialog(true, pdf);
+    Press(c.holder, c.button);
+    const std::string text = FileText(pdf);
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(PdfTitled(text, c.title));
+    EXPECT_FALSE(PdfTitled(text, "P-Y Curve Plot"));
+    Press(c.dialog, kCloseButton);
+  }
+}
+
+TEST_F(CurvesTest, RockShaftResistanceInEnglishUnitsShowsWholeInTheNodeTable) {
+  // Wrong: in English units the node table's "ULS fs (lbs/ft^2)" read
+  // "*******" along a rock layer of UCS 8 MPa. General rock with its
+  // default factors gives 0.63 * 101.3 * (8000 / 101.3)^0.5 = 567.1 kPa,
+  // which is 11845 lbs/ft^2.
+  StartWithNewProject();
+  kit::test::AnswerMessageBoxes({1, 1});
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  gProject.Pile.PileType = kBoredPile;
+  SoilLayerTable& soil = gProject.Soil;
+  ResetLayerForPileType(soil, 1, kBoredPile, kUnitsEnglish);
+  ASSERT_TRUE(SetSoilTypeDefaults(soil, 2, kRock, kBoredPile, kUnitsEnglish));
+  soil.LayerParams(2, 2) = 8.0 * UnitFactor(UnitFamily::RockStrength, kUnitsEnglish);
+  const double length = gProject.Pile.SettlementPileLength;
+  soil.LayerThk[1] = 0.845 * length;  // nodes 86 to 101 in the rock
+  soil.LayerThk[2] = length;
+  RunAnalysisAndCloseReport();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  Menu(cmd::TzCurvePlot);
+  ASSERT_EQ(gProject.Options.PileLNE, 100);
+  EXPECT_EQ(kit::test::GridHeading(kTzCurvesDialog, kTzNodeGrid, 5), "ULS fs (lbs/ft^2)");
+  for (int r = 86; r <= 101; ++r) {
+    const double fs = gResults.Capacity.UnitShaftResult[r];
+    EXPECT_NEAR(fs, 11845.0, 1.0) << r;
+    EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, kTzNodeGrid, 5, r), Fixed(fs, "(F10.2)"))
+        << r;
   }
 }
 
@@ -522,7 +592,7 @@ TEST_F(CurvesTest, NodeRowsNameTheirLayersCurveFamilyDeepNodesTheLastLayers) {
     EXPECT_EQ(kit::test::GridCellBackground(kTzCurvesDialog, 1065, 2, r),
               gProject.Soil.LayerColour[layer])
         << r;
-    EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, 1065, 3, r), Fixed(depth, "(F7.2)")) << r;
+    EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, 1065, 3, r), Fixed(depth, "(F10.2)")) << r;
     EXPECT_EQ(kit::test::GridCellText(kTzCurvesDialog, 1065, 2, r), std::to_string(r));
   }
   EXPECT_FALSE(TzCurveFamilyText(gProject.Soil.AnalysisModel[2]).empty());

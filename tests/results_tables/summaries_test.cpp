@@ -39,7 +39,7 @@ TEST(PileSummary, EachSectionShowsOnlyItsOwnDimensions) {
        kDrivenPile,
        kOctagonal,
        {0.45, 0, 0, 0},
-       {{2, "Octangonal Section"}, {4, "0.450"}}},
+       {{2, "Octagonal Section"}, {4, "0.450"}}},
       {"H",
        kDrivenPile,
        kHSection,

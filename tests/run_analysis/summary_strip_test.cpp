@@ -114,13 +114,14 @@ TEST_F(SummaryStrip, UkAnnexShowsBothCombinationsInsteadOfTheSmallerOf) {
             "of 25.0  m");
 }
 
-TEST_F(SummaryStrip, ValueTooLargeShowsAsteriskAndLongTextIsCutAt512) {
-  // An oversized value must show as overflowed, never as a wrong number; the
-  // text must never run past the strip's 512 characters.
+TEST_F(SummaryStrip, ValueTooLargeShowsInTheExponentFormAndLongTextIsCutAt512) {
+  // An oversized value must show in the exponent form, never as a wrong
+  // number nor as a row of asterisks; the text must never run past the
+  // strip's 512 characters.
   Factors(kAs2159, 0.0, {0.5, 0.5, 0.5});
   gResults.Capacity.ShaftCapacity[101] = 1e12;
   const std::string text = ResultsSummaryText();
-  EXPECT_NE(text.find("=  **********  kN"), std::string::npos) << text;
+  EXPECT_NE(text.find("=  5.0000E+11  kN"), std::string::npos) << text;
 
   Factors(kEc7UkAnnex, 1e-9, {1.0, 1.3, 1.0, 1.0, 1.3, 1.6, 1.3, 1.3});
   gProject.Options.UnitSystem = kUnitsEnglish;

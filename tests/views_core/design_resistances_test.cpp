@@ -166,7 +166,7 @@ TEST(DesignQuantityTitle, EveryCodeTitlesEachOfItsQuantities) {
     int k;
     const char* title;
   } const cases[] = {
-      {kWorkingLoad, 11, 6, "Allowable Pile Capacity - Qa1=(Qs+Qb)/Fst"},
+      {kWorkingLoad, 11, 6, "Allowable Pile Capacity - Qa1=(Qs+Qb)/Ft"},
       {kAashto, 11, 8, "Factored Axial Resistance - Rr"},
       {kEc7UkAnnex, 12, 12, "Design Tension Resistance for DA1-C2 - Rtd"},
       {kEc7Others, 11, 11, "Design Tension Resistance for DA1 - Rtd"},

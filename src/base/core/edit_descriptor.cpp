@@ -2,6 +2,7 @@
 // toolkit and by the computations that write reports.
 #include "base/core/edit_descriptor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -260,6 +261,31 @@ std::string FormatEditDescriptorRepeat(const int* values, int count, const std::
 }
 
 void SetFieldOverflowReport(FieldOverflowReport report) { gReport = report; }
+
+std::string ShownNumber(double value, const std::string& format) {
+  const Descriptor d = Parse(format);
+  std::string field = FormatReal(value, d);
+  if (field.find('*') == std::string::npos) return field;
+  if (!std::isfinite(value)) return FormatNonFinite(value, 0);
+  if (d.kind == Kind::I) {
+    const double t = std::trunc(value);
+    if (t > -9.2e18 && t < 9.2e18)
+      return FormatInteger(static_cast<long long>(t), Descriptor{Kind::I, 1, 0});
+  }
+  // d.ddddE+dd takes six characters and the digits after the point.
+  const int sign = std::signbit(value) ? 1 : 0;
+  const Descriptor e{Kind::ES, 1, 0, std::clamp(d.width - 6 - sign, 1, 6)};
+  const std::string body = FormatExponential(value, e);
+  return static_cast<int>(body.size()) <= d.width ? Justify(body, d.width) : body;
+}
+
+std::string ShownNumber(int value, const std::string& format) {
+  const Descriptor d = Parse(format);
+  if (d.kind != Kind::I) return ShownNumber(static_cast<double>(value), format);
+  const std::string field = FormatInteger(value, d);
+  if (field.find('*') == std::string::npos) return field;
+  return FormatInteger(value, Descriptor{Kind::I, 1, 0});
+}
 
 std::string IntegerText(int value, const std::string& format) {
   return ToolkitField(FormatEditDescriptor(value, format), "IntegerToString", std::to_string(value),

@@ -31,6 +31,15 @@ std::string IntegerText(int value, const std::string& format);
 std::string DoubleText(double value, const std::string& format);
 std::string RealText(float value, const std::string& format);
 
+// A number as a table, a dialog field, a picture or a summary shows it: by
+// the descriptor where it fits. A real that outgrows its field is written
+// in the exponent form, "1.2346E+10" in a field of ten, as many digits as
+// the field holds (up to seven significant), and wider than the field only
+// where it holds less than two; an integer that outgrows its field is
+// written with all its digits. No value shows as asterisks.
+std::string ShownNumber(double value, const std::string& format);
+std::string ShownNumber(int value, const std::string& format);
+
 // Where a field that does not fit is reported (the toolkit sends it to the
 // trace file); none by default.
 using FieldOverflowReport = void (*)(const std::string& line);

@@ -41,7 +41,7 @@ const std::vector<FactorField> kAnnexFields = {R(1414, 1), R(1417, 2), R(1415, 3
                                                L(1424, 1), L(1423, 2), M()};
 
 const DesignCodeForm kForms[7] = {
-    {cmd::WorkingLoad, kWorkingLoadDialog, 1305, kStateWorkingLoad, 0, false, "Working Load", false,
+    {cmd::WorkingLoad, kWorkingLoadDialog, 1305, kStateWorkingLoad, 0, false, "Working Load",
      kFourFactorsAndLoads},
     {cmd::Aashto,
      kAashtoDialog,
@@ -50,7 +50,6 @@ const DesignCodeForm kForms[7] = {
      0,
      false,
      "Factored Load",
-     false,
      {R(1414, 1), R(1417, 2), R(1415, 3), L(1424, 1), L(1423, 2)}},
     {cmd::Ec7Uk,
      kEc7UkDialog,
@@ -59,10 +58,9 @@ const DesignCodeForm kForms[7] = {
      0,
      true,
      "Factored Load",
-     true,
      {R(1414, 1), R(1417, 2), R(1415, 3), R(1416, 4), R(1418, 5), R(1421, 6), R(1419, 7),
       R(1420, 8), L(1424, 1), L(1423, 2), L(1426, 3), L(1425, 4), M()}},
-    {cmd::Ec7Others, kEc7OthersDialog, 1306, kStateEc7Others, 0, false, "Factored Load", true,
+    {cmd::Ec7Others, kEc7OthersDialog, 1306, kStateEc7Others, 0, false, "Factored Load",
      kAnnexFields},
     // AS 2159: the second field holds the tension factor.
     {cmd::As2159,
@@ -72,12 +70,11 @@ const DesignCodeForm kForms[7] = {
      0,
      false,
      "Factored Load",
-     false,
      {R(1414, 1), R(1415, 2), L(1424, 1), L(1423, 2)}},
     {cmd::Ec7Singapore, kEc7SingaporeDialog, 1387, kStateEc7Singapore, 1382, true, "Factored Load",
-     true, kAnnexFields},
+     kAnnexFields},
     {cmd::Ec7Malaysia, kEc7MalaysiaDialog, 1488, kStateEc7Malaysia, 1489, true, "Factored Load",
-     true, kAnnexFields},
+     kAnnexFields},
 };
 
 }  // namespace

@@ -33,8 +33,9 @@ struct DesignCodeForm {
   DialogStateKind dialogState;
   int slsCheckBox;       // 0: none
   bool factorsReadOnly;  // the annex dialogs show their factors only
-  const char* loadWord;  // "Working Load" or "Factored Load"
-  bool unitLabels;       // (kN)/(tons) labels beside the loads
+  // "Working Load" or "Factored Load"; the load labels end in the unit,
+  // which no other label of the row repeats.
+  const char* loadWord;
   std::vector<FactorField> fields;
 };
 // The form of a code; nullptr outside 1..7.

@@ -77,17 +77,13 @@ int ModelOfMethodEntry(SoilClass c, int entry) {
   return m->methods[static_cast<std::size_t>(entry - 1)];
 }
 
-std::vector<std::string> MethodList(SoilClass c, int model) {
+std::vector<std::string> MethodList(SoilClass c) {
   switch (c) {
     case kDrivenClay:
       return {"API Method", "USACE Method", "ICP Method", "User Defined"};
     case kDrivenSand:
-      return {"API Method",
-              "USACE Method",
-              "ICP Method",
-              "Fugro Method",
-              model == kUserDrivenSand ? "UWA Methos" : "UWA Method",
-              "User Defined"};
+      return {"API Method",   "USACE Method", "ICP Method",
+              "Fugro Method", "UWA Method",   "User Defined"};
     case kBoredClay:
       return {"FHWA Method", "User Defined"};
     case kBoredSand:

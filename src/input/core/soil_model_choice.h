@@ -28,7 +28,5 @@ int MethodEntryOfModel(int model);
 // Model behind a method entry of a class (0 when the entry is not listed).
 int ModelOfMethodEntry(SoilClass c, int entry);
 
-// Entries of the method combo of a class, as the combo shows them. The
-// user-defined sand page of a driven pile keeps its own spelling of the
-// fifth entry.
-std::vector<std::string> MethodList(SoilClass c, int model = 0);
+// Entries of the method combo of a class, as the combo shows them.
+std::vector<std::string> MethodList(SoilClass c);

@@ -36,7 +36,9 @@ std::vector<std::string> LoadSettlementSummaryLines(const SettlementResults& s, 
   // In uplift the pile's weight resists with the shaft; the base does not.
   const double capacity = loadingType == kCompression ? s.ShaftUltimate + s.BaseUltimate
                                                       : s.ShaftUltimate + s.PileWeight;
-  auto value = [](double v) { return RealText(static_cast<float>(v), "(F10.1)"); };
+  auto value = [](double v) {
+    return ShownNumber(static_cast<double>(static_cast<float>(v)), "(F10.1)");
+  };
   const std::string force = unitSystem == kUnitsSI ? "(kN)" : "(tons)";
   return {
       TrimRight("Ultimate Axial Pile Capacity " + force + "           = " + value(capacity)),

@@ -9,9 +9,9 @@
 
 namespace {
 
-std::string Real(double value, const char* format) { return Trim(DoubleText(value, format)); }
+std::string Real(double value, const char* format) { return Trim(ShownNumber(value, format)); }
 
-std::string Whole(int value, const char* format) { return Trim(IntegerText(value, format)); }
+std::string Whole(int value, const char* format) { return Trim(ShownNumber(value, format)); }
 
 // --- pile summary ------------------------------------------------------------
 
@@ -35,9 +35,9 @@ constexpr std::array<PileRowLabel, kPileSummaryRows> kPileRowLabels = {{
     {"Pile Material Stiffness (kPa)", "Pile Material Stiffness (lbs/in^2)"},
 }};
 
-constexpr std::array<const char*, 6> kSectionNames = {"Circular Section",   "Rectangular Section",
-                                                      "Octangonal Section", "H Section",
-                                                      "Pipe Section",       "User Defined Section"};
+constexpr std::array<const char*, 6> kSectionNames = {"Circular Section",  "Rectangular Section",
+                                                      "Octagonal Section", "H Section",
+                                                      "Pipe Section",      "User Defined Section"};
 
 // --- soil summary --------------------------------------------------------------
 

@@ -269,9 +269,7 @@ void ShowDiagram(std::function<void()> draw) {
 
 }  // namespace
 
-std::string ShortPileNumberText(double value) {
-  return Trim(FormatEditDescriptor(value, "(F12.2)"));
-}
+std::string ShortPileNumberText(double value) { return Trim(ShownNumber(value, "(F12.2)")); }
 
 void DrawLateralShortPileSketch() {
   if (ShownDiagram()) {

@@ -138,15 +138,15 @@ void SectionLines(Writer& w, const PileData& pile) {
   std::vector<Dimension> dims;
   switch (pile.SectionType) {
     case kCircular:
-      name = "Circualr Section";
+      name = "Circular Section";
       dims = {{"Section Diameter (m):", 1}};
       break;
     case kRectangular:
-      name = "Ractangular Section";
+      name = "Rectangular Section";
       dims = {{"Section Width (m):", 1}, {"Section Height (m):", 2}};
       break;
     case kOctagonal:
-      name = "Octangonal Section";
+      name = "Octagonal Section";
       dims = {{"Section Diameter (m):", 1}};
       break;
     case kHSection:
@@ -222,7 +222,7 @@ void PileInputSection(Writer& w, const ProjectDataSet& p, const LateralInput& la
       w.Item("Pile Head Boundary Condition:", "Rigid Pile Head");
       break;
     case kPartiallyRestrainedHead:
-      w.Item("Pile Head Boundary Condition:", "Partialy Restrained");
+      w.Item("Pile Head Boundary Condition:", "Partially Restrained");
       w.Item("Rotational Spring (kN.m/rad):", Number(lateral.RotationalSpring, "(F10.2)"));
       break;
     default:

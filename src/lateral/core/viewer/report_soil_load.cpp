@@ -177,7 +177,7 @@ void LoadSection(Writer& w, const ProjectDataSet& project, const LateralInput& l
   if (lateral.DistributedLoadOption == kOptionDefault) {
     w.Item("Distributed load along the pile shaft:", "No");
   } else {
-    w.Item("Distributed load along the piel shaft:", "Yes");
+    w.Item("Distributed load along the pile shaft:", "Yes");
     const int rows = std::clamp(lateral.DistributedLoadCount, 0, kMaxLateralNodes);
     w.Item("Number of Distributed Load Points:", Number(rows, "(I4)"));
     // Row k shows entry k of the columns, as the table is read row by row.

@@ -48,7 +48,7 @@ OlderPlotRange RangeOf(const float* x, const float* y, int n, bool xByMagnitude)
 std::string Force(int unitSystem) { return unitSystem == kUnitsSI ? "(kN)" : "(tons)"; }
 
 std::string Labelled(const std::string& label, double value) {
-  return TrimRight(label + RealText(static_cast<float>(value), "(F10.1)"));
+  return TrimRight(label + ShownNumber(static_cast<double>(static_cast<float>(value)), "(F10.1)"));
 }
 
 }  // namespace
@@ -122,6 +122,6 @@ std::string LoadSettlementSubtitle(const std::string& loadText, const std::strin
          (si ? " mm)" : " inch)");
 }
 
-std::string WorkingLoadText(double axialLoad) { return Trim(DoubleText(axialLoad, "(F8.1)")); }
+std::string WorkingLoadText(double axialLoad) { return Trim(ShownNumber(axialLoad, "(F8.1)")); }
 
 std::string OlderTzNodeLabel(int node) { return TrimRight(IntegerText(node, "(I3)")); }

@@ -136,7 +136,7 @@ ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& 
                            DesignQuantity(d, kDesignCompression, 0.0, 0.0, Qb),
                            DesignQuantity(d, kDesignCompression, 0.0, Qs, Qb)};
     for (int i = 0; i < 8; ++i) t.columns[static_cast<std::size_t>(i)].values.push_back(row[i]);
-    t.rowLabels.push_back(TrimRight(DoubleText(length, "(F7.2)")));
+    t.rowLabels.push_back(TrimRight(ShownNumber(length, "(F7.2)")));
     t.rowColours.push_back(LayerColourAtToe(p.Soil, p.Pile.DBGS, length));
   }
   return t;
