@@ -13,6 +13,7 @@
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
+#include "input/core/options_rules.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
@@ -165,7 +166,10 @@ void OnDowndragTicks() {
   for (int i = 1; i <= rows; ++i) {
     int on = 0;
     kit::WGridGetCellCheckBox(kDowndragGrid, kDowndragTickColumn, i, on);
-    gProject.Soil.NSFFlag[i] = on == 1 ? 1 : 0;
+    // What goes with a tick follows it at once; a row whose tick is as
+    // stored keeps its layer as it is.
+    SoilLayerTable& s = gProject.Soil;
+    StoreDowndrag(s, i, on, s.DowndragForce[i], gProject.Options.UnitSystem);
     if (on == 1) {
       kit::WGridPutCellString(kDowndragGrid, kDowndragShownColumn, i, "  Yes");
       kit::WGridStateCell(kDowndragGrid, kDowndragForceColumn, i, kit::kEnabled);

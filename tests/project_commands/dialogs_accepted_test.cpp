@@ -18,10 +18,12 @@
 #include "input/soil_layer_ids.h"
 #include "layered_projects.h"
 #include "project/core/project_file_format.h"
+#include "project/compare.h"
 #include "project/core/project_record.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
+#include "views/core/profile_geometry.h"
 #include "views/views_ids.h"
 
 namespace {
@@ -56,15 +58,9 @@ class RecordFields : public RecordVisitorDefaults {
     AddReal(rule.code, value);
     if (mirror != nullptr) AddReal(rule.mirrorCode, *mirror);
   }
-  // Reals agree to 1e-12 of their size: a default the dialogs derive again
-  // from the English input may differ from its converted twin in the last
-  // bits, while a value rounded to the digits a field shows, or kept in
-  // single precision, differs by far more.
-  static bool Same(const Field& a, const Field& b) {
-    if (!a.real || !b.real) return a.text == b.text;
-    return std::fabs(a.number - b.number) <=
-           1e-12 * std::max(std::fabs(a.number), std::fabs(b.number));
-  }
+  // Bit for bit: an untouched field gives back the very value it was
+  // filled with, and no page stores a proposal of its own over it.
+  static bool Same(const Field& a, const Field& b) { return a.text == b.text; }
 
  private:
   void AddReal(int code, double v) {
@@ -76,26 +72,26 @@ class RecordFields : public RecordVisitorDefaults {
 
 class DialogsAccepted : public LayeredProjectLoop {
  protected:
-  // The English project, run, as every comparison's reference. The
-  // project is first taken through every dialog in SI, so that it holds
-  // what the program itself stores (the defaults its dialogs derive).
-  void MakeEnglishProject(int pileType, const std::vector<Layer>& layers, int settlementMethod,
-                          int designCode) {
+  // The project opened from its file, in the unit system asked for, run,
+  // as every comparison's reference: what the file holds, not what the
+  // dialogs would make of it.
+  void MakeProject(int pileType, const std::vector<Layer>& layers, int settlementMethod,
+                   int designCode, int unitSystem) {
     OpenProjectOf(pileType, layers, settlementMethod, designCode);
-    checking_ = false;
-    AcceptEveryDialog();
-    checking_ = true;
-    Menu(cmd::EnglishUnits);
-    ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    if (unitSystem == kUnitsEnglish) {
+      Menu(cmd::EnglishUnits);
+      ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    }
+    RunAndRemember();
+  }
+  void RunAndRemember() {
     Run();
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
     Remember();
   }
 
-  // Before the checks start nothing is compared, so the reference is only
-  // taken once they do.
   void Remember() {
-    if (!checking_) return;
     reference_ = Fields();
     referenceBytes_ = ResultBytes();
   }
@@ -118,7 +114,6 @@ class DialogsAccepted : public LayeredProjectLoop {
   // The record as remembered, field by field; then the whole file with its
   // stored results (bit for bit: a run of the same input gives the same).
   void ExpectUnchanged(const std::string& after, bool withResults = true) {
-    if (!checking_) return;
     auto now = Fields();
     ASSERT_EQ(now.size(), reference_.size()) << after;
     int reported = 0;
@@ -131,12 +126,17 @@ class DialogsAccepted : public LayeredProjectLoop {
     std::string bytes = ResultBytes();
     if (reported == 0 && withResults) {
       EXPECT_TRUE(bytes == referenceBytes_) << after << ": stored results";
+      // Still shown, and the project still equals its file.
+      EXPECT_EQ(gResults.Capacity.ResultsShown, 1) << after;
+      EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0) << after;
     }
     // A fault is reported once, where it happens: what was just read
-    // becomes the reference, without walking the record again.
+    // becomes the reference, without walking the record again; results
+    // let go are made again, so that each later step is judged alone.
     reference_ = std::move(now);
     referenceBytes_ = std::move(bytes);
     EXPECT_TRUE(kit::test::MessageBoxes().empty()) << after << ": " << LastMessage();
+    if (withResults && gResults.Capacity.ResultsShown != 1) RunAndRemember();
   }
 
   // Opens the dialog by its command, presses each button in turn, then
@@ -165,7 +165,6 @@ class DialogsAccepted : public LayeredProjectLoop {
   // Every label the dialog shows in full: a unit in English is longer
   // than its SI twin.
   void ExpectLabelsWhole(int dialog) const {
-    if (!checking_) return;
     for (const std::string& text : kit::test::CutLabels(dialog))
       ADD_FAILURE() << "dialog " << dialog << " cuts its label \"" << text << "\"";
   }
@@ -241,7 +240,10 @@ class DialogsAccepted : public LayeredProjectLoop {
       Tab(kAnalysisResultsDialog, kResultsTab, kResultsTablePage);
       Tab(kAnalysisResultsDialog, kResultsTab, kResultsPlotPage);
     });
-    AcceptByCommand(cmd::TzCurvePlot, kTzCurvesDialog, {1373, 1374, 1194, 1199}, [this] {
+    // Plot/Update as shown first: ticking or clearing every node is the
+    // user's change of the selection, which the buttons after it leave
+    // unapplied.
+    AcceptByCommand(cmd::TzCurvePlot, kTzCurvesDialog, {1194, 1373, 1374, 1199}, [this] {
       Tab(kTzCurvesDialog, kTzTab, kTzCurvesGridPage);
       Tab(kTzCurvesDialog, kTzTab, kTzPlotPage);
     });
@@ -253,18 +255,64 @@ class DialogsAccepted : public LayeredProjectLoop {
     AcceptByCommand(cmd::SoilLayerSummary, kSoilSummaryDialog, {});
   }
 
-  bool checking_ = true;
   std::vector<RecordFields::Field> reference_;
   std::string referenceBytes_;
 };
 
 TEST_F(DialogsAccepted, DrivenPileEveryModelAndStrengthInput) {
-  MakeEnglishProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kWorkingLoad);
+  MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kWorkingLoad, kUnitsEnglish);
   AcceptEveryDialog();
 }
 
 TEST_F(DialogsAccepted, BoredPileWithFlemingsMethod) {
-  MakeEnglishProject(kBoredPile, kBoredLayers, kFlemingMethod, kEc7UkAnnex);
+  MakeProject(kBoredPile, kBoredLayers, kFlemingMethod, kEc7UkAnnex, kUnitsEnglish);
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, DrivenPileOpenedFromItsFileInSI) {
+  MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kAashto, kUnitsSI);
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, BoredPileOpenedFromItsFileInSI) {
+  MakeProject(kBoredPile, kBoredLayers, kLoadTransferMethod, kAs2159, kUnitsSI);
+  AcceptEveryDialog();
+}
+
+// A new project, run, and each of its layers opened by a double click on
+// the profile and accepted untouched: its own defaults stay as they are
+// (an Er-m of 4.8E+05, a beta held as 1.2 in single precision), and so do
+// its results.
+TEST_F(DialogsAccepted, NewProjectLayersOpenedByDoubleClick) {
+  StartWithNewProject();
+  RunAndRemember();
+  for (int k : {2, 1}) {
+    const ProfileFrame f = ComputeProfileFrame(gProject);
+    const BandEdges e = LayerBandEdges(gProject, f, k);
+    kit::KitSelectWindow(kProfileView);
+    kit::IGrSelect(kit::TargetWindow);
+    int px = 0, py = 0;
+    kit::test::UserToPixel(-30.0, 0.5 * (e.top + e.bottom), px, py);
+    kit::test::DoubleClickAt(kProfileView, px, py);
+    ASSERT_FALSE(Continue().exited);
+    ASSERT_TRUE(kit::test::DialogVisible(kSoilDialog));
+    ASSERT_EQ(gView.CurrentLayer, k);
+    Press(kSoilDialog, kSoilOk);
+    ExpectUnchanged("layer " + std::to_string(k) + " opened by a double click, OK");
+  }
+}
+
+TEST_F(DialogsAccepted, NewProjectEveryDialog) {
+  StartWithNewProject();
+  RunAndRemember();
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, NewProjectInEnglishUnitsEveryDialog) {
+  StartWithNewProject();
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  RunAndRemember();
   AcceptEveryDialog();
 }
 
