@@ -3,8 +3,6 @@
 // must leave the project record exactly as it was: a field that shows
 // fewer digits than it holds, or converts on the way in or out, would
 // round or convert the user's values without a word.
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -17,8 +15,8 @@
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "layered_projects.h"
-#include "project/core/project_file_format.h"
 #include "project/compare.h"
+#include "project/core/project_file_format.h"
 #include "project/core/project_record.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
@@ -75,9 +73,19 @@ class DialogsAccepted : public LayeredProjectLoop {
   // The project opened from its file, in the unit system asked for, run,
   // as every comparison's reference: what the file holds, not what the
   // dialogs would make of it.
+  // `foreign`, when given, changes the project before it is written and
+  // opened once more: values the program's own pages would not store.
   void MakeProject(int pileType, const std::vector<Layer>& layers, int settlementMethod,
-                   int designCode, int unitSystem) {
+                   int designCode, int unitSystem,
+                   const std::function<void(SoilLayerTable&)>& foreign = {}) {
     OpenProjectOf(pileType, layers, settlementMethod, designCode);
+    if (foreign) {
+      foreign(gProject.Soil);
+      ASSERT_TRUE(WriteProjectFile(InputFileName));
+      kit::test::AnswerFileDialog(InputFileName);
+      Menu(cmd::Open);
+      ASSERT_TRUE(kit::test::MessageBoxes().empty()) << LastMessage();
+    }
     if (unitSystem == kUnitsEnglish) {
       Menu(cmd::EnglishUnits);
       ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
@@ -94,6 +102,7 @@ class DialogsAccepted : public LayeredProjectLoop {
   void Remember() {
     reference_ = Fields();
     referenceBytes_ = ResultBytes();
+    messagesSeen_ = kit::test::MessageBoxes().size();
   }
 
   static std::vector<RecordFields::Field> Fields() {
@@ -135,7 +144,8 @@ class DialogsAccepted : public LayeredProjectLoop {
     // let go are made again, so that each later step is judged alone.
     reference_ = std::move(now);
     referenceBytes_ = std::move(bytes);
-    EXPECT_TRUE(kit::test::MessageBoxes().empty()) << after << ": " << LastMessage();
+    EXPECT_EQ(kit::test::MessageBoxes().size(), messagesSeen_) << after << ": " << LastMessage();
+    messagesSeen_ = kit::test::MessageBoxes().size();
     if (withResults && gResults.Capacity.ResultsShown != 1) RunAndRemember();
   }
 
@@ -257,7 +267,22 @@ class DialogsAccepted : public LayeredProjectLoop {
 
   std::vector<RecordFields::Field> reference_;
   std::string referenceBytes_;
+  std::size_t messagesSeen_ = 0;
 };
+
+// Layers as a file may hold them and no page of the program would store
+// them: an increment kept under a ticked "Set to Default Value", limits
+// other than the defaults under a ticked "Maximum Resistance (Default)",
+// a layer with downdrag whose limits were never cleared. (The null layers
+// hold curve options, flags and limits, and the first three layers a
+// downdrag force under a clear box, in every layered project.)
+void HoldWhatNoPageProposes(SoilLayerTable& s) {
+  s.DefaultStrength[3] = 1;  // its increment of 2 stays
+  s.MaxFs[4] = 1000.0;
+  s.MaxFb[4] = 90000.0;
+  s.NSFFlag[5] = 1;
+  s.DowndragForce[5] = 20.0;
+}
 
 TEST_F(DialogsAccepted, DrivenPileEveryModelAndStrengthInput) {
   MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kWorkingLoad, kUnitsEnglish);
@@ -270,12 +295,14 @@ TEST_F(DialogsAccepted, BoredPileWithFlemingsMethod) {
 }
 
 TEST_F(DialogsAccepted, DrivenPileOpenedFromItsFileInSI) {
-  MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kAashto, kUnitsSI);
+  MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kAashto, kUnitsSI,
+              HoldWhatNoPageProposes);
   AcceptEveryDialog();
 }
 
 TEST_F(DialogsAccepted, BoredPileOpenedFromItsFileInSI) {
-  MakeProject(kBoredPile, kBoredLayers, kLoadTransferMethod, kAs2159, kUnitsSI);
+  MakeProject(kBoredPile, kBoredLayers, kLoadTransferMethod, kAs2159, kUnitsSI,
+              HoldWhatNoPageProposes);
   AcceptEveryDialog();
 }
 
@@ -304,6 +331,20 @@ TEST_F(DialogsAccepted, NewProjectLayersOpenedByDoubleClick) {
 
 TEST_F(DialogsAccepted, NewProjectEveryDialog) {
   StartWithNewProject();
+  RunAndRemember();
+  AcceptEveryDialog();
+}
+
+// A change of the pile type gives every layer the limits of 1000 and
+// 90000 kPa under a ticked "Maximum Resistance (Default)"; the pages show
+// and keep them.
+TEST_F(DialogsAccepted, NewProjectMadeDrivenEveryDialog) {
+  StartWithNewProject();
+  kit::test::AnswerMessageBoxes({1});  // the rock layer made clay is named
+  kit::test::ChooseEntry(kPileInputPage, 1124, 1);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(gProject.Pile.PileType, kDrivenPile);
+  ASSERT_EQ(gProject.Soil.MaxFs[1], 1000.0);
   RunAndRemember();
   AcceptEveryDialog();
 }
