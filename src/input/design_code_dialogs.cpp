@@ -19,12 +19,6 @@ constexpr int kCompressionLabel2 = 1009;
 constexpr int kTensionLabel2 = 1044;
 constexpr int kUnitLabels[4] = {1319, 1320, 1321, 1322};
 
-std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
-  if (!f.factor) return "(F10.2)";
-  return form.dialog == kWorkingLoadDialog && f.slot == FactorSlot::Resistance ? "(F5.2)"
-                                                                               : "(F6.2)";
-}
-
 // A factor field takes what its code can compute with: where the code
 // divides by its factors, 0.01 or more, and the refusal says so.
 const ValueRule& FieldRule(int code, const FactorField& f) {
@@ -104,7 +98,7 @@ void ReadDesignCodeDialog() {
   kit::WDialogSelect(form->dialog);
   for (const FactorField& f : form->fields) {
     double value = FactorValue(gProject.Design, f);
-    KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
+    KeepOrReadDouble(f.field, value);
     StoreFactor(gProject.Design, f, value);
   }
 }

@@ -46,7 +46,6 @@ constexpr int kLoadingCombo = 1069;
 constexpr int kDiameterLabel = 1355;
 constexpr int kDiameterField = 1061;
 constexpr int kPileLengthLabel = 1380;
-constexpr int kPileLengthField = 1084;
 constexpr int kOtherDimensionFields[] = {1363, 1063, 1383, 1064, 1386, 1067};
 
 // Controls of the option dialog (104).
@@ -120,7 +119,8 @@ void OnPileTypeChoice() {
   for (int field : kOtherDimensionFields) kit::WDialogFieldState(field, kit::kHidden);
   kit::WDialogPutString(kDiameterLabel, ByUnits("Diameter, D (m)", "Diameter, D (in)"));
   kit::WDialogPutString(kPileLengthLabel, ByUnits("Pile Length, L (m)", "Pile Length, L (ft)"));
-  kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
+  ProposeSettlementPileLength();
+  kit::WDialogSelect(kPileInputPage);
   kit::WDialogPutDouble(kDiameterField, gProject.Pile.SectionDim[1]);
   DrawSectionSketchCircular();
   // The annex codes give driven and bored piles different factors.
