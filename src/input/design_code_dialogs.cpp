@@ -18,12 +18,6 @@ constexpr int kTensionLabel = 1019;
 constexpr int kCompressionLabel2 = 1009;
 constexpr int kTensionLabel2 = 1044;
 
-std::string FieldFormat(const DesignCodeForm& form, const FactorField& f) {
-  if (!f.factor) return "(F10.2)";
-  return form.dialog == kWorkingLoadDialog && f.slot == FactorSlot::Resistance ? "(F5.2)"
-                                                                               : "(F6.2)";
-}
-
 // A factor field takes the rule of what its code does with the slot: a
 // factor that multiplies 0 to 1, one that divides 1 to 100.
 const ValueRule& FieldRule(int code, const FactorField& f) {
@@ -95,7 +89,7 @@ void ReadDesignCodeDialog() {
   kit::WDialogSelect(form->dialog);
   for (const FactorField& f : form->fields) {
     double value = FactorValue(gProject.Design, f);
-    KeepOrReadDouble(f.field, value, FieldFormat(*form, f));
+    KeepOrReadDouble(f.field, value);
     StoreFactor(gProject.Design, f, value);
   }
 }

@@ -13,6 +13,7 @@
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
+#include "input/core/options_rules.h"
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
@@ -45,7 +46,6 @@ constexpr int kLoadingCombo = 1069;
 constexpr int kDiameterLabel = 1355;
 constexpr int kDiameterField = kSectionDimFields[0];
 constexpr int kPileLengthLabel = 1380;
-constexpr int kPileLengthField = kSettlementPileLengthField;
 constexpr int kOtherDimensionFields[] = {1363, kSectionDimFields[1], 1383, kSectionDimFields[2],
                                          1386, kSectionDimFields[3]};
 
@@ -120,7 +120,8 @@ void OnPileTypeChoice() {
   for (int field : kOtherDimensionFields) kit::WDialogFieldState(field, kit::kHidden);
   kit::WDialogPutString(kDiameterLabel, ByUnits("Diameter, D (m)", "Diameter, D (in)"));
   kit::WDialogPutString(kPileLengthLabel, ByUnits("Pile Length, L (m)", "Pile Length, L (ft)"));
-  kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
+  ProposeSettlementPileLength();
+  kit::WDialogSelect(kPileInputPage);
   kit::WDialogPutDouble(kDiameterField, gProject.Pile.SectionDim[1]);
   DrawSectionSketchCircular();
   // The annex codes give driven and bored piles different factors.
@@ -166,7 +167,10 @@ void OnDowndragTicks() {
   for (int i = 1; i <= rows; ++i) {
     int on = 0;
     kit::WGridGetCellCheckBox(kDowndragGrid, kDowndragTickColumn, i, on);
-    gProject.Soil.NSFFlag[i] = on == 1 ? 1 : 0;
+    // What goes with a tick follows it at once; a row whose tick is as
+    // stored keeps its layer as it is.
+    SoilLayerTable& s = gProject.Soil;
+    StoreDowndrag(s, i, on, s.DowndragForce[i], gProject.Options.UnitSystem);
     if (on == 1) {
       kit::WGridPutCellString(kDowndragGrid, kDowndragShownColumn, i, "  Yes");
       kit::WGridStateCell(kDowndragGrid, kDowndragForceColumn, i, kit::kEnabled);

@@ -62,6 +62,9 @@ void ReadPileInputPage();
 void RestoreUserDefinedSection();
 // A new choice in the section combo: default dimensions of the new section.
 void OnSectionTypeChanged();
+// A new pile type or section proposes the maximum pile length for the
+// settlement analysis, where that field takes it.
+void ProposeSettlementPileLength();
 void DrawSectionSketchCircular();
 void DrawSectionSketchRectangular();
 void DrawSectionSketchOctagonal();

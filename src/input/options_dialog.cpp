@@ -105,16 +105,16 @@ void ReadOptionDialog() {
   // The factor's field is hidden and empty unless an open section is
   // unplugged; reading it otherwise would only report an empty field.
   if (PlugApplies(gProject.Pile.SectionType) && position == kUnplugged)
-    KeepOrReadDouble(kShaftFactor, factor, "(F5.2)");
+    KeepOrReadDouble(kShaftFactor, factor);
   StorePlugSetting(o, gProject.Pile.SectionType, position, factor);
-  KeepOrReadDouble(kDepthX1, o.DepthParamX1, "(F5.2)");
-  KeepOrReadDouble(kDepthX2, o.DepthParamX2, "(F5.2)");
-  KeepOrReadDouble(kMinLength, o.MinPileLength, "(F10.2)");
-  KeepOrReadDouble(kMaxLength, o.PL, "(F10.2)");
+  KeepOrReadDouble(kDepthX1, o.DepthParamX1);
+  KeepOrReadDouble(kDepthX2, o.DepthParamX2);
+  KeepOrReadDouble(kMinLength, o.MinPileLength);
+  KeepOrReadDouble(kMaxLength, o.PL);
   n = o.NumIncrements;
   KeepOrReadInteger(kIncrements, n);
   o.NumIncrements = LimitedIncrements(n);
-  KeepOrReadDouble(kModulus, o.PileModulus, "(ES15.4)");
+  KeepOrReadDouble(kModulus, o.PileModulus);
   int entry = 0;
   kit::WDialogGetMenu(kMethodCombo, entry);
   if (entry == 1 || entry == 2) o.SettlementMethod = entry;

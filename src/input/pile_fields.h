@@ -1,22 +1,12 @@
 #pragma once
 // Reading a number field of the current dialog without losing the stored
-// value: a field left empty, or holding no number, keeps what is stored;
-// and a field that still shows the stored value as its format rounds it
-// keeps the stored value in full, since reading the rounded text back
-// would cut the digits the field does not show (a length converted to
-// English units, for one).
-#include <string>
-
-#include "base/core/text.h"
+// value: a field left empty, or holding no number, keeps what is stored.
+// A field whose text the user left as it was filled reads back the very
+// value it was filled with (the kit remembers it), so a value shown with
+// fewer digits than it holds is never cut to them.
 #include "kit/dialogs.h"
-#include "kit/format.h"
 
-inline void KeepOrReadDouble(int field, double& stored, const std::string& format) {
-  std::string shown;
-  kit::WDialogGetString(field, shown);
-  if (Trim(shown) == Trim(kit::FormatEditDescriptor(stored, format))) {
-    return;
-  }
+inline void KeepOrReadDouble(int field, double& stored) {
   double value = 0.0;
   if (kit::WDialogGetDouble(field, value)) stored = value;
 }

@@ -13,6 +13,7 @@
 #include "kit/trace.h"
 #include "project/core/project_data.h"
 #include "project/core/section_properties.h"
+#include "project/core/value_rules.h"
 #include "project/project_ids.h"
 
 namespace {
@@ -96,7 +97,7 @@ Arr1<double, 4> TypedDimensions() {
   } else {
     for (int k = 1; k <= 4; ++k) typed[k] = p.SectionDim[k];
   }
-  for (int k = 1; k <= 4; ++k) KeepOrReadDouble(kDimFields[k - 1], typed[k], "(F13.3)");
+  for (int k = 1; k <= 4; ++k) KeepOrReadDouble(kDimFields[k - 1], typed[k]);
   return typed;
 }
 
@@ -131,7 +132,7 @@ void StoreDimensions(const Arr1<double, 4>& typed) {
 // run as no load at all, so it is refused and the stored force kept.
 void ReadAxialForce() {
   double load = gProject.Loads.AxialLoad;
-  KeepOrReadDouble(kLoadField, load, "(F13.2)");
+  KeepOrReadDouble(kLoadField, load);
   // A stored negative force (from a file) is left to the input check.
   if (load >= 0.0 || load == gProject.Loads.AxialLoad) {
     gProject.Loads.AxialLoad = load;
@@ -203,7 +204,7 @@ void ReadPileSectionDialog() {
   const int type = ReadPileTypeAndChosenSection();
   if (type != 0) p.SectionType = type;
   StoreDimensions(TypedDimensions());
-  KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
+  KeepOrReadDouble(kLengthField, p.SettlementPileLength);
   int entry = 0;
   kit::WDialogGetMenu(kLoadingCombo, entry);
   gProject.Loads.LoadingType = LoadingTypeOfEntry(entry, gProject.Loads.LoadingType);
@@ -213,7 +214,7 @@ void ReadPileSectionDialog() {
 void ReadSectionDimensions() {
   PileData& p = gProject.Pile;
   kit::WDialogSelect(kPileInputPage);
-  KeepOrReadDouble(kLengthField, p.SettlementPileLength, "(F13.2)");
+  KeepOrReadDouble(kLengthField, p.SettlementPileLength);
   StoreDimensions(TypedDimensions());
   p.PileDiameter = p.SectionDim[1];
 }
@@ -248,10 +249,19 @@ void OnSectionTypeChanged() {
     // starts from the circle its defaults describe.
     ComputeSectionProperties();
     PutDimensions(chosen);
-    kit::WDialogPutDouble(kLengthField, gProject.Options.PL);
+    ProposeSettlementPileLength();
     PutDimensionLabels(chosen);
   }
   p.PileDiameter = p.SectionDim[1];
+}
+
+void ProposeSettlementPileLength() {
+  // A proposal the field would refuse from the user is not put there
+  // either: it would be taken unjudged when the page is read.
+  const double proposed = gProject.Options.PL;
+  if (!WithinRule(kSettlementPileLengthRule, proposed, gProject.Options.UnitSystem)) return;
+  kit::WDialogSelect(kPileInputPage);
+  kit::WDialogPutDouble(kLengthField, proposed);
 }
 
 void DrawSketchOf(int sectionType) {

@@ -101,7 +101,7 @@ void FillPileTopPositionDialog() {
 
 void ReadPileTopPositionDialog() {
   kit::WDialogSelect(kPileTopDialog);
-  KeepOrReadDouble(kPileTopField, gProject.Pile.DBGS, "(F10.2)");
+  KeepOrReadDouble(kPileTopField, gProject.Pile.DBGS);
 }
 
 void FillFlemingDialog() {
@@ -125,9 +125,9 @@ void ReadFlemingDialog() {
   AnalysisOptions& o = gProject.Options;
   kit::WDialogLoad(kFlemingDialog);
   kit::WDialogSelect(kFlemingDialog);
-  KeepOrReadDouble(kMsField, o.FlemingMs, "(F12.6)");
-  KeepOrReadDouble(kKeField, o.FlemingKe, "(F10.2)");
-  KeepOrReadDouble(kEbField, o.FlemingEb, "(F13.2)");
+  KeepOrReadDouble(kMsField, o.FlemingMs);
+  KeepOrReadDouble(kKeField, o.FlemingKe);
+  KeepOrReadDouble(kEbField, o.FlemingEb);
 }
 
 void FillDowndragDialog() {
@@ -221,7 +221,7 @@ void ReadDisplayOptionsDialog() {
     kit::WDialogGetCheckBox(c.field, on);
     gView.DisplayOptions.*c.flag = on == 1 ? 1 : 0;
   }
-  KeepOrReadDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel, "(F10.2)");
+  KeepOrReadDouble(kGroundLevelField, gProject.Pile.GroundSurfaceLevel);
   for (const DisplayCheck& c : kDisplayChecks)
     kit::KitDebugInteger(c.traceLabel, gView.DisplayOptions.*c.flag);
   int entry = 0;

@@ -176,7 +176,9 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
     // The increment and its flag go into their fields even while hidden:
     // reading the page stores them, and must not take another layer's.
     kit::WDialogPutCheckBox(kDefaultIncrement, defaultStrength == 1 ? 1 : 0);
-    kit::WDialogPutDouble(kIncrement, defaultStrength == 1 ? 0.0 : increment);
+    // The increment the layer holds, which the run uses, even while the
+    // default box is ticked (the program stores 0 then; a file may not).
+    kit::WDialogPutDouble(kIncrement, increment);
     if (showIncrement) {
       kit::WDialogPutString(kIncrementUnit, labels.incrementUnit);
       kit::WDialogPutString(kIncrementCaption, labels.incrementCaption);
@@ -224,9 +226,13 @@ void ReadSoilLayerDialog(int layer) {
   auto slot = [&](int i) -> double& { return s.LayerParams(i, k); };
 
   if (type == kNullMaterial) {
+    const int nullModel = water == 1 ? kNullBelowWater : kNullAboveWater;
+    // A null layer that stays null on the same side of the water table has
+    // nothing more to take from the pages: it keeps what it holds.
+    if (s.AnalysisModel[k] == nullModel) return;
     for (int i = 1; i <= kLayerParamSlots; ++i) slot(i) = 0.0;
     if (water == 1) slot(1) = WaterUnitWeight(gProject.Options.UnitSystem);
-    s.AnalysisModel[k] = water == 1 ? kNullBelowWater : kNullAboveWater;
+    s.AnalysisModel[k] = nullModel;
     s.StrengthInput[k] = 0;
     s.DefaultStrength[k] = 0;
     s.DefaultStiffness[k] = 0;
@@ -289,7 +295,7 @@ void ReadSoilLayerDialog(int layer) {
   // behind.
   const MethodPage* page = MethodPageOf(model);
   if (s.DefaultPYPara[k] == 1 && page != nullptr && !page->userDefined &&
-      (slot(2) != strengthBefore || kind != kindBefore)) {
+      StrengthDiffers(slot(2), kind, strengthBefore, kindBefore)) {
     const int units = gProject.Options.UnitSystem;
     MethodParams read;
     for (int i = 1; i <= 5; ++i) read[i] = slot(i + 2);

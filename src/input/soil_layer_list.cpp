@@ -35,7 +35,7 @@ void AddSoilLayer() {
   MethodParams alpha;
   alpha[1] = s.LayerParams(3, n);
   FillMethodPage(s.AnalysisModel[n], 1, 1, alpha, alpha, s.MaxFs[n], s.MaxFb[n], 1, 1, units,
-                 gProject.Options.SettlementMethod);
+                 gProject.Options.SettlementMethod, true);
 }
 
 void InsertSoilLayer(int position) {

@@ -81,10 +81,12 @@ int PickedSoilLayer() {
 namespace {
 
 // The Advanced page in the configuration of one row of the page table.
+// With `proposeLimits` a ticked "Maximum Resistance (Default)" shows the
+// default limits, otherwise the layer's own.
 void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMax,
                         const MethodParams& stored, const MethodParams& suggested, double maxFs,
                         double maxFb, int tzOption, int qwOption, int unitSystem,
-                        int settlementMethod) {
+                        int settlementMethod, bool proposeLimits) {
   const int model = page->model;
   const bool en = English(unitSystem);
   kit::WDialogSelect(kMethodPage);
@@ -146,8 +148,9 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
   } else {
     SetStates(kMaxBlock, kit::kEnabled);
     const bool defaults = defaultMax == 1;
-    kit::WDialogPutDouble(kMaxFs, defaults ? limitFs : maxFs, "(F13.1)");
-    kit::WDialogPutDouble(kMaxFb, defaults ? limitFb : maxFb, "(F13.1)");
+    const bool proposed = defaults && proposeLimits;
+    kit::WDialogPutDouble(kMaxFs, proposed ? limitFs : maxFs, "(F13.1)");
+    kit::WDialogPutDouble(kMaxFb, proposed ? limitFb : maxFb, "(F13.1)");
     kit::WDialogFieldState(kMaxFs, defaults ? kit::kReadOnly : kit::kEnabled);
     kit::WDialogFieldState(kMaxFb, defaults ? kit::kReadOnly : kit::kEnabled);
   }
@@ -176,11 +179,11 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
 
 bool FillMethodPage(int model, int defaultParams, int defaultMax, const MethodParams& stored,
                     const MethodParams& suggested, double maxFs, double maxFb, int tzOption,
-                    int qwOption, int unitSystem, int settlementMethod) {
+                    int qwOption, int unitSystem, int settlementMethod, bool proposeLimits) {
   const MethodPage* page = MethodPageOf(model);
   if (page == nullptr) return false;
   FillMethodPageFrom(page, defaultParams, defaultMax, stored, suggested, maxFs, maxFb, tzOption,
-                     qwOption, unitSystem, settlementMethod);
+                     qwOption, unitSystem, settlementMethod, proposeLimits);
   return true;
 }
 
@@ -192,10 +195,11 @@ void FillMethodPageDrivenSandUsaceAlt(int, int defaultParameters, int defaultMax
   stored[1] = beta, stored[2] = nq;
   proposed[1] = betaDefault, proposed[2] = nqDefault;
   FillMethodPageFrom(AlternativeMethodPageOf(kUsaceSand), defaultParameters, defaultMaxima, stored,
-                     proposed, maxShaft, maxBase, tzChoice, qwChoice, unitSystem, settlementMethod);
+                     proposed, maxShaft, maxBase, tzChoice, qwChoice, unitSystem, settlementMethod,
+                     true);
 }
 
-void ShowLayerMethodPageFor(int k) {
+void ShowLayerMethodPageFor(int k, bool propose) {
   SoilLayerTable& s = gProject.Soil;
   if (k < 1 || k > s.LayerNo || k > kMaxLayers) return;
   const int units = gProject.Options.UnitSystem;
@@ -205,10 +209,15 @@ void ShowLayerMethodPageFor(int k) {
   PageStrength(k, f, kind);
   const int model = s.AnalysisModel[k];
   const MethodParams stored = StoredParams(k);
-  const MethodParams suggested = SuggestionsOnDisplay(model, f, kind, units, z, stored);
+  // A layer shown as stored shows its own values, which the run uses, and
+  // keeps them when the page is read back untouched; the page proposes only
+  // for a strength typed since, or when the caller asks for it.
+  propose = propose || StrengthDiffers(f, kind, s.LayerParams(2, k), s.StrengthInput[k]);
+  const MethodParams suggested =
+      propose ? SuggestionsOnDisplay(model, f, kind, units, z, stored) : stored;
   if (!FillMethodPage(model, s.DefaultPYPara[k], s.DefaultMaxResistance[k], stored, suggested,
                       s.MaxFs[k], s.MaxFb[k], s.TZCurveOption[k], s.QWCurveOption[k], units,
-                      gProject.Options.SettlementMethod))
+                      gProject.Options.SettlementMethod, propose))
     return;
   if (model == kFhwaClay) s.LayerParams(2, k) = f;
   HideLimitsOfDowndragLayer(k);
@@ -232,7 +241,7 @@ void OnMethodChanged() {
   const MethodParams values = SuggestionsOnMethodChange(
       model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
   if (!FillMethodPage(model, 1, 1, values, values, s.MaxFs[k], s.MaxFb[k], 1, 1, units,
-                      gProject.Options.SettlementMethod))
+                      gProject.Options.SettlementMethod, true))
     return;
   HideLimitsOfDowndragLayer(k);
 }
@@ -277,7 +286,8 @@ void OnSoilTypeChanged() {
   if (!SetSoilTypeDefaults(s, k, type, pileType, units)) return;
   SetSoilLayerFieldStates(pileType, type, kDirectStrength, 1, 1, s.LayerThk[k], s.LayerParams(1, k),
                           s.LayerParams(2, k), 0.0, units, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
-  ShowLayerMethodPageFor(k);
+  // The user chose the type: the layer takes the page's proposals.
+  ShowLayerMethodPageFor(k, true);
   ReadSoilLayerDialog(k);
 }
 

@@ -119,11 +119,11 @@ TEST(ResultPlotTitles, PerCode) {
   EXPECT_EQ(ResultPlotEntry(12, "Y"), "12  Y");
 }
 
-// The downdrag read: a layer with negative skin friction carries no
-// resistance; unticking restores defaults only where they were cleared,
-// and never on a null layer, whose maxima the soil layer dialog clears
-// (accepting both dialogs unchanged would otherwise change the layer each
-// time).
+// The downdrag read: a layer newly ticked for negative skin friction
+// carries no resistance; unticking restores defaults only where they were
+// cleared, and never on a null layer, whose maxima the soil layer dialog
+// clears (accepting both dialogs unchanged would otherwise change the
+// layer each time).
 TEST(DowndragRead, ClearsAndRestoresTheLayerMaxima) {
   struct Case {
     int type, ticked, units;
@@ -146,12 +146,44 @@ TEST(DowndragRead, ClearsAndRestoresTheLayerMaxima) {
     s.MaxFs[2] = c.maxFs;
     s.MaxFb[2] = c.maxFb;
     s.DefaultMaxResistance[2] = 7;
+    s.NSFFlag[2] = c.ticked == 1 ? 0 : 1;  // the user changed the tick
     StoreDowndrag(s, 2, c.ticked, c.force, c.units);
     EXPECT_EQ(s.NSFFlag[2], c.ticked);
     EXPECT_DOUBLE_EQ(s.MaxFs[2], c.expFs);
     EXPECT_DOUBLE_EQ(s.MaxFb[2], c.expFb);
     EXPECT_DOUBLE_EQ(s.DowndragForce[2], c.expForce);
     EXPECT_EQ(s.DefaultMaxResistance[2], c.expDefault == 0 ? 0 : c.expDefault);
+  }
+}
+
+// A tick accepted as it was shown changes nothing but a ticked layer's
+// force: no limit comes back or goes, and a force stored under a clear box
+// (a file may hold one) stays as the file holds it.
+TEST(DowndragRead, ATickLeftAsItWasKeepsTheLayer) {
+  struct Case {
+    int nsf, type;
+    double maxFs, maxFb, stored, typed, expForce;
+  };
+  const Case cases[] = {
+      {0, kCohesiveSoil, 0, 0, 500, 0, 500},        // cleared limits stay cleared
+      {0, kNullMaterial, 3000, 900000, 5, 0, 5},    // a null layer's limits stay
+      {1, kCohesionlessSoil, 3000, 900000, 35, 35, 35},  // limits kept beside the force
+      {1, kRock, 0, 0, 35, 40, 40},                 // a typed force is taken
+  };
+  for (const Case& c : cases) {
+    SoilLayerTable s;
+    s.LayerType[2] = c.type;
+    s.NSFFlag[2] = c.nsf;
+    s.MaxFs[2] = c.maxFs;
+    s.MaxFb[2] = c.maxFb;
+    s.DowndragForce[2] = c.stored;
+    s.DefaultMaxResistance[2] = 7;
+    StoreDowndrag(s, 2, c.nsf, c.typed, kUnitsSI);
+    EXPECT_EQ(s.NSFFlag[2], c.nsf);
+    EXPECT_EQ(s.MaxFs[2], c.maxFs);
+    EXPECT_EQ(s.MaxFb[2], c.maxFb);
+    EXPECT_EQ(s.DefaultMaxResistance[2], 7);
+    EXPECT_EQ(s.DowndragForce[2], c.expForce);
   }
 }
 

@@ -131,15 +131,26 @@ TEST_F(SoilFillTest, SptLayersKeepWhatTheirPageDoesNotShow) {
 }
 
 TEST_F(SoilFillTest, NullLayersByWaterState) {
-  // A null layer reads back as 100 with nothing, or 150 with what water
-  // weighs below the water table, in the project's units (an English layer
-  // of 10 lbs/ft^3 left the soil above it with a negative effective weight).
+  // A null layer put on the other side of the water table reads back as
+  // 100 with nothing, or 150 with what water weighs below the water table,
+  // in the project's units (an English layer of 10 lbs/ft^3 left the soil
+  // above it with a negative effective weight). Read back untouched it
+  // keeps what it holds.
+  constexpr int kBelowWater = 1294;
   const int waters[] = {0, 1};
   for (int w : waters) {
-    MakeLayer(2, kNullMaterial, 100, 0);
-    gProject.Soil.LayerWaterState[1] = w;
+    MakeLayer(2, kNullMaterial, w == 1 ? 100 : 150, 0);
+    gProject.Soil.LayerWaterState[1] = 1 - w;
     gProject.Options.UnitSystem = w == 1 ? kUnitsEnglish : kUnitsSI;
     ShowSoilLayerDialog();
+    ReadSoilLayerDialog(1);
+    EXPECT_EQ(gProject.Soil.AnalysisModel[1], w == 1 ? 100 : 150);
+    EXPECT_EQ(gProject.Soil.LayerParams(1, 1), 18.5);
+    EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 12.0);
+    EXPECT_EQ(gProject.Soil.TZCurveOption[1], 2);
+
+    kit::WDialogSelect(kBasic);
+    kit::WDialogPutCheckBox(kBelowWater, w);
     ReadSoilLayerDialog(1);
     EXPECT_EQ(gProject.Soil.AnalysisModel[1], w == 1 ? 150 : 100);
     EXPECT_DOUBLE_EQ(gProject.Soil.LayerParams(1, 1), w == 1 ? 10.0 * kUnitWeightToEnglish : 0.0);
@@ -206,7 +217,8 @@ TEST_F(SoilFillTest, FullTableDisablesAddAndInsertOnEveryFill) {
 TEST_F(SoilFillTest, PageDetailsByLayer) {
   // English user-defined rows are in lbs/ft^2; Fleming's method shows no
   // curve options; a layer with downdrag has no maximum-resistance input;
-  // a ticked default box shows the proposal read-only.
+  // a ticked default box shows the layer's own values read-only, and the
+  // proposals once another strength stands on the Basic page.
   MakeLayer(1, kCohesiveSoil, 200, 1);
   gProject.Options.UnitSystem = kUnitsEnglish;
   ShowSoilLayerDialog();
@@ -219,14 +231,25 @@ TEST_F(SoilFillTest, PageDetailsByLayer) {
   gProject.Options.SettlementMethod = kFlemingMethod;
   gProject.Soil.NSFFlag[1] = 1;
   gProject.Soil.DefaultPYPara[1] = 1;
+  SetParams(0.5, 30.0, 0, 0, 0);
   ShowSoilLayerDialog();
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1266), 3);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1270), 3);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1287), 3);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1282), 3);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 2);
-  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1276), "0.543");  // 33.5 degrees: tan(28.5)
-  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1277), "34.0");
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1276), "0.500");
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1277), "30.0");
+  ReadSoilLayerDialog(1);
+  EXPECT_EQ(gProject.Soil.LayerParams(3, 1), 0.5);
+  EXPECT_EQ(gProject.Soil.LayerParams(4, 1), 30.0);
+
+  kit::WDialogSelect(kBasic);
+  kit::WDialogPutDouble(1288, 36.0);
+  ShowLayerMethodPage();
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 2);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1276), "0.601");  // 36 degrees: tan(31)
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1277), "42.0");
 }
 
 TEST_F(SoilFillTest, FieldChangesOfTheDialog) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/core/soil_model_choice.h"
+#include "input/core/soil_suggestions.h"
 #include "soil_fixture.h"
 
 namespace soiltest {
@@ -63,8 +64,9 @@ class UsaceAlternativePageTest : public SoilDialogTest {
     s.DefaultMaxResistance[1] = defaults;
     s.TZCurveOption[1] = tz;
     s.QWCurveOption[1] = qw;
-    s.MaxFs[1] = 1234.5;
-    s.MaxFb[1] = 56789.5;
+    // Ticked, the limits are the defaults, as the program stores them.
+    s.MaxFs[1] = defaults == 1 ? DefaultMaxShaft(units) : 1234.5;
+    s.MaxFb[1] = defaults == 1 ? DefaultMaxBase(units) : 56789.5;
     gView.CurrentLayer = 1;
   }
 };

@@ -3,8 +3,6 @@
 // must leave the project record exactly as it was: a field that shows
 // fewer digits than it holds, or converts on the way in or out, would
 // round or convert the user's values without a word.
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -17,11 +15,13 @@
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
 #include "layered_projects.h"
+#include "project/compare.h"
 #include "project/core/project_file_format.h"
 #include "project/core/project_record.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
+#include "views/core/profile_geometry.h"
 #include "views/views_ids.h"
 
 namespace {
@@ -56,15 +56,9 @@ class RecordFields : public RecordVisitorDefaults {
     AddReal(rule.code, value);
     if (mirror != nullptr) AddReal(rule.mirrorCode, *mirror);
   }
-  // Reals agree to 1e-12 of their size: a default the dialogs derive again
-  // from the English input may differ from its converted twin in the last
-  // bits, while a value rounded to the digits a field shows, or kept in
-  // single precision, differs by far more.
-  static bool Same(const Field& a, const Field& b) {
-    if (!a.real || !b.real) return a.text == b.text;
-    return std::fabs(a.number - b.number) <=
-           1e-12 * std::max(std::fabs(a.number), std::fabs(b.number));
-  }
+  // Bit for bit: an untouched field gives back the very value it was
+  // filled with, and no page stores a proposal of its own over it.
+  static bool Same(const Field& a, const Field& b) { return a.text == b.text; }
 
  private:
   void AddReal(int code, double v) {
@@ -76,28 +70,39 @@ class RecordFields : public RecordVisitorDefaults {
 
 class DialogsAccepted : public LayeredProjectLoop {
  protected:
-  // The English project, run, as every comparison's reference. The
-  // project is first taken through every dialog in SI, so that it holds
-  // what the program itself stores (the defaults its dialogs derive).
-  void MakeEnglishProject(int pileType, const std::vector<Layer>& layers, int settlementMethod,
-                          int designCode) {
+  // The project opened from its file, in the unit system asked for, run,
+  // as every comparison's reference: what the file holds, not what the
+  // dialogs would make of it.
+  // `foreign`, when given, changes the project before it is written and
+  // opened once more: values the program's own pages would not store.
+  void MakeProject(int pileType, const std::vector<Layer>& layers, int settlementMethod,
+                   int designCode, int unitSystem,
+                   const std::function<void(SoilLayerTable&)>& foreign = {}) {
     OpenProjectOf(pileType, layers, settlementMethod, designCode);
-    checking_ = false;
-    AcceptEveryDialog();
-    checking_ = true;
-    Menu(cmd::EnglishUnits);
-    ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    if (foreign) {
+      foreign(gProject.Soil);
+      ASSERT_TRUE(WriteProjectFile(InputFileName));
+      kit::test::AnswerFileDialog(InputFileName);
+      Menu(cmd::Open);
+      ASSERT_TRUE(kit::test::MessageBoxes().empty()) << LastMessage();
+    }
+    if (unitSystem == kUnitsEnglish) {
+      Menu(cmd::EnglishUnits);
+      ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    }
+    RunAndRemember();
+  }
+  void RunAndRemember() {
     Run();
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
     Remember();
   }
 
-  // Before the checks start nothing is compared, so the reference is only
-  // taken once they do.
   void Remember() {
-    if (!checking_) return;
     reference_ = Fields();
     referenceBytes_ = ResultBytes();
+    messagesSeen_ = kit::test::MessageBoxes().size();
   }
 
   static std::vector<RecordFields::Field> Fields() {
@@ -118,7 +123,6 @@ class DialogsAccepted : public LayeredProjectLoop {
   // The record as remembered, field by field; then the whole file with its
   // stored results (bit for bit: a run of the same input gives the same).
   void ExpectUnchanged(const std::string& after, bool withResults = true) {
-    if (!checking_) return;
     auto now = Fields();
     ASSERT_EQ(now.size(), reference_.size()) << after;
     int reported = 0;
@@ -131,12 +135,18 @@ class DialogsAccepted : public LayeredProjectLoop {
     std::string bytes = ResultBytes();
     if (reported == 0 && withResults) {
       EXPECT_TRUE(bytes == referenceBytes_) << after << ": stored results";
+      // Still shown, and the project still equals its file.
+      EXPECT_EQ(gResults.Capacity.ResultsShown, 1) << after;
+      EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0) << after;
     }
     // A fault is reported once, where it happens: what was just read
-    // becomes the reference, without walking the record again.
+    // becomes the reference, without walking the record again; results
+    // let go are made again, so that each later step is judged alone.
     reference_ = std::move(now);
     referenceBytes_ = std::move(bytes);
-    EXPECT_TRUE(kit::test::MessageBoxes().empty()) << after << ": " << LastMessage();
+    EXPECT_EQ(kit::test::MessageBoxes().size(), messagesSeen_) << after << ": " << LastMessage();
+    messagesSeen_ = kit::test::MessageBoxes().size();
+    if (withResults && gResults.Capacity.ResultsShown != 1) RunAndRemember();
   }
 
   // Opens the dialog by its command, presses each button in turn, then
@@ -165,7 +175,6 @@ class DialogsAccepted : public LayeredProjectLoop {
   // Every label the dialog shows in full: a unit in English is longer
   // than its SI twin.
   void ExpectLabelsWhole(int dialog) const {
-    if (!checking_) return;
     for (const std::string& text : kit::test::CutLabels(dialog))
       ADD_FAILURE() << "dialog " << dialog << " cuts its label \"" << text << "\"";
   }
@@ -241,7 +250,10 @@ class DialogsAccepted : public LayeredProjectLoop {
       Tab(kAnalysisResultsDialog, kResultsTab, kResultsTablePage);
       Tab(kAnalysisResultsDialog, kResultsTab, kResultsPlotPage);
     });
-    AcceptByCommand(cmd::TzCurvePlot, kTzCurvesDialog, {1373, 1374, 1194, 1199}, [this] {
+    // Plot/Update as shown first: ticking or clearing every node is the
+    // user's change of the selection, which the buttons after it leave
+    // unapplied.
+    AcceptByCommand(cmd::TzCurvePlot, kTzCurvesDialog, {1194, 1373, 1374, 1199}, [this] {
       Tab(kTzCurvesDialog, kTzTab, kTzCurvesGridPage);
       Tab(kTzCurvesDialog, kTzTab, kTzPlotPage);
     });
@@ -253,18 +265,95 @@ class DialogsAccepted : public LayeredProjectLoop {
     AcceptByCommand(cmd::SoilLayerSummary, kSoilSummaryDialog, {});
   }
 
-  bool checking_ = true;
   std::vector<RecordFields::Field> reference_;
   std::string referenceBytes_;
+  std::size_t messagesSeen_ = 0;
 };
 
+// Layers as a file may hold them and no page of the program would store
+// them: an increment kept under a ticked "Set to Default Value", limits
+// other than the defaults under a ticked "Maximum Resistance (Default)",
+// a layer with downdrag whose limits were never cleared. (The null layers
+// hold curve options, flags and limits, and the first three layers a
+// downdrag force under a clear box, in every layered project.)
+void HoldWhatNoPageProposes(SoilLayerTable& s) {
+  s.DefaultStrength[3] = 1;  // its increment of 2 stays
+  s.MaxFs[4] = 1000.0;
+  s.MaxFb[4] = 90000.0;
+  s.NSFFlag[5] = 1;
+  s.DowndragForce[5] = 20.0;
+}
+
 TEST_F(DialogsAccepted, DrivenPileEveryModelAndStrengthInput) {
-  MakeEnglishProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kWorkingLoad);
+  MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kWorkingLoad, kUnitsEnglish);
   AcceptEveryDialog();
 }
 
 TEST_F(DialogsAccepted, BoredPileWithFlemingsMethod) {
-  MakeEnglishProject(kBoredPile, kBoredLayers, kFlemingMethod, kEc7UkAnnex);
+  MakeProject(kBoredPile, kBoredLayers, kFlemingMethod, kEc7UkAnnex, kUnitsEnglish);
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, DrivenPileOpenedFromItsFileInSI) {
+  MakeProject(kDrivenPile, kDrivenLayers, kLoadTransferMethod, kAashto, kUnitsSI,
+              HoldWhatNoPageProposes);
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, BoredPileOpenedFromItsFileInSI) {
+  MakeProject(kBoredPile, kBoredLayers, kLoadTransferMethod, kAs2159, kUnitsSI,
+              HoldWhatNoPageProposes);
+  AcceptEveryDialog();
+}
+
+// A new project, run, and each of its layers opened by a double click on
+// the profile and accepted untouched: its own defaults stay as they are
+// (an Er-m of 4.8E+05, a beta held as 1.2 in single precision), and so do
+// its results.
+TEST_F(DialogsAccepted, NewProjectLayersOpenedByDoubleClick) {
+  StartWithNewProject();
+  RunAndRemember();
+  for (int k : {2, 1}) {
+    const ProfileFrame f = ComputeProfileFrame(gProject);
+    const BandEdges e = LayerBandEdges(gProject, f, k);
+    kit::KitSelectWindow(kProfileView);
+    kit::IGrSelect(kit::TargetWindow);
+    int px = 0, py = 0;
+    kit::test::UserToPixel(-30.0, 0.5 * (e.top + e.bottom), px, py);
+    kit::test::DoubleClickAt(kProfileView, px, py);
+    ASSERT_FALSE(Continue().exited);
+    ASSERT_TRUE(kit::test::DialogVisible(kSoilDialog));
+    ASSERT_EQ(gView.CurrentLayer, k);
+    Press(kSoilDialog, kSoilOk);
+    ExpectUnchanged("layer " + std::to_string(k) + " opened by a double click, OK");
+  }
+}
+
+TEST_F(DialogsAccepted, NewProjectEveryDialog) {
+  StartWithNewProject();
+  RunAndRemember();
+  AcceptEveryDialog();
+}
+
+// A change of the pile type gives every layer the limits of 1000 and
+// 90000 kPa under a ticked "Maximum Resistance (Default)"; the pages show
+// and keep them.
+TEST_F(DialogsAccepted, NewProjectMadeDrivenEveryDialog) {
+  StartWithNewProject();
+  kit::test::AnswerMessageBoxes({1});  // the rock layer made clay is named
+  kit::test::ChooseEntry(kPileInputPage, 1124, 1);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(gProject.Pile.PileType, kDrivenPile);
+  ASSERT_EQ(gProject.Soil.MaxFs[1], 1000.0);
+  RunAndRemember();
+  AcceptEveryDialog();
+}
+
+TEST_F(DialogsAccepted, NewProjectInEnglishUnitsEveryDialog) {
+  StartWithNewProject();
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  RunAndRemember();
   AcceptEveryDialog();
 }
 

@@ -35,6 +35,12 @@ double DefaultMaxFb(int unitSystem) {
 }
 
 void StoreDowndrag(SoilLayerTable& s, int i, int ticked, double typedForce, int unitSystem) {
+  // A tick left as it was changes no more than the force of a ticked
+  // layer: what goes with the tick is set when the user ticks or clears it.
+  if ((ticked == 1) == (s.NSFFlag[i] == 1)) {
+    if (ticked == 1) s.DowndragForce[i] = typedForce;
+    return;
+  }
   s.NSFFlag[i] = ticked == 1 ? 1 : 0;
   if (ticked == 1) {
     s.DowndragForce[i] = typedForce;

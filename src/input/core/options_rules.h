@@ -22,8 +22,9 @@ void StorePlugSetting(AnalysisOptions& o, int sectionType, int radioPosition, do
 double DefaultMaxFs(int unitSystem);
 double DefaultMaxFb(int unitSystem);
 
-// Negative skin friction of layer i as accepted in the downdrag table:
-// ticked, the layer carries `typedForce` and no shaft or base resistance;
-// unticked, no downdrag, and maxima cleared by an earlier tick come back
-// as defaults (a null layer's stay cleared).
+// Negative skin friction of layer i as accepted in the downdrag table.
+// Newly ticked, the layer carries `typedForce` and no shaft or base
+// resistance; newly unticked, no downdrag, and maxima cleared by the
+// earlier tick come back as defaults (a null layer's stay cleared). A tick
+// left as it was keeps the layer as it is, but for a ticked layer's force.
 void StoreDowndrag(SoilLayerTable& s, int i, int ticked, double typedForce, int unitSystem);

@@ -27,20 +27,15 @@ struct PageNumber {
   bool (*acceptable)(double value) = nullptr;
 };
 
-// Reads one field of the current page into `stored`. A field that still
-// shows the stored value keeps it in full; anything the field may not hold
-// keeps the stored value, puts it back into the field and adds a line to
-// `problems`.
+// Reads one field of the current page into `stored`. A field left as it
+// was filled reads back the stored value in full (the kit keeps it) and is
+// not judged again; anything the field may not hold keeps the stored
+// value, puts it back into the field and adds a line to `problems`.
 void ReadPageNumber(const PageNumber& f, double& stored, std::string& problems) {
-  if (*f.format != '\0') {
-    const double before = stored;
-    std::string shown;
-    kit::WDialogGetString(f.field, shown);
-    if (Trim(shown) == Trim(kit::FormatEditDescriptor(before, f.format))) return;
-  }
   kit::KitErrorInfo(1);  // forget any earlier error
   double value = 0.0;
   const bool read = kit::WDialogGetDouble(f.field, value);
+  if (read && value == stored) return;
   const bool outside = kit::KitErrorInfo(1) == kit::kErrOutOfRange;
   const char* problem = nullptr;
   if (!read) {
