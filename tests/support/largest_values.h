@@ -45,9 +45,12 @@ inline void SetLargestValues(ProjectDataSet& p, ResultDataSet& r, int unitSystem
   for (int i = 1; i <= 4; ++i) p.Design.FactoredLoad[i] = Largest(kFactoredLoadRule, u);
   // A factor that divides gives the largest value at its smallest; one that
   // multiplies, at its largest.
-  const ValueRule& factor = DesignFactorRule(p.Design.DesignCode);
-  for (int i = 1; i <= 8; ++i) p.Design.ResistanceFactor[i] = factor.lo > 0 ? factor.lo : factor.hi;
-  p.Design.ModelFactor = ModelFactorRule().lo;
+  const auto largestFactor = [](const ValueRule* rule, double& factor) {
+    if (rule != nullptr) factor = rule->lo > 0 ? rule->lo : rule->hi;
+  };
+  for (int i = 1; i <= 8; ++i)
+    largestFactor(DesignFactorRule(p.Design.DesignCode, i), p.Design.ResistanceFactor[i]);
+  largestFactor(ModelFactorRule(p.Design.DesignCode), p.Design.ModelFactor);
   SoilLayerTable& s = p.Soil;
   for (int k = 1; k <= s.LayerNo; ++k) {
     s.LayerThk[k] = Largest(kLayerThicknessRule, u);
