@@ -9,19 +9,13 @@
 // A visitor of the record walk that lists every real of the input once (a
 // value the record states twice at its first place), with its rule and the
 // mirror the reader fills beside it, and stops where the input ends.
-class InputReals : public RecordVisitorDefaults {
+class InputReals : public RealsOnlyVisitor {
  public:
   struct Entry {
     double* where;
     double* mirror;  // null when the value has none
     FieldRule rule;
   };
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(FixedText<N>&, const FieldRule&) {}
-  template <class T>
-  void Int(T&, const FieldRule&) {}
   void Real(double& value, const FieldRule& rule, double* mirror) {
     if (!rule.restated) reals.push_back({&value, mirror, rule});
   }

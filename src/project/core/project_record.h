@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "project/core/analysis_models.h"
 #include "project/core/project_data.h"
@@ -114,6 +115,17 @@ struct RecordVisitorDefaults {
   bool InputEnds() const { return true; }
   template <class Real>
   void Kept(Real&, const FieldRule&) {}
+};
+
+// A visitor of the reals alone: the version text, the section words, the
+// texts and the integers go by unseen.
+struct RealsOnlyVisitor : RecordVisitorDefaults {
+  void Header() {}
+  void Word(std::string_view) {}
+  template <class T>
+  void Text(T&&, const FieldRule&) {}
+  template <class T>
+  void Int(T&&, const FieldRule&) {}
 };
 
 // Number of section values stored for a section type; none for a type

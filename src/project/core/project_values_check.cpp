@@ -70,14 +70,9 @@ namespace {
 // real the analysis reads in the project's present state is judged; the
 // walk marks what the flags before a real leave unread (an unticked
 // downdrag box, a factor slot the design code does not use).
-class BreachCounter : public RecordVisitorDefaults {
+class BreachCounter : public RealsOnlyVisitor {
  public:
   explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(const FixedText<N>&, const FieldRule&) {}
-  void Int(int, const FieldRule&) {}
   void Real(double value, const FieldRule& rule, const double*) {
     if (rule.value == nullptr || rule.unread || rule.restated) return;
     if (WithinRule(*rule.value, value, units_)) return;

@@ -9,15 +9,9 @@ namespace {
 // Scales every real of the record walk, those the file holds and those kept
 // with it in memory, by the factor of its rule's unit family: what a field
 // is, and so how it converts, is stated once, by its rule.
-class UnitScaler : public RecordVisitorDefaults {
+class UnitScaler : public RealsOnlyVisitor {
  public:
   explicit UnitScaler(int target) : target_(target) {}
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(FixedText<N>&, const FieldRule&) {}
-  template <class T>
-  void Int(T&, const FieldRule&) {}
   void Real(double& v, const FieldRule& rule, double* mirror) {
     // Scaled where the record states it again.
     if (rule.restated) return;

@@ -81,14 +81,9 @@ namespace {
 
 // Judges the reals kept beside the record that a lateral run reads: the
 // bending-stiffness segments in use.
-class KeptJudge : public RecordVisitorDefaults {
+class KeptJudge : public RealsOnlyVisitor {
  public:
   explicit KeptJudge(int unitSystem) : units_(unitSystem) {}
-  void Header() {}
-  void Word(std::string_view) {}
-  template <class T>
-  void Text(const T&, const FieldRule&) {}
-  void Int(int, const FieldRule&) {}
   void Real(double, const FieldRule&, const double*) {}
   void Kept(double value, const FieldRule& rule) {
     if (!first.empty() || rule.unread || WithinRule(*rule.value, value, units_)) return;
