@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/files.h"
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
 #if defined(__unix__) || defined(__APPLE__)
@@ -90,10 +91,46 @@ int AddHandle(std::FILE* file, bool writing) {
 
 }  // namespace
 
+namespace {
+
+// A file to read, opened only when it is a regular file. What is not one is
+// refused before it is opened: the open of a FIFO that nobody writes waits
+// for ever, and a read of a FIFO or a device need never end. The type is
+// looked at again on what was opened, without waiting, in case something
+// else took the name meanwhile.
+std::FILE* OpenToRead(const std::string& path) {
+#if defined(__unix__) || defined(__APPLE__)
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat opened {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) ::close(fd);
+  return file;
+#else
+  if (!KitNotAFile(path).empty()) return nullptr;
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+}  // namespace
+
 int IFileOpen(const std::string& path, int mode) {
   if (path.empty() || (mode != kFileRead && mode != kFileWrite)) return -1;
-  std::FILE* file = std::fopen(path.c_str(), mode == kFileRead ? "rb" : "wb");
+  std::FILE* file = mode == kFileRead ? OpenToRead(path) : std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
+    if (const std::string kind = KitNotAFile(path); mode == kFileRead && !kind.empty()) {
+      detail::RecordError(kErrFile, QStringLiteral("not read: ") + QString::fromStdString(path) +
+                                        QStringLiteral(": ") + QString::fromStdString(kind));
+      return -1;
+    }
     detail::RecordError(kErrFile, QStringLiteral("cannot open ") + QString::fromStdString(path));
     return -1;
   }
@@ -224,7 +261,72 @@ std::string UniqueSuffix() {
 
 }  // namespace
 
-bool KitSaveTarget(const std::string& path, std::string& target) {
+std::string KitNotAFile(std::string_view path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  switch (fs::status(fs::path(path), ec).type()) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none:  // cannot be looked at: the open says why
+      return {};
+    case fs::file_type::directory:
+      return "It is a folder, not a file.";
+    case fs::file_type::fifo:
+      return "It is a FIFO (named pipe), not a file.";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "It is a device, not a file.";
+    case fs::file_type::socket:
+      return "It is a socket, not a file.";
+    default:
+      return "It is not a file.";
+  }
+}
+
+bool KitIsLink(std::string_view path) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(
+      std::filesystem::symlink_status(std::filesystem::path(path), ec));
+}
+
+bool KitSameFile(std::string_view a, std::string_view b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), ec) && !ec;
+}
+
+namespace {
+
+// A link the system would not follow (its protected_symlinks rule, here
+// kept whatever the system is set to): one lying in a folder everyone may
+// write that has the sticky bit, owned by neither the user who follows it
+// nor the folder's owner. Anyone may plant such a link, to have another
+// user's save replace a file of the planter's choice. One sentence naming
+// the link, or empty when it may be followed.
+std::string PlantedLink(const std::filesystem::path& link) {
+#if defined(__unix__) || defined(__APPLE__)
+  struct stat own {};
+  if (::lstat(link.c_str(), &own) != 0) return {};
+  const std::string folder = link.parent_path().empty() ? "." : link.parent_path().string();
+  struct stat shared {};
+  if (::stat(folder.c_str(), &shared) != 0) return {};
+  constexpr mode_t kStickyAndOpen = S_ISVTX | S_IWOTH;
+  if ((shared.st_mode & kStickyAndOpen) != kStickyAndOpen || own.st_uid == ::geteuid() ||
+      own.st_uid == shared.st_uid)
+    return {};
+  return "The link " + link.string() +
+         " was not followed: it lies in a folder everyone may write (sticky) and belongs to "
+         "another user (uid " +
+         std::to_string(own.st_uid) +
+         "), neither you nor the folder's owner. Nothing was written through it.";
+#else
+  (void)link;
+  return {};
+#endif
+}
+
+}  // namespace
+
+bool KitSaveTarget(const std::string& path, std::string& target, std::string* why) {
   constexpr int kMostLinks = 40;  // as many as the system itself follows
   std::filesystem::path p(path);
   for (int hop = 0; hop <= kMostLinks; ++hop) {
@@ -232,6 +334,10 @@ bool KitSaveTarget(const std::string& path, std::string& target) {
     if (!std::filesystem::is_symlink(p, ec)) {
       target = p.string();
       return true;
+    }
+    if (std::string planted = PlantedLink(p); !planted.empty()) {
+      if (why) *why = std::move(planted);
+      return false;
     }
     std::filesystem::path next = std::filesystem::read_symlink(p, ec);
     if (ec) {
@@ -242,6 +348,7 @@ bool KitSaveTarget(const std::string& path, std::string& target) {
     if (next.is_relative()) next = p.parent_path() / next;
     p = next;
   }
+  if (why) *why = "The file is a link that leads round in a circle.";
   return false;
 }
 
@@ -410,7 +517,8 @@ bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string
   };
   if (path.empty()) return fail("No file name.");
   std::string target;
-  if (!KitSaveTarget(path, target)) return fail("The file is a link that leads round in a circle.");
+  std::string refused;
+  if (!KitSaveTarget(path, target, &refused)) return fail(refused);
 
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;

@@ -13,7 +13,9 @@ namespace kit {
 enum FileOpenMode { kFileRead = 0, kFileWrite = 1 };
 enum FileSeekOrigin { kSeekFromStart = 0, kSeekFromCurrent = 1 };
 
-// mode 0: an existing file for reading (others may read it too);
+// mode 0: an existing file for reading (others may read it too); only a
+// regular file (or a link to one) is opened: a FIFO, a folder, a device or a
+// socket is refused at once, without waiting on it (KitNotAFile says why);
 // mode 1: created, or truncated when it exists, for writing.
 // Returns the handle, or -1 when the file cannot be opened.
 int IFileOpen(const std::string& path, int mode);
@@ -50,13 +52,20 @@ bool KitCloseFile(int handle);
 // were killed (only unlocked plain files of that name pattern).
 // A file that exists keeps its permissions and owner; one nobody may write
 // is refused; a link, or a chain of links, is followed to the file at its
-// end (KitSaveTarget), which gets the new content while every link stays.
+// end (KitSaveTarget), which gets the new content while every link stays;
+// a link the system itself would not follow is refused and nothing is
+// written through it.
 // `why`, when given, gets one sentence on a failure.
 bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string* why = nullptr);
 // The file a save of `path` really writes: `path` itself, or, for a link,
 // the file at the end of its chain of links. False for a chain that leads
-// round in a circle.
-bool KitSaveTarget(const std::string& path, std::string& target);
+// round in a circle, and for a chain that passes a link lying in a folder
+// everyone may write with the sticky bit (as /tmp) that neither the saving
+// user nor the folder's owner owns: another user may have planted it there
+// to have this user's save replace a file of their choice, and the system
+// refuses to follow such a link too. `why`, when given, gets one sentence
+// that names the link.
+bool KitSaveTarget(const std::string& path, std::string& target, std::string* why = nullptr);
 // Moves `from` over `to`, replacing `to` in one step.
 bool KitRenameFile(const std::string& from, const std::string& to);
 bool KitDeleteFile(const std::string& path);

@@ -27,6 +27,16 @@ int KitSelectFile(std::string_view filter, int flags, std::string& path, std::st
 
 // Whether `path` names an existing file (trailing blanks ignored).
 bool KitFileExists(std::string_view path);
+// Why what `path` names (at the end of any links) cannot be read as a file:
+// one sentence such as "It is a FIFO (named pipe), not a file.", or empty
+// when it is a regular file or there is nothing of that name.
+std::string KitNotAFile(std::string_view path);
+// Whether `path` itself is a symbolic link.
+bool KitIsLink(std::string_view path);
+// Whether `a` and `b`, each at the end of its links, are one and the same
+// existing file (the same device and inode): a file and its links, or two
+// hard links of one file.
+bool KitSameFile(std::string_view a, std::string_view b);
 // The process's current directory.
 void IOsDirName(std::string& dir);
 // Makes `dir` the process's current directory; false (and the error

@@ -6,6 +6,7 @@
 #include "kit/binary_file.h"
 #include "kit/files.h"
 #include "kit/messages.h"
+#include "kit/trace.h"
 #include "project/core/echo_text.h"
 #include "project/project_file.h"
 
@@ -21,13 +22,19 @@ std::string EchoPathForProject(const std::string& projectPath) {
 
 void SayEchoNotWritten(const std::string& echo, const std::string& why,
                        const std::string& savedProject) {
+  kit::KitDebugText("Echo not written: " + echo + ": " + why);
   std::string text;
   if (!savedProject.empty()) text = "The project was saved:\r\n" + Trim(savedProject) + "\r\n\r\n";
   text += "Its text echo could not be written:\r\n" + echo + "\r\n\r\n";
   if (!why.empty()) text += why + "\r\n";
-  text += kit::KitFileExists(echo)
-              ? "The echo on disk is an earlier one that does not show this save."
-              : "There is no echo file.";
+  if (!savedProject.empty() && kit::KitSameFile(echo, Trim(savedProject)))
+    text += "The project file is left as saved.";
+  else if (kit::KitIsLink(echo))
+    text += "The link and the file it leads to are unchanged.";
+  else if (kit::KitFileExists(echo))
+    text += "The echo on disk is an earlier one that does not show this save.";
+  else
+    text += "There is no echo file.";
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1, text, "Morvane");
 }
 

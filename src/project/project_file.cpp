@@ -67,7 +67,12 @@ void ReadProjectFile(const std::string& path, int& status) {
   const std::string name = TrimRight(path);
   const int handle = kit::IFileOpen(name, kit::kFileRead);
   if (handle < 0) {
-    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1, "Could not open file:\r\n" + Trim(path),
+    // Only a regular file is read: a FIFO, a folder or a device in the
+    // project's place is named for what it is.
+    const std::string kind = kit::KitNotAFile(name);
+    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
+                     "Could not open file:\r\n" + Trim(path) +
+                         (kind.empty() ? std::string() : "\r\n\r\n" + kind),
                      kTitle);
     return;
   }
@@ -119,11 +124,13 @@ namespace {
 // What is on disk after a failed save, said of the file by its name.
 void SayNotSaved(const std::string& path, const std::string& why) {
   const std::string name = Trim(path);
+  kit::KitDebugText("Project file not saved: " + name + ": " + why);
+  const char* left = kit::KitIsLink(name)       ? "The link and the file it leads to are unchanged."
+                     : kit::KitFileExists(name) ? "The file on disk is unchanged."
+                                                : "No project file was written.";
   kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
                    "The project file could not be saved:\r\n" + name + "\r\n\r\n" +
-                       (why.empty() ? std::string() : why + "\r\n") +
-                       (kit::KitFileExists(name) ? "The file on disk is unchanged."
-                                                 : "No project file was written."),
+                       (why.empty() ? std::string() : why + "\r\n") + left,
                    kTitle);
 }
 }  // namespace
@@ -145,7 +152,15 @@ bool WriteProjectFile(const std::string& path) {
   std::string target = name;
   kit::KitSaveTarget(name, target);
   const std::string echo = EchoPathForProject(target);
-  if (!kit::KitReplaceFile(echo, ProjectEchoText(gProject, gResults), &why))
+  // An echo name that leads to the project file itself (a link, or a second
+  // name of the same file) would replace the project just saved with text.
+  if (kit::KitSameFile(echo, target)) {
+    SayEchoNotWritten(echo,
+                      "Its name leads to the project file itself; the echo would replace the "
+                      "project.",
+                      name);
+  } else if (!kit::KitReplaceFile(echo, ProjectEchoText(gProject, gResults), &why)) {
     SayEchoNotWritten(echo, why, name);
+  }
   return true;
 }

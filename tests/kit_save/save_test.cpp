@@ -168,6 +168,72 @@ TEST_F(Save, ASecondSaveOfTheSameFileLeavesTheFirstOnesTemporaryAlone) {
   EXPECT_EQ(Names(), std::vector<std::string>{"p.WQN"});
 }
 
+// Another user's link in a folder everyone may write, as /tmp: the save
+// follows it only where the system's own rule (protected_symlinks) would.
+// Making files of another user needs root.
+constexpr uid_t kPlanter = 4242;      // plants the link
+constexpr uid_t kFolderOwner = 4343;  // owns the shared folder
+
+TEST_F(Save, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheSystemWould) {
+  // Wrong: the save read the link and wrote the file at its end itself, so
+  // a link another user planted in a sticky shared folder had the saver's
+  // save replace any file the saver may write, without a word.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link owned by another user";
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {
+      {"another user's link in a sticky shared folder", 01777, kPlanter, false},
+      {"the saver's own link there", 01777, ::geteuid(), true},
+      {"the folder owner's link there", 01777, kFolderOwner, true},
+      {"another user's link in a shared folder without the sticky bit", 0777, kPlanter, true},
+      {"another user's link in a sticky folder only its group may write", 01775, kPlanter, true},
+  };
+  fs::create_directory(Path("elsewhere"));
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = Path("shared" + std::to_string(++n));
+    const std::string victim = Path("elsewhere/file" + std::to_string(n));
+    const std::string link = folder + "/P.DAT";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kFolderOwner, kFolderOwner), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    Spit(victim, "the file at the end of the link");
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+    std::string why;
+    std::string target;
+    EXPECT_EQ(kit::KitSaveTarget(link, target), c.followed);
+    EXPECT_EQ(kit::KitReplaceFile(link, "echo", &why), c.followed) << why;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), fs::path(victim));
+    EXPECT_EQ(Bytes(victim), c.followed ? "echo" : "the file at the end of the link");
+    if (!c.followed) {
+      EXPECT_EQ(why, "The link " + link +
+                         " was not followed: it lies in a folder everyone may write (sticky) and "
+                         "belongs to another user (uid 4242), neither you nor the folder's "
+                         "owner. Nothing was written through it.");
+    }
+    // Nothing of the save is left in either folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("elsewhere")), fs::directory_iterator()),
+            static_cast<std::ptrdiff_t>(std::size(cases)));
+
+  // A chain is refused at its planted link, wherever that is in the chain,
+  // and the message names that link, not the one the save was given.
+  fs::create_symlink(Path("shared1/P.DAT"), Path("mine.DAT"));
+  std::string why;
+  EXPECT_FALSE(kit::KitReplaceFile(Path("mine.DAT"), "echo", &why));
+  EXPECT_NE(why.find("The link " + Path("shared1/P.DAT") + " was not followed"), std::string::npos)
+      << why;
+  EXPECT_EQ(Bytes(Path("elsewhere/file1")), "the file at the end of the link");
+}
+
 // A save run in a child process that is killed at step `stopAt` (counted
 // over every step the save passes); the child's status says whether it
 // got there.
