@@ -691,6 +691,36 @@ TEST_F(NavPages, FieldsThatCannotBeTakenKeepTheStoredValueAndSaySo) {
   }
 }
 
+TEST_F(NavPages, ThePileLengthPageTakesItsRulesInTheProjectsUnits) {
+  // The page's fields are the maximum pile length (0 to 5000 m) and the
+  // ground level (-10000 to 10000 m): in feet they take what those rules
+  // take in feet, as the analysis and display options do.
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  const struct {
+    int field;
+    const char* typed;
+    bool taken;
+  } cases[] = {{kPileLengthField, "16000", true},   {kPileLengthField, "16500", false},
+               {kGroundSurfaceField, "-32000", true}, {kGroundSurfaceField, "33000", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Choose(kPileLengthItem);
+    const double pl = gProject.Options.PL;
+    const double level = gProject.Pile.GroundSurfaceLevel;
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    kit::test::TypeField(kPileLengthDialog, c.field, c.typed);
+    Press(kPileLengthDialog, kPileLengthOkButton);
+    EXPECT_EQ(kit::test::MessageBoxes().size(), shown + (c.taken ? 0 : 1));
+    EXPECT_EQ(kit::test::DialogVisible(kPileLengthDialog), !c.taken);
+    const double stored =
+        c.field == kPileLengthField ? gProject.Options.PL : gProject.Pile.GroundSurfaceLevel;
+    const double before = c.field == kPileLengthField ? pl : level;
+    EXPECT_EQ(stored, c.taken ? std::stod(c.typed) : before);
+    if (!c.taken) Press(kPileLengthDialog, kClose);
+  }
+}
+
 TEST_F(NavPages, AnUnusableSpringKeepsTheWholeTopConnection) {
   // A partially restrained head without a spring it can take keeps both
   // the condition and the spring stored before.
