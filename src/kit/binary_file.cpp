@@ -120,15 +120,41 @@ std::FILE* OpenToRead(const std::string& path) {
 #endif
 }
 
+// A file to write, created or truncated, as a regular file only: the open
+// of a FIFO that nobody reads waits for ever, and a device is no file the
+// user meant. Opened without waiting, then looked at before it is written.
+std::FILE* OpenToWrite(const std::string& path) {
+#if defined(__unix__) || defined(__APPLE__)
+  if (!KitNotAFile(path).empty()) return nullptr;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat opened {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+#else
+  if (!KitNotAFile(path).empty()) return nullptr;
+  return std::fopen(path.c_str(), "wb");
+#endif
+}
+
 }  // namespace
 
 int IFileOpen(const std::string& path, int mode) {
   if (path.empty() || (mode != kFileRead && mode != kFileWrite)) return -1;
-  std::FILE* file = mode == kFileRead ? OpenToRead(path) : std::fopen(path.c_str(), "wb");
+  std::FILE* file = mode == kFileRead ? OpenToRead(path) : OpenToWrite(path);
   if (file == nullptr) {
-    if (const std::string kind = KitNotAFile(path); mode == kFileRead && !kind.empty()) {
-      detail::RecordError(kErrFile, QStringLiteral("not read: ") + QString::fromStdString(path) +
-                                        QStringLiteral(": ") + QString::fromStdString(kind));
+    if (const std::string kind = KitNotAFile(path); !kind.empty()) {
+      detail::RecordError(
+          kErrFile, QString::fromLatin1(mode == kFileRead ? "not read: " : "not written: ") +
+                        QString::fromStdString(path) + QStringLiteral(": ") +
+                        QString::fromStdString(kind));
       return -1;
     }
     detail::RecordError(kErrFile, QStringLiteral("cannot open ") + QString::fromStdString(path));

@@ -54,8 +54,12 @@ std::unique_ptr<TextProjectRecord> RecordInMemory() {
 }
 
 void ReportWriteFailure(const std::string& what, const std::string& path) {
+  // A FIFO, a folder or a device in the file's place is named for what it is.
+  const std::string kind = kit::KitNotAFile(path);
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   what + " could not be written:\r\n" + path, "Morvane");
+                   what + " could not be written:\r\n" + path +
+                       (kind.empty() ? std::string() : "\r\n\r\n" + kind),
+                   "Morvane");
 }
 
 }  // namespace
