@@ -10,4 +10,3 @@ void DispatchEvent(const kit::Event& e);
 
 // What a close request (button 2) does in the current ActiveDialogState.
 void RunCloseChain();
-

@@ -80,8 +80,7 @@ constexpr ButtonRow kButtons[] = {
     // Apply.
     {kPileHeadLoadOkButton,
      [] {
-       if (CloseLoadsDialog(LoadsClose::kOkButton, kPileHeadLoadDialog))
-         ChangeCheckWithoutRedraw();
+       if (CloseLoadsDialog(LoadsClose::kOkButton, kPileHeadLoadDialog)) ChangeCheckWithoutRedraw();
      }},
     {kPileHeadLoadApplyButton, ApplyPileHeadLoads},
     // The OK of the lateral pages on the Loads dialog.

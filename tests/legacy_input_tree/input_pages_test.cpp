@@ -514,12 +514,12 @@ TEST_F(NavPages, ARefusedValueKeepsItsPageOpenOnTheFieldAndStoresNothing) {
   // refusal on a page behind another tab brings that page to the front.
   struct Case {
     const char* what;
-    int item;          // opens the page
-    int dialog;        // where the field lies
+    int item;    // opens the page
+    int dialog;  // where the field lies
     int field;
     const char* typed;
-    int front;          // the page in front when the button is pressed
-    int window;         // the dialog whose button is pressed
+    int front;   // the page in front when the button is pressed
+    int window;  // the dialog whose button is pressed
     int button;
     const char* message;  // how the message begins
   } cases[] = {
@@ -534,8 +534,8 @@ TEST_F(NavPages, ARefusedValueKeepsItsPageOpenOnTheFieldAndStoresNothing) {
       {"head load, cyclic page's OK", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField,
        "1e6", kCyclicLoadDialog, kCyclicLoadDialog, kCyclicOkButton,
        "Axial force, (kN) must be from 0 to 100000."},
-      {"head load, group page's close box", kGeneralLoadsItem, kPileHeadLoadDialog,
-       kAxialLoadField, "x", kGroupEffectOptionDialog, kLoadsDialog, kClose,
+      {"head load, group page's close box", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField,
+       "x", kGroupEffectOptionDialog, kLoadsDialog, kClose,
        "Axial force, (kN) must be from 0 to 100000."},
       {"pile length, OK", kPileLengthItem, kPileLengthDialog, kPileLengthField, "-3",
        kPileLengthDialog, kPileLengthDialog, kPileLengthOkButton,
@@ -701,8 +701,10 @@ TEST_F(NavPages, ThePileLengthPageTakesItsRulesInTheProjectsUnits) {
     int field;
     const char* typed;
     bool taken;
-  } cases[] = {{kPileLengthField, "16000", true},   {kPileLengthField, "16500", false},
-               {kGroundSurfaceField, "-32000", true}, {kGroundSurfaceField, "33000", false}};
+  } cases[] = {{kPileLengthField, "16000", true},
+               {kPileLengthField, "16500", false},
+               {kGroundSurfaceField, "-32000", true},
+               {kGroundSurfaceField, "33000", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Choose(kPileLengthItem);

@@ -189,9 +189,9 @@ TEST_F(TextProject, TitlesAreWrittenOnlyIntoARegularFile) {
     WriteProjectTitles(c.path.string());
     ASSERT_FALSE(Continue().exited);
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
-    EXPECT_EQ(kit::test::MessageBoxes().back().text,
-              "The project titles could not be written:\r\n" + c.path.string() + "\r\n\r\n" +
-                  c.says);
+    EXPECT_EQ(
+        kit::test::MessageBoxes().back().text,
+        "The project titles could not be written:\r\n" + c.path.string() + "\r\n\r\n" + c.says);
   }
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_TRUE(fs::is_symlink(device));

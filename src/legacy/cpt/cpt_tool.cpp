@@ -154,10 +154,10 @@ void ImportCptFile() {
   const int handle = kit::IFileOpen(path, kit::kFileRead);
   if (handle < 0) {
     const std::string kind = kit::KitNotAFile(path);
-    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
-                     "Could not open file:\r\n" + path +
-                         (kind.empty() ? std::string() : "\r\n\r\n" + kind),
-                     kTitle);
+    kit::WMessageBox(
+        kit::kOkOnly, kit::kStopIcon, 1,
+        "Could not open file:\r\n" + path + (kind.empty() ? std::string() : "\r\n\r\n" + kind),
+        kTitle);
     return;
   }
   // The file is read whole before it is looked at; a file that fails on
