@@ -393,21 +393,6 @@ const CloseRow* FindCloseRow(DialogStateKind state) {
 
 }  // namespace
 
-void ForgetRefusals() {
-  int dialog = 0;
-  int field = 0;
-  kit::KitTakeRefusal(dialog, field);
-}
-
-bool SelectRefusedField() {
-  int dialog = 0;
-  int field = 0;
-  if (!kit::KitTakeRefusal(dialog, field)) return false;
-  kit::WDialogSelect(dialog);
-  kit::WDialogSelectField(field);
-  return true;
-}
-
 void RunCloseChain() {
   // Empty numeric fields read as zero from here on.
   kit::KitEmptyFieldValues(0, 0.0f, 0.0);

@@ -93,30 +93,44 @@ int AddHandle(std::FILE* file, bool writing) {
 
 namespace {
 
-// A file to read, opened only when it is a regular file. What is not one is
-// refused before it is opened: the open of a FIFO that nobody writes waits
-// for ever, and a read of a FIFO or a device need never end. The type is
-// looked at again on what was opened, without waiting, in case something
-// else took the name meanwhile.
-std::FILE* OpenToRead(const std::string& path) {
 #if defined(__unix__) || defined(__APPLE__)
-  struct stat named {};
-  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// `path` opened with `flags` without waiting, as a stdio file in `mode`
+// when what was opened is a regular file (then switched back to waiting
+// reads and writes, and emptied for writing); nullptr otherwise. The type
+// is looked at on what was opened, in case something else took the name
+// after it was looked at.
+std::FILE* OpenRegular(const std::string& path, int flags, const char* mode) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
   struct stat opened {};
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || flags < 0 ||
-      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  const int now = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || now < 0 ||
+      ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0 || (*mode == 'w' && ::ftruncate(fd, 0) != 0)) {
     ::close(fd);
     return nullptr;
   }
-  std::FILE* file = ::fdopen(fd, "rb");
+  std::FILE* file = ::fdopen(fd, mode);
   if (file == nullptr) ::close(fd);
   return file;
-#else
+}
+#endif
+
+// A file to read or to write (created, or emptied when it exists), opened
+// only when it is a regular file. What is not one is refused before it is
+// opened: the open of a FIFO that nobody writes or reads waits for ever, a
+// read of a FIFO or a device need never end, and a device is no file the
+// user meant to write.
+std::FILE* OpenAsFile(const std::string& path, int mode) {
   if (!KitNotAFile(path).empty()) return nullptr;
-  return std::fopen(path.c_str(), "rb");
+#if defined(__unix__) || defined(__APPLE__)
+  if (mode == kFileRead) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
+    return OpenRegular(path, O_RDONLY, "rb");
+  }
+  return OpenRegular(path, O_WRONLY | O_CREAT, "wb");
+#else
+  return std::fopen(path.c_str(), mode == kFileRead ? "rb" : "wb");
 #endif
 }
 
@@ -124,11 +138,13 @@ std::FILE* OpenToRead(const std::string& path) {
 
 int IFileOpen(const std::string& path, int mode) {
   if (path.empty() || (mode != kFileRead && mode != kFileWrite)) return -1;
-  std::FILE* file = mode == kFileRead ? OpenToRead(path) : std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenAsFile(path, mode);
   if (file == nullptr) {
-    if (const std::string kind = KitNotAFile(path); mode == kFileRead && !kind.empty()) {
-      detail::RecordError(kErrFile, QStringLiteral("not read: ") + QString::fromStdString(path) +
-                                        QStringLiteral(": ") + QString::fromStdString(kind));
+    if (const std::string kind = KitNotAFile(path); !kind.empty()) {
+      detail::RecordError(kErrFile,
+                          QString::fromLatin1(mode == kFileRead ? "not read: " : "not written: ") +
+                              QString::fromStdString(path) + QStringLiteral(": ") +
+                              QString::fromStdString(kind));
       return -1;
     }
     detail::RecordError(kErrFile, QStringLiteral("cannot open ") + QString::fromStdString(path));

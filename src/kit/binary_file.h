@@ -16,7 +16,8 @@ enum FileSeekOrigin { kSeekFromStart = 0, kSeekFromCurrent = 1 };
 // mode 0: an existing file for reading (others may read it too); only a
 // regular file (or a link to one) is opened: a FIFO, a folder, a device or a
 // socket is refused at once, without waiting on it (KitNotAFile says why);
-// mode 1: created, or truncated when it exists, for writing.
+// mode 1: created, or truncated when it exists, for writing; here too only
+// a regular file, and what is not one is refused without waiting on it.
 // Returns the handle, or -1 when the file cannot be opened.
 int IFileOpen(const std::string& path, int mode);
 

@@ -1,7 +1,6 @@
 // Read-only rich-text editors and grid editors in child windows.
 #include "kit/editor.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 #include <map>
 
 #include "base/core/utf8.h"
+#include "kit/binary_file.h"
 #include "kit/grids.h"
 #include "kit/grids_detail.h"
 #include "kit/kit.h"
@@ -125,7 +125,8 @@ void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height
                            background);
 }
 
-void WEditFile(const std::string& fileName, int, int, int options, int fontCode, int pointSize) {
+bool WEditFile(const std::string& fileName, int, int, int options, int fontCode, int pointSize) {
+  bool read = true;
   const int window = CurrentWindow();
   auto* view = new QTextEdit();
   view->setReadOnly(true);
@@ -141,10 +142,14 @@ void WEditFile(const std::string& fileName, int, int, int options, int fontCode,
   e.view = view;
   const QString name = QString::fromStdString(fileName).trimmed();
   if (!name.isEmpty()) {
-    QFile f(name);
-    if (f.open(QIODevice::ReadOnly)) {
-      const QByteArray bytes = f.readAll();
-      e.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Only a regular file is read, through the one reader that never waits
+    // on a FIFO or a device; anything else leaves the editor empty.
+    const int handle = IFileOpen(name.toStdString(), kFileRead);
+    std::string bytes;
+    read = handle >= 0 && KitReadRest(handle, bytes);
+    if (handle >= 0) KitCloseFile(handle);
+    if (read) {
+      e.text = std::move(bytes);
     } else {
       RecordError(kErrFile, QStringLiteral("WEditFile: cannot read %1").arg(name));
     }
@@ -153,6 +158,7 @@ void WEditFile(const std::string& fileName, int, int, int options, int fontCode,
   Editors()[window] = e;
   SetWindowContent(window, view);
   Render(Editors()[window]);
+  return read;
 }
 
 void WEditPutText(const std::string& text) {

@@ -22,7 +22,9 @@ void WindowOpenChild(int& handle, int flags, int x, int y, int width, int height
 // when the file name is blank, else showing the file's text. options bit 1:
 // long lines wrap (else they scroll sideways). fontCode 1
 // Courier New, 2 Times New Roman, 3 Arial, 4 Courier New; size in points.
-void WEditFile(const std::string& fileName, int mode = 3, int menuId = 0, int options = 0,
+// Only a regular file is read (KitNotAFile says why another is not); false,
+// with the editor empty, when the named file could not be read.
+bool WEditFile(const std::string& fileName, int mode = 3, int menuId = 0, int options = 0,
                int fontCode = 3, int pointSize = 8);
 // Replaces the whole text of the current window's editor.
 void WEditPutText(const std::string& text);

@@ -32,7 +32,7 @@ constexpr int kLateralOnlyLoadFields[] = {kShearForceField, kHeadMomentField, kS
                                           kHeadMomentLabel, kPileHeadLoadNotes};
 
 void ApplyPileHeadLoads() {
-  ReadPileHeadLoadFields();
+  if (!ReadAllOrNothing(ReadPileHeadLoadFields)) return;
   kit::WDialogSelect(kPileHeadLoadDialog);
   kit::WDialogPutDouble(kAxialLoadField, gProject.Loads.AxialLoad);
   for (int field : kLateralOnlyLoadFields) kit::WDialogFieldState(field, kit::kHidden);
@@ -42,12 +42,21 @@ void ApplyPileHeadLoads() {
 }
 
 void ApplyPileLength() {
-  ReadPileLengthDialog();
+  if (!ReadAllOrNothing(ReadPileLengthDialog)) return;
   PictureWithoutResults();
   kit::WDialogSelect(kPileLengthDialog);
   kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
   kit::WDialogPutDouble(kGroundSurfaceField, gProject.Pile.GroundSurfaceLevel);
   ChangeCheckWithoutRedraw();
+}
+
+// OK and the close box of the pile-length page: a refused value keeps the
+// page open on its field.
+bool ClosePileLength() {
+  if (!ReadAllOrNothing(ReadPileLengthDialog)) return false;
+  HideDialog(kPileLengthDialog);
+  PictureWithoutResults();
+  return true;
 }
 
 void CloseTopConnection() {
@@ -59,7 +68,7 @@ void CloseTopConnection() {
 // An OK of a page of the Loads dialog closes the whole dialog, so what was
 // typed on its other pages is read back too.
 void LoadsOk(int page) {
-  CloseLoadsDialog(LoadsClose::kOkButton, page);
+  if (!CloseLoadsDialog(LoadsClose::kOkButton, page)) return;
   kit::KitSelectWindow(kPicturePane);
   ChangeCheck();
 }
@@ -71,8 +80,7 @@ constexpr ButtonRow kButtons[] = {
     // Apply.
     {kPileHeadLoadOkButton,
      [] {
-       CloseLoadsDialog(LoadsClose::kOkButton, kPileHeadLoadDialog);
-       ChangeCheckWithoutRedraw();
+       if (CloseLoadsDialog(LoadsClose::kOkButton, kPileHeadLoadDialog)) ChangeCheckWithoutRedraw();
      }},
     {kPileHeadLoadApplyButton, ApplyPileHeadLoads},
     // The OK of the lateral pages on the Loads dialog.
@@ -83,9 +91,7 @@ constexpr ButtonRow kButtons[] = {
     // 133 pile length: OK and Apply.
     {kPileLengthOkButton,
      [] {
-       HideDialog(kPileLengthDialog);
-       ReadPileLengthDialog();
-       PictureWithoutResults();
+       if (!ClosePileLength()) return;
        ChangeCheckWithoutRedraw();
      }},
     {kPileLengthApplyButton, ApplyPileLength},
@@ -101,12 +107,7 @@ constexpr ButtonRow kButtons[] = {
 };
 
 constexpr CloseRow kCloses[] = {
-    {kStatePileLength, true,
-     [] {
-       HideDialog(kPileLengthDialog);
-       ReadPileLengthDialog();
-       PictureWithoutResults();
-     }},
+    {kStatePileLength, true, [] { ClosePileLength(); }},
     {kStateTopConnection, true, CloseTopConnection},
     // The Loads dialog, whichever of its pages is in front.
     {kStatePileHeadLoad, true, [] { CloseLoadsDialog(LoadsClose::kCloseBox); }},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,12 +7,14 @@
 #include <string>
 
 #include "kit/dates.h"
+#include "kit/editor.h"
 #include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/settings.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "kit_fixture.h"
+#include "support/fifo_writer.h"
 
 using namespace kit;
 namespace fs = std::filesystem;
@@ -253,6 +256,46 @@ TEST_F(ServicesTest, ProgramExitIsObservedWithoutEndingTheTests) {
   EXPECT_TRUE(run.exited);
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(test::RunProgramUntilExit([] { return 7; }).status, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicesTest, TheEditorReadsOnlyARegularFile) {
+  // Wrong: the editor read its file through its own open, so a FIFO in the
+  // file's place blocked the program for good (a writer that comes and
+  // goes stands in here, so that an editor that waits shows nothing and
+  // the test fails instead of hanging) and a device was read as text.
+  const std::string text = (dir_ / "report.DAT").string();
+  std::ofstream(text, std::ios::binary) << "Soil Layer Information\r\n";
+  const std::string pipe = (dir_ / "pipe.DAT").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const FifoWriter writer(pipe);
+  const std::string device = (dir_ / "device.DAT").string();
+  fs::create_symlink("/dev/zero", device);
+
+  struct Case {
+    std::string path;
+    bool read;
+    std::string shown;
+  } cases[] = {{text, true, "Soil Layer Information\r\n"},
+               {pipe, false, ""},
+               {device, false, ""},
+               {dir_.string(), false, ""},
+               {"", true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    int handle = 0;
+    WindowOpenChild(handle, 0, -1, -1, 600, 400, "Viewer");
+    EXPECT_EQ(WEditFile(c.path, 2, 0, 0, 4, 8), c.read);
+    std::string shown = WEditGetText();
+    std::erase(shown, '\r');
+    std::string wanted = c.shown;
+    std::erase(wanted, '\r');
+    EXPECT_EQ(shown, wanted);
+    WindowCloseChild(handle);
+  }
 }
 
 }  // namespace

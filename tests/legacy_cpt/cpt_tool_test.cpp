@@ -4,9 +4,11 @@
 #include "legacy/cpt/cpt_tool.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "kit/files.h"
 #include "kit/test_seam.h"
 #include "legacy/cpt/cpt_ids.h"
+#include "support/fifo_writer.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -211,6 +214,42 @@ TEST_F(CptTool, EveryLineEndingShowsEveryReadingAndWhatIsNotReadIsCounted) {
     const std::string said = OneMessageAfter(before);
     EXPECT_TRUE(Has(said, "Reading stopped at line 6")) << said;
     EXPECT_TRUE(Has(said, "(15 lines from there on)")) << said;
+  }
+}
+
+TEST_F(CptTool, OnlyARegularFileIsReadAndAnythingElseIsNamed) {
+  // Wrong: the tool read the chosen name through its own stream: a FIFO
+  // given to it blocked the program for good (a writer that comes and goes
+  // stands in here, so that a tool that waits reads nothing and the test
+  // fails instead of hanging), and a folder was only "Could not open file".
+  Import(Write("first.txt", kCheckRows));
+  ASSERT_EQ(Rows(), 3);
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* says;
+  } cases[] = {
+      {"pipe.txt", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "It is a FIFO (named pipe), not a file."},
+      {"folder.txt", [](const std::string& p) { fs::create_directory(p); },
+       "It is a folder, not a file."},
+      {"device.txt", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "It is a device, not a file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir_ / c.name).string();
+    c.make(path);
+    const auto writer = fs::is_fifo(path) ? std::make_unique<FifoWriter>(path) : nullptr;
+    const std::size_t before = kit::test::MessageBoxes().size();
+    Import(path);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+    EXPECT_EQ(kit::test::MessageBoxes().back().text,
+              "Could not open file:\r\n" + path + "\r\n\r\n" + c.says);
+    // The grid and the tree keep the earlier import.
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(10, 1), "7.444");
+    EXPECT_EQ(Tree(), "first");
   }
 }
 

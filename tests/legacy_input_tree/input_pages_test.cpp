@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "input/input_ids.h"
 #include "input/soil_layer_ids.h"
@@ -506,6 +507,98 @@ TEST_F(NavPages, AnOkOnAnyPageOfTheLoadsDialogReadsEveryPage) {
   }
 }
 
+TEST_F(NavPages, ARefusedValueKeepsItsPageOpenOnTheFieldAndStoresNothing) {
+  // Wrong: the Loads dialog and the pile-length page told of a refused
+  // value, then closed and stored whatever else was typed, where every other
+  // input dialog stays open on the refused field with nothing stored. A
+  // refusal on a page behind another tab brings that page to the front.
+  struct Case {
+    const char* what;
+    int item;    // opens the page
+    int dialog;  // where the field lies
+    int field;
+    const char* typed;
+    int front;   // the page in front when the button is pressed
+    int window;  // the dialog whose button is pressed
+    int button;
+    const char* message;  // how the message begins
+  } cases[] = {
+      {"head load, OK", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "200000",
+       kPileHeadLoadDialog, kPileHeadLoadDialog, kPileHeadLoadOkButton,
+       "Axial force, (kN) must be from 0 to 100000."},
+      {"head load, close box", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "-1",
+       kPileHeadLoadDialog, kLoadsDialog, kClose, "Axial force, (kN) must be from 0 to 100000."},
+      {"head load, Apply", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "",
+       kPileHeadLoadDialog, kPileHeadLoadDialog, kPileHeadLoadApplyButton,
+       "Axial force, (kN) must be from 0 to 100000."},
+      {"head load, cyclic page's OK", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField,
+       "1e6", kCyclicLoadDialog, kCyclicLoadDialog, kCyclicOkButton,
+       "Axial force, (kN) must be from 0 to 100000."},
+      {"head load, group page's close box", kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField,
+       "x", kGroupEffectOptionDialog, kLoadsDialog, kClose,
+       "Axial force, (kN) must be from 0 to 100000."},
+      {"pile length, OK", kPileLengthItem, kPileLengthDialog, kPileLengthField, "-3",
+       kPileLengthDialog, kPileLengthDialog, kPileLengthOkButton,
+       "Pile Length, L (m) must be from 0 to 5000."},
+      {"pile length, close box", kPileLengthItem, kPileLengthDialog, kPileLengthField, "6000",
+       kPileLengthDialog, kPileLengthDialog, kClose, "Pile Length, L (m) must be from 0 to 5000."},
+      {"pile top level, Apply", kPileLengthItem, kPileLengthDialog, kGroundSurfaceField, "1e5",
+       kPileLengthDialog, kPileLengthDialog, kPileLengthApplyButton,
+       "Pile Top Level (m) must be from -10000 to 10000."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DistinctProject();
+    // Saved, so that the change check a close box runs finds nothing new.
+    kit::test::AnswerFileDialog(Path("Distinct.WQN"));
+    Menu(cmd::SaveAs);
+    gResults.Capacity.ResultsShown = 1;
+    Choose(c.item);
+    const std::string before = Text(c.dialog, c.field);
+    const std::string stored = Stored(gProject);
+    const std::string unsaved = Unsaved(gProject, gLateral);
+    // A value the other pages take, typed too, is not stored either.
+    if (c.item == kGeneralLoadsItem) {
+      kit::test::SelectTab(kLoadsDialog, kLoadsTab, kCyclicLoadDialog);
+      Continue();
+      kit::test::TypeField(kCyclicLoadDialog, kCycleField, "11");
+      kit::test::TypeField(kPileHeadLoadDialog, kShearForceField, "99");
+    } else if (c.field != kPileLengthField) {
+      kit::test::TypeField(kPileLengthDialog, kPileLengthField, "44");
+    }
+    if (c.item == kGeneralLoadsItem) {
+      kit::test::SelectTab(kLoadsDialog, kLoadsTab, c.front);
+      Continue();
+    }
+    kit::test::TypeField(c.dialog, c.field, c.typed);
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    Press(c.window, c.button);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    const std::string message = kit::test::MessageBoxes().back().text;
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    EXPECT_TRUE(kit::test::DialogVisible(c.dialog));
+    EXPECT_EQ(Text(c.dialog, c.field), before);
+    EXPECT_TRUE(kit::test::FieldSelected(c.dialog, c.field));
+    if (c.item == kGeneralLoadsItem) {
+      kit::WDialogSelect(kLoadsDialog);
+      EXPECT_EQ(kit::WDialogGetTab(kLoadsTab), c.dialog);
+    }
+    EXPECT_TRUE(Stored(gProject) == stored);
+    EXPECT_EQ(Unsaved(gProject, gLateral), unsaved);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+    // Closed again as shown, the dialog takes what the other fields hold.
+    Press(c.dialog, kClose);
+    EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 1) << kit::test::MessageBoxes().back().text;
+    EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
+    if (c.item == kGeneralLoadsItem) {
+      EXPECT_EQ(gLateral.CyclicLoadCount, 11);
+      EXPECT_EQ(gProject.Loads.ShearForce, 99.0);
+    } else if (c.field != kPileLengthField) {
+      EXPECT_EQ(gProject.Options.PL, 44.0);
+    }
+  }
+}
+
 TEST_F(NavPages, TopConnectionOkActsAsItsCloseBox) {
   // The page's only button reads the page, hides it and runs the change
   // check, as its close box does.
@@ -543,10 +636,10 @@ TEST_F(NavPages, AnUpliftProjectStaysUpliftThroughTheLoadPage) {
 }
 
 TEST_F(NavPages, FieldsThatCannotBeTakenKeepTheStoredValueAndSaySo) {
-  // An emptied field, text that is no number, a value outside the field's
-  // range and a pile length of zero or below or not a number keep the
-  // stored value, put it back into the field and tell the user; a good
-  // value is taken silently.
+  // An emptied field, text that is no number and a value outside the
+  // field's rule (for the pile length the maximum pile length's, 0 to
+  // 5000 m, as the analysis options take it) keep the stored value, put it
+  // back into the field and tell the user; a good value is taken silently.
   struct FieldCase {
     int item, dialog, field;
     const char* typed;
@@ -557,12 +650,19 @@ TEST_F(NavPages, FieldsThatCannotBeTakenKeepTheStoredValueAndSaySo) {
   const FieldCase cases[] = {
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "", false, 31.25, "31.25"},
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "abc", false, 31.25, "31.25"},
-      {kPileLengthItem, kPileLengthDialog, kPileLengthField, "0", false, 31.25, "31.25"},
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "-3", false, 31.25, "31.25"},
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "nan", false, 31.25, "31.25"},
-      {kPileLengthItem, kPileLengthDialog, kPileLengthField, "250", false, 31.25, "31.25"},
+      {kPileLengthItem, kPileLengthDialog, kPileLengthField, "5000.01", false, 31.25, "31.25"},
       {kPileLengthItem, kPileLengthDialog, kPileLengthField, "0.75", true, 0.75, "0.75"},
+      // The page took 0.5 to 200 m and refused zero, where the rule of the
+      // maximum pile length takes 0 to 5000 m.
+      {kPileLengthItem, kPileLengthDialog, kPileLengthField, "0", true, 0, "0.00"},
+      {kPileLengthItem, kPileLengthDialog, kPileLengthField, "250", true, 250, "250.00"},
+      {kPileLengthItem, kPileLengthDialog, kPileLengthField, "5000", true, 5000, "5000.00"},
       {kPileLengthItem, kPileLengthDialog, kGroundSurfaceField, "", false, -1.5, "-1.50"},
+      // The ground level follows its rule: -10000 to 10000 m.
+      {kPileLengthItem, kPileLengthDialog, kGroundSurfaceField, "10001", false, -1.5, "-1.50"},
+      {kPileLengthItem, kPileLengthDialog, kGroundSurfaceField, "-10000", true, -10000, ""},
       // Apply hides the moment field for good: this case comes first.
       {kGeneralLoadsItem, kPileHeadLoadDialog, kHeadMomentField, "x", false, -30, "-30"},
       {kGeneralLoadsItem, kPileHeadLoadDialog, kAxialLoadField, "", false, 750, "750.00"},
@@ -588,6 +688,38 @@ TEST_F(NavPages, FieldsThatCannotBeTakenKeepTheStoredValueAndSaySo) {
     if (c.field != kAxialLoadField && c.field != kPileLengthField)
       continue;  // Apply rewrites these
     EXPECT_EQ(Text(c.dialog, c.field), c.shownAfter);
+  }
+}
+
+TEST_F(NavPages, ThePileLengthPageTakesItsRulesInTheProjectsUnits) {
+  // The page's fields are the maximum pile length (0 to 5000 m) and the
+  // ground level (-10000 to 10000 m): in feet they take what those rules
+  // take in feet, as the analysis and display options do.
+  Menu(cmd::EnglishUnits);
+  ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+  const struct {
+    int field;
+    const char* typed;
+    bool taken;
+  } cases[] = {{kPileLengthField, "16000", true},
+               {kPileLengthField, "16500", false},
+               {kGroundSurfaceField, "-32000", true},
+               {kGroundSurfaceField, "33000", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Choose(kPileLengthItem);
+    const double pl = gProject.Options.PL;
+    const double level = gProject.Pile.GroundSurfaceLevel;
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    kit::test::TypeField(kPileLengthDialog, c.field, c.typed);
+    Press(kPileLengthDialog, kPileLengthOkButton);
+    EXPECT_EQ(kit::test::MessageBoxes().size(), shown + (c.taken ? 0 : 1));
+    EXPECT_EQ(kit::test::DialogVisible(kPileLengthDialog), !c.taken);
+    const double stored =
+        c.field == kPileLengthField ? gProject.Options.PL : gProject.Pile.GroundSurfaceLevel;
+    const double before = c.field == kPileLengthField ? pl : level;
+    EXPECT_EQ(stored, c.taken ? std::stod(c.typed) : before);
+    if (!c.taken) Press(kPileLengthDialog, kClose);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "lateral/core/lateral_input.h"
 #include "legacy/core/input_tree/page_rules.h"
@@ -61,15 +60,6 @@ TEST(PileLengthSketch, SlopesAndBatter) {
   EXPECT_NEAR(headLeft.y, 8.4375 - 0.5, 1e-5);
   EXPECT_NEAR(flat.top, 8.4375, 1e-5);
   EXPECT_NEAR(flat.bottom, 8.4375, 1e-5);
-}
-
-TEST(PageRules, PileLengthMustBeAFiniteLengthAboveZero) {
-  EXPECT_TRUE(PileLengthAcceptable(0.5));
-  EXPECT_TRUE(PileLengthAcceptable(1e-9));
-  EXPECT_FALSE(PileLengthAcceptable(0));
-  EXPECT_FALSE(PileLengthAcceptable(-2));
-  EXPECT_FALSE(PileLengthAcceptable(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_FALSE(PileLengthAcceptable(std::numeric_limits<double>::infinity()));
 }
 
 TEST(PageRules, TopConnectionBothWays) {

@@ -160,6 +160,43 @@ TEST_F(TextProject, TextFilesAreOnlyReadAndABadOneChangesNothing) {
   EXPECT_TRUE(kit::test::MainWindowVisible());
 }
 
+TEST_F(TextProject, TitlesAreWrittenOnlyIntoARegularFile) {
+  // Wrong: the titles were written through a plain open for writing: a
+  // FIFO in the file's place that nobody reads blocked the program for
+  // good, and a link to a device was written through. An existing longer
+  // file is cut to the titles.
+  gProject.Info.ProjectTitle = "Title";
+  const fs::path longer = dir_ / "longer.bin";
+  std::ofstream(longer, std::ios::binary) << std::string(1000, 'x');
+  WriteProjectTitles(longer.string());
+  EXPECT_EQ(FileText(longer).size(), 320u);
+  EXPECT_TRUE(kit::test::MessageBoxes().empty());
+
+  const fs::path pipe = dir_ / "pipe.bin";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path device = dir_ / "device.bin";
+  fs::create_symlink("/dev/null", device);
+  const struct {
+    fs::path path;
+    const char* says;
+  } cases[] = {{pipe, "It is a FIFO (named pipe), not a file."},
+               {device, "It is a device, not a file."},
+               {dir_, "It is a folder, not a file."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    const std::size_t shown = kit::test::MessageBoxes().size();
+    kit::test::AnswerMessageBoxes({1});
+    WriteProjectTitles(c.path.string());
+    ASSERT_FALSE(Continue().exited);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(
+        kit::test::MessageBoxes().back().text,
+        "The project titles could not be written:\r\n" + c.path.string() + "\r\n\r\n" + c.says);
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(device));
+}
+
 TEST_F(TextProject, TitlesFileAndAnalyzeProgress) {
   // Wrong: the titles file would not be 320 characters in its order, a
   // failed write would pass silently, or the progress bar would not move.

@@ -4,19 +4,16 @@
 // should be. Nothing is written through a link the system would not follow,
 // the project on disk is never replaced by its echo, nothing waits on a
 // FIFO, and the user is told each time.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "base/core/command_ids.h"
@@ -28,6 +25,7 @@
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
+#include "support/fifo_writer.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -179,36 +177,6 @@ TEST_F(LinksAndPipes, TheEchoIsNeverWrittenOverTheProjectFile) {
 
 // ---------------------------------------------------------------------------
 // A FIFO, a folder or a device where a project file should be.
-
-// Stands in for a writer of a FIFO, without a clock: whenever something
-// opens the FIFO for reading it opens the other end and closes it at once.
-// A program that waits on the FIFO then reads nothing and goes on (and the
-// test fails on what it says) instead of hanging the test.
-class FifoWriter {
- public:
-  explicit FifoWriter(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
-  ~FifoWriter() {
-    stop_ = true;
-    // A reader of our own ends the writer's open that is waiting.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    thread_.join();
-    if (fd >= 0) ::close(fd);
-  }
-  FifoWriter(const FifoWriter&) = delete;
-  FifoWriter& operator=(const FifoWriter&) = delete;
-
- private:
-  void Run() {
-    while (!stop_) {
-      const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);  // waits for a reader
-      if (fd < 0) return;
-      ::close(fd);
-    }
-  }
-  std::string path_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 struct NotAFile {
   const char* name;

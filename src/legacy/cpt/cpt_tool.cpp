@@ -1,11 +1,10 @@
 #include "legacy/cpt/cpt_tool.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/core/edit_descriptor.h"
+#include "kit/binary_file.h"
 #include "kit/dialogs.h"
 #include "kit/files.h"
 #include "kit/grids.h"
@@ -149,17 +148,30 @@ void ImportCptFile() {
   if (kit::KitDialogInfo(4) != 1) return;
   CptFileName.assign(path);
 
-  // A name offered by the file dialog is no file yet; the grid keeps what
-  // it showed.
-  std::error_code error;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1, "Could not open file:\r\n" + path, kTitle);
+  // A name offered by the file dialog is no file yet, and only a regular
+  // file is read: a FIFO, a folder or a device is named for what it is and
+  // never waited on. Either way the grid keeps what it showed.
+  const int handle = kit::IFileOpen(path, kit::kFileRead);
+  if (handle < 0) {
+    const std::string kind = kit::KitNotAFile(path);
+    kit::WMessageBox(
+        kit::kOkOnly, kit::kStopIcon, 1,
+        "Could not open file:\r\n" + path + (kind.empty() ? std::string() : "\r\n\r\n" + kind),
+        kTitle);
     return;
   }
-  const CptReadOutcome read = ReadCptRows(in, gCptProfile);
-  in.close();
+  // The file is read whole before it is looked at; a file that fails on
+  // the way gives no readings and says so.
+  std::string bytes;
+  const bool whole = kit::KitReadRest(handle, bytes);
+  kit::KitCloseFile(handle);
+  CptReadOutcome read;
+  if (whole) {
+    read = ReadCptRows(bytes, gCptProfile);
+  } else {
+    gCptProfile.RowCount = 0;
+    read.readError = true;
+  }
   DeriveCptColumns(gCptProfile);
   FillGrid(gCptProfile);
 

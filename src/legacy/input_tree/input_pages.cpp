@@ -1,7 +1,9 @@
 #include "legacy/input_tree/input_pages.h"
 
+#include <functional>
 #include <string>
 
+#include "base/shell_dialogs.h"
 #include "input/core/section_rules.h"
 #include "input/pile_fields.h"
 #include "input/ruled_fields.h"
@@ -19,12 +21,11 @@ using namespace input_tree_ids;
 
 namespace {
 
-// A number field of a page and what it may hold beyond its resource range.
+// A number field of a page.
 struct PageNumber {
   int field;
   const char* name;
   const char* format;  // as the field shows it ("" for a plain number)
-  bool (*acceptable)(double value) = nullptr;
 };
 
 // Reads one field of the current page into `stored`. A field left as it
@@ -40,7 +41,7 @@ void ReadPageNumber(const PageNumber& f, double& stored, std::string& problems) 
   const char* problem = nullptr;
   if (!read) {
     problem = " is empty or not a number";
-  } else if (outside || (f.acceptable != nullptr && !f.acceptable(value))) {
+  } else if (outside) {
     problem = " is out of range";
   }
   if (problem == nullptr) {
@@ -56,9 +57,8 @@ void ReportPageProblems(const std::string& problems, const char* title) {
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1, problems, title);
 }
 
-constexpr PageNumber kPileLength = {kPileLengthField, "Pile Length, L", "(F6.2)",
-                                    PileLengthAcceptable};
-constexpr PageNumber kPileTopLevel = {kGroundSurfaceField, "Pile Top Level", "(F7.2)"};
+constexpr PageNumber kPileLength = {kPileLengthField, "Pile Length, L", ""};
+constexpr PageNumber kPileTopLevel = {kGroundSurfaceField, "Pile Top Level", ""};
 constexpr PageNumber kRotationalSpring = {kRotationalSpringField, "Rotational Spring", ""};
 constexpr PageNumber kAxialForce = {kAxialLoadField, "Axial force", "(F12.2)"};
 constexpr PageNumber kShearForce = {kShearForceField, "Shear force", ""};
@@ -75,6 +75,11 @@ bool LoadAndSelect(int id) {
 bool FillPileLengthPage() {
   DrawPileLengthSketch();
   if (!LoadAndSelect(kPileLengthDialog)) return false;
+  // The length and the level are the analysis options' maximum pile length
+  // and the display options' ground level: each takes what its rule takes,
+  // on this page as on every other path.
+  LimitFieldToRule(kPileLengthField, kMaxPileLengthRule);
+  LimitFieldToRule(kGroundSurfaceField, kGroundLevelRule);
   kit::WDialogPutDouble(kPileLengthField, gProject.Options.PL);
   kit::WDialogPutDouble(kGroundSurfaceField, gProject.Pile.GroundSurfaceLevel);
   return true;
@@ -151,4 +156,15 @@ void ReadPileHeadLoadingType() {
   int position = 0;
   kit::WDialogGetRadioButton(kCompressionRadio, position);
   gProject.Loads.LoadingType = LoadingTypeOfEntry(position, gProject.Loads.LoadingType);
+}
+
+bool ReadAllOrNothing(const std::function<void()>& read) {
+  const ProjectDataSet project = gProject;
+  const LateralInput lateral = gLateral;
+  ForgetRefusals();
+  read();
+  if (!SelectRefusedField()) return true;
+  gProject = project;
+  gLateral = lateral;
+  return false;
 }

@@ -3,6 +3,7 @@
 // the project and read back into it. The page readers keep a stored value
 // whenever a field holds nothing it may take (empty, no number, outside the
 // field's range), show that value again and say so in one message.
+#include <functional>
 
 // Makes a dialog current, loading it first when it is not yet; false when
 // it could not be, so that nothing is read from or written into whatever
@@ -24,3 +25,9 @@ void ReadPileHeadLoadFields();
 // The checked loading radio button of page 126 into the loading type; no
 // button checked keeps the stored type.
 void ReadPileHeadLoadingType();
+
+// Runs `read`, the read of one or more pages. A value refused on the way
+// stores nothing: the project and the lateral input are put back as they
+// were, the refused field is selected with its page in front, and the
+// caller leaves its dialog open. True when nothing was refused.
+bool ReadAllOrNothing(const std::function<void()>& read);

@@ -125,22 +125,31 @@ DialogStateKind LoadsDialogCloseState() {
   return kStatePileHeadLoad;
 }
 
-void CloseLoadsDialog(LoadsClose how, int okPage) {
+bool CloseLoadsDialog(LoadsClose how, int okPage) {
   // The close box's state was noted when it was routed here.
   if (how == LoadsClose::kOkButton) {
     KeepToShowing(LoadsShowing());
     NoteStateInStep(gView.ActiveDialogState);
   }
   NoteInStep(okPage);
-  bool anyRead = false;
+  // A value refused on any page keeps the dialog open on it and stores
+  // nothing typed on any page, so that what the user mends is closed again
+  // as a whole.
+  const bool taken = ReadAllOrNothing([how] {
+    for (int i = 0; i < kPageCount; ++i) {
+      if (InStep().page[i]) kLoadPages[i].read(how);
+    }
+  });
+  if (!taken) return false;
+  bool anyShown = false;
   for (int i = 0; i < kPageCount; ++i) {
     if (!InStep().page[i]) continue;
-    kLoadPages[i].read(how);
     // Hides the Loads dialog, or a page shown on its own.
     HideDialog(kLoadPages[i].page);
-    anyRead = true;
+    anyShown = true;
   }
-  if (!anyRead) HideDialog(kLoadsDialog);
+  if (!anyShown) HideDialog(kLoadsDialog);
   InStep() = PagesInStep{};
   PictureWithoutResults();
+  return true;
 }

@@ -27,5 +27,7 @@ enum class LoadsClose { kCloseBox, kOkButton };
 // Reads back each page that shows the project's values (those filled since
 // the dialog was shown, the page of a load state set by a page's own Show
 // routine, and `okPage`, the page whose OK was pressed, if any), hides the
-// dialog and redraws the profile. The caller runs the change check.
-void CloseLoadsDialog(LoadsClose how, int okPage = 0);
+// dialog and redraws the profile. The caller runs the change check. A value
+// refused on any page stores nothing and leaves the dialog open on that
+// field, its page in front: false then.
+bool CloseLoadsDialog(LoadsClose how, int okPage = 0);

@@ -4,8 +4,10 @@
 
 #include "kit/binary_file.h"
 #include "kit/editor.h"
+#include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
+#include "kit/windows.h"
 #include "lateral/core/lateral_input.h"
 #include "legacy/core/text_project/input_summary_report.h"
 #include "legacy/core/text_project/small_project_routines.h"
@@ -52,8 +54,12 @@ std::unique_ptr<TextProjectRecord> RecordInMemory() {
 }
 
 void ReportWriteFailure(const std::string& what, const std::string& path) {
+  // A FIFO, a folder or a device in the file's place is named for what it is.
+  const std::string kind = kit::KitNotAFile(path);
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   what + " could not be written:\r\n" + path, "Morvane");
+                   what + " could not be written:\r\n" + path +
+                       (kind.empty() ? std::string() : "\r\n\r\n" + kind),
+                   "Morvane");
 }
 
 }  // namespace
@@ -112,8 +118,17 @@ void ShowInputFileViewer() {
   }
   int handle = 0;
   kit::WindowOpenChild(handle, 0, -1, -1, kViewerWidth, kViewerHeight, kViewerTitle);
-  kit::WEditFile(kReportFile, kEditorNotModal, 0, kViewerEditorOptions, kCourierFont,
-                 kViewerPointSize);
+  // The report is read back as a regular file only: whatever took its name
+  // meanwhile (a FIFO, a device) is named, never waited on or shown.
+  if (!kit::WEditFile(kReportFile, kEditorNotModal, 0, kViewerEditorOptions, kCourierFont,
+                      kViewerPointSize)) {
+    kit::WindowCloseChild(handle);
+    const std::string kind = kit::KitNotAFile(kReportFile);
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     std::string("The input summary could not be read:\r\n") + kReportFile +
+                         (kind.empty() ? std::string() : "\r\n\r\n" + kind),
+                     "Morvane");
+  }
 }
 
 void SetDesignFactorsByCode() { SetDesignFactorsByCode(gProject.Design, gProject.Pile.PileType); }

@@ -1,11 +1,7 @@
 #include "legacy/core/input_tree/page_rules.h"
 
-#include <cmath>
-
 #include "lateral/core/lateral_input.h"
 #include "project/core/project_data.h"
-
-bool PileLengthAcceptable(double length) { return std::isfinite(length) && length > 0.0; }
 
 int TopConnectionPosition(int headCondition) {
   switch (headCondition) {

@@ -2,9 +2,6 @@
 // What the pile-length, top-connection and pile-head load pages store, as
 // rules on the values read from them.
 
-// A pile length the project can take: a finite length above zero.
-bool PileLengthAcceptable(double length);
-
 // The top-connection radio group: position 1 free, 2 rigid, 3 partially
 // restrained; 0 for a connection the page cannot show.
 int TopConnectionPosition(int headCondition);
