@@ -129,7 +129,7 @@ const CheckCase kCases[] = {
      kInputAccepted},
     {"negative layer type", [](ProjectDataSet& p) { p.Soil.LayerType[2] = -1; }, kLayerCodeUnknown},
     {"design factor of infinity",
-     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = INFINITY; }, kDesignFactorNotPositive},
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = INFINITY; }, kDesignFactorOutsideRule},
     {"pile size zero", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
     {"pile size negative", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = -0.6; },
      kPileSizeNotPositive},
@@ -166,7 +166,7 @@ const CheckCase kCases[] = {
     {"AS 2159 multiplies: a zero factor is harmless",
      [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 0; }, kInputAccepted},
     {"AS 2159 factor negative", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = -0.5; },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"AASHTO multiplies: zero factors are harmless",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kAashto;
@@ -179,19 +179,19 @@ const CheckCase kCases[] = {
        p.Design.DesignCode = kWorkingLoad;
        p.Design.ResistanceFactor[3] = 0;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"other annexes divide: a zero factor is refused",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kEc7Others;
        p.Design.ResistanceFactor[1] = 0;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"working load divides: a factor of safety below 1 is refused",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;
        p.Design.ResistanceFactor[2] = 0.99;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"working load divides: 1 is the smallest factor taken",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;
@@ -199,19 +199,19 @@ const CheckCase kCases[] = {
      },
      kInputAccepted},
     {"AS 2159 multiplies: a factor above 1 is refused",
-     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 1.01; }, kDesignFactorNotPositive},
+     [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 1.01; }, kDesignFactorOutsideRule},
     {"other annexes: a factor of 1e-309 from a file would make the resistance infinite",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kEc7Malaysia;
        p.Design.ResistanceFactor[1] = 1.2e-309;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"UK annex: a model factor near zero",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kEc7UkAnnex;
        p.Design.ModelFactor = 1e-300;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"AS 2159 multiplies: a tiny factor is harmless",
      [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 1e-309; }, kInputAccepted},
     {"working load: total factor negative",
@@ -219,7 +219,7 @@ const CheckCase kCases[] = {
        p.Design.DesignCode = kWorkingLoad;
        p.Design.ResistanceFactor[4] = -1;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"AASHTO ignores the unused fourth factor",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kAashto;
@@ -231,13 +231,13 @@ const CheckCase kCases[] = {
        p.Design.DesignCode = kEc7UkAnnex;
        p.Design.ResistanceFactor[6] = 0;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"Singapore annex: model factor zero",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kEc7Singapore;
        p.Design.ModelFactor = 0;
      },
-     kDesignFactorNotPositive},
+     kDesignFactorOutsideRule},
     {"AS 2159 ignores the model factor", [](ProjectDataSet& p) { p.Design.ModelFactor = 0; },
      kInputAccepted},
     {"layer count beyond the table", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; },

@@ -159,9 +159,9 @@ const RefusedCase kRefused[] = {
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
-     kDesignFactorNotPositive, "The resistance factor 1 is -0.5; it must be 0 to 1."},
+     kDesignFactorOutsideRule, "The resistance factor 1 is -0.5; it must be 0 to 1."},
     {"AS 2159 phi_gc 5", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 5.0; },
-     kDesignFactorNotPositive, "The resistance factor 1 is 5; it must be 0 to 1."},
+     kDesignFactorOutsideRule, "The resistance factor 1 is 5; it must be 0 to 1."},
     {"working load factor of safety 0.5",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;
@@ -170,7 +170,7 @@ const RefusedCase kRefused[] = {
        p.Design.ResistanceFactor[3] = 3.0;
        p.Design.ResistanceFactor[4] = 2.5;
      },
-     kDesignFactorNotPositive, "The partial factor 2 is 0.5; it must be 1 to 100."},
+     kDesignFactorOutsideRule, "The partial factor 2 is 0.5; it must be 1 to 100."},
     {"sand unit weight outside its rule",
      [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 99.0; }, kValueOutsideRange,
      "The unit weight of layer 1 is 99; it must be 5 to 50 (kN/m^3)."},

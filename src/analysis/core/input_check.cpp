@@ -46,7 +46,7 @@ const CheckText kCheckTexts[] = {
      "Review the number of increments in the analysis options."},
     {kPileElementsOutOfRange, "Number of pile elements must be between 1 and 300.",
      "Review the number of pile elements in the analysis options."},
-    {kDesignFactorNotPositive,
+    {kDesignFactorOutsideRule,
      "A design factor would lift the design resistance above the ultimate resistance: a factor "
      "that multiplies must be from 0 to 1, one that divides from 1 to 100.",
      "Review the design factors of the selected design code."},
@@ -132,7 +132,7 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   const int M = project.Options.PileLNE;
   if (M < 1 || M > kMaxIncrements) return kPileElementsOutOfRange;
 
-  if (!DesignFactorsUsable(project.Design)) return kDesignFactorNotPositive;
+  if (!DesignFactorsUsable(project.Design)) return kDesignFactorOutsideRule;
   // The loading type gives the force its direction; a negative force would
   // run as no load and report a pile that does not settle.
   if (!(project.Loads.AxialLoad >= 0.0)) return kAxialLoadNegative;
@@ -143,7 +143,7 @@ int CheckAnalysisInput(ProjectDataSet& project) {
 }
 
 std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
-  if (code == kDesignFactorNotPositive) return DesignFactorBreach(project.Design);
+  if (code == kDesignFactorOutsideRule) return DesignFactorBreach(project.Design);
   if (code == kValueOutsideRange) return FindRuleBreaches(project).first;
   return {};
 }

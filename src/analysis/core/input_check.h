@@ -22,7 +22,7 @@ enum InputCheckCode {
   kMaterialAreaNotPositive = 32,
   kIncrementsOutOfRange = 33,
   kPileElementsOutOfRange = 34,
-  kDesignFactorNotPositive = 35,
+  kDesignFactorOutsideRule = 35,
   kLayerCountOutOfRange = 36,
   kLayerCodeUnknown = 37,
   kAxialLoadNegative = 38,
