@@ -39,7 +39,7 @@ void ShowLoadStepProgress(int step) {
 }
 
 AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::string& quantity,
-                                         const std::string& named) {
+                                         const std::string& named, const std::string& remedy) {
   AnalysisReportLines r;
   const std::string tab = "\t";
   if (status == kStatusCompleted) {
@@ -63,18 +63,18 @@ AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status, const std::s
   const std::string warning = InputCheckWarning(checkCode);
   if (!warning.empty()) {
     r.line1 = "Warning:" + tab + warning;
-    r.line2 =
-        "Solution:" + tab + (named.empty() ? "" : named + " ") + InputCheckSolution(checkCode);
+    r.line2 = "Solution:" + tab + (named.empty() ? "" : named + " ") +
+              (remedy.empty() ? std::string(InputCheckSolution(checkCode)) : remedy);
     r.failed = true;
   }
   return r;
 }
 
 void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity,
-                         const std::string& named) {
+                         const std::string& named, const std::string& remedy) {
   ShowAnalyzeDialog();
   kit::WDialogTitle(kReportIcon);
-  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status, quantity, named);
+  const AnalysisReportLines r = AnalysisOutcomeLines(checkCode, status, quantity, named, remedy);
   kit::WDialogColour(kReportText, r.failed ? kRed : kBlue, -1);
   gView.MessageText[1] = r.line1;
   gView.MessageText[2] = r.line2;

@@ -11,9 +11,11 @@ void ShowLoadStepProgress(int step);
 // 100, else the warning that the analysis did not converge.
 // With status 102 (a result that is not a finite number), `quantity` names
 // the result that could not be formed. `named`, the sentence naming the
-// value a refusal is about (RefusedValueSentence), leads the remedy.
+// value a refusal is about (RefusedValueSentence), leads the remedy;
+// `remedy` (InputCheckRemedy), where given, says where to mend it in place
+// of the code's own solution.
 void ShowAnalysisOutcome(int checkCode, int status, const std::string& quantity = {},
-                         const std::string& named = {});
+                         const std::string& named = {}, const std::string& remedy = {});
 
 // The two report lines for a check code and a run status, without the
 // dialog; `failed` tells whether they are a warning (shown in red).
@@ -24,7 +26,8 @@ struct AnalysisReportLines {
 };
 AnalysisReportLines AnalysisOutcomeLines(int checkCode, int status,
                                          const std::string& quantity = {},
-                                         const std::string& named = {});
+                                         const std::string& named = {},
+                                         const std::string& remedy = {});
 
 // Sets the dialog's progress bar (0 to 50) to `value`.
 void SetAnalyzeProgress(int value);

@@ -126,7 +126,8 @@ void RunAnalysis() {
   // The report tells the state of the result that is kept, whichever
   // settlement method keeps it.
   ShowAnalysisOutcome(checkCode, keptStatus, failedQuantity,
-                      RefusedValueSentence(checkCode, project));
+                      RefusedValueSentence(checkCode, project),
+                      InputCheckRemedy(checkCode, project));
 
   const bool valid = keptStatus == kStatusCompleted;
   const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;

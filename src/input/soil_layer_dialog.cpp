@@ -34,14 +34,19 @@ void SetStates(const int (&ids)[N], int state) {
   SetStates(ids, N, state);
 }
 
-// An empty or unreadable field keeps the stored value.
+// An empty or unreadable field keeps the stored value. A value the field
+// shows untouched outside its rule (one a file brought) is kept too, but the
+// user is told, and the dialog stays open on it: an OK never takes such a
+// value back in silence.
 void Get(int field, double& target) {
   double v = 0.0;
   if (kit::WDialogGetDouble(field, v)) target = v;
+  kit::WDialogRefuseShownOutsideRange(field);
 }
 void GetInt(int field, int& target) {
   int v = 0;
   if (kit::WDialogGetInteger(field, v)) target = v;
+  kit::WDialogRefuseShownOutsideRange(field);
 }
 
 const char* DirectCaption(int soilType) {
@@ -59,9 +64,21 @@ const char* DirectCaption(int soilType) {
 void ShowLayerValues(int k) {
   const SoilLayerTable& s = gProject.Soil;
   const bool spt = s.StrengthInput[k] == kSptN;
+  // Under a ticked "Set to Default Value", or where the page hides it, the
+  // increment cannot be edited: one outside its rule is shown as the box
+  // proposes it, 0, so that the page stores a value the run takes.
+  const int units = gProject.Options.UnitSystem;
+  double increment = spt ? 0.0 : s.LayerParams(8, k);
+  const bool incrementEditable =
+      s.DefaultStrength[k] != 1 &&
+      StrengthLabelsFor(s.LayerType[k], s.StrengthInput[k], units).incrementUnit != nullptr;
+  const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k],
+                                         8, s.DefaultPYPara[k] == 1);
+  if (!spt && !incrementEditable && rule != nullptr && !WithinRule(*rule, increment, units))
+    increment = 0.0;
   SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
                           s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
-                          s.LayerParams(1, k), s.LayerParams(2, k), spt ? 0.0 : s.LayerParams(8, k),
+                          s.LayerParams(1, k), s.LayerParams(2, k), increment,
                           gProject.Options.UnitSystem, spt ? SptBlowCount(s.LayerParams(2, k)) : 0,
                           spt ? s.LayerParams(3, k) : 0.0, spt ? s.LayerParams(4, k) : 0.0,
                           spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,

@@ -17,6 +17,7 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "project/core/project_data.h"
+#include "project/core/value_rules.h"
 
 using namespace soil_ids;
 
@@ -65,6 +66,42 @@ int ModelShownOnPage() {
   int method = 0;
   kit::WDialogGetMenu(kMethodCombo, method);
   return ModelOfMethodEntry(SoilClassOf(gProject.Pile.PileType, type), method);
+}
+
+// A value shown where the user cannot edit it (under a ticked default box,
+// or on a page that hides it) that lies outside its rule came from a file:
+// the page proposes for it what the box proposes when it is ticked anew,
+// so that the page, read back, stores a value the run takes. Values inside
+// their rules stay as the layer holds them.
+void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams& suggested,
+                             double& maxFs, double& maxFb) {
+  const SoilLayerTable& s = gProject.Soil;
+  const MethodPage* page = MethodPageOf(model);
+  if (page == nullptr) return;
+  const int units = gProject.Options.UnitSystem;
+  if (s.DefaultPYPara[k] == 1 && !page->userDefined) {
+    const MethodParams anew = SuggestionsOnMethodChange(
+        model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
+    for (int i = 1; i <= 5; ++i) {
+      const MethodRow& row = page->rows[i - 1];
+      // The rule the run judges the slot by in this state: a parameter the
+      // method works out itself while the box is ticked has none.
+      const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], model, i + 2,
+                                             s.DefaultPYPara[k] == 1);
+      const bool shownByBox = row.label != nullptr && (row.tied || row.valueByBox);
+      const bool fixed = row.tied || page->hideParameters;
+      if (rule != nullptr && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))
+        suggested[i] = anew[i];
+    }
+  }
+  // The limits, where the page shows them read-only or not at all: the
+  // default ones, or none for a layer with downdrag (its limits are hidden).
+  const bool limitsEditable =
+      !page->userDefined && s.DefaultMaxResistance[k] != 1 && s.NSFFlag[k] == 0;
+  if (limitsEditable) return;
+  const bool nsf = s.NSFFlag[k] != 0;
+  if (!WithinRule(kMaxShaftRule, maxFs, units)) maxFs = nsf ? 0.0 : DefaultMaxShaft(units);
+  if (!WithinRule(kMaxBaseRule, maxFb, units)) maxFb = nsf ? 0.0 : DefaultMaxBase(units);
 }
 
 }  // namespace
@@ -213,10 +250,13 @@ void ShowLayerMethodPageFor(int k, bool propose) {
   // keeps them when the page is read back untouched; the page proposes only
   // for a strength typed since, or when the caller asks for it.
   propose = propose || StrengthDiffers(f, kind, s.LayerParams(2, k), s.StrengthInput[k]);
-  const MethodParams suggested =
+  MethodParams suggested =
       propose ? SuggestionsOnDisplay(model, f, kind, units, z, stored) : stored;
+  double maxFs = s.MaxFs[k];
+  double maxFb = s.MaxFb[k];
+  ProposeWhereOutsideRule(k, model, f, kind, suggested, maxFs, maxFb);
   if (!FillMethodPage(model, s.DefaultPYPara[k], s.DefaultMaxResistance[k], stored, suggested,
-                      s.MaxFs[k], s.MaxFb[k], s.TZCurveOption[k], s.QWCurveOption[k], units,
+                      maxFs, maxFb, s.TZCurveOption[k], s.QWCurveOption[k], units,
                       gProject.Options.SettlementMethod, propose))
     return;
   if (model == kFhwaClay) s.LayerParams(2, k) = f;
@@ -274,8 +314,8 @@ void OnSoilTypeChanged() {
   const int units = gProject.Options.UnitSystem;
   const int pileType = gProject.Pile.PileType;
   const bool nsf = s.NSFFlag[k] == 1;
-  const double maxFs = nsf ? 0.0 : (English(units) ? 20885.434210897078 : 1000.0);
-  const double maxFb = nsf ? 0.0 : (English(units) ? 1879689.078980737 : 90000.0);
+  const double maxFs = nsf ? 0.0 : DefaultMaxShaft(units);
+  const double maxFb = nsf ? 0.0 : DefaultMaxBase(units);
   kit::KitDebugText(std::string(30, '-'));
   kit::KitDebugInteger("NSF = ", s.NSFFlag[k]);
   kit::KitDebugText(std::string(30, '-'));

@@ -326,11 +326,16 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
                               .arg(dialog)
                               .arg(field)
                               .arg(name, typed));
-    const QString entered =
+    QString entered =
         typed.isEmpty()
             ? QStringLiteral("The field was left empty; the previous value is kept.")
             : QStringLiteral("The value entered, %1, was not taken; the previous value is kept.")
                   .arg(typed);
+    // A previous value that a file brought from outside the range is no
+    // value to go back to: the user is told it needs mending too.
+    const double held = TakenAsBound(c->putNumber, c->min, c->max);
+    if (c->hasRange && (held < c->min || held > c->max))
+      entered += QStringLiteral(" It lies outside that range too; enter a value within it.");
     if (dlg::Reg().refusalMessages)
       WMessageBox(kOkOnly, kExclamationIcon, 1,
                   QStringLiteral("%1 must be %2.\r\n%3")
@@ -428,6 +433,36 @@ void KitRangeRefusalMessages(bool on) { dlg::Reg().refusalMessages = on; }
 
 void KitNoteRefusal(int dialog, int field, std::string_view what) {
   detail::RecordRefusal(dialog, field, dlg::Q(what));
+}
+
+bool WDialogRefuseShownOutsideRange(int field) {
+  Control* c = dlg::Field(field, "WDialogRefuseShownOutsideRange");
+  if (!c || !dlg::IsNumericEdit(*c) || !c->hasPutNumber || !c->hasRange) return false;
+  dlg::Registry& r = dlg::Reg();
+  if (r.refusedField != 0) return false;
+  const QString shown = dlg::FieldTextOf(*c).trimmed();
+  if (shown != c->putText) return false;  // typed: judged when it was read
+  const double v = TakenAsBound(c->putNumber, c->min, c->max);
+  if (v >= c->min && v <= c->max) return false;
+  const int dialog = r.current;
+  const dlg::Dialog* d = dlg::Find(dialog);
+  // A field the user cannot change is the program's to mend, not a refusal.
+  if (!dlg::UserCanEdit(*c, d)) return false;
+  const bool integer = c->putNumber == std::floor(c->putNumber) && shown.indexOf('.') < 0;
+  const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
+  detail::RecordRefusal(dialog, field,
+                        QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\" as shown")
+                            .arg(dialog)
+                            .arg(field)
+                            .arg(name, shown));
+  if (r.refusalMessages)
+    WMessageBox(kOkOnly, kExclamationIcon, 1,
+                QStringLiteral("%1 must be %2.\r\nThe value it holds, %3, lies outside that "
+                               "range; enter a value within it.")
+                    .arg(name, dlg::TakesText(*c, integer), shown)
+                    .toStdString(),
+                "Value Out of Range");
+  return true;
 }
 
 bool KitTakeRefusal(int& dialog, int& field) {

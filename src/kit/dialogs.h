@@ -118,6 +118,13 @@ void KitRangeRefusalMessages(bool on);
 // A value the program refuses by its own rule (a grid cell, a factor that
 // must not be negative): traced, and kept like the toolkit's refusals.
 void KitNoteRefusal(int dialog, int field, std::string_view what);
+// A number the program put into a field the user can edit, shown untouched
+// and outside the field's range (a value that came from a file), is refused
+// as a typed one would be: the message names the field and what it takes,
+// the value stays, and the refusal waits for KitTakeRefusal. A field the
+// user cannot edit, or one typed into (judged when it was read), is not
+// refused here, nor is any while another refusal waits. True when refused.
+bool WDialogRefuseShownOutsideRange(int field);
 // The first value refused since the last call: its dialog (or page) and
 // field; false when none. Forgets it. A read that refused keeps its dialog
 // open with that field selected.

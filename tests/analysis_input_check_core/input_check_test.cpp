@@ -271,6 +271,109 @@ TEST(CheckAnalysisInput, RefreshesThePileDiameterOnlyWhenTheProfilePasses) {
   EXPECT_EQ(p->Pile.PileDiameter, 0.8);
 }
 
+struct RemedyCase {
+  const char* name;
+  std::function<void(ProjectDataSet&)> change;
+  int code;
+  const char* remedy;
+};
+
+// Makes layer 1 of the new project an SPT-based bored sand.
+void SptSand(ProjectDataSet& p) {
+  p.Soil.AnalysisModel[1] = kSptBoredSand;
+  p.Soil.StrengthInput[1] = kSptN;
+  p.Soil.LayerParams(2, 1) = 20.0;
+  p.Soil.LayerParams(3, 1) = 0.0;
+  p.Soil.LayerParams(4, 1) = 2.0;
+  p.Soil.LayerParams(5, 1) = 40.0;
+}
+
+const char* const kFix = "Correct it in ";
+const char* const kRange = ", which shows the field's range.";
+
+const RemedyCase kRemedies[] = {
+    {"thickness", [](ProjectDataSet& p) { p.Soil.LayerThk[2] = 200.0; }, kValueOutsideRange,
+     "the Soil Layer dialog, layer 2, Basic page"},
+    {"unit weight", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 2) = 2.0; }, kValueOutsideRange,
+     "the Soil Layer dialog, layer 2, Basic page"},
+    {"friction angle", [](ProjectDataSet& p) { p.Soil.LayerParams(2, 1) = 95.0; },
+     kValueOutsideRange, "the Soil Layer dialog, layer 1, Basic page"},
+    {"rock increment", [](ProjectDataSet& p) { p.Soil.LayerParams(8, 2) = 600.0; },
+     kValueOutsideRange, "the Soil Layer dialog, layer 2, Basic page"},
+    {"rock mass modulus", [](ProjectDataSet& p) { p.Soil.LayerParams(6, 2) = 1.0; },
+     kValueOutsideRange, "the Soil Layer dialog, layer 2, Advanced page"},
+    {"Poisson's ratio, the last parameter slot",
+     [](ProjectDataSet& p) { p.Soil.LayerParams(7, 2) = 0.9; }, kValueOutsideRange,
+     "the Soil Layer dialog, layer 2, Advanced page"},
+    {"shaft limit", [](ProjectDataSet& p) { p.Soil.MaxFs[1] = 2.0e5; }, kValueOutsideRange,
+     "the Soil Layer dialog, layer 1, Advanced page"},
+    {"SPT-N constant beside the blow count",
+     [](ProjectDataSet& p) {
+       SptSand(p);
+       p.Soil.LayerParams(4, 1) = -1.0;
+     },
+     kValueOutsideRange, "the Soil Layer dialog, layer 1, Basic page"},
+    {"SPT-N shaft limit on the Basic page",
+     [](ProjectDataSet& p) {
+       SptSand(p);
+       p.Soil.MaxFb[1] = 2.0e7;
+     },
+     kValueOutsideRange, "the Soil Layer dialog, layer 1, Basic page"},
+    {"downdrag force",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[2] = 1;
+       p.Soil.DowndragForce[2] = 2.0e5;
+     },
+     kValueOutsideRange, "the Downdrag Option dialog (Define > Downdrag Option), layer 2"},
+    {"depth parameter X1", [](ProjectDataSet& p) { p.Options.DepthParamX1 = 20.0; },
+     kValueOutsideRange, "the Option dialog (Define > Analysis Option)"},
+    {"pile modulus", [](ProjectDataSet& p) { p.Options.PileModulus = 1e16; }, kValueOutsideRange,
+     "the Option dialog (Define > Analysis Option)"},
+    {"Fleming's Eb", [](ProjectDataSet& p) { p.Options.FlemingEb = 0.0; }, kValueOutsideRange,
+     "the Fleming's Method for Pile Settlement Analysis dialog (Define > Fleming's Method)"},
+    {"ground surface level", [](ProjectDataSet& p) { p.Pile.GroundSurfaceLevel = 2.0e4; },
+     kValueOutsideRange, "the Display Options dialog (the tool-bar's Display Settings button)"},
+    {"pile top depth", [](ProjectDataSet& p) { p.Pile.DBGS = 6000.0; }, kValueOutsideRange,
+     "the Pile Top Position Option dialog (Define > Pile Top Position Option)"},
+    {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 2.0e5; }, kValueOutsideRange,
+     "the Project Input pane"},
+    {"settlement pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 0.0; },
+     kValueOutsideRange, "the Project Input pane"},
+    {"factored load", [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = 2.0e5; },
+     kValueOutsideRange,
+     "the Australian Standard - AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS "
+     "2159 - 2009)"},
+    {"design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 5.0; },
+     kDesignFactorOutsideRule,
+     "the Australian Standard - AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS "
+     "2159 - 2009)"},
+};
+
+TEST(InputCheckRemedy, EveryValueNamedIsSentWhereItIsEdited) {
+  // A refusal that sent the user to "its input dialog" left them to find
+  // the dialog, the layer and the page themselves; a wrong place sends
+  // them where the value cannot be mended.
+  for (const RemedyCase& c : kRemedies) {
+    SCOPED_TRACE(c.name);
+    auto p = DefaultProject();
+    c.change(*p);
+    ASSERT_EQ(CheckAnalysisInput(*p), c.code);
+    EXPECT_EQ(InputCheckRemedy(c.code, *p), std::string(kFix) + c.remedy + kRange);
+  }
+  // An annex sets its factors itself: its dialog shows them without an edit.
+  auto p = DefaultProject();
+  p->Design.DesignCode = kEc7UkAnnex;
+  p->Design.ModelFactor = 1.4;
+  for (int k = 1; k <= 8; ++k) p->Design.ResistanceFactor[k] = 1.2;
+  p->Design.ResistanceFactor[3] = 0.5;
+  ASSERT_EQ(CheckAnalysisInput(*p), kDesignFactorOutsideRule);
+  EXPECT_EQ(InputCheckRemedy(kDesignFactorOutsideRule, *p),
+            "The annex sets its own factors: choose another design code, then Eurocode 7 - UK "
+            "(DA1) again (Define > Pile Capacity Design Code).");
+  // A refusal that names no value keeps the code's own solution.
+  EXPECT_EQ(InputCheckRemedy(kDryLayerBelowWet, *p), InputCheckSolution(kDryLayerBelowWet));
+}
+
 TEST(InputCheckTexts, EveryRefusalHasAWarningAndASolution) {
   // A refusal without its text would show the user an empty report.
   for (const CheckCase& c : kCases) {

@@ -130,7 +130,7 @@ TEST_F(SoilDialogTest, InsertPutsANewLayerBeforeThePickedOne) {
   ASSERT_EQ(gProject.Soil.LayerNo, 3);
   EXPECT_EQ(gProject.Soil.LayerName[2].str(), "New Layer Inserted");
   EXPECT_EQ(gProject.Soil.LayerName[3].str(), "General Rock - Bored Pile");
-  EXPECT_DOUBLE_EQ(gProject.Soil.MaxFb[2], 90000.0);
+  EXPECT_DOUBLE_EQ(gProject.Soil.MaxFb[2], 900000.0);
   EXPECT_EQ(kit::test::FieldText(kDialog, kName), "New Layer Inserted");
   EXPECT_EQ(kit::test::FieldText(kDialog, kList), "2     New Layer Inserted");
   EXPECT_EQ(gView.CurrentLayer, 2);

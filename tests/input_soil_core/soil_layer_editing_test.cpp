@@ -30,13 +30,14 @@ struct DefaultsCase {
 };
 
 TEST(SoilLayerEditing, NewLayerDefaultsInBothUnitSystems) {
-  // Added and inserted layers differ only in name, limits and colour; wrong
-  // English values would give a new layer another soil than the SI one.
+  // Added and inserted layers differ only in name and colour; wrong
+  // English values would give a new layer another soil than the SI one, and
+  // other limits than the defaults would be shown as the defaults.
   const DefaultsCase cases[] = {
       {false, kUnitsSI, 1, 10.0, 18.0, 35.0, 0.5, 3000.0, 900000.0, 121},
-      {true, kUnitsSI, 1, 10.0, 18.0, 35.0, 0.5, 1000.0, 90000.0, 121},
+      {true, kUnitsSI, 1, 10.0, 18.0, 35.0, 0.5, 3000.0, 900000.0, 121},
       {false, kUnitsSI, 2, 10.0, 18.0, 35.0, 0.55, 3000.0, 900000.0, 221},
-      {true, kUnitsEnglish, 2, 32.81, 114.59, 730.99, 0.55, 20885.43, 1879689.08, 221},
+      {true, kUnitsEnglish, 2, 32.81, 114.59, 730.99, 0.55, 62656.30, 18796890.79, 221},
       {false, kUnitsEnglish, 1, 32.81, 114.59, 730.99, 0.5, 62656.30, 18796890.79, 121},
   };
   for (const DefaultsCase& c : cases) {
@@ -177,7 +178,7 @@ TEST(SoilLayerEditing, SoilTypeChangeDefaults) {
   ASSERT_TRUE(SetSoilTypeDefaults(s, 1, kRock, kBoredPile, kUnitsSI));
   EXPECT_EQ(s.AnalysisModel[1], 241);
   EXPECT_NEAR(s.LayerParams(6, 1), 480754.6, 0.05);
-  EXPECT_DOUBLE_EQ(s.MaxFs[1], 1000.0);
+  EXPECT_DOUBLE_EQ(s.MaxFs[1], 3000.0);
   ASSERT_TRUE(SetSoilTypeDefaults(s, 2, kCohesionlessSoil, kDrivenPile, kUnitsEnglish));
   EXPECT_EQ(s.AnalysisModel[2], 131);
   EXPECT_DOUBLE_EQ(s.LayerParams(2, 2), 30.0);

@@ -17,6 +17,7 @@
 #include "layered_projects.h"
 #include "project/compare.h"
 #include "project/core/project_file_format.h"
+#include "project/core/new_layer.h"
 #include "project/core/project_record.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
@@ -335,16 +336,15 @@ TEST_F(DialogsAccepted, NewProjectEveryDialog) {
   AcceptEveryDialog();
 }
 
-// A change of the pile type gives every layer the limits of 1000 and
-// 90000 kPa under a ticked "Maximum Resistance (Default)"; the pages show
-// and keep them.
+// A change of the pile type gives every layer the default limits under a
+// ticked "Maximum Resistance (Default)"; the pages show and keep them.
 TEST_F(DialogsAccepted, NewProjectMadeDrivenEveryDialog) {
   StartWithNewProject();
   kit::test::AnswerMessageBoxes({1});  // the rock layer made clay is named
   kit::test::ChooseEntry(kPileInputPage, 1124, 1);
   ASSERT_FALSE(Continue().exited);
   ASSERT_EQ(gProject.Pile.PileType, kDrivenPile);
-  ASSERT_EQ(gProject.Soil.MaxFs[1], 1000.0);
+  ASSERT_EQ(gProject.Soil.MaxFs[1], DefaultMaxShaft(kUnitsSI));
   RunAndRemember();
   AcceptEveryDialog();
 }

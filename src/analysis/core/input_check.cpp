@@ -148,6 +148,15 @@ std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
   return {};
 }
 
+std::string InputCheckRemedy(int code, const ProjectDataSet& project) {
+  if (code == kDesignFactorOutsideRule) return DesignFactorRemedy(project.Design.DesignCode);
+  if (code == kValueOutsideRange) {
+    const std::string place = FindRuleBreaches(project).place;
+    if (!place.empty()) return "Correct it in " + place + ", which shows the field's range.";
+  }
+  return InputCheckSolution(code);
+}
+
 const char* InputCheckWarning(int code) {
   const CheckText* t = FindText(code);
   return t ? t->warning : "";

@@ -40,6 +40,12 @@ int CheckAnalysisInput(ProjectDataSet& project);
 // other codes.
 std::string RefusedValueSentence(int code, const ProjectDataSet& project);
 
+// What to do about a refusal that names a value: where to correct it, the
+// dialog (with its layer and page) that edits the value named by
+// RefusedValueSentence. For the other codes, and where no dialog edits the
+// value, the code's solution (InputCheckSolution).
+std::string InputCheckRemedy(int code, const ProjectDataSet& project);
+
 // What failed and what to do about it; empty for 0 and for unknown codes.
 const char* InputCheckWarning(int code);
 const char* InputCheckSolution(int code);

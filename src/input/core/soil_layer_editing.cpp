@@ -4,6 +4,7 @@
 
 #include "input/core/soil_model_choice.h"
 #include "input/core/soil_suggestions.h"
+#include "project/core/new_layer.h"
 #include "project/core/project_record.h"
 #include "project/core/units.h"
 
@@ -14,33 +15,6 @@ bool English(int unitSystem) { return unitSystem == kUnitsEnglish; }
 constexpr int kPalette[10][3] = {{224, 244, 246}, {236, 232, 156}, {97, 245, 139}, {30, 228, 246},
                                  {242, 187, 100}, {170, 170, 255}, {244, 112, 72}, {203, 203, 152},
                                  {141, 90, 237},  {252, 90, 241}};
-
-// The defaults an added and an inserted layer share.
-void NewLayer(SoilLayerTable& s, int n, int pileType, int unitSystem) {
-  const bool en = English(unitSystem);
-  s.LayerType[n] = kCohesiveSoil;
-  s.LayerThk[n] = en ? 32.80839895013123 : 10.0;
-  s.LayerWaterState[n] = 1;
-  for (int slot = 1; slot <= kLayerParamSlots; ++slot) s.LayerParams(slot, n) = 0.0;
-  s.LayerParams(1, n) = en ? 114.58584625466573 : 18.0;
-  s.LayerParams(2, n) = en ? 730.9901973813977 : 35.0;
-  const bool bored = pileType == kBoredPile;
-  s.LayerParams(3, n) = bored ? 0.55 : 0.5;
-  s.StrengthInput[n] = kDirectStrength;
-  s.AnalysisModel[n] = bored ? kFhwaClay : kApiClay;
-  s.DefaultStrength[n] = 1;
-  s.DefaultStiffness[n] = 1;
-  s.DefaultPYPara[n] = 1;
-  s.DefaultMaxResistance[n] = 1;
-  s.TZCurveOption[n] = 1;
-  s.QWCurveOption[n] = 1;
-  s.NSFFlag[n] = 0;
-  s.DowndragForce[n] = 0.0;
-}
-
-double Limit(int unitSystem, double si, double english) {
-  return English(unitSystem) ? english : si;
-}
 
 }  // namespace
 
@@ -82,11 +56,8 @@ int LayerPaletteColour(int n) {
 }
 
 bool SetAddedLayerDefaults(SoilLayerTable& soil, int n, int pileType, int unitSystem) {
-  if (n < 1 || n > kMaxLayers) return false;
-  NewLayer(soil, n, pileType, unitSystem);
+  if (!MakeNewLayer(soil, n, pileType, unitSystem)) return false;
   soil.LayerName[n] = "New Layer";
-  soil.MaxFs[n] = Limit(unitSystem, 3000.0, 62656.30263269123);
-  soil.MaxFb[n] = Limit(unitSystem, 900000.0, 18796890.789807368);
   soil.LayerColour[n] = LayerPaletteColour(n);
   return true;
 }
@@ -96,10 +67,10 @@ bool InsertLayer(SoilLayerTable& soil, int k, int pileType, int unitSystem) {
   if (n < 0 || n >= kMaxLayers || k < 1 || k > n + 1) return false;
   soil.LayerNo = n + 1;
   for (int i = n; i >= k; --i) CopyLayer(soil, i, i + 1);
-  NewLayer(soil, k, pileType, unitSystem);
+  // An inserted layer is a new layer like an added one: the same values and
+  // the same default limits; only its name and colour tell it apart.
+  MakeNewLayer(soil, k, pileType, unitSystem);
   soil.LayerName[k] = "New Layer Inserted";
-  soil.MaxFs[k] = Limit(unitSystem, 1000.0, 20885.434210897078);
-  soil.MaxFb[k] = Limit(unitSystem, 90000.0, 1879689.078980737);
   soil.LayerColour[k] = LayerPaletteColour(1);
   return true;
 }
@@ -185,8 +156,10 @@ bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileTyp
   soil.DefaultPYPara[k] = 1;
   soil.TZCurveOption[k] = 1;
   soil.QWCurveOption[k] = 1;
-  soil.MaxFs[k] = nsf ? 0.0 : Limit(unitSystem, 1000.0, 20885.434210897078);
-  soil.MaxFb[k] = nsf ? 0.0 : Limit(unitSystem, 90000.0, 1879689.078980737);
+  // The limits a ticked "Maximum Resistance (Default)" stands for, as on
+  // every other layer.
+  soil.MaxFs[k] = nsf ? 0.0 : DefaultMaxShaft(unitSystem);
+  soil.MaxFb[k] = nsf ? 0.0 : DefaultMaxBase(unitSystem);
   soil.DefaultMaxResistance[k] = nsf ? 0 : 1;
   return true;
 }
@@ -220,8 +193,10 @@ bool ResetLayerForPileType(SoilLayerTable& soil, int k, int pileType, int unitSy
   soil.DefaultPYPara[k] = 1;
   soil.DefaultMaxResistance[k] = 1;
   const bool nsf = soil.NSFFlag[k] != 0;
-  soil.MaxFs[k] = nsf ? 0.0 : Limit(unitSystem, 1000.0, 20885.434210897078);
-  soil.MaxFb[k] = nsf ? 0.0 : Limit(unitSystem, 90000.0, 1879689.078980737);
+  // The limits a ticked "Maximum Resistance (Default)" stands for, as on
+  // every other layer.
+  soil.MaxFs[k] = nsf ? 0.0 : DefaultMaxShaft(unitSystem);
+  soil.MaxFb[k] = nsf ? 0.0 : DefaultMaxBase(unitSystem);
   slot(8) = 0.0;
   for (int s = 4; s <= 7; ++s) slot(s) = 0.0;
 

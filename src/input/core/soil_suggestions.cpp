@@ -282,8 +282,3 @@ MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, doubl
   }
   return s;
 }
-
-double DefaultMaxShaft(int unitSystem) { return English(unitSystem) ? 62656.30263269123 : 3000.0; }
-double DefaultMaxBase(int unitSystem) {
-  return English(unitSystem) ? 18796890.789807368 : 900000.0;
-}

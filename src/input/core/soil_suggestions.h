@@ -3,6 +3,9 @@
 // strength (direct, SPT-N or cone resistance) and the depth of its top.
 // Proposals are in the project's units; the correlations work in kPa, MPa
 // and metres inside. Angles in degrees.
+// The default maxima shown while "Maximum Resistance (Default)" is ticked
+// (DefaultMaxShaft, DefaultMaxBase) are those of a new layer.
+#include "project/core/new_layer.h"
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
 
@@ -57,8 +60,3 @@ MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSy
 MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, double storedStrength,
                                        int storedInputKind, int unitSystem, double maxFs,
                                        double maxFb);
-
-// Default maxima of unit shaft and base resistance shown while "Maximum
-// Resistance (Default)" is ticked (kPa or lbs/ft^2).
-double DefaultMaxShaft(int unitSystem);
-double DefaultMaxBase(int unitSystem);

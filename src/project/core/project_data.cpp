@@ -1,5 +1,6 @@
 #include "project/core/project_data.h"
 
+#include "project/core/new_layer.h"
 #include "project/core/section_properties.h"
 
 ProjectDataSet gProject;
@@ -62,20 +63,10 @@ void ApplyNewProjectDefaults(ProjectDataSet& p, const std::string& today) {
 
   SoilLayerTable& soil = p.Soil;
   soil.LayerNo = 2;
+  // Both layers start as every new layer does, then take their own soil.
   for (int i = 1; i <= 2; ++i) {
+    SetNewLayerDefaults(soil, i, o.UnitSystem);
     soil.LayerThk[i] = 15.0;
-    soil.LayerWaterState[i] = 1;
-    soil.StrengthInput[i] = kDirectStrength;
-    soil.DefaultStiffness[i] = 1;
-    soil.DefaultStrength[i] = 1;
-    soil.DefaultPYPara[i] = 1;
-    soil.DefaultMaxResistance[i] = 1;
-    soil.TZCurveOption[i] = 1;
-    soil.QWCurveOption[i] = 1;
-    soil.MaxFs[i] = 3000.0;
-    soil.MaxFb[i] = 900000.0;
-    soil.NSFFlag[i] = 0;
-    soil.DowndragForce[i] = 0.0;
   }
   soil.LayerName[1] = "FHWA Sand - Bored Pile";
   soil.LayerColour[1] = RgbColour(224, 244, 246);

@@ -66,24 +66,112 @@ void TakeOlderCodes(ProjectDataSet& p) {
 
 namespace {
 
+// The dialogs of the design codes by DesignCodeKind, as their title bars
+// and the Define menu name them, and whether the annex sets the factors
+// itself (its dialog shows them without an edit).
+struct DesignCodeDialogPlace {
+  const char* title;
+  const char* menuItem;
+  bool annex;
+};
+constexpr DesignCodeDialogPlace kDesignCodePlaces[] = {
+    {"Working Load Design Approach", "Working Load Design Approach", false},
+    {"Limit State Design - AASHTO", "AASHTO", false},
+    {"Eurocode 7 - UK Annex (DA1)", "Eurocode 7 - UK (DA1)", true},
+    {"Eurocode 7 - Others", "Eurocode 7 - (Others)", false},
+    {"Australian Standard - AS 2159-2009", "AS 2159 - 2009", false},
+    {"Eurocode 7 - Singapore National Annex", "Eurocode 7 - Singapore National Annex", true},
+    {"Eurocode 7 - Malaysia National Annex", "Eurocode 7 - Malaysia National Annex", true},
+};
+
+std::string DesignCodeDialog(int designCode) {
+  if (designCode < kWorkingLoad || designCode > kEc7Malaysia) return {};
+  const DesignCodeDialogPlace& d = kDesignCodePlaces[designCode - 1];
+  return std::string("the ") + d.title + " dialog (Define > Pile Capacity Design Code > " +
+         d.menuItem + ")";
+}
+
+bool IsSptModel(int model) {
+  return model == kSptDrivenClay || model == kSptDrivenSand || model == kSptBoredClay ||
+         model == kSptBoredSand || model == kSptBoredRock;
+}
+
+// Where the field a rule belongs to is edited. The layer parameters share
+// one change code and come in slot order, so `slot` (1..8) tells them
+// apart.
+std::string EditPlace(const FieldRule& rule, int slot, const ProjectDataSet& p) {
+  const std::string layer = ", layer " + std::to_string(rule.layer);
+  const auto soilPage = [&](bool basic) {
+    return "the Soil Layer dialog" + layer + (basic ? ", Basic page" : ", Advanced page");
+  };
+  const int model =
+      rule.layer >= 1 && rule.layer <= kMaxLayers ? p.Soil.AnalysisModel[rule.layer] : 0;
+  switch (rule.code) {
+    case 44:
+      return soilPage(true);
+    case 46:
+      // The SPT-N constants stand beside the blow count.
+      return soilPage(slot == 1 || slot == 2 || slot == 8 || IsSptModel(model));
+    case 49:
+    case 50:
+      // The SPT-based models take their limits on the Basic page.
+      return soilPage(IsSptModel(model));
+    case 509:
+      return "the Downdrag Option dialog (Define > Downdrag Option)" + layer;
+    case 25:
+    case 27:
+    case 28:
+    case 392:
+    case 393:
+      return "the Option dialog (Define > Analysis Option)";
+    case 293:
+    case 294:
+    case 295:
+      return "the Fleming's Method for Pile Settlement Analysis dialog (Define > Fleming's "
+             "Method)";
+    case 394:
+      return "the Display Options dialog (the tool-bar's Display Settings button)";
+    case 3932:
+      return "the Pile Top Position Option dialog (Define > Pile Top Position Option)";
+    case 251:
+    case 252:
+    case 253:
+    case 254:
+      return DesignCodeDialog(p.Design.DesignCode);
+    default:
+      break;
+  }
+  // The section, the settlement pile length and the axial force: the pile
+  // input page the project window holds beside the picture.
+  if (rule.code == 3931 || rule.code == 531 || (rule.code >= 33 && rule.code <= 39) ||
+      rule.code == 391)
+    return "the Project Input pane";
+  return {};
+}
+
 // Counts the reals of the record outside their rules, in file order. Every
 // real the analysis reads in the project's present state is judged; the
 // walk marks what the flags before a real leave unread (an unticked
 // downdrag box, a factor slot the design code does not use).
 class BreachCounter : public RealsOnlyVisitor {
  public:
-  explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
+  explicit BreachCounter(const ProjectDataSet& p) : project_(p), units_(p.Options.UnitSystem) {}
   void Real(double value, const FieldRule& rule, const double*) {
+    slot_ = rule.code == 46 ? slot_ % kLayerParamSlots + 1 : 0;
     if (rule.value == nullptr || rule.unread || rule.restated) return;
     if (WithinRule(*rule.value, value, units_)) return;
-    if (found_.count++ == 0)
+    if (found_.count++ == 0) {
       found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
+      found_.place = EditPlace(rule, slot_, project_);
+    }
   }
   bool InputEnds() const { return false; }
   RuleBreaches Take() const { return found_; }
 
  private:
+  const ProjectDataSet& project_;
   int units_;
+  int slot_ = 0;
   RuleBreaches found_;
 };
 
@@ -97,9 +185,19 @@ std::string FieldPlace(const FieldRule& rule) {
 }
 
 RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
-  BreachCounter c(p.Options.UnitSystem);
+  BreachCounter c(p);
   WalkProjectInput(c, p);
   return c.Take();
+}
+
+std::string DesignFactorRemedy(int designCode) {
+  const std::string dialog = DesignCodeDialog(designCode);
+  if (dialog.empty()) return "Review the design factors of the selected design code.";
+  const DesignCodeDialogPlace& d = kDesignCodePlaces[designCode - 1];
+  if (d.annex)
+    return std::string("The annex sets its own factors: choose another design code, then ") +
+           d.menuItem + " again (Define > Pile Capacity Design Code).";
+  return "Correct it in " + dialog + ", which shows the field's range.";
 }
 
 std::string OutsideRangeNote(const RuleBreaches& b) {
@@ -110,5 +208,8 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
              ? " One more value lies outside its range."
              : " " + std::to_string(b.count - 1) + " more values lie outside their ranges.";
   }
-  return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
+  if (b.place.empty())
+    return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
+  return s + "\r\nThe project was opened as it is; correct the value in " + b.place +
+         " before running the analysis.";
 }

@@ -25,11 +25,18 @@ void TakeOlderCodes(ProjectDataSet& project);
 struct RuleBreaches {
   std::string first;
   int count = 0;
+  // Where the user edits the first value: "the Soil Layer dialog, layer 2,
+  // Advanced page".
+  std::string place;
 };
 RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
 // Which of several fields of one rule a field of the record is, as a
 // sentence follows the rule's name: " 2", " of layer 3", "".
 struct FieldRule;
 std::string FieldPlace(const FieldRule& rule);
+// How the user mends a factor of a design code that lies outside its rule:
+// the dialog and menu item where it is corrected, or for an annex, which
+// sets its factors itself, how to have them set again.
+std::string DesignFactorRemedy(int designCode);
 // The note that tells the user of an opened project which value to mend.
 std::string OutsideRangeNote(const RuleBreaches& breaches);
