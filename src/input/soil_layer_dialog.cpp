@@ -72,8 +72,8 @@ void ShowLayerValues(int k) {
   const bool incrementEditable =
       s.DefaultStrength[k] != 1 &&
       StrengthLabelsFor(s.LayerType[k], s.StrengthInput[k], units).incrementUnit != nullptr;
-  const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k],
-                                         8, s.DefaultPYPara[k] == 1);
+  const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k], 8,
+                                         s.DefaultPYPara[k] == 1);
   if (!spt && !incrementEditable && rule != nullptr && !WithinRule(*rule, increment, units))
     increment = 0.0;
   SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],

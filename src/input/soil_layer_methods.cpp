@@ -86,8 +86,8 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
       const MethodRow& row = page->rows[i - 1];
       // The rule the run judges the slot by in this state: a parameter the
       // method works out itself while the box is ticked has none.
-      const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], model, i + 2,
-                                             s.DefaultPYPara[k] == 1);
+      const ValueRule* rule =
+          LayerParamRule(s.LayerType[k], s.StrengthInput[k], model, i + 2, s.DefaultPYPara[k] == 1);
       const bool shownByBox = row.label != nullptr && (row.tied || row.valueByBox);
       const bool fixed = row.tied || page->hideParameters;
       if (rule != nullptr && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))

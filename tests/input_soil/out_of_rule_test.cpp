@@ -81,8 +81,8 @@ TEST_F(OutOfRule, WhereTheUserCannotEditItThePageProposesAndOkStoresIt) {
   // the next run was refused again, with nothing the user could mend.
   const ProposedCase cases[] = {
       {"Nq 0 under a ticked Resistance Parameters (Default)",
-       [](SoilLayerTable& s) { s.LayerParams(4, 1) = 0.0; }, "layer 1, Advanced page",
-       kAdvanced, kNqEdit, [] { return gProject.Soil.LayerParams(4, 1); }, ApiSandNq(35.0)},
+       [](SoilLayerTable& s) { s.LayerParams(4, 1) = 0.0; }, "layer 1, Advanced page", kAdvanced,
+       kNqEdit, [] { return gProject.Soil.LayerParams(4, 1); }, ApiSandNq(35.0)},
       {"fs-max beyond its rule under a ticked Maximum Resistance (Default)",
        [](SoilLayerTable& s) { s.MaxFs[1] = 2.0e5; }, "layer 1, Advanced page", kAdvanced, kMaxFs,
        [] { return gProject.Soil.MaxFs[1]; }, DefaultMaxShaft(kUnitsSI)},
@@ -112,9 +112,9 @@ TEST_F(OutOfRule, WhereTheUserCannotEditItThePageProposesAndOkStoresIt) {
     OpenDrivenSandWith(c.foreign);
     // Named on opening, and the run refused, both with where to mend it.
     ASSERT_EQ(Messages(), 1u);
-    EXPECT_NE(LastMessage().find(std::string("correct the value in the Soil Layer dialog, ") +
-                                 c.place),
-              std::string::npos)
+    EXPECT_NE(
+        LastMessage().find(std::string("correct the value in the Soil Layer dialog, ") + c.place),
+        std::string::npos)
         << LastMessage();
     Run();
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
@@ -157,9 +157,8 @@ TEST_F(OutOfRule, WhereTheUserCanEditItOkRefusesItNamedUntilItIsMended) {
        },
        kAdvanced, kNqEdit, "Bearing Capacity Factor, Nq must be from 0.001 to 1000.", "0", "25",
        [] { return gProject.Soil.LayerParams(4, 1); }, 0.0, 25.0},
-      {"a unit weight of 2",
-       [](SoilLayerTable& s) { s.LayerParams(1, 1) = 2.0; }, kBasic, kUnitWeight,
-       "Total Unit Weight (kN/m^3) must be from 5 to 50.", "1", "19",
+      {"a unit weight of 2", [](SoilLayerTable& s) { s.LayerParams(1, 1) = 2.0; }, kBasic,
+       kUnitWeight, "Total Unit Weight (kN/m^3) must be from 5 to 50.", "1", "19",
        [] { return gProject.Soil.LayerParams(1, 1); }, 2.0, 19.0},
   };
   for (const RefusedCase& c : cases) {

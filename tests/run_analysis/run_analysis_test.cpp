@@ -208,8 +208,8 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
     // note given on opening may long be gone.
     const std::string named = *c.named == 0 ? "" : std::string(c.named) + " ";
     const std::string remedy = *c.remedy == 0 ? InputCheckSolution(c.code) : c.remedy;
-    EXPECT_EQ(Report(),
-              std::string("Warning:\t") + InputCheckWarning(c.code) + "\nSolution:\t" + named + remedy);
+    EXPECT_EQ(Report(), std::string("Warning:\t") + InputCheckWarning(c.code) + "\nSolution:\t" +
+                            named + remedy);
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
     EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
     // Nothing of an earlier run is offered beside the refusal.

@@ -209,7 +209,8 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
              : " " + std::to_string(b.count - 1) + " more values lie outside their ranges.";
   }
   if (b.place.empty())
-    return s + "\r\nThe project was opened as it is; correct the value before running the analysis.";
+    return s +
+           "\r\nThe project was opened as it is; correct the value before running the analysis.";
   return s + "\r\nThe project was opened as it is; correct the value in " + b.place +
          " before running the analysis.";
 }
