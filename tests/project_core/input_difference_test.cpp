@@ -179,7 +179,7 @@ TEST(UnitSwitchMemory, AnEditBetweenConvertsThatFieldAloneAndGivesBackEveryOther
   // The edited field, and one whose unit changed with an edit of its
   // layer, take the plain conversion; every other comes back bit for bit.
   // Any field of the walk counts, the ones kept in memory only as well.
-  using Fields = void (*)(ProjectDataSet& to, const ProjectDataSet& from);
+  using Fields = void (*)(ProjectDataSet&, const ProjectDataSet&);  // to, from
   const struct {
     const char* what;
     void (*edit)(ProjectDataSet&);

@@ -82,7 +82,7 @@ TEST(ResultUnitSwitchMemory, WhatTheSwitchDidNotMakeTakesThePlainConversion) {
   // memory was forgotten) took back what the switch had converted from.
   const struct {
     const char* what;
-    bool forget;                   // the memory forgotten between
+    bool forget;                     // the memory forgotten between
     void (*change)(ResultDataSet&);  // results changed between
   } cases[] = {
       {"a result changed", false, [](ResultDataSet& r) { r.Capacity.ShaftCapacity[7] = 99.9; }},

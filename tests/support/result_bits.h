@@ -43,4 +43,3 @@ inline std::string FirstResultDifference(const ResultDataSet& a, const ResultDat
     if (!same) return name;
   return "";
 }
-

@@ -77,12 +77,13 @@ void UnitSwitchMemory::Convert(ProjectDataSet& project, int target) const {
   // The values to take back, found before anything is converted.
   std::map<std::ptrdiff_t, double> back;
   if (units_ == from && project.Options.UnitSystem == from) {
-    ForEachConvertedReal(project, [&](const double& v, const FieldRule& rule, std::ptrdiff_t place) {
-      const auto made = made_.find(place);
-      if (made != made_.end() && made->second.bits == BitsOf(v) &&
-          made->second.conversion == ConversionOf(rule))
-        back.emplace(place, made->second.before);
-    });
+    ForEachConvertedReal(project,
+                         [&](const double& v, const FieldRule& rule, std::ptrdiff_t place) {
+                           const auto made = made_.find(place);
+                           if (made != made_.end() && made->second.bits == BitsOf(v) &&
+                               made->second.conversion == ConversionOf(rule))
+                             back.emplace(place, made->second.before);
+                         });
   }
   ConvertProjectUnits(project, target);
   if (back.empty()) return;

@@ -56,7 +56,7 @@ class UnitSwitchMemory {
     double before;       // the value it held before the switch
   };
   std::map<std::ptrdiff_t, Made> made_;  // by the real's place in the record
-  int units_ = 0;  // the system the remembered switch made; 0: none
+  int units_ = 0;                        // the system the remembered switch made; 0: none
 };
 
 // Every field of the input that an edit can change, as bits in walk order:

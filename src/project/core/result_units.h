@@ -46,7 +46,7 @@ class ResultUnitSwitchMemory {
   void Forget();
 
  private:
-  std::vector<double> before_;      // each result before the last switch
+  std::vector<double> before_;       // each result before the last switch
   std::vector<std::uint64_t> made_;  // the bits that switch made of it
   int units_ = 0;                    // the system that switch made; 0: none
 };
