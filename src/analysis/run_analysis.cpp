@@ -19,6 +19,7 @@
 #include "project/project_commands.h"
 #include "project/project_file.h"
 #include "project/result_commands.h"
+#include "project/unit_switch.h"
 #include "views/main_view.h"
 
 namespace {
@@ -72,6 +73,9 @@ void RunAnalysis() {
   set.LoadSettleNo = kLoadSettlePoints;
   cap.ShaftCapacity.fill(0.0);
   cap.BaseCapacity.fill(0.0);
+  // The results are made anew: none of them is what a unit switch made, even
+  // where a value comes out with the same bits.
+  ForgetUnitSwitchOfResults();
 
   GreyResultButtons();
 

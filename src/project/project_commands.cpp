@@ -26,6 +26,7 @@
 #include "project/project_ids.h"
 #include "project/recent_files.h"
 #include "project/result_commands.h"
+#include "project/unit_switch.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
 #include "views/views_ids.h"
@@ -300,6 +301,8 @@ void SetNewProjectDefaults() {
   gResults.Settlement.TZNodeList[1] = 2;
   gView.SelectedResultPlot = 9;
   gResults.Capacity.ResultsShown = 0;
+  // What a unit switch made of the project before is nothing of this one.
+  ForgetUnitSwitch();
 }
 
 bool AcceptProjectFileName(const std::string& path) {

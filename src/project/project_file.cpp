@@ -17,6 +17,7 @@
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
+#include "project/unit_switch.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ void ReadProjectFile(const std::string& path, int& status) {
   gProject = *project;
   gView.SelectedResultPlot = selectedResultPlot;
   gResults = *results;
+  // What a unit switch made of the project before is nothing of this one.
+  ForgetUnitSwitch();
   status = 1;
   if (outcome.resultsDropped || outcome.valuesOutsideRange) {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,

@@ -10,9 +10,10 @@
 
 namespace {
 
-// What the last switch converted from and made, so that a switch back with
-// no edit between gives the input back bit for bit.
-UnitSwitchMemory gLastSwitch;
+// What the last switch converted from and made, so that a switch back
+// gives back bit for bit what was not edited between, input and results.
+UnitSwitchMemory gInputSwitch;
+ResultUnitSwitchMemory gResultSwitch;
 
 void Switch(int target) {
   const int from = target == kUnitsEnglish ? kUnitsSI : kUnitsEnglish;
@@ -24,24 +25,26 @@ void Switch(int target) {
   const auto before = std::make_unique<ProjectDataSet>(gProject);
   // The change check converts a project the same way to tell a switch from
   // an edit: one routine for both.
-  if (!gLastSwitch.Restore(gProject, target)) ConvertProjectUnits(gProject, target);
+  gInputSwitch.Convert(gProject, target);
 
   // The stored results follow the input with the same factors: they still
   // describe this project, now in its new units, and stay usable.
-  if (target == kUnitsEnglish) {
-    ConvertStoredResultsToEnglish(gResults);
-  } else {
-    ConvertStoredResultsToSI(gResults);
-  }
+  gResultSwitch.Switch(gResults, target);
 
   // The dialogs show the converted values; the options dialog must, or the
   // next save reads the old length and modulus back and undoes the switch.
   RunInputDialogStep(&InputDialogSteps::showNewUnits);
   // What the dialogs made of the switch belongs to it.
-  gLastSwitch.Remember(*before, gProject);
+  gInputSwitch.Remember(*before, gProject);
 }
 
 }  // namespace
 
 void SwitchProjectToEnglish() { Switch(kUnitsEnglish); }
 void SwitchProjectToSI() { Switch(kUnitsSI); }
+
+void ForgetUnitSwitch() {
+  gInputSwitch.Forget();
+  gResultSwitch.Forget();
+}
+void ForgetUnitSwitchOfResults() { gResultSwitch.Forget(); }

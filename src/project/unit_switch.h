@@ -3,12 +3,19 @@
 
 // Convert the stored project and its stored results in place and set its
 // unit system; choosing the system already in use changes nothing. A switch
-// back with no edit between gives the input held before the switch back,
-// bit for bit (UnitSwitchMemory). The
-// dialogs that show converted values are refilled; the caller ticks the menu
-// and runs the change check. The switch hides no results: they are
+// back gives back bit for bit every value, input or result, that still
+// holds what the switch before made of it (UnitSwitchMemory,
+// ResultUnitSwitchMemory); an edited value takes the plain conversion. The
+// dialogs that show converted values are refilled; the caller ticks the
+// menu and runs the change check. The switch hides no results: they are
 // converted, not made stale, and the change check, which converts the
 // project the same way (ConvertProjectUnits), takes a switch for no change
 // of the input.
 void SwitchProjectToEnglish();
 void SwitchProjectToSI();
+
+// The switch's memory belongs to the project and the results it converted.
+// A project opened or created forgets all of it; results made anew by a run
+// or let go forget what it made of the results.
+void ForgetUnitSwitch();
+void ForgetUnitSwitchOfResults();

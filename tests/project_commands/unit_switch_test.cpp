@@ -6,10 +6,13 @@
 
 #include "app/command_table.h"
 #include "fixture.h"
+#include "loop_fixture.h"
 #include "project/core/input_difference.h"
+#include "project/core/result_units.h"
 #include "project/core/units.h"
 #include "project/input_dialog_steps.h"
 #include "project/project_file.h"
+#include "support/result_bits.h"
 
 namespace {
 
@@ -203,22 +206,68 @@ TEST_F(UnitSwitch, SwitchesThereAndBackWithoutAnEditGiveEveryValueBackBitForBit)
   }
 }
 
-// Wrong: restoring whatever the switch started from would throw an edit
-// made between away. An edit between gives the plain conversion of the
-// edited project, and a later switch back restores that.
-TEST_F(UnitSwitch, AnEditBetweenGivesThePlainConversion) {
+// Wrong: one edit between made every field take the plain conversion, so a
+// 15 m layer came back as 14.999999999999998 m and the next save wrote it;
+// restoring everything would throw the edit away. The edited field takes
+// the plain conversion, every other comes back bit for bit and is saved so,
+// and a later switch there and back keeps the edited project.
+TEST_F(UnitSwitch, AnEditBetweenConvertsThatFieldAloneAndTheSaveWritesTheRestAsItWas) {
   NewProject();
   AddOtherLayers(gProject);
   TypeOtherLayers(gProject);
+  RunInputDialogStep(&InputDialogSteps::showProject);
+  OnMenuCommand(cmd::Save);
+  const auto expected = std::make_unique<ProjectDataSet>(gProject);
   OnMenuCommand(cmd::EnglishUnits);
   gProject.Loads.AxialLoad = 300.0;
   OnMenuCommand(cmd::SIUnits);
   EXPECT_EQ(gProject.Loads.AxialLoad, 300.0 * kForceToSI);
-  EXPECT_EQ(gProject.Soil.LayerThk[1], 14.999999999999998);  // the factors' rounding
-  const std::string edited = InputImage(gProject);
+  EXPECT_EQ(gProject.Soil.LayerThk[1], 15.0);
+  expected->Loads.AxialLoad = 300.0 * kForceToSI;
+  EXPECT_EQ(FirstDifference(InputImage(gProject), InputImage(*expected)), "");
+
+  // What the save writes is what the file gives back.
+  OnMenuCommand(cmd::Save);
+  gProject.Soil.LayerThk[1] = 1.0;
+  gProject.Loads.AxialLoad = 1.0;
+  int status = 0;
+  ReadProjectFile(InputFileName, status);
+  ASSERT_GT(status, 0);
+  expected->Pile.PileLC = expected->Options.PL;  // the reader's plot length
+  EXPECT_EQ(FirstDifference(InputImage(gProject), InputImage(*expected)), "");
+
   OnMenuCommand(cmd::EnglishUnits);
   OnMenuCommand(cmd::SIUnits);
-  EXPECT_EQ(FirstDifference(InputImage(gProject), edited), "");
+  EXPECT_EQ(FirstDifference(InputImage(gProject), InputImage(*expected)), "");
+}
+
+// Wrong: the memory of a switch outlived its project, so that a value of
+// an opened or new project holding the bits that switch made took back
+// what the project before had held.
+TEST_F(UnitSwitch, AProjectOpenedOrCreatedTakesNothingBackFromASwitchBefore) {
+  // Opened: the English file the switch made, holding its bits.
+  NewProject();
+  OnMenuCommand(cmd::EnglishUnits);
+  OnMenuCommand(cmd::Save);
+  std::string path = InputFileName;
+  FreshMainWindow();
+  ASSERT_EQ(OpenProject(0, path), 1);
+  kit::test::ProcessPending();
+  OnMenuCommand(cmd::SIUnits);
+  EXPECT_EQ(gProject.Soil.LayerThk[1], 14.999999999999998);  // the factors' rounding
+
+  // Created: a unit weight typed one bit below 17 kN/m^3 converted, which
+  // converts to 17 exactly, as the new project's default is.
+  NewProject();
+  OnMenuCommand(cmd::EnglishUnits);
+  const double typed = 108.21996590718429;
+  ASSERT_NE(typed, 17.0 * kUnitWeightToEnglish);
+  gProject.Soil.LayerParams(1, 1) = typed;
+  OnMenuCommand(cmd::SIUnits);
+  ASSERT_EQ(gProject.Soil.LayerParams(1, 1), 17.0);
+  NewProject();
+  OnMenuCommand(cmd::EnglishUnits);
+  EXPECT_EQ(gProject.Soil.LayerParams(1, 1), 17.0 * kUnitWeightToEnglish);
 }
 
 // A file of either system opened and saved with no edit is written again
@@ -241,5 +290,95 @@ TEST_F(UnitSwitch, AFileOpenedAndSavedWithoutAnEditKeepsEveryValue) {
     EXPECT_EQ(FileText(InputFileName), file);
   }
 }
+
+// The switch driven through the running program on a project with results,
+// from either system: the menu's switch, the pile page, Run and Save.
+class UnitSwitchWithResults : public ProgramLoop, public ::testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kAxialLoadField = 1083;
+  static constexpr int kPileApply = 1246;
+
+  int Start() const { return GetParam(); }
+  int Other() const { return Start() == kUnitsSI ? kUnitsEnglish : kUnitsSI; }
+  static void SwitchTo(int units) {
+    Menu(units == kUnitsSI ? cmd::SIUnits : cmd::EnglishUnits);
+    ASSERT_EQ(gProject.Options.UnitSystem, units);
+  }
+  // A new project in the start's units, run, and saved.
+  void StartAnalysed() {
+    StartWithNewProject();
+    if (Start() == kUnitsEnglish) SwitchTo(kUnitsEnglish);
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    Menu(cmd::Save);
+  }
+};
+
+TEST_P(UnitSwitchWithResults, ThereAndBackWithNoEditGivesInputAndResultsBackAndTheSameFile) {
+  // Wrong: the input came back bit for bit but the stored results did not
+  // (12.75 became 12.750000000000002): the saved file differed from the one
+  // it started from in 2,558 bytes.
+  StartAnalysed();
+  const std::string file = FileText(InputFileName);
+  const std::string input = InputImage(gProject);
+  const auto results = std::make_unique<ResultDataSet>(gResults);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    SwitchTo(Other());
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    SwitchTo(Start());
+    EXPECT_EQ(FirstDifference(InputImage(gProject), input), "");
+    EXPECT_EQ(FirstResultDifference(gResults, *results), "");
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+    Menu(cmd::Save);
+    EXPECT_EQ(FirstDifference(FileText(InputFileName), file), "");
+  }
+}
+
+TEST_P(UnitSwitchWithResults, ARunBetweenGivesItsOwnResultsPlainlyConverted) {
+  // Wrong: the results of a run made between took back what the switch
+  // had converted from, the earlier run's, where their bits met. The input,
+  // which the run does not change, still comes back.
+  StartAnalysed();
+  const std::string input = InputImage(gProject);
+  SwitchTo(Other());
+  Run();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const auto expected = std::make_unique<ResultDataSet>(gResults);
+  if (Start() == kUnitsSI) {
+    ConvertStoredResultsToSI(*expected);
+  } else {
+    ConvertStoredResultsToEnglish(*expected);
+  }
+  SwitchTo(Start());
+  EXPECT_EQ(FirstResultDifference(gResults, *expected), "");
+  EXPECT_EQ(FirstDifference(InputImage(gProject), input), "");
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+}
+
+TEST_P(UnitSwitchWithResults, AnEditOnThePileBetweenConvertsTheLoadAloneAndLetsTheResultsGo) {
+  // Wrong: the axial load typed between took every field with it into the
+  // plain conversion (the layers came back 14.999999999999998 m thick). The
+  // results, computed for another load, go.
+  StartAnalysed();
+  const auto expected = std::make_unique<ProjectDataSet>(gProject);
+  SwitchTo(Other());
+  const bool si = Start() == kUnitsSI;
+  Type(kPileInputPage, kAxialLoadField, si ? "300" : "3000");
+  Press(kPileInputPage, kPileApply);
+  SwitchTo(Start());
+  expected->Loads.AxialLoad = si ? 300.0 * kForceToSI : 3000.0 * kForceToEnglish;
+  EXPECT_EQ(gProject.Loads.AxialLoad, expected->Loads.AxialLoad);
+  EXPECT_EQ(FirstDifference(InputImage(gProject), InputImage(*expected)), "");
+  if (si) {
+    EXPECT_EQ(gProject.Soil.LayerThk[1], 15.0);
+  }
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnitSwitchWithResults, ::testing::Values(kUnitsSI, kUnitsEnglish),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == kUnitsSI ? "FromSI" : "FromEnglish");
+                         });
 
 }  // namespace

@@ -129,58 +129,120 @@ bool SameInput(const std::string& a, const std::string& b) { return a == b; }
 // The switch as Define > Unit makes it, on a project alone.
 void Switch(UnitSwitchMemory& memory, ProjectDataSet& p, int target) {
   const auto before = std::make_unique<ProjectDataSet>(p);
-  if (!memory.Restore(p, target)) ConvertProjectUnits(p, target);
+  memory.Convert(p, target);
   memory.Remember(*before, p);
+}
+
+int Other(int units) { return units == kUnitsSI ? kUnitsEnglish : kUnitsSI; }
+
+// Project() held in `units`: as made in SI, or as an English file holds it
+// (converted by the factors, as a file switched and saved holds it).
+std::unique_ptr<ProjectDataSet> ProjectIn(int units) {
+  auto p = Project();
+  p->Pile.SegmentNo = 1;
+  p->Pile.SegmentLength[1] = 0.3;
+  p->Pile.SegmentEI[1] = 0.7;
+  ConvertProjectUnits(*p, units);
+  return p;
 }
 
 TEST(UnitSwitchMemory, ThereAndBackWithNoEditBetweenRestoresEveryValueBitForBit) {
   // Wrong: the factors alone took 15 m to feet and back as
   // 14.999999999999998 m. Every field the walk holds, segments and hidden
-  // section values included, comes back, round after round.
-  const auto p = Project();
-  p->Pile.SegmentNo = 1;
-  p->Pile.SegmentLength[1] = 0.3;
-  p->Pile.SegmentEI[1] = 0.7;
-  const std::string start = InputImage(*p);
-  const auto plain = std::make_unique<ProjectDataSet>(*p);
+  // section values included, comes back, round after round, from either
+  // system.
+  for (int start : {kUnitsSI, kUnitsEnglish}) {
+    SCOPED_TRACE(start);
+    const auto p = ProjectIn(start);
+    const std::string image = InputImage(*p);
+    const auto plain = std::make_unique<ProjectDataSet>(*p);
+    ConvertProjectUnits(*plain, Other(start));
+    ConvertProjectUnits(*plain, start);
+    ASSERT_FALSE(SameInput(InputImage(*plain), image));  // what the factors alone give
+    UnitSwitchMemory memory;
+    for (int round = 1; round <= 3; ++round) {
+      Switch(memory, *p, Other(start));
+      EXPECT_EQ(p->Options.UnitSystem, Other(start));
+      Switch(memory, *p, start);
+      EXPECT_TRUE(SameInput(InputImage(*p), image)) << "round " << round;
+    }
+  }
+  const auto plain = ProjectIn(kUnitsSI);
   ConvertProjectUnits(*plain, kUnitsEnglish);
   ConvertProjectUnits(*plain, kUnitsSI);
-  ASSERT_FALSE(SameInput(InputImage(*plain), start));  // what the factors alone give
   EXPECT_EQ(plain->Soil.LayerThk[1], 14.999999999999998);
-  UnitSwitchMemory memory;
-  for (int round = 1; round <= 3; ++round) {
-    Switch(memory, *p, kUnitsEnglish);
-    EXPECT_EQ(p->Options.UnitSystem, kUnitsEnglish);
-    Switch(memory, *p, kUnitsSI);
-    EXPECT_TRUE(SameInput(InputImage(*p), start)) << "round " << round;
-  }
-  EXPECT_EQ(p->Soil.LayerThk[1], 15.0);
 }
 
-TEST(UnitSwitchMemory, AnEditBetweenGivesThePlainConversion) {
-  // Wrong: a restore after an edit would undo the edit. Any field of the
-  // walk counts, the ones kept in memory only as well.
+TEST(UnitSwitchMemory, AnEditBetweenConvertsThatFieldAloneAndGivesBackEveryOther) {
+  // Wrong: one edit between made every field take the plain conversion
+  // (15 m came back as 14.999999999999998 m), or a restore undid the edit.
+  // The edited field, and one whose unit changed with an edit of its
+  // layer, take the plain conversion; every other comes back bit for bit.
+  // Any field of the walk counts, the ones kept in memory only as well.
+  using Fields = void (*)(ProjectDataSet&, const ProjectDataSet&);  // to, from
   const struct {
     const char* what;
-    std::function<void(ProjectDataSet&)> edit;
+    void (*edit)(ProjectDataSet&);
+    Fields edited;  // copies the fields the edit touched
   } cases[] = {
-      {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 300.0; }},
-      {"a layer name", [](ProjectDataSet& p) { p.Soil.LayerName[1] = "Renamed"; }},
-      {"a strength input", [](ProjectDataSet& p) { p.Soil.StrengthInput[2] = kCpt; }},
-      {"a segment length", [](ProjectDataSet& p) { p.Pile.SegmentLength[3] = 4.0; }},
-      {"the plot length", [](ProjectDataSet& p) { p.Pile.PileLC = 1.0; }},
+      {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad *= 1.2; },
+       [](ProjectDataSet& to, const ProjectDataSet& from) {
+         to.Loads.AxialLoad = from.Loads.AxialLoad;
+       }},
+      {"layer 2 thicker", [](ProjectDataSet& p) { p.Soil.LayerThk[2] += 1.0; },
+       [](ProjectDataSet& to, const ProjectDataSet& from) {
+         to.Soil.LayerThk[2] = from.Soil.LayerThk[2];
+       }},
+      {"a layer name", [](ProjectDataSet& p) { p.Soil.LayerName[1] = "Renamed"; },
+       [](ProjectDataSet& to, const ProjectDataSet& from) {
+         to.Soil.LayerName[1] = from.Soil.LayerName[1];
+       }},
+      // The friction angle (no unit) read as a cone resistance from now on.
+      {"a sand layer's strength input", [](ProjectDataSet& p) { p.Soil.StrengthInput[1] = kCpt; },
+       [](ProjectDataSet& to, const ProjectDataSet& from) {
+         to.Soil.StrengthInput[1] = from.Soil.StrengthInput[1];
+         to.Soil.LayerParams(2, 1) = from.Soil.LayerParams(2, 1);
+       }},
+      {"a segment length", [](ProjectDataSet& p) { p.Pile.SegmentLength[3] = 4.0; },
+       [](ProjectDataSet& to, const ProjectDataSet& from) {
+         to.Pile.SegmentLength[3] = from.Pile.SegmentLength[3];
+       }},
+      {"the plot length", [](ProjectDataSet& p) { p.Pile.PileLC = 1.0; },
+       [](ProjectDataSet& to, const ProjectDataSet& from) { to.Pile.PileLC = from.Pile.PileLC; }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto p = Project();
-    UnitSwitchMemory memory;
-    Switch(memory, *p, kUnitsEnglish);
-    c.edit(*p);
-    const auto plain = std::make_unique<ProjectDataSet>(*p);
-    ConvertProjectUnits(*plain, kUnitsSI);
-    Switch(memory, *p, kUnitsSI);
-    EXPECT_TRUE(SameInput(InputImage(*p), InputImage(*plain)));
+  for (int start : {kUnitsSI, kUnitsEnglish}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (start == kUnitsSI ? ", from SI" : ", from English"));
+      const auto p = ProjectIn(start);
+      const auto expected = std::make_unique<ProjectDataSet>(*p);
+      UnitSwitchMemory memory;
+      Switch(memory, *p, Other(start));
+      c.edit(*p);
+      const auto plain = std::make_unique<ProjectDataSet>(*p);
+      ConvertProjectUnits(*plain, start);
+      c.edited(*expected, *plain);
+      Switch(memory, *p, start);
+      EXPECT_TRUE(SameInput(InputImage(*p), InputImage(*expected)));
+      // What the plain conversion would have drifted.
+      if (start == kUnitsSI) {
+        EXPECT_EQ(p->Soil.LayerThk[1], 15.0);
+      }
+    }
   }
+}
+
+TEST(UnitSwitchMemory, AForgottenSwitchGivesThePlainConversion) {
+  // Wrong: the memory of a switch outlived its project, so that a value of
+  // another project holding the same bits took back what this one held.
+  const auto p = ProjectIn(kUnitsSI);
+  UnitSwitchMemory memory;
+  Switch(memory, *p, kUnitsEnglish);
+  memory.Forget();
+  const auto plain = std::make_unique<ProjectDataSet>(*p);
+  ConvertProjectUnits(*plain, kUnitsSI);
+  Switch(memory, *p, kUnitsSI);
+  EXPECT_TRUE(SameInput(InputImage(*p), InputImage(*plain)));
+  EXPECT_EQ(p->Soil.LayerThk[1], 14.999999999999998);
 }
 
 TEST(UnitSwitchMemory, TheSaveDateIsNoEdit) {

@@ -25,6 +25,7 @@
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_ids.h"
+#include "project/unit_switch.h"
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -73,6 +74,7 @@ class ProgramTest : public ::testing::Test {
     EchoFilePath.clear();
     ResetLateralInput();
     gCptProfile = CptProfile{};
+    ForgetUnitSwitch();
   }
 
   // Runs the program from its start until Exit or until the queued events

@@ -1,5 +1,6 @@
 #include "project/core/input_difference.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -57,42 +58,6 @@ class ImageWriter : public RecordVisitorDefaults {
   void Bits(const void* p, std::size_t n) { image.append(static_cast<const char*>(p), n); }
 };
 
-// Every real of the walk with its mirror, in walk order: read into `reals`,
-// or, with `from`, set from it.
-class RealList : public RecordVisitorDefaults {
- public:
-  explicit RealList(const std::vector<double>* from = nullptr) : from_(from) {}
-  void Header() {}
-  void Word(std::string_view) {}
-  template <class T>
-  void Text(T&, const FieldRule&) {}
-  template <class T>
-  void Int(T&, const FieldRule&) {}
-  void Real(double& v, const FieldRule&, double* mirror) { Both(v, mirror); }
-  void Real(const double& v, const FieldRule&, const double* mirror) { Both(v, mirror); }
-  void Kept(double& v, const FieldRule&) { Take(v); }
-  void Kept(const double& v, const FieldRule&) { Take(v); }
-  bool InputEnds() const { return false; }
-  std::vector<double> reals;
-
- private:
-  template <class T>
-  void Both(T& v, T* mirror) {
-    Take(v);
-    if (mirror != nullptr) Take(*mirror);
-  }
-  void Take(const double& v) { reals.push_back(v); }
-  void Take(double& v) {
-    if (from_ == nullptr) {
-      reals.push_back(v);
-    } else if (next_ < from_->size()) {
-      v = (*from_)[next_++];
-    }
-  }
-  const std::vector<double>* from_;
-  std::size_t next_ = 0;
-};
-
 }  // namespace
 
 std::string InputImage(const ProjectDataSet& project) {
@@ -101,19 +66,46 @@ std::string InputImage(const ProjectDataSet& project) {
   return w.image;
 }
 
-bool UnitSwitchMemory::Restore(ProjectDataSet& project, int target) const {
+namespace {
+
+std::uint64_t BitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+}  // namespace
+
+void UnitSwitchMemory::Convert(ProjectDataSet& project, int target) const {
   const int from = target == kUnitsEnglish ? kUnitsSI : kUnitsEnglish;
-  if (!held_ || project.Options.UnitSystem != from || InputImage(project) != made_) return false;
-  RealList set(&before_);
-  WalkProjectInput(set, project);
-  project.Options.UnitSystem = target;
-  return true;
+  // The values to take back, found before anything is converted.
+  std::map<std::ptrdiff_t, double> back;
+  if (units_ == from && project.Options.UnitSystem == from) {
+    ForEachConvertedReal(project,
+                         [&](const double& v, const FieldRule& rule, std::ptrdiff_t place) {
+                           const auto made = made_.find(place);
+                           if (made != made_.end() && made->second.bits == BitsOf(v) &&
+                               made->second.conversion == ConversionOf(rule))
+                             back.emplace(place, made->second.before);
+                         });
+  }
+  ConvertProjectUnits(project, target);
+  if (back.empty()) return;
+  ForEachConvertedReal(project, [&back](double& v, const FieldRule&, std::ptrdiff_t place) {
+    if (const auto taken = back.find(place); taken != back.end()) v = taken->second;
+  });
 }
 
 void UnitSwitchMemory::Remember(const ProjectDataSet& before, const ProjectDataSet& after) {
-  RealList list;
-  WalkProjectInput(list, before);
-  before_ = std::move(list.reals);
-  made_ = InputImage(after);
-  held_ = true;
+  std::map<std::ptrdiff_t, double> held;
+  ForEachConvertedReal(before, [&held](const double& v, const FieldRule&, std::ptrdiff_t place) {
+    held.emplace(place, v);
+  });
+  made_.clear();
+  ForEachConvertedReal(after, [&](const double& v, const FieldRule& rule, std::ptrdiff_t place) {
+    if (const auto was = held.find(place); was != held.end())
+      made_[place] = Made{ConversionOf(rule), BitsOf(v), was->second};
+  });
+  units_ = after.Options.UnitSystem;
+}
+
+void UnitSwitchMemory::Forget() {
+  made_.clear();
+  units_ = 0;
 }

@@ -2,10 +2,13 @@
 // Whether the input in memory is still the input of its file, whichever
 // units each holds it in: the unit switch converts the project but leaves
 // what it describes as it was, so results computed for it still belong.
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "project/core/converted_reals.h"
 #include "project/core/project_data.h"
 
 // Converts the project record to `target` units (kUnitsSI or kUnitsEnglish)
@@ -21,28 +24,39 @@ void ConvertProjectUnits(ProjectDataSet& project, int target);
 // the other system by ConvertProjectUnits it compares equal to the file.
 int CompareInputBytes(std::string_view bytes, const ProjectDataSet& project);
 
-// A unit switch there and back gives the input back bit for bit, which
-// scaling by the factors alone cannot (15 m to feet and back is
-// 14.999999999999998 m). The memory keeps the reals the last switch
-// converted from and an image of the input it made. "No edit between" means
-// one thing: the project's input is, bit for bit in every field of the
-// record walk (those the file holds and those kept with it in memory, the
-// save date aside), the input the last switch made. A switch back then takes
-// the remembered reals again instead of converting; after any edit, an
-// opened file or a new project the test fails and the factors convert.
+// A unit switch there and back gives back, bit for bit, every value that
+// was not edited between, which scaling by the factors alone cannot (15 m to
+// feet and back is 14.999999999999998 m). The memory keeps, for each real
+// the switch converts (converted_reals.h), the value it held before the
+// last switch and the bits that switch made of it, keyed by its place in the
+// record. The next switch takes a value back where its place still holds
+// exactly those bits and still converts the same way (the same unit
+// family); every other real takes the plain conversion: one edited, one a
+// page derived anew from an edit, one whose meaning changed with its
+// layer's strength input or model. So an edit between costs the edited
+// field alone its round trip. Opening or creating a project forgets
+// everything (Forget), so that no value of another project comes back.
 class UnitSwitchMemory {
  public:
-  // Gives `project` back the input held before the last switch and sets its
-  // unit system to `target`, where the project holds in the other system
-  // the input that switch made; false, changing nothing, otherwise.
-  bool Restore(ProjectDataSet& project, int target) const;
-  // Remembers a switch from `before` to `after`.
+  // Converts `project` to `target` units as ConvertProjectUnits does (and
+  // like it, only from the other system), except that each real still
+  // holding what the last switch made of it takes back the value it held
+  // before that switch.
+  void Convert(ProjectDataSet& project, int target) const;
+  // Remembers a switch from `before` to `after` (the project as the switch
+  // and the pages it refilled left it); what an earlier switch made is
+  // forgotten.
   void Remember(const ProjectDataSet& before, const ProjectDataSet& after);
+  void Forget();
 
  private:
-  std::vector<double> before_;  // every real of the walk, in its order
-  std::string made_;            // InputImage of the input the switch made
-  bool held_ = false;
+  struct Made {
+    RealConversion conversion;
+    std::uint64_t bits;  // of the value the switch made
+    double before;       // the value it held before the switch
+  };
+  std::map<std::ptrdiff_t, Made> made_;  // by the real's place in the record
+  int units_ = 0;                        // the system the remembered switch made; 0: none
 };
 
 // Every field of the input that an edit can change, as bits in walk order:

@@ -1,6 +1,8 @@
 #include "project/core/result_units.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 
 #include "project/core/units.h"
 
@@ -42,19 +44,59 @@ void ConvertRun(const Factors& f, const ResultExtent& extent, ResultDataSet& r) 
     for (int j = 1; j <= settlementNodes; ++j) set.LoadDistribution(level, j) *= f.force;
 }
 
-void ConvertAll(const Factors& f, ResultDataSet& r) {
-  ConvertRun(f, ResultExtent{}, r);
+enum class ResultKind { Stress, Force, Settlement };
+
+double FactorOf(const Factors& f, ResultKind kind) {
+  switch (kind) {
+    case ResultKind::Stress:
+      return f.stress;
+    case ResultKind::Force:
+      return f.force;
+    case ResultKind::Settlement:
+      break;
+  }
+  return f.settlement;
+}
+
+// Calls f(value, kind) for every result the unit switch converts, over
+// whole arrays and always in the same order.
+template <class F>
+void ForEachStoredResult(ResultDataSet& r, F&& f) {
+  CapacityResults& cap = r.Capacity;
   SettlementResults& set = r.Settlement;
+  for (int i = 1; i <= kMaxNodes; ++i) {
+    f(cap.NodeStressResult[i], ResultKind::Stress);
+    f(cap.SegmentShaftForce[i], ResultKind::Force);
+    f(cap.ShaftCapacity[i], ResultKind::Force);
+    f(cap.BaseCapacity[i], ResultKind::Force);
+    f(cap.PileWeightResult[i], ResultKind::Force);
+    f(cap.UnitShaftResult[i], ResultKind::Stress);
+  }
+  f(set.ShaftUltimate, ResultKind::Force);
+  f(set.BaseUltimate, ResultKind::Force);
+  f(set.PileWeight, ResultKind::Force);
+  f(set.ToeUnitBearing, ResultKind::Stress);
+  f(set.TopSettlement, ResultKind::Settlement);
+  for (int k = 1; k <= kLoadSettlePoints; ++k) {
+    f(set.HeadLoad[k], ResultKind::Force);
+    f(set.HeadSettlement[k], ResultKind::Settlement);
+  }
+  for (int level = 1; level <= kLoadLevels; ++level)
+    for (int j = 1; j <= kMaxNodes; ++j) f(set.LoadDistribution(level, j), ResultKind::Force);
   for (int j = 1; j <= kMaxNodes; ++j) {
     for (int p = 1; p <= kCurvePoints; ++p) {
-      set.TZDisplacement(p, j) *= f.settlement;
-      set.TZResistance(p, j) *= f.stress;
+      f(set.TZDisplacement(p, j), ResultKind::Settlement);
+      f(set.TZResistance(p, j), ResultKind::Stress);
     }
   }
   for (int p = 1; p <= kCurvePoints; ++p) {
-    set.QWDisplacement[p] *= f.settlement;
-    set.QWResistance[p] *= f.stress;
+    f(set.QWDisplacement[p], ResultKind::Settlement);
+    f(set.QWResistance[p], ResultKind::Stress);
   }
+}
+
+void ConvertAll(const Factors& f, ResultDataSet& r) {
+  ForEachStoredResult(r, [&f](double& v, ResultKind kind) { v *= FactorOf(f, kind); });
 }
 
 }  // namespace
@@ -64,3 +106,30 @@ void ConvertRunResultsToEnglish(const ResultExtent& extent, ResultDataSet& r) {
 }
 void ConvertStoredResultsToEnglish(ResultDataSet& r) { ConvertAll(kToEnglish, r); }
 void ConvertStoredResultsToSI(ResultDataSet& r) { ConvertAll(kToSI, r); }
+
+void ResultUnitSwitchMemory::Switch(ResultDataSet& r, int target) {
+  const Factors& f = target == kUnitsEnglish ? kToEnglish : kToSI;
+  const int from = target == kUnitsEnglish ? kUnitsSI : kUnitsEnglish;
+  const bool remembered = units_ == from;
+  std::vector<double> before;
+  std::vector<std::uint64_t> made;
+  before.reserve(before_.size());
+  made.reserve(made_.size());
+  std::size_t k = 0;
+  ForEachStoredResult(r, [&](double& v, ResultKind kind) {
+    before.push_back(v);
+    const bool back = remembered && k < made_.size() && made_[k] == std::bit_cast<std::uint64_t>(v);
+    v = back ? before_[k] : v * FactorOf(f, kind);
+    made.push_back(std::bit_cast<std::uint64_t>(v));
+    ++k;
+  });
+  before_ = std::move(before);
+  made_ = std::move(made);
+  units_ = target;
+}
+
+void ResultUnitSwitchMemory::Forget() {
+  before_.clear();
+  made_.clear();
+  units_ = 0;
+}

@@ -5,7 +5,7 @@
 //
 // Each pair multiplies to 1 within the last bit, so a value converted there
 // and back may differ from its start in the last bit; the unit switch
-// therefore gives back the values it started from when nothing was edited
+// therefore gives back the values it started from where nothing was edited
 // between (UnitSwitchMemory, input_difference.h).
 #include "project/core/one_based.h"
 #include "project/core/project_data.h"
@@ -70,3 +70,8 @@ inline constexpr double WaterUnitWeight(int unitSystem) {
 // conversion is due.
 void ConvertInputToEnglish(ProjectDataSet& p);
 void ConvertInputToSI(ProjectDataSet& p);
+
+struct RealConversion;  // converted_reals.h
+// One real `v` of the walk converted into the `target` units as its kind
+// says.
+double ConvertedReal(double v, const RealConversion& conversion, int target);
