@@ -32,8 +32,8 @@ struct SoilLayer {
   const char* name;
 };
 
-// A 0.9 m bored pile, 25 m long, under 3000 kN in five layers: soft clay
-// above the water table and below it, medium sand, stiff clay, weak rock.
+// A bored pile 25 m long in five layers: soft clay above the water table
+// and below it, medium sand, stiff clay, weak rock.
 const std::vector<SoilLayer> kFiveLayers = {
     {kCohesiveSoil, 2, false, "Soft Clay above Water Table"},
     {kCohesiveSoil, 2, true, "Soft Clay below Water Table"},
@@ -94,10 +94,8 @@ class CrowdedProfile : public ProgramTest {
     ProjectDataSet& p = gProject;
     p.Pile.PileType = kBoredPile;
     p.Pile.SectionType = kCircular;
-    p.Pile.SectionDim[1] = 0.9;
     p.Options.PL = project.pileLength;
     p.Pile.SettlementPileLength = project.pileLength;
-    p.Loads.AxialLoad = 3000;
     SoilLayerTable& s = p.Soil;
     s.LayerNo = 0;
     for (const SoilLayer& l : project.layers) {
