@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/view_state.h"
@@ -17,6 +18,7 @@
 #include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
+#include "views/core/text_room.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
 #include "views/summary_strip.h"
@@ -43,6 +45,55 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// One pixel of the current target in the picture's units, across and up
+// (0 without a target).
+struct Pixel {
+  double x = 0, y = 0;
+};
+Pixel OnePixel(const ProfileFrame& f) {
+  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
+  if (w < 2 || h < 2) return {};
+  return {(f.Xmax - f.Xmin) / (w - 1), (f.Ymax - f.Ymin) / (h - 1)};
+}
+
+// The room of one drawing of the main picture: every text inside the
+// picture and clear of every other, so that no text is drawn over another,
+// nor over or under another's background.
+TextRoom PictureRoom(const ProfileFrame& f) {
+  TextRoom room;
+  room.KeepInside({f.Xmin, f.Ymin, f.Xmax, f.Ymax});
+  return room;
+}
+
+// The box of a line of text that KitDrawText draws at (x, y) in the
+// current font: `justification` 0 from x rightward, 1 centred, 2 ending
+// at x; the line centred on y.
+RoomBox LineBox(double x, double y, const std::string& text, int justification) {
+  const double w = kit::KitTextWidth(text), h = kit::KitTextHeight();
+  const double left = x - 0.5 * w * justification;
+  return {left, y - 0.5 * h, left + w, y + 0.5 * h};
+}
+
+// A line of text drawn where it keeps clear of every text placed before
+// it, and left out whole where it would not. True when drawn.
+bool PlaceText(TextRoom& room, double x, double y, const std::string& text, int justification) {
+  if (Blank(text) || !room.TakeIfFree(LineBox(x, y, text, justification))) return false;
+  kit::KitTextAttributes(justification, 0.0);
+  kit::KitDrawText(x, y, text);
+  return true;
+}
+
+// The box of a text that KitTextBetween draws left-justified down from
+// `top` in the column from `left` to `right`: as wide as its line, or the
+// whole column where it breaks into more.
+RoomBox BlockBox(double left, double right, double top, const std::string& text) {
+  const int lines = kit::KitTextBetweenLines(left, right, text);
+  const double width = lines <= 1 ? kit::KitTextWidth(text) : right - left;
+  return {left, top - lines * kit::KitTextHeight(), left + width, top};
+}
+
 // Where the columns of a block of labels and values stand: the labels from
 // `labelsLeft`, the values from `valuesLeft` to `valuesRight`. Where the
 // labels need more than their column, as they do in a small picture, each
@@ -53,11 +104,12 @@ struct TextColumns {
 };
 
 // Labels and values row by row, each value beside its label however many
-// lines either breaks into, down from `top` while the rows fit in `room`:
-// where there is too little room the last rows go without, rather than the
-// texts getting smaller or running into what lies below.
-void DrawTextRows(const std::string& labels, const std::string& values, TextColumns c, double top,
-                  double room) {
+// lines either breaks into, down from `top` while the rows fit in `height`
+// and keep clear of the texts placed before: where there is too little
+// room the last rows go without, rather than the texts getting smaller or
+// running into another.
+void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& values,
+                  TextColumns c, double top, double height) {
   if (labels.empty()) return;
   const std::vector<std::string> l = Lines(labels), v = Lines(values);
   double widest = 0;
@@ -72,18 +124,25 @@ void DrawTextRows(const std::string& labels, const std::string& values, TextColu
       std::string row = l[r];
       if (!row.empty() && row.back() != ' ') row += ' ';
       row += value;
-      const double height = TextBlockHeight(row, c.valuesRight - c.narrowLeft);
-      if (used + height > room) break;
-      kit::KitTextBetween(c.narrowLeft, rowTop - height, c.valuesRight, rowTop, row, 1.0, 2);
-      used += height;
+      const double rowHeight = TextBlockHeight(row, c.valuesRight - c.narrowLeft);
+      if (used + rowHeight > height) break;
+      if (!room.TakeIfFree(BlockBox(c.narrowLeft, c.valuesRight, rowTop, row))) break;
+      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, c.valuesRight, rowTop, row, 1.0, 2);
+      used += rowHeight;
       continue;
     }
-    const double height = std::max(TextBlockHeight(l[r], c.valuesLeft - c.labelsLeft),
-                                   TextBlockHeight(value, c.valuesRight - c.valuesLeft));
-    if (used + height > room) break;
-    kit::KitTextBetween(c.labelsLeft, rowTop - height, c.valuesLeft, rowTop, l[r], 1.0, 2);
-    kit::KitTextBetween(c.valuesLeft, rowTop - height, c.valuesRight, rowTop, value, 1.0, 2);
-    used += height;
+    const double rowHeight = std::max(TextBlockHeight(l[r], c.valuesLeft - c.labelsLeft),
+                                      TextBlockHeight(value, c.valuesRight - c.valuesLeft));
+    if (used + rowHeight > height) break;
+    // The label and its value stand or go together.
+    const RoomBox labelBox = BlockBox(c.labelsLeft, c.valuesLeft, rowTop, l[r]);
+    const RoomBox valueBox = BlockBox(c.valuesLeft, c.valuesRight, rowTop, value);
+    if (!room.Free(labelBox) || (!Blank(value) && !room.Free(valueBox))) break;
+    room.Take(labelBox);
+    if (!Blank(value)) room.Take(valueBox);
+    kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, c.valuesLeft, rowTop, l[r], 1.0, 2);
+    kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, c.valuesRight, rowTop, value, 1.0, 2);
+    used += rowHeight;
   }
 }
 
@@ -125,36 +184,39 @@ void VerticalText(double x, double y, const std::string& text) {
   kit::KitDrawText(x, y, text);
 }
 
-// Upright text centred in the span from `low` to `high` (y), drawn only when
-// the span holds it with a little room at both ends, so that the numbers of
-// thin layers neither run into each other nor leave their layer.
-void VerticalTextWithin(double x, double low, double high, const std::string& text,
-                        const ProfileFrame& f) {
-  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
-  if (w < 2 || h < 2) return;
-  // The text's advance runs along y: from x units to pixels to y units.
-  const double length =
-      kit::KitTextWidth(text) * (w - 1) / (f.Xmax - f.Xmin) * (f.Ymax - f.Ymin) / (h - 1);
-  const double room = 0.3 * kit::KitTextHeight();
-  if (length + 2 * room > std::fabs(high - low)) return;
-  VerticalText(x, (low + high) / 2, text);
-}
-
 // The height of a line of text in the current font turned upright: how
 // much of the picture's width it takes, in its x units.
 double LineAcross(const ProfileFrame& f) {
-  const int w = kit::KitGraphicsInfo(4), h = kit::KitGraphicsInfo(5);
-  if (w < 2 || h < 2) return 0;
-  return kit::KitTextHeight() * (h - 1) / (f.Ymax - f.Ymin) * (f.Xmax - f.Xmin) / (w - 1);
+  const Pixel px = OnePixel(f);
+  if (px.x <= 0 || px.y <= 0) return 0;
+  return kit::KitTextHeight() / px.y * px.x;
+}
+
+// Upright text centred in the span from `low` to `high` (y), drawn only when
+// the span holds it with a little room at both ends, so that the numbers of
+// thin layers neither run into each other nor leave their layer, and only
+// where it keeps clear of the texts placed before it.
+void VerticalTextWithin(TextRoom& room, double x, double low, double high,
+                        const std::string& text, const ProfileFrame& f) {
+  const Pixel px = OnePixel(f);
+  if (px.x <= 0 || px.y <= 0) return;
+  // The text's advance runs along y: from x units to pixels to y units.
+  const double length = kit::KitTextWidth(text) / px.x * px.y;
+  const double ends = 0.3 * kit::KitTextHeight();
+  if (length + 2 * ends > std::fabs(high - low)) return;
+  const double mid = (low + high) / 2, across = LineAcross(f);
+  if (!room.TakeIfFree({x - 0.5 * across, mid - 0.5 * length, x + 0.5 * across, mid + 0.5 * length}))
+    return;
+  VerticalText(x, mid, text);
 }
 
 // A dimension's number turned along its line, standing on the line on its
 // own background (the line broken by it, as a drawing's dimensions are),
 // within the span it measures.
-void DimensionText(double x, double low, double high, const std::string& text,
+void DimensionText(TextRoom& room, double x, double low, double high, const std::string& text,
                    const ProfileFrame& f) {
   kit::WGrTextFont(102, 8);
-  VerticalTextWithin(x, low, high, text, f);
+  VerticalTextWithin(room, x, low, high, text, f);
   kit::WGrTextFont(102, 0);
 }
 
@@ -185,7 +247,12 @@ struct LegendPlace {
   double shift = 0, pitch = 0;
   double firstRow = 0;                   // the level of the first curve's row
   bool overArrow = false;                // it reaches across the arrow's axis
-  double left = 0, bottom = 0, top = 0;  // the box the legend covers
+  double left = 0, right = 0, bottom = 0, top = 0;  // the box the legend covers
+  double line = 0;                                  // the height of a row's text
+  // Where each row's text ends, and whether it ends inside the picture: a
+  // row whose text would not is left out whole, its line too.
+  double rowRight[3] = {0, 0, 0};
+  bool shown[3] = {false, false, false};
 };
 LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, int plot) {
   LegendPlace l;
@@ -194,17 +261,23 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   const CurveMembers members = ResultCurveMembers(k);
   constexpr double W = 50;
   ProfileFont();
-  double widest = 0;
-  for (int c = 0; c < members.count; ++c) {
-    widest =
-        std::max(widest, kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
-                                           QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem)));
+  double widest = 0, widths[3] = {0, 0, 0};
+  for (int c = 0; c < members.count && c < 3; ++c) {
+    widths[c] = kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
+                                  QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+    widest = std::max(widest, widths[c]);
   }
   const double line = kit::KitTextHeight();
+  l.line = line;
   l.rows = members.count;
   l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
   l.pitch = std::max(0.02 * f.H, 1.05 * line);
   l.left = 0.2 * W - l.shift;
+  l.right = 0.35 * W - l.shift + widest;
+  for (int c = 0; c < members.count && c < 3; ++c) {
+    l.rowRight[c] = 0.35 * W - l.shift + widths[c];
+    l.shown[c] = l.rowRight[c] <= f.Xmax;
+  }
   // Its lowest row clear of the water-table sign on the ground surface.
   l.firstRow = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
   l.overArrow = l.left < kArrowHalfWidth + 1.0;
@@ -223,7 +296,10 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
 // colour of the border differs. False, with nothing drawn, when there is no
 // profile view (no project window): the picture must not land on whatever
 // target happens to be selected.
-bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* legend = nullptr) {
+// Its texts take their room in `room`, each left out whole where it would
+// meet a text placed before it.
+bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
+                       const LegendPlace* legend = nullptr) {
   ProjectDataSet& p = gProject;
   const DisplayOptionFlags& o = gView.DisplayOptions;
 
@@ -261,6 +337,15 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
   int waterLayer = 0;  // the layer whose top holds the water table, 0: none shown
   for (int i = 1; i <= n && o.WaterTableInfo == 1 && waterLayer == 0; ++i)
     if (p.Soil.LayerWaterState[i] == 1) waterLayer = i;
+  // The water-table sign, drawn later over the layers, keeps the texts of
+  // the layer above it off its triangle.
+  if (waterLayer > 0) {
+    const double Yw = LayerBandEdges(p, f, waterLayer).top;
+    room.Take({-18.9625, Yw - kWaterSignDepth * H, -16.0375, Yw + kWaterSignHeight * H});
+  }
+  // The layers' numbers keep clear of the thickness dimension's line, its
+  // circles, ticks and upright numbers.
+  const double numberLeftmost = std::max(32.5 + 0.5 * LineAcross(f), 31.75 + 1.5);
   for (int i = 1; i <= n; ++i) {
     const BandEdges e = LayerBandEdges(p, f, i);
     float xs[4], ys[4];
@@ -279,20 +364,32 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     LayerTextBlock(p, i, labels, values);
-    // The texts start below the water-table sign where it stands on this
-    // layer's top.
-    const double boxTop = i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight()
-                                          : e.top - 0.005 * H;
+    const double boxTop = e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
     // Texts stand inside their layer's band: a band too thin to hold them
     // all keeps the lines it has room for, in their order (the name first),
-    // so no text overlaps the next layer's or leaves the frame.
-    const double room = boxTop - e.bottom;
+    // so no text overlaps the next layer's or leaves the frame. They start
+    // below the water-table sign where it stands on this layer's top.
+    const double rowsTop =
+        i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight() : boxTop;
     Direct(kit::KitRgb(0, 0, 255));
-    DrawTextRows(labels, values, {-37.5, -27.5, -7.5, -41.5}, boxTop, room);
-    const std::string number = LayerNumberLabel(i);
-    if (o.SoilLayerInfo == 1 && TextBlockHeight(number, 45 - numberLeft) <= room) {
-      kit::KitTextBetween(numberLeft, boxBottom, 45, boxTop, number, 1.0, 2);
+    DrawTextRows(room, labels, values, {-37.5, -27.5, -7.5, -41.5}, rowsTop, rowsTop - e.bottom);
+    if (o.SoilLayerInfo == 1) {
+      // On one line: from its own place, or further left, short of the
+      // thickness dimension, where the column's edge would break it. Broken
+      // at its blank only where even that is too narrow.
+      const std::string number = LayerNumberLabel(i);
+      const double line = kit::KitTextHeight();
+      const double width = kit::KitTextWidth(number);
+      const double x = std::min(numberLeft, kColumnRight - width);
+      const RoomBox one{x, boxTop - line, x + width, boxTop};
+      const RoomBox broken = BlockBox(numberLeft, kColumnRight, boxTop, number);
+      kit::KitTextAttributes(0, 0.0);
+      if (x >= numberLeftmost && one.bottom >= e.bottom && room.TakeIfFree(one)) {
+        kit::KitDrawText(x, boxTop - 0.5 * line, number);
+      } else if (x < numberLeftmost && broken.bottom >= e.bottom && room.TakeIfFree(broken)) {
+        kit::KitTextBetween(numberLeft, boxBottom, kColumnRight, boxTop, number, 1.0, 2);
+      }
     }
     Palette(kDarkGrey);
     kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);
@@ -325,7 +422,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     // their decimal before they are drawn smaller.
     ProfileFont();
     const std::vector<double> majors = ElevationTicks(f, 10 * h);
-    const double room = kScaleNumbersRight - kScaleNumbersLeft;
+    const double numbersRoom = kScaleNumbersRight - kScaleNumbersLeft;
     auto widestOf = [&](const std::string& format) {
       double widest = 0;
       // The longest numbers are those at the ends of the scale.
@@ -336,8 +433,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     };
     std::string format = "(F8.1)";
     double widest = widestOf(format);
-    if (widest > room && 10 * h >= 1) format = "(F8.0)", widest = widestOf(format);
-    const double shrink = widest > room ? std::max(0.7, room / widest) : 1.0;
+    if (widest > numbersRoom && 10 * h >= 1) format = "(F8.0)", widest = widestOf(format);
+    const double shrink = widest > numbersRoom ? std::max(0.7, numbersRoom / widest) : 1.0;
     const double every = ElevationLabelEvery(10 * h, shrink * kit::KitTextHeight());
     // Numbers wider than their room at the smallest legible size stand over
     // the ticks, on their own background, rather than leave the picture.
@@ -355,10 +452,9 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
         ProfileFont(shrink);
         if (overTicks) kit::WGrTextFont(102, 8);
-        kit::KitTextAttributes(2, 0.0);
         std::string number = FormattedNumber(y, format);
         if (!number.empty() && number.back() == '.') number.pop_back();
-        kit::KitDrawText(right, y, number);
+        PlaceText(room, right, y, number, 2);
       }
     }
     // The scale's title stands a line or more above the top number, however
@@ -371,16 +467,17 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     const double titleX =
         std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
     const double titleY = unitY + std::max(0.6 * medium, line);
-    // Where the results' legend reaches over it, in a narrow picture, the
-    // scale's title gives way to it.
-    const double titleRight = titleX + 0.5 * kit::KitTextWidth("Elevation");
-    const bool underLegend = legend && legend->rows > 0 && legend->left < titleRight &&
-                             legend->bottom < titleY + 0.5 * line &&
-                             legend->top > unitY - 0.5 * line;
-    if (!underLegend) {
+    // The title and its unit stand together or give way together (to the
+    // results' legend in a narrow picture).
+    const std::string unit = p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)";
+    const RoomBox titleBox = LineBox(titleX, titleY, "Elevation", 1);
+    const RoomBox unitBox = LineBox(titleX, unitY, unit, 1);
+    if (room.Free(titleBox) && room.Free(unitBox)) {
+      room.Take(titleBox);
+      room.Take(unitBox);
       kit::KitDrawText(titleX, titleY, "Elevation");
-      kit::KitDrawText(titleX, unitY, p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)");
-      elevationRight = titleRight;
+      kit::KitDrawText(titleX, unitY, unit);
+      elevationRight = titleBox.right;
     }
   }
 
@@ -451,7 +548,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     // Left of the pile, clear of the value axis's first number under it.
     const std::string toe = FormattedNumber(Pb, "(F6.1)");
     const double half = 0.5 * kit::KitTextWidth(toe);
-    kit::KitDrawText(std::min(-3.25, -1.2 - half), Pb + 0.02267, toe);
+    PlaceText(room, std::min(-3.25, -1.2 - half), Pb + 0.02267, toe, 1);
   }
 
   const double r = 0.125;  // dimension circles
@@ -465,7 +562,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitLineBy(0, PL);
     kit::IGrCircle(27.5, Pb, r);
     kit::IGrCircle(27.5, Pt, r);
-    DimensionText(27.5, Pb, Pt, PileLengthText(p), f);
+    DimensionText(room, 27.5, Pb, Pt, PileLengthText(p), f);
   }
 
   if (o.LayerThickInfo == 1) {
@@ -488,15 +585,16 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
       ProfileFont();
       if (n >= 2 && e.bottom >= Z) {
         kit::IGrCircle(32.5, e.bottom, r);
-        DimensionText(32.5, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
+        DimensionText(room, 32.5, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
         Tick(31.75, e.bottom);
       } else if (n == 1) {
         kit::IGrCircle(32.5, e.bottom, r);
-        DimensionText(32.5, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
+        DimensionText(room, 32.5, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
         Tick(31.75, e.bottom);
       } else if (e.bottom < Z && Z <= e.top) {
         // The pile toe inside the layer: the part of the layer above it.
-        DimensionText(32.5, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"), f);
+        DimensionText(room, 32.5, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"),
+                      f);
         Tick(31.75, e.top);
       }
       if (i == 1) Tick(31.75, e.top);
@@ -513,7 +611,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitMoveTo(27.5, Pt);
     kit::KitLineBy(0, dbgs);
     ProfileFont();
-    DimensionText(27.5, Pt, T, FormattedNumber(dbgs, "(F5.1)"), f);
+    DimensionText(room, 27.5, Pt, T, FormattedNumber(dbgs, "(F5.1)"), f);
   }
 
   if (o.LoadingInfo == 1) {
@@ -541,12 +639,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     kit::KitTextAttributes(0, 0.0);
     // Where the results' legend needs the room, the force (shown in the
     // input page too) gives way to it.
-    const std::string force = AxialForceText(p);
-    const double y = Pt + 0.135 * H, half = 0.5 * line;
-    const bool crossesLegend = legend && legend->rows > 0 && y - half < legend->top &&
-                               y + half > legend->bottom &&
-                               -7.5 + kit::KitTextWidth(force) > legend->left;
-    if (!crossesLegend) kit::KitDrawText(-7.5, y, force);
+    PlaceText(room, -7.5, Pt + 0.135 * H, AxialForceText(p), 0);
   }
 
   if (o.PileSectionInfo == 1) {
@@ -564,14 +657,60 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, const LegendPlace* leg
     const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
     // Where the results' legend reaches across, the rows stop above it.
     const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
-    double floorY = T + 0.2 * kit::KitTextHeight();
-    if (legend && legend->rows > 0 && legend->left < valuesRight) floorY = std::max(floorY, legend->top);
-    DrawTextRows(labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift}, top,
-                 top - floorY);
+    const double floorY = T + 0.2 * kit::KitTextHeight();
+    DrawTextRows(room, labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift},
+                 top, top - floorY);
   }
 
   kit::KitLineType(0);
   return true;
+}
+
+// The value axis's numbers and title under the pile toe, each with where
+// it stands (centred on x, y).
+struct AxisText {
+  double x = 0, y = 0;
+  std::string text;
+};
+std::vector<AxisText> ResultAxisTexts(const ProjectDataSet& p, const ProfileFrame& f, float A,
+                                      int k) {
+  constexpr double W = 50;
+  std::vector<AxisText> texts;
+  ProfileFont();
+  const double Pb = ComputePileOutline(p).toe;
+  // The numbers a line below the pile toe's level written beside the axis,
+  // and the title a line below them, however small the picture.
+  const double line = kit::KitTextHeight();
+  const double numbersY = Pb - std::max(0.075 * f.M, 1.1 * line);
+  const double titleY = numbersY - std::max(0.125 * f.M, 1.05 * line);
+  if (UsableAxisMaximum(A)) {
+    const double s = ResultAxisTickStep(A);
+    // The numbers of every other tick, or only the ends, where they would
+    // run into each other.
+    double widest = 0;
+    for (int j = 0; j <= 10; j += 2)
+      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(j * s, "(F11.1)")));
+    const double pitch = 0.5 * W * s * 2 / A;
+    int every = 10;
+    for (int candidate : {2, 4}) {
+      if (1.25 * widest <= pitch * candidate / 2) {
+        every = candidate;
+        break;
+      }
+    }
+    for (int j = 0; j <= 10; j += every)
+      texts.push_back({0.5 * W * s * j / A, numbersY, FormattedNumber(j * s, "(F11.1)")});
+  }
+  if (k > 0) {
+    const std::string title =
+        gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
+    // Centred under the axis, or as near as the picture's edges let it.
+    const double half = 0.5 * kit::KitTextWidth(title);
+    const double titleX =
+        std::max(std::min(0.25 * W, 0.98 * W - half), kScaleLine + 0.5 + half);
+    texts.push_back({titleX, titleY, title});
+  }
+  return texts;
 }
 
 void FinishMainPicture() {
@@ -614,7 +753,9 @@ void HitTestProfile(double x, double y, int& hit) {
 }
 
 void DrawProfile(int highlight) {
-  if (!DrawGroundProfile(highlight, false)) return;
+  ScaleProfileView();
+  TextRoom room = PictureRoom(ComputeProfileFrame(gProject));
+  if (!DrawGroundProfile(highlight, false, room)) return;
   FinishMainPicture();
 }
 
@@ -673,6 +814,7 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
   // The legend over the curves, its texts on their own background: in a
   // small picture it reaches into the profile, whose lines it then hides.
   for (int c = 0; c < members.count; ++c) {
+    if (!legend.shown[c]) continue;
     const float pitch = static_cast<float>(legend.pitch);
     const float yL = static_cast<float>(legend.firstRow) + static_cast<float>(c) * pitch;
     kit::IGrColourN(colours[c]);
@@ -699,13 +841,28 @@ void DrawProfileWithResults(int highlight) {
   frame.T = static_cast<float>(p.Pile.GroundSurfaceLevel);
   frame.Pt = static_cast<float>(p.Pile.GroundSurfaceLevel - p.Pile.DBGS);
 
-  // The titles first: the legend they make reserves its room in the
-  // profile's top margin, measured on the profile view itself.
+  // The titles first: the legend they make, and the value axis's numbers
+  // and title, take their room before the profile's texts, which give way
+  // to them; measured on the profile view itself.
   SetResultPlotTitles(p.Design.DesignCode);
   ScaleProfileView();
   const ProfileFrame f = ComputeProfileFrame(p);
+  TextRoom room = PictureRoom(f);
   const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
-  if (!DrawGroundProfile(highlight, true, &legend)) return;
+  for (int c = 0; c < legend.rows && c < 3; ++c) {
+    const double y = legend.firstRow + c * legend.pitch;
+    if (legend.shown[c])
+      room.Take({legend.left, y - 0.5 * legend.line, legend.rowRight[c], y + 0.5 * legend.line});
+  }
+  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
+  // The axis maximum the curve will scale by (without a quantity, that of
+  // the ultimate total).
+  const float A = static_cast<float>(k > 0 ? ResultAxisMaximum(p, gResults.Capacity, k)
+                                           : UltimateTotalMaximum(p, gResults.Capacity));
+  std::vector<AxisText> axisTexts;
+  for (AxisText& t : ResultAxisTexts(p, f, A, k))
+    if (room.TakeIfFree(LineBox(t.x, t.y, t.text, 1))) axisTexts.push_back(std::move(t));
+  if (!DrawGroundProfile(highlight, true, room, &legend)) return;
   frame.Ymax = static_cast<float>(f.Ymax);
   frame.Ymin = static_cast<float>(f.Ymin);
 
@@ -720,53 +877,23 @@ void DrawProfileWithResults(int highlight) {
   // Value axis along the pile toe level.
   kit::KitLineThickness(1);
   const double Pb = ComputePileOutline(p).toe;
-  const double M = f.M;
   kit::KitColourMode(24);
   kit::IGrColourN(0);
   kit::KitLineType(0);
   kit::KitLine(0, Pb, 0.5 * frame.W, Pb);
-  // The numbers a line below the pile toe's level written beside the axis,
-  // and the title a line below them, however small the picture.
-  const double line = kit::KitTextHeight();
-  const double numbersY = Pb - std::max(0.075 * M, 1.1 * line);
-  const double titleY = numbersY - std::max(0.125 * M, 1.05 * line);
   if (UsableAxisMaximum(frame.A)) {
     const double s = ResultAxisTickStep(frame.A);
-    // Every tick; the numbers of every other one, or only the ends, where
-    // they would run into each other.
-    double widest = 0;
-    for (int j = 0; j <= 10; j += 2)
-      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(j * s, "(F11.1)")));
-    const double pitch = 0.5 * frame.W * s * 2 / frame.A;
-    int every = 10;
-    for (int candidate : {2, 4}) {
-      if (1.25 * widest <= pitch * candidate / 2) {
-        every = candidate;
-        break;
-      }
-    }
-    // The numbers and the title stand in the soil column below the toe,
-    // on their own background over its lines.
-    kit::WGrTextFont(102, 8);
     for (int j = 0; j <= 10; j += 2) {
       const double x = 0.5 * frame.W * s * j / frame.A;
-      kit::KitLine(x, Pb, x, Pb + 0.05 * M);
-      kit::KitTextAttributes(1, 0.0);
-      if (j % every == 0) kit::KitDrawText(x, numbersY, FormattedNumber(j * s, "(F11.1)"));
+      kit::KitLine(x, Pb, x, Pb + 0.05 * f.M);
     }
   }
-  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
-  if (k > 0) {
-    const std::string title =
-        gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
-    kit::WGrTextFont(102, 8);
-    kit::KitTextAttributes(1, 0.0);
-    // Centred under the axis, or as near as the picture's edges let it.
-    const double half = 0.5 * kit::KitTextWidth(title);
-    const double titleX =
-        std::max(std::min(0.25 * frame.W, 0.98 * frame.W - half), kScaleLine + 0.5 + half);
-    kit::KitDrawText(titleX, titleY, title);
-  }
+  // The numbers and the title stand in the soil column below the toe, on
+  // their own background over its lines.
+  ProfileFont();
+  kit::WGrTextFont(102, 8);
+  kit::KitTextAttributes(1, 0.0);
+  for (const AxisText& t : axisTexts) kit::KitDrawText(t.x, t.y, t.text);
   kit::WGrTextFont(102, 0);
   FinishMainPicture();
 }

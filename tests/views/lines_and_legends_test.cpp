@@ -106,10 +106,10 @@ class LinesAndLegends : public ProgramTest {
 struct Screen {
   int width, height;                      // the screen's
   int windowWidth = 0, windowHeight = 0;  // the window resized to, 0: as it opens
-  // Every text whole and apart from the others too. Not in the narrowest
-  // window: the longest titles (AS 2159 in uplift) are wider than its
-  // picture.
-  bool textsWhole = true;
+  // Every legend row has room for its title. Not in the narrowest window:
+  // the longest titles (AS 2159 in uplift) are wider than its picture, and
+  // their rows are left out whole rather than cut at its edge.
+  bool titlesFit = true;
 };
 
 TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
@@ -145,7 +145,7 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
         const std::vector<DrawnText> texts = kit::test::CurrentTexts();
         const std::vector<DrawnLine> lines = kit::test::CurrentLines();
         ExpectNoLineThroughText(lines, texts);
-        if (s.textsWhole) ExpectTextsApartAndInside(texts, pic.width, pic.height);
+        ExpectTextsApartAndInside(texts, pic.width, pic.height);
         if (const char* dir = std::getenv("MORVANE_VIEW_SHOTS"); dir && (k == 5 || k == 9))
           kit::test::GrabWindow(0, std::string(dir) + "/results_" + std::to_string(s.width) + "_" +
                                        std::to_string(s.windowWidth) + "_" + std::to_string(code) +
@@ -191,7 +191,9 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
           const bool named = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
             return t.text.rfind(title, 0) == 0;
           });
-          EXPECT_TRUE(named) << title;
+          if (s.titlesFit) {
+            EXPECT_TRUE(named) << title;
+          }
           const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
             return l.rgb == colours[c] && l.points.size() > 2 && l.points.back().second > ground;
           });

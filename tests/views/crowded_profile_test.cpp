@@ -1,0 +1,173 @@
+// The main picture of projects with many layers and thin ones, read back
+// from what the toolkit drew, in the window as it opens on small and large
+// screens and in windows the user made smaller: no text is drawn over
+// another or over another's background, and what has room is still there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "input/core/design_factors.h"
+#include "input/core/soil_layer_editing.h"
+#include "kit/graphics.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "support/drawn_texts.h"
+#include "support/program_fixture.h"
+#include "views/core/design_resistances.h"
+#include "views/core/profile_geometry.h"
+#include "views/main_view.h"
+
+namespace {
+
+using kit::test::DrawnText;
+
+constexpr int kProfilePane = 3;
+
+struct SoilLayer {
+  int type;
+  double thickness;
+  bool wet;
+  const char* name;
+};
+
+// A bored pile 25 m long in five layers: soft clay above the water table
+// and below it, medium sand, stiff clay, weak rock.
+const std::vector<SoilLayer> kFiveLayers = {
+    {kCohesiveSoil, 2, false, "Soft Clay above Water Table"},
+    {kCohesiveSoil, 2, true, "Soft Clay below Water Table"},
+    {kCohesionlessSoil, 8, true, "Medium Sand"},
+    {kCohesiveSoil, 10, true, "Stiff Clay"},
+    {kRock, 10, true, "Weak Rock"},
+};
+
+// Forty layers, many thinner than a line of text, the water table at the
+// fourth.
+std::vector<SoilLayer> ThinLayers() {
+  static const double thickness[] = {0.3, 0.8, 0.5, 1.5, 0.2, 2.0, 0.4, 1.0};
+  static const char* names[] = {"Silty Clay", "Loose Sand", "Clay Band", "Dense Sand"};
+  std::vector<SoilLayer> layers;
+  for (int k = 1; k <= 40; ++k) {
+    const int type = k % 2 == 1 ? kCohesiveSoil : kCohesionlessSoil;
+    layers.push_back({type, thickness[k % 8], k >= 4, names[k % 4]});
+  }
+  return layers;
+}
+
+struct Project {
+  const char* name;
+  std::vector<SoilLayer> layers;
+  double pileLength;
+  int designCode;
+};
+
+struct Window {
+  const char* name;
+  int screenWidth, screenHeight;
+  int width = 0, height = 0;  // the window resized to; 0: as it opens
+};
+const Window kWindows[] = {
+    {"1024x768_opening", 1024, 768},
+    {"1280x720_opening", 1280, 720},
+    {"1024x768_maximised", 1024, 768, 1024, 768},
+    {"800x600_opening", 800, 600},
+    {"1920x1080_opening", 1920, 1080},
+    {"1280x720_narrow", 1280, 720, 700, 700},
+    {"1024x768_small", 1024, 768, 720, 540},
+};
+
+class CrowdedProfile : public ProgramTest {
+ protected:
+  // A new project on a screen of this size, made into `project` and shown
+  // in a window of the size asked for; its design code chosen as a user
+  // chooses it.
+  void Open(const Project& project, const Window& w) {
+    FreshProgram();
+    kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
+    StartWithNewProject();
+    if (w.width > 0) {
+      kit::KitSelectWindow(0);
+      kit::KitPlaceWindow(w.width, w.height, 0, 0);
+      ASSERT_FALSE(Continue().exited);
+    }
+    ProjectDataSet& p = gProject;
+    p.Pile.PileType = kBoredPile;
+    p.Pile.SectionType = kCircular;
+    p.Options.PL = project.pileLength;
+    p.Pile.SettlementPileLength = project.pileLength;
+    SoilLayerTable& s = p.Soil;
+    s.LayerNo = 0;
+    for (const SoilLayer& l : project.layers) {
+      const int k = ++s.LayerNo;
+      ASSERT_TRUE(SetAddedLayerDefaults(s, k, kBoredPile, kUnitsSI));
+      if (s.LayerType[k] != l.type) {
+        ASSERT_TRUE(SetSoilTypeDefaults(s, k, l.type, kBoredPile, kUnitsSI));
+      }
+      s.LayerThk[k] = l.thickness;
+      s.LayerWaterState[k] = l.wet ? 1 : 0;
+      s.LayerName[k] = l.name;
+    }
+    const DesignCodeForm* form = DesignCodeFormOf(project.designCode);
+    ASSERT_NE(form, nullptr);
+    Menu(form->command);
+    Press(form->dialog, form->okButton);
+    ASSERT_EQ(p.Design.DesignCode, project.designCode);
+  }
+
+  // The texts of the main picture as drawn now, a picture of the window
+  // kept where MORVANE_SHOTS names a folder.
+  static std::vector<DrawnText> Texts(const std::string& shot, int& width, int& height) {
+    if (const char* dir = std::getenv("MORVANE_SHOTS"); dir && !shot.empty())
+      kit::test::GrabWindow(0, std::string(dir) + "/" + shot + ".png");
+    kit::KitSelectWindow(kProfilePane);
+    kit::IGrSelect(kit::TargetWindow);
+    const kit::test::Picture pic = kit::test::CurrentPicture();
+    width = pic.width;
+    height = pic.height;
+    return kit::test::CurrentTexts();
+  }
+
+  static bool Drawn(const std::vector<DrawnText>& texts, const std::string& part) {
+    for (const DrawnText& t : texts)
+      if (t.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(CrowdedProfile, NoTextOfAManyLayeredProfileMeetsAnotherAtAnyWindowSizeOrQuantity) {
+  // Wrong: on a 1024 x 768 screen at the window's opening size the
+  // capacity axis title, on its own background, covered "General" of the
+  // rock layer's analysis model and cut the line below it, the water-table
+  // sign sat on the first layer's name, and layers lost their "Layer No"
+  // labels; thin layers' texts ran into each other.
+  const Project projects[] = {
+      {"five_layers", kFiveLayers, 25, kEc7UkAnnex},
+      {"thin_layers", ThinLayers(), 20, kEc7UkAnnex},
+  };
+  for (const Project& project : projects) {
+    for (const Window& w : kWindows) {
+      const std::string name = std::string(project.name) + "_" + w.name;
+      SCOPED_TRACE(name);
+      Open(project, w);
+      int width = 0, height = 0;
+      MainViewRedraw();
+      std::vector<DrawnText> texts = Texts(name + "_profile", width, height);
+      ASSERT_GT(width, 0);
+      ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
+
+      RunAnalysisAndCloseReport();
+      ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+      for (int k = 1; k <= DesignQuantityCount(project.designCode); ++k) {
+        SCOPED_TRACE("quantity " + std::to_string(k));
+        gView.SelectedResultPlot = k;
+        MainViewRedraw();
+        texts = Texts(k == 4 || k == 9 ? name + "_results_" + std::to_string(k) : "", width,
+                      height);
+        ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
+      }
+    }
+  }
+}
+
+}  // namespace
