@@ -240,8 +240,9 @@ constexpr ButtonRow kButtons[] = {
     {kStartNewButton, StartNewProject},
     {kOpenExistingButton, OpenExistingProject},
     // 177 Analysis Results
-    {1190, [] { CopyPicture(kResultsPlotPage, kResultsPlotControl); }},
-    {1184, [] { PrintPicture(kResultsPlotPage, kResultsPlotControl, "Morvane Analysis Results"); }},
+    {kResultsCopyButton, [] { CopyPicture(kResultsPlotPage, kResultsPlotControl); }},
+    {kResultsPrintButton,
+     [] { PrintPicture(kResultsPlotPage, kResultsPlotControl, "Morvane Analysis Results"); }},
     {1185, [] { HideDialog(kAnalysisResultsDialog); }},
     // 182, page of 143
     {1231, [] { CopyPicture(182, kQwPlotControl); }},
@@ -254,8 +255,8 @@ constexpr ButtonRow kButtons[] = {
      }},
     {kSettlementDetailsButton, ToggleSettlementDetails},
     // 145 Axial Load Transfer Plot
-    {1222, [] { CopyPicture(kLoadTransferPlotPage, kLoadTransferPlot); }},
-    {1301,
+    {kLoadTransferCopyButton, [] { CopyPicture(kLoadTransferPlotPage, kLoadTransferPlot); }},
+    {kLoadTransferPrintButton,
      [] { PrintPicture(kLoadTransferPlotPage, kLoadTransferPlot, "Axial Load Transfer Plot"); }},
     {1227, [] { HideDialog(kLoadTransferDialog); }},
     // 148 the short-pile tool

@@ -15,9 +15,11 @@
 #include "project/unit_switch.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
+#include "results/results_ids.h"
 #include "tools/short_pile_lateral/short_pile_tool.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
+#include "views/views_ids.h"
 
 namespace {
 
@@ -178,8 +180,9 @@ void OnMenuCommand(int commandId) {
       FillResultsTable();
       kit::WDialogLoad(177);
       kit::WDialogSelect(177);
-      PutCopyPrintButtons(1190, 1184);
-      kit::WDialogSetTab(1397, 140);
+      PutCopyPrintButtons(kResultsCopyButton, kResultsPrintButton);
+      kit::WDialogSetTab(kResultsTab, kResultsPlotPage);
+      GraphButtonsFollowPage(kAnalysisResultsDialog);
       kit::WDialogShow();
       break;
     case cmd::TzCurvePlot:

@@ -152,6 +152,7 @@ void ReadSelectedLayerOrComplain() {
 }
 
 void OnTabChanged(const kit::Event& e) {
+  GraphButtonsFollowPage(e.win);
   for (std::span<const TabRow> rows : {LateralRows().tabs, LegacyRows().tabs}) {
     for (const TabRow& row : rows) {
       if (row.page == e.value2) {
@@ -220,6 +221,7 @@ void OnDoubleClick(const kit::Event& e) {
     kit::WDialogLoad(kAnalysisResultsDialog);
     kit::WDialogSelect(kAnalysisResultsDialog);
     kit::WDialogSetTab(kResultsTab, kResultsPlotPage);
+    GraphButtonsFollowPage(kAnalysisResultsDialog);
     ShowSemiModeless();
   } else if (hit < 0) {
     gView.ActiveDialogState = kStatePileSummary;

@@ -99,8 +99,7 @@ void WBitmapPut(int handle, int, int) {
     // again as finely as the rest; its pixels otherwise.
     const QRect box(at, src.size());
     // The bitmap is opaque: what it is put over is hidden.
-    if (box.contains(pt.image->rect())) r->Clear();
-    r->Cover(box);
+    r->Cover(box, pt.image->rect());
     if (b->record.whole()) {
       auto steps = std::make_shared<const DrawingRecord>(b->record);
       r->Add(

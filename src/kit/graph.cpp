@@ -487,7 +487,7 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
     const QColor background = Background();
     pt.p.fillRect(fill, background);
     if (DrawingRecord* r = RecordOf(pt.image)) {
-      r->Cover(fill);
+      r->Cover(fill, pt.image->rect());
       r->Add([fill, background](QPainter& p) { p.fillRect(fill, background); }, fill);
     }
   }

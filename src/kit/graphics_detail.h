@@ -33,11 +33,16 @@ class DrawingRecord {
   void Clear();
   // A step and the pixels it may touch (an empty box: anywhere).
   void Add(Step step, const QRectF& bounds = QRectF());
-  // Something opaque was painted over `box`: every step and text that lay
-  // wholly under it is hidden for good and forgotten, so that a picture
-  // drawn again and again over the same place (a plot redrawn, a bitmap
-  // put anew) holds only what shows, however often it was drawn before.
-  void Cover(const QRectF& box);
+  // Something opaque was painted over `box` of a picture whose pixels are
+  // `picture`: every step, text and line whose visible part lies wholly
+  // under it is hidden for good and forgotten, so that a picture drawn
+  // again and again over the same place (a plot redrawn, a bitmap put
+  // anew) holds only what shows, however often it was drawn before. Only
+  // what lies within the picture can show: a step of unknown extent may
+  // show anywhere in it, one reaching beyond its edges shows within them.
+  // So a paint of the whole picture forgets all drawn before it, what was
+  // no longer kept included.
+  void Cover(const QRectF& box, const QRectF& picture);
   // False once the picture holds more steps than are kept: it can then be
   // had only as its pixels until it is cleared whole again.
   bool whole() const { return whole_; }

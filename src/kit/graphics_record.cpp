@@ -18,14 +18,6 @@ void DrawingRecord::Clear() {
   whole_ = true;
 }
 
-namespace {
-// Whether what lies within `bounds` is hidden by an opaque `box`; a step
-// of unknown extent never is.
-bool Under(const QRectF& bounds, const QRectF& box) {
-  return !bounds.isNull() && box.contains(bounds);
-}
-}  // namespace
-
 QRectF LineBounds(const std::vector<QPointF>& points, int thickness) {
   if (points.empty()) return QRectF();
   double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
@@ -40,11 +32,20 @@ QRectF LineBounds(const std::vector<QPointF>& points, int thickness) {
       .adjusted(-margin, -margin, margin, margin);
 }
 
-void DrawingRecord::Cover(const QRectF& box) {
-  std::erase_if(steps_, [&](const Bounded& s) { return Under(s.bounds, box); });
-  std::erase_if(texts_, [&](const Text& t) { return Under(t.box, box); });
-  std::erase_if(lines_,
-                [&](const Line& l) { return Under(LineBounds(l.points, l.thickness), box); });
+void DrawingRecord::Cover(const QRectF& box, const QRectF& picture) {
+  // What of `bounds` can show (an empty box: anywhere), and whether the
+  // cover hides all of it.
+  const auto hidden = [&](const QRectF& bounds) {
+    const QRectF shown = bounds.isNull() ? picture : bounds.intersected(picture);
+    return shown.isEmpty() || box.contains(shown);
+  };
+  std::erase_if(steps_, [&](const Bounded& s) { return hidden(s.bounds); });
+  std::erase_if(texts_, [&](const Text& t) { return hidden(t.box); });
+  std::erase_if(lines_, [&](const Line& l) { return hidden(LineBounds(l.points, l.thickness)); });
+  // The steps no longer kept lay within the picture too: hidden with it,
+  // the record holds the whole picture again.
+  if (box.contains(picture)) whole_ = true;
+  if (texts_.empty() && lines_.empty()) drawn_ = 0;
 }
 
 void DrawingRecord::AddLine(Line line) {

@@ -75,9 +75,12 @@ void FillShape(const QPainterPath& path, const std::vector<QPointF>& outline, bo
     pt.p.setBrush(brush);
     pt.p.drawPath(path);
     if (DrawingRecord* r = RecordOf(pt.image)) {
-      // A solid fill over the whole picture hides all that came before.
-      const QRectF inner = QRectF(pt.image->rect()).adjusted(1, 1, -1, -1);
-      if (style == 4 && path.boundingRect().contains(inner) && path.contains(inner)) r->Clear();
+      // A solid fill over the whole picture (all but the edge pixels, which
+      // its outline paints) hides all that came before.
+      const QRectF picture = pt.image->rect();
+      const QRectF inner = picture.adjusted(1, 1, -1, -1);
+      if (style == 4 && path.boundingRect().contains(inner) && path.contains(inner))
+        r->Cover(picture, picture);
       r->Add(
           [path, brush](QPainter& p) {
             p.setPen(Qt::NoPen);

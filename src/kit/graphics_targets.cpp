@@ -210,8 +210,7 @@ void KitClearArea() {
   const QColor background = Background();
   pt.p.fillRect(r, background);
   if (DrawingRecord* record = RecordOf(pt.image)) {
-    if (r.contains(pt.image->rect())) record->Clear();
-    record->Cover(r);
+    record->Cover(r, pt.image->rect());
     record->Add([r, background](QPainter& p) { p.fillRect(r, background); }, r);
   }
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTab = 1226;
 constexpr int kPlotField = 1187;
 constexpr int kGrid = 1228;
 constexpr int kTopLevel = 5;
@@ -186,7 +185,8 @@ void PlotAxialLoadTransfer() {
 void ShowAxialLoadTransferDialog() {
   kit::WDialogLoad(kLoadTransferDialog);
   kit::WDialogSelect(kLoadTransferDialog);
-  kit::WDialogSetTab(kTab, kLoadTransferPlotPage);
+  kit::WDialogSetTab(kLoadTransferTab, kLoadTransferPlotPage);
+  GraphButtonsFollowPage(kLoadTransferDialog);
   kit::WDialogTitle(2022);
 
   PlotAxialLoadTransfer();

@@ -25,12 +25,17 @@ constexpr int kLoadTransferDialog = 145;
 constexpr int kLoadTransferPlotPage = 184;
 constexpr int kLoadTransferTablePage = 185;
 constexpr int kLoadTransferPlot = 1187;
+constexpr int kLoadTransferTab = 1226;
+constexpr int kLoadTransferCopyButton = 1222;
+constexpr int kLoadTransferPrintButton = 1301;
 
 // Analysis Results (the dialog and its capacity plot page are in
 // views/views_ids.h: the main view's capacity plot draws them).
 constexpr int kResultsTablePage = 178;
 constexpr int kResultsTab = 1397;
 constexpr int kResultQuantityCombo = 1170;
+constexpr int kResultsCopyButton = 1190;
+constexpr int kResultsPrintButton = 1184;
 
 // The end-bearing sketch on the options dialog.
 constexpr int kEndBearingSketch = 1315;

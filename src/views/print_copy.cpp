@@ -19,7 +19,9 @@ namespace {
 
 // Makes the picture the graphics target: the main view (dialog 0) from one
 // of its panes, otherwise a dialog's graphics control; then the area that is
-// taken, inside a small margin.
+// taken: the whole picture shown. The plots draw into their last pixels (the
+// capacity plot's axis title stands half-way down its bottom margin), so a
+// margin cut off the picture would cut their texts.
 void SelectPicture(int dialogId, int control, int mainViewWindow) {
   if (dialogId == 0) {
     kit::KitSelectWindow(mainViewWindow);
@@ -28,7 +30,7 @@ void SelectPicture(int dialogId, int control, int mainViewWindow) {
     kit::WDialogSelect(dialogId);
     kit::IGrSelect(kit::TargetControl, control);
   }
-  kit::IGrArea(0.01, 0.01, 0.99, 0.99);
+  kit::IGrArea(0, 0, 1, 1);
 }
 
 }  // namespace

@@ -169,4 +169,37 @@ TEST_F(Graph, AKeyOfManyEntriesGoesIntoColumnsAndSaysHowManyItShows) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(Graph, TheKeyHidesWhatLiesUnderItsBoxInWhatIsReadBackAndPrinted) {
+  // Wrong: a line hidden under the key's box stayed among the lines read
+  // back and the steps a print draws again, as if it crossed the key.
+  IPgUnits(0, 0, 10, 10);
+  WGrTextFont(102, 0, 0.02, 0.08);
+  KitGraphKeyArea(0.7, 0.1, 1.0, 0.9);
+  const std::size_t before = test::CurrentLines().size();
+  KitGraphKey({"one", "two"}, "E", 2);
+  const auto drawn = test::CurrentLines();
+  ASSERT_GT(drawn.size(), before);
+  // The key's edge, the first line it draws: a closed box.
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+  for (const auto& [x, y] : drawn[before].points) {
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  ASSERT_GT(right - left, 12);
+  ASSERT_GT(bottom - top, 12);
+  // A short line inside the box (one user unit a pixel, y upward), then the
+  // key drawn again over it.
+  const double x = (left + right) / 2, y = kH - 1 - (top + bottom) / 2;
+  constexpr int kGreen = 255 * 256;
+  IGrColourN(kGreen);
+  KitLine(x - 3, y, x + 3, y);
+  IGrColourN(kitgfx_test::kBlack);
+  KitGraphKey({"one", "two"}, "E", 2);
+  for (const test::DrawnLine& l : test::CurrentLines())
+    EXPECT_NE(l.rgb, kGreen) << "the hidden line is read back";
+  const auto again = test::RedrawnPicture(1.0);
+  ASSERT_EQ(again.width, kW);
+  EXPECT_NE(again.at(static_cast<int>(x), static_cast<int>(kH - 1 - y)), kGreen);
+}
+
 }  // namespace

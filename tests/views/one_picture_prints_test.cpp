@@ -111,20 +111,18 @@ TEST_F(OnePicturePrints, EveryPrintHoldsThePictureShownHoweverOftenItWasDrawn) {
     const std::uintmax_t last = PrintedBytes(p, std::string(p.name) + " 10");
     EXPECT_NEAR(static_cast<double>(last), static_cast<double>(first), 0.01 * first);
 
-    // The copy: the pixels shown, inside the small margin copying leaves
-    // (of the main view, its profile without the summary beneath).
+    // The copy: the whole picture shown (of the main view, its profile
+    // without the summary beneath).
     HeldBy(p);
     const kit::test::Picture shown = kit::test::CurrentPicture();
     CopyPicture(p.dialog, p.control);
     const kit::test::Picture clip = kit::test::ClipboardPicture();
-    const int left = static_cast<int>(std::lround(0.01 * (shown.width - 1)));
-    const int top = static_cast<int>(std::lround(0.01 * (shown.height - 1)));
     ASSERT_GT(clip.width, 0);
-    EXPECT_NEAR(clip.width, 0.98 * shown.width, 2);
-    EXPECT_NEAR(clip.height, 0.98 * shown.height, 2);
+    ASSERT_EQ(clip.width, shown.width);
+    ASSERT_EQ(clip.height, shown.height);
     int differ = 0;
     for (int y = 0; y < clip.height; ++y)
-      for (int x = 0; x < clip.width; ++x) differ += clip.at(x, y) != shown.at(left + x, top + y);
+      for (int x = 0; x < clip.width; ++x) differ += clip.at(x, y) != shown.at(x, y);
     EXPECT_EQ(differ, 0);
   }
 }

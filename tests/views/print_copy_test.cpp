@@ -46,8 +46,8 @@ TEST_F(PrintCopyTest, PrintAndCopyOfTheMainViewThroughItsCommands) {
 
   const auto view = Profile();
   const auto clip = kit::test::ClipboardPicture();
-  EXPECT_NEAR(clip.width, 0.98 * view.width, 3);
-  EXPECT_NEAR(clip.height, 0.98 * view.height, 3);
+  EXPECT_EQ(clip.width, view.width);
+  EXPECT_EQ(clip.height, view.height);
   EXPECT_GT(std::count(clip.rgb.begin(), clip.rgb.end(), kSand), 1000);
   EXPECT_TRUE(kit::test::DialogLoaded(kCopyingNotice));
   EXPECT_FALSE(kit::test::DialogVisible(kCopyingNotice));
