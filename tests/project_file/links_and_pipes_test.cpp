@@ -364,15 +364,15 @@ TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWai
         EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Kept in memory");
         kit::test::AnswerMessageBoxes({0});
         Menu(cmd::New);
-        EXPECT_EQ(said().size(), 4u);
-        EXPECT_EQ(said().back(), question);
+        EXPECT_EQ(said(),
+                  (std::vector<std::string>{Told(project), question, NotSaved(project), question}));
         break;
       case Step::kSave:
         Menu(cmd::Save);
         EXPECT_EQ(said(), (std::vector<std::string>{Told(project), NotSaved(project)}));
         Menu(cmd::Save);
-        EXPECT_EQ(said().size(), 3u);
-        EXPECT_EQ(said().back(), NotSaved(project));
+        EXPECT_EQ(said(),
+                  (std::vector<std::string>{Told(project), NotSaved(project), NotSaved(project)}));
         break;
       case Step::kSaveAs:
         kit::test::AnswerFileDialog(Path("Q.WQN"));
@@ -395,8 +395,7 @@ TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWai
         kit::test::AnswerMessageBoxes({2});
         kit::test::QueueMenu(cmd::Exit);
         EXPECT_TRUE(Continue().exited);
-        EXPECT_EQ(said().size(), 3u);
-        EXPECT_EQ(said().back(), question);
+        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), question, question}));
         break;
       }
       case Step::kRecentFile:
@@ -407,7 +406,7 @@ TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWai
         EXPECT_EQ(InputFileName, project);
         kit::test::AnswerMessageBoxes({2});
         Menu(cmd::RecentFile1 + 1);
-        EXPECT_EQ(said().size(), 3u);
+        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), question, question}));
         EXPECT_EQ(InputFileName, Path("R.WQN"));
         break;
     }

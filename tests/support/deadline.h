@@ -6,13 +6,14 @@
 //
 // Hold a Deadline while the step runs. When the step has not come back
 // within the limit, the test fails with a message naming the step. The
-// FIFOs the Deadline was given are then opened from their other ends, again
-// and again, and what is written into them is drained, so that a step
+// FIFOs among the names it was given are then opened from their other ends,
+// again and again, and what is written into them is drained, so that a step
 // waiting on one comes back and the test goes on to its own checks. A step
 // that still does not come back (a read of a device without end) ends the
 // test program, failed, with the same message.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -84,14 +85,18 @@ class Deadline {
 
   // A reader of our own lets a writer's open go on, and is drained (and
   // kept open, so that the writer gets no broken pipe); a writer of our own,
-  // closed at once, lets a reader's open go on and ends what it reads.
+  // closed at once, lets a reader's open go on and ends what it reads. A
+  // name that is no FIFO (a folder, a device) is left alone.
   void Release(std::size_t i) {
     const char* fifo = fifos_[i].c_str();
+    struct stat named {};
+    if (::stat(fifo, &named) != 0 || !S_ISFIFO(named.st_mode)) return;
     if (readers_[i] < 0) readers_[i] = ::open(fifo, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     char sink[4096];
-    if (readers_[i] >= 0) {
-      while (::read(readers_[i], sink, sizeof sink) > 0) {
-      }
+    // A pipe holds a bounded amount; a writer that goes on is drained again
+    // on the next round.
+    for (int round = 0; readers_[i] >= 0 && round < 64; ++round) {
+      if (::read(readers_[i], sink, sizeof sink) <= 0) break;
     }
     const int fd = ::open(fifo, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) ::close(fd);
