@@ -93,19 +93,25 @@ int AddHandle(std::FILE* file, bool writing) {
 
 namespace {
 
+// What a test plants between the look at a name and its open (kit::test).
+std::function<void(const std::string&)>& LookAndOpenHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 #if defined(__unix__) || defined(__APPLE__)
-// `path` opened with `flags` without waiting, as a stdio file in `mode`
-// when what was opened is a regular file (then switched back to waiting
-// reads and writes, and emptied for writing); nullptr otherwise. The type
-// is looked at on what was opened, in case something else took the name
-// after it was looked at.
+// `path` opened with `flags` as a stdio file in `mode` when what was opened
+// is a regular file (emptied for writing only then); nullptr otherwise. The
+// name may have been given to something else since it was looked at, so the
+// open does not wait (a FIFO with nobody at its other end would hold it for
+// ever) and the type is looked at again on what was opened. A regular
+// file's reads and writes never wait on the flag, so it stays set.
 std::FILE* OpenRegular(const std::string& path, int flags, const char* mode) {
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
   struct stat opened {};
-  const int now = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || now < 0 ||
-      ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0 || (*mode == 'w' && ::ftruncate(fd, 0) != 0)) {
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      (*mode == 'w' && ::ftruncate(fd, 0) != 0)) {
     ::close(fd);
     return nullptr;
   }
@@ -116,18 +122,15 @@ std::FILE* OpenRegular(const std::string& path, int flags, const char* mode) {
 #endif
 
 // A file to read or to write (created, or emptied when it exists), opened
-// only when it is a regular file. What is not one is refused before it is
-// opened: the open of a FIFO that nobody writes or reads waits for ever, a
-// read of a FIFO or a device need never end, and a device is no file the
-// user meant to write.
+// only when it is a regular file. What is not one is refused by its name
+// before anything opens it, since an open acts on it: it wakes whoever waits
+// at the other end of a FIFO (a reader then gets an empty stream, a writer a
+// broken pipe), and it may set a device going.
 std::FILE* OpenAsFile(const std::string& path, int mode) {
   if (!KitNotAFile(path).empty()) return nullptr;
+  if (LookAndOpenHook()) LookAndOpenHook()(path);
 #if defined(__unix__) || defined(__APPLE__)
-  if (mode == kFileRead) {
-    struct stat named {};
-    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
-    return OpenRegular(path, O_RDONLY, "rb");
-  }
+  if (mode == kFileRead) return OpenRegular(path, O_RDONLY, "rb");
   return OpenRegular(path, O_WRONLY | O_CREAT, "wb");
 #else
   return std::fopen(path.c_str(), mode == kFileRead ? "rb" : "wb");
@@ -539,7 +542,10 @@ bool KitReplaceFile(const std::string& path, std::string_view bytes, std::string
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return fail("A folder of that name is in the way.");
-  if (exists && !S_ISREG(old.st_mode)) return fail("Something that is not a file is in the way.");
+  if (exists && !S_ISREG(old.st_mode)) {
+    const std::string kind = KitNotAFile(target);
+    return fail(kind.empty() ? "Something that is not a file is in the way." : kind);
+  }
   // A file nobody may write was made read-only on purpose; even a user who
   // could override that (root) is not to replace it without being asked.
   const bool readOnly = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -620,6 +626,13 @@ void OnSaveStep(std::function<void(SaveStep, const std::string&)> hook) {
   Seams().hook = std::move(hook);
 }
 
-void ClearFileSeams() { Seams() = SaveSeams{}; }
+void BetweenLookAndOpen(std::function<void(const std::string& path)> hook) {
+  LookAndOpenHook() = std::move(hook);
+}
+
+void ClearFileSeams() {
+  Seams() = SaveSeams{};
+  LookAndOpenHook() = nullptr;
+}
 
 }  // namespace kit::test

@@ -86,6 +86,10 @@ void FailNextRenameOnto(const std::string& target, int error);
 // saved (a test ends the process there to see what a kill leaves).
 enum class SaveStep { kTemporaryCreated, kHalfWritten, kWritten, kReplaced };
 void OnSaveStep(std::function<void(SaveStep, const std::string& target)> hook);
+// `hook` is called by every open of a file (IFileOpen) with its name after
+// the name was looked at and before it is opened, so that a test can give
+// the name to something else in between.
+void BetweenLookAndOpen(std::function<void(const std::string& path)> hook);
 // Forgets the seams above.
 void ClearFileSeams();
 }  // namespace kit::test

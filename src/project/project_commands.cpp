@@ -356,7 +356,11 @@ void SetResultCommandsForOpenedFile() {
 
 void NewProjectCommand() {
   int code = -1;
-  if (!Blank(InputFileName) && kit::KitFileExists(InputFileName))
+  // Something that is not a file in the project file's place (a FIFO, a
+  // folder, a device) is no missing file: the project lives only in memory
+  // then, so the check names it and New asks before the project goes.
+  if (!Blank(InputFileName) &&
+      (kit::KitFileExists(InputFileName) || !kit::KitNotAFile(TrimRight(InputFileName)).empty()))
     CompareProjectFile(InputFileName, code);
   if (code > 0) {
     const int answer = SaveChangesQuestion();

@@ -14,7 +14,7 @@
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "kit_fixture.h"
-#include "support/fifo_writer.h"
+#include "support/deadline.h"
 
 using namespace kit;
 namespace fs = std::filesystem;
@@ -264,14 +264,13 @@ namespace {
 
 TEST_F(ServicesTest, TheEditorReadsOnlyARegularFile) {
   // Wrong: the editor read its file through its own open, so a FIFO in the
-  // file's place blocked the program for good (a writer that comes and
-  // goes stands in here, so that an editor that waits shows nothing and
-  // the test fails instead of hanging) and a device was read as text.
+  // file's place blocked the program for good and a device was read as
+  // text (an editor that waits fails the test at its deadline).
   const std::string text = (dir_ / "report.DAT").string();
   std::ofstream(text, std::ios::binary) << "Soil Layer Information\r\n";
   const std::string pipe = (dir_ / "pipe.DAT").string();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  const FifoWriter writer(pipe);
+  const Deadline deadline("the editor given a FIFO, a device and a folder", {pipe});
   const std::string device = (dir_ / "device.DAT").string();
   fs::create_symlink("/dev/zero", device);
 

@@ -86,6 +86,41 @@ TEST(NodeBendingStiffness, SegmentsByDepthAndTheElasticBeamWhereNoneCovers) {
   for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(EI[i], partly[i - 1]) << i;
 }
 
+// Wrong: a segment end a rounding's width below a node (the end summed from
+// lengths that went to feet and back) left the node in the segment above,
+// with 25 times the bending stiffness of the segment it stands on; a lookup
+// of its own, not the one depth rule, decided by the last bit. A node on a
+// segment end, exactly or within rounding from either side, belongs to the
+// segment below, and so does the first node of the next segment.
+TEST(NodeBendingStiffness, ANodeWithinRoundingOfASegmentEndTakesTheSegmentBelowFromEitherSide) {
+  // 40 elements of 0.75 m: node 11 stands at 7.5 m.
+  constexpr int n = 40;
+  constexpr double L = 30;
+  ASSERT_EQ(10 * L / n, 7.5);
+  const struct {
+    const char* where;
+    double end;
+  } cases[] = {{"end a bit above the node", std::nextafter(7.5, 0.0)},
+               {"end on the node", 7.5},
+               {"end a bit below the node", std::nextafter(7.5, L)},
+               {"end four bits below the node", 7.5 + 4 * (std::nextafter(7.5, L) - 7.5)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    BeamVector u;
+    Arr1<double, kMaxSegments> length, value;
+    length[1] = c.end;
+    length[2] = L - c.end;
+    value[1] = 5e5;
+    value[2] = 2e4;
+    EXPECT_EQ(SegmentHoldingDepth(7.5, 2, length), 2);
+    LateralNodeArray EI;
+    NodeBendingStiffness(n, L, 1, 1, 0, 2, length, value, u, EI);
+    EXPECT_EQ(EI[10], 5e5);
+    EXPECT_EQ(EI[11], 2e4);
+    EXPECT_EQ(EI[12], 2e4);
+  }
+}
+
 // Wrong: node i stood at (i-1)(L/n), a last bit above a boundary that
 // (i-1)L/n meets exactly, and took the upper segment's bending stiffness,
 // the upper layer's springs and a depth a bit short. Each case puts node

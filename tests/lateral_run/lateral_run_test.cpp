@@ -13,6 +13,7 @@
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "lateral/core/beam/beam_analysis.h"
+#include "lateral/core/beam/beam_input.h"
 #include "lateral/core/beam/lateral_outcome.h"
 #include "lateral/core/lateral_input.h"
 #include "lateral/lateral_ids.h"
@@ -313,7 +314,9 @@ TEST_F(LateralRun, ANodeOnALayerBoundaryKeepsItsLayerInTheEnglishTwin) {
 // lengths in feet, and a node on a segment end fell in the segment above
 // once the lengths had been to feet and back (63.53 mm at the head against
 // 60.80 mm). The segments convert with the project and are looked up by the
-// one depth rule: an English twin gives its SI project's results.
+// one depth rule: an English twin gives its SI project's results. (The
+// rule itself, whatever the rounding of a conversion, is held by
+// NodeBendingStiffness.ANodeWithinRoundingOfASegmentEndTakesTheSegmentBelow...)
 TEST_F(LateralRun, AnEnglishTwinWithSegmentsGivesTheResultsOfItsSIProject) {
   struct Case {
     const char* name;
@@ -343,6 +346,15 @@ TEST_F(LateralRun, AnEnglishTwinWithSegmentsGivesTheResultsOfItsSIProject) {
     if (english) {
       SwitchProjectToEnglish();
       ReadPileInputPage();
+      // The twin is what it says: after feet and back, the beam the run
+      // builds has a node a rounding's width above the end of segment 1,
+      // where a lookup of its own (not the one depth rule) takes the segment
+      // above, 25 (or 2) times stiffer or stronger than the one below.
+      LateralBeamInput in;
+      LateralBeamInputFromProject(gProject, gLateral, in);
+      const double node11 = NodeDepthBelowHead(11, in.L, in.n);
+      EXPECT_LT(node11, in.SegmentLength[1]);
+      EXPECT_LT(in.SegmentLength[1] - node11, 1e-12 * in.L);
     }
     gLateralSteps = LateralStepResults{};
     gLateralResults = LateralResults{};

@@ -17,7 +17,7 @@
 #include "kit/files.h"
 #include "kit/test_seam.h"
 #include "legacy/cpt/cpt_ids.h"
-#include "support/fifo_writer.h"
+#include "support/deadline.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -219,9 +219,8 @@ TEST_F(CptTool, EveryLineEndingShowsEveryReadingAndWhatIsNotReadIsCounted) {
 
 TEST_F(CptTool, OnlyARegularFileIsReadAndAnythingElseIsNamed) {
   // Wrong: the tool read the chosen name through its own stream: a FIFO
-  // given to it blocked the program for good (a writer that comes and goes
-  // stands in here, so that a tool that waits reads nothing and the test
-  // fails instead of hanging), and a folder was only "Could not open file".
+  // given to it blocked the program for good (a tool that waits fails the
+  // test at its deadline), and a folder was only "Could not open file".
   Import(Write("first.txt", kCheckRows));
   ASSERT_EQ(Rows(), 3);
   struct Case {
@@ -240,7 +239,7 @@ TEST_F(CptTool, OnlyARegularFileIsReadAndAnythingElseIsNamed) {
     SCOPED_TRACE(c.name);
     const std::string path = (dir_ / c.name).string();
     c.make(path);
-    const auto writer = fs::is_fifo(path) ? std::make_unique<FifoWriter>(path) : nullptr;
+    const Deadline deadline(std::string("the import of ") + c.name, {path});
     const std::size_t before = kit::test::MessageBoxes().size();
     Import(path);
     ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);

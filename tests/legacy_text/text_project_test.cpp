@@ -23,6 +23,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_commands.h"
+#include "support/deadline.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -163,8 +164,8 @@ TEST_F(TextProject, TextFilesAreOnlyReadAndABadOneChangesNothing) {
 TEST_F(TextProject, TitlesAreWrittenOnlyIntoARegularFile) {
   // Wrong: the titles were written through a plain open for writing: a
   // FIFO in the file's place that nobody reads blocked the program for
-  // good, and a link to a device was written through. An existing longer
-  // file is cut to the titles.
+  // good (it fails the test at its deadline), and a link to a device was
+  // written through. An existing longer file is cut to the titles.
   gProject.Info.ProjectTitle = "Title";
   const fs::path longer = dir_ / "longer.bin";
   std::ofstream(longer, std::ios::binary) << std::string(1000, 'x');
@@ -186,8 +187,11 @@ TEST_F(TextProject, TitlesAreWrittenOnlyIntoARegularFile) {
     SCOPED_TRACE(c.path.string());
     const std::size_t shown = kit::test::MessageBoxes().size();
     kit::test::AnswerMessageBoxes({1});
-    WriteProjectTitles(c.path.string());
-    ASSERT_FALSE(Continue().exited);
+    {
+      const Deadline deadline("the titles written into " + c.path.string(), {c.path.string()});
+      WriteProjectTitles(c.path.string());
+      ASSERT_FALSE(Continue().exited);
+    }
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
     EXPECT_EQ(
         kit::test::MessageBoxes().back().text,

@@ -15,9 +15,11 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
+#include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
@@ -25,7 +27,7 @@
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
-#include "support/fifo_writer.h"
+#include "support/deadline.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -197,10 +199,30 @@ const NotAFile kNotFiles[] = {
 
 class NotAFileInPlace : public LinksAndPipes, public ::testing::WithParamInterface<NotAFile> {
  protected:
-  // Makes the thing at `path`, with a writer for a FIFO.
-  std::unique_ptr<FifoWriter> Make(const std::string& path) {
+  // Makes the thing at `path`; what the program then does with it must come
+  // back within a deadline (a FIFO nobody writes holds a plain open for good).
+  std::unique_ptr<Deadline> Make(const std::string& path) {
     GetParam().make(path);
-    return fs::is_fifo(path) ? std::make_unique<FifoWriter>(path) : nullptr;
+    return std::make_unique<Deadline>(
+        std::string("the program with ") + GetParam().name + " at " + path,
+        std::vector<std::string>{path});
+  }
+  // What the change check tells, once, of the thing at `path`.
+  static std::string Told(const std::string& path) {
+    return "The project file cannot be compared with the project:\r\n" + path + "\r\n\r\n" +
+           GetParam().says +
+           "\r\nIt was not read. The project in memory is kept and counts as changed; save it "
+           "under another name (File > Save As).";
+  }
+  // What a save into the thing's place says.
+  static std::string NotSaved(const std::string& path) {
+    const std::string kind = GetParam().says;
+    const bool link = fs::is_symlink(path);
+    return "The project file could not be saved:\r\n" + path + "\r\n\r\n" +
+           (fs::is_directory(path) ? std::string("A folder of that name is in the way.") : kind) +
+           "\r\n" +
+           (link ? "The link and the file it leads to are unchanged."
+                 : "No project file was written.");
   }
 };
 
@@ -213,7 +235,7 @@ TEST_P(NotAFileInPlace, OpenRecentFileAndTheCommandLineRefuseItWithAMessage) {
     SCOPED_TRACE(static_cast<int>(way));
     FreshProgram();
     const std::string path = Path("Way" + std::to_string(static_cast<int>(way)) + ".WQN");
-    const auto writer = Make(path);
+    const auto deadline = Make(path);
     std::string kept;
     if (way == Way::kCommandLine) {
       ASSERT_FALSE(Start({path}).exited);
@@ -261,18 +283,14 @@ TEST_P(NotAFileInPlace, TheChangeCheckRefusesItOnceWithAMessageAndKeepsTheProjec
   Menu(cmd::SaveAs);
   ASSERT_TRUE(kit::test::MessageBoxes().empty());
   fs::remove(project);
-  const auto writer = Make(project);
+  const auto deadline = Make(project);
 
   // Open first compares the project with its file, then asks to save.
   const std::size_t dialogs = kit::test::FileDialogs().size();
   kit::test::AnswerMessageBoxes({1, 0});
   Menu(cmd::Open);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 2u);
-  EXPECT_EQ(kit::test::MessageBoxes()[0].text,
-            "The project file cannot be compared with the project:\r\n" + project + "\r\n\r\n" +
-                k.says +
-                "\r\nIt was not read. The project in memory is kept and counts as changed; save "
-                "it under another name (File > Save As).");
+  EXPECT_EQ(kit::test::MessageBoxes()[0].text, Told(project));
   EXPECT_EQ(LastMessage().text, "Do you want to save the changes to the input file?");
   EXPECT_EQ(kit::test::FileDialogs().size(), dialogs);  // Cancel: no open dialog
   EXPECT_NE(Trace().find("not read: " + project + ": " + k.says), std::string::npos);
@@ -288,6 +306,114 @@ TEST_P(NotAFileInPlace, TheChangeCheckRefusesItOnceWithAMessageAndKeepsTheProjec
   EXPECT_EQ(kit::test::MessageBoxes().size(), 3u);
   ExpectProjectFileHolds(Path("Q.WQN"), "Kept in memory");
   EXPECT_EQ(InputFileName, Path("Q.WQN"));
+}
+
+TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWaits) {
+  // Wrong: with the project's file replaced by a FIFO (a folder, a device),
+  // File > New said nothing and let the project in memory go without a
+  // question. Every command that reads or writes the project's file names
+  // the thing once per path, never waits on it, and keeps the project until
+  // the user lets it go.
+  enum class Step { kNewNo, kNewYes, kSave, kSaveAs, kRun, kExit, kRecentFile };
+  const struct {
+    Step step;
+    const char* name;
+  } steps[] = {
+      {Step::kNewNo, "New, not saved"},    {Step::kNewYes, "New, saved"}, {Step::kSave, "Save"},
+      {Step::kSaveAs, "Save As"},          {Step::kRun, "Run"},           {Step::kExit, "Exit"},
+      {Step::kRecentFile, "a recent file"}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    FreshProgram();
+    StartWithNewProject();
+    gProject.Info.ProjectTitle = "Kept in memory";
+    kit::test::AnswerFileDialog(Path("R.WQN"));
+    Menu(cmd::SaveAs);
+    // A name of its own for each step: a path is named once per run of the
+    // program, and this one goes on.
+    const std::string project =
+        Path(std::string("P") + std::to_string(static_cast<int>(s.step)) + ".WQN");
+    kit::test::AnswerFileDialog(project);
+    Menu(cmd::SaveAs);
+    ASSERT_TRUE(kit::test::MessageBoxes().empty());
+    ASSERT_EQ(InputFileName, project);
+    fs::remove(project);
+    const auto deadline = Make(project);
+    auto said = [] {
+      std::vector<std::string> texts;
+      for (const auto& m : kit::test::MessageBoxes()) texts.push_back(m.text);
+      return texts;
+    };
+    const std::string question = "Do you want to save the changes to the input file?";
+    const std::vector<std::string> toldAndAsked = {Told(project), question};
+
+    switch (s.step) {
+      case Step::kNewNo:
+        kit::test::AnswerMessageBoxes({1, 2});
+        Menu(cmd::New);
+        EXPECT_EQ(said(), toldAndAsked);
+        EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
+        break;
+      case Step::kNewYes:
+        // The save is refused, so the project stays; asked again, the user
+        // is not told again.
+        kit::test::AnswerMessageBoxes({1, 1, 1});
+        Menu(cmd::New);
+        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), question, NotSaved(project)}));
+        EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
+        EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Kept in memory");
+        kit::test::AnswerMessageBoxes({0});
+        Menu(cmd::New);
+        EXPECT_EQ(said(),
+                  (std::vector<std::string>{Told(project), question, NotSaved(project), question}));
+        break;
+      case Step::kSave:
+        Menu(cmd::Save);
+        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), NotSaved(project)}));
+        Menu(cmd::Save);
+        EXPECT_EQ(said(),
+                  (std::vector<std::string>{Told(project), NotSaved(project), NotSaved(project)}));
+        break;
+      case Step::kSaveAs:
+        kit::test::AnswerFileDialog(Path("Q.WQN"));
+        Menu(cmd::SaveAs);
+        EXPECT_EQ(said(), std::vector<std::string>{Told(project)});
+        ExpectProjectFileHolds(Path("Q.WQN"), "Kept in memory");
+        EXPECT_EQ(InputFileName, Path("Q.WQN"));
+        break;
+      case Step::kRun:
+        // The run computes and shows its results; only its save is refused,
+        // each time, by the writer.
+        RunAnalysisAndCloseReport();
+        EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+        EXPECT_EQ(said(), std::vector<std::string>{NotSaved(project)});
+        break;
+      case Step::kExit: {
+        kit::test::AnswerMessageBoxes({1, 0});
+        Menu(cmd::Exit);
+        EXPECT_EQ(said(), toldAndAsked);
+        kit::test::AnswerMessageBoxes({2});
+        kit::test::QueueMenu(cmd::Exit);
+        EXPECT_TRUE(Continue().exited);
+        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), question, question}));
+        break;
+      }
+      case Step::kRecentFile:
+        ASSERT_EQ(gView.RecentFileList[2], Path("R.WQN"));
+        kit::test::AnswerMessageBoxes({1, 0});
+        Menu(cmd::RecentFile1 + 1);
+        EXPECT_EQ(said(), toldAndAsked);
+        EXPECT_EQ(InputFileName, project);
+        kit::test::AnswerMessageBoxes({2});
+        Menu(cmd::RecentFile1 + 1);
+        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), question, question}));
+        EXPECT_EQ(InputFileName, Path("R.WQN"));
+        break;
+    }
+    // The thing in the project's place is left as it was.
+    EXPECT_FALSE(fs::is_regular_file(fs::status(project)));
+    EXPECT_EQ(kit::KitNotAFile(project), GetParam().says);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NotAFileInPlace, ::testing::ValuesIn(kNotFiles),
