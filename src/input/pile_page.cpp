@@ -164,7 +164,8 @@ void FillPileSectionDialog() {
   kit::WDialogPutDouble(kLengthField, p.SettlementPileLength);
   kit::WDialogPutMenu(kLoadingCombo, kLoadingTypes, 2,
                       gProject.Loads.LoadingType == kCompression ? 1 : 2);
-  kit::WDialogPutString(kLoadLabel, English() ? "Axial Force, (tons)" : "Axial Force, (kN)");
+  kit::WDialogPutString(kLoadLabel, std::string("Axial Force ") +
+                                        UnitText(UnitFamily::Force, gProject.Options.UnitSystem));
   kit::WDialogPutDouble(kLoadField, gProject.Loads.AxialLoad);
   kit::WDialogPutImage(kRunButton, 2014, 2);
   kit::WDialogTooltip(kRunButton, "Run the analysis");

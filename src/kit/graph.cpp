@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/core/axis_numbers.h"
 #include "kit/graphics.h"
 #include "kit/graphics_detail.h"
 
@@ -104,15 +105,14 @@ std::vector<double> AutoTicks(double a, double b, double& step) {
   return ticks;
 }
 
-int DecimalsFor(double step) {
-  const Graph& g = Gr();
-  if (g.decimals >= 0) return std::min(g.decimals, 12);
-  // Enough decimals to tell neighbouring ticks apart.
-  int d = 0;
-  while (d < 10 &&
-         std::fabs(step * std::pow(10.0, d) - std::round(step * std::pow(10.0, d))) > 1e-6)
-    ++d;
-  return d;
+// The decimals of an axis's numbers: those the graph asks for (none where
+// the step is to decide), and as many more as writing each tick's value as
+// it is takes, so that no number names another value than its tick's.
+int AxisDecimals(const std::vector<double>& ticks, double factor, int asked) {
+  std::vector<double> values;
+  values.reserve(ticks.size());
+  for (double t : ticks) values.push_back(t * factor);
+  return DecimalsStating(values, asked >= 0 ? std::min(asked, 12) : 0);
 }
 
 QString Number(double v, int decimals) {
@@ -304,7 +304,6 @@ void KitGraphXAxis(int) {
   Stroke({a, b}, c, 0, 1);
   double step = 1;
   std::vector<double> ticks = g.xTicks.empty() ? AutoTicks(g.xmin, g.xmax, step) : g.xTicks;
-  if (!g.xTicks.empty() && g.xTicks.size() > 1) step = std::fabs(g.xTicks[1] - g.xTicks[0]);
   const QFont font = CurrentFont();
   const QFontMetricsF fm(font);
   const double len = std::max(2.0, g.xTickLength * fm.height());
@@ -312,7 +311,7 @@ void KitGraphXAxis(int) {
   const double inward = above ? 1 : -1;
   const bool numbers =
       g.xNumbers.find('N') != std::string::npos || g.xNumbers.find('n') != std::string::npos;
-  const int decimals = DecimalsFor(step * g.xFactor);
+  const int decimals = AxisDecimals(ticks, g.xFactor, g.decimals);
   for (double t : ticks) {
     const QPointF p = DataToPixel(t, yAt);
     Stroke({p, QPointF(p.x(), p.y() + inward * len)}, c, 0, 1);
@@ -342,11 +341,7 @@ double KitGraphYNumbersWidth(int decimals) {
   if (!(a.width() > 0)) return 0;
   double step = 1;
   const std::vector<double> ticks = g.yTicks.empty() ? AutoTicks(g.ymin, g.ymax, step) : g.yTicks;
-  if (!g.yTicks.empty() && g.yTicks.size() > 1) step = std::fabs(g.yTicks[1] - g.yTicks[0]);
-  const int kept = g.decimals;
-  g.decimals = decimals;
-  const int d = DecimalsFor(step * g.yFactor);
-  g.decimals = kept;
+  const int d = AxisDecimals(ticks, g.yFactor, decimals);
   const QFontMetricsF fm(CurrentFont());
   double widest = 0;
   for (double t : ticks) widest = std::max(widest, fm.horizontalAdvance(Number(t * g.yFactor, d)));
@@ -374,14 +369,13 @@ void KitGraphYAxis(int) {
   Stroke({a, b}, c, 0, 1);
   double step = 1;
   std::vector<double> ticks = g.yTicks.empty() ? AutoTicks(g.ymin, g.ymax, step) : g.yTicks;
-  if (!g.yTicks.empty() && g.yTicks.size() > 1) step = std::fabs(g.yTicks[1] - g.yTicks[0]);
   const QFont font = CurrentFont();
   const QFontMetricsF fm(font);
   const double len = std::max(2.0, g.yTickLength * fm.averageCharWidth());
   const double inward = right ? -1 : 1;
   const bool numbers =
       g.yNumbers.find('N') != std::string::npos || g.yNumbers.find('n') != std::string::npos;
-  const int decimals = DecimalsFor(step * g.yFactor);
+  const int decimals = AxisDecimals(ticks, g.yFactor, g.decimals);
   for (double t : ticks) {
     const QPointF p = DataToPixel(xAt, t);
     Stroke({p, QPointF(p.x() + inward * len, p.y())}, c, 0, 1);

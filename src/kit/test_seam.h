@@ -212,6 +212,10 @@ int MenuState(int item, int kind);
 bool MenuReachable(int commandId);
 bool MenuHasCheckBox(int item);  // a tick box shown beside the item, ticked or not
 std::string MenuText(int item);
+// Every level of the menus the program's windows show: each menu bar, then
+// each popup below it, as the texts of its items ("&" before the key
+// letter), separators left out.
+std::vector<std::vector<std::string>> MenuLevels();
 // Ids of the tool-bar buttons shown in a window, in order (0 = separator).
 std::vector<int> ToolBarButtons(int window);
 std::string ToolBarTooltip(int buttonId);

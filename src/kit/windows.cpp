@@ -964,6 +964,27 @@ std::string MenuText(int item) {
   return {};
 }
 
+namespace {
+void CollectMenuLevels(const QList<QAction*>& actions,
+                       std::vector<std::vector<std::string>>& levels) {
+  std::vector<std::string> level;
+  for (QAction* a : actions)
+    if (!a->isSeparator()) level.push_back(a->text().toStdString());
+  levels.push_back(level);
+  for (QAction* a : actions)
+    if (a->menu()) CollectMenuLevels(a->menu()->actions(), levels);
+}
+}  // namespace
+
+std::vector<std::vector<std::string>> MenuLevels() {
+  std::vector<std::vector<std::string>> levels;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<QMainWindow*>(top); window && window->menuWidget())
+      CollectMenuLevels(window->menuBar()->actions(), levels);
+  }
+  return levels;
+}
+
 std::vector<int> ToolBarButtons(int window) {
   std::vector<int> out;
   auto it = W().toolbarActions.find(window);

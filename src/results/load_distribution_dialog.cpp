@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/axis_numbers.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/grids.h"
@@ -124,10 +125,12 @@ void PlotAxialLoadTransfer() {
 
   // Depth ticks along the left edge, numbered by depth.
   const double h = DepthTickStep(lp);
+  const std::vector<double> depthsNumbered = TicksUpTo(lp, 10 * h);
+  const std::string depthFormat = FixedFormatStating("(F6.1)", depthsNumbered);
   const TickAxis depthAxis{false, x0, x1, [&](double at) {
                              UsePlotFont(Arial(0.01156, 0.0192695));
                              kit::KitTextAttributes(1, 0.0, 0, 1);
-                             kit::KitDrawReal(-k7 + 0.55 * k7, at, -at, "(F6.1)");
+                             kit::KitDrawReal(-k7 + 0.55 * k7, at, -at, depthFormat);
                            }};
   const struct {
     double step, length;
@@ -146,10 +149,11 @@ void PlotAxialLoadTransfer() {
 
   // Force ticks along the top edge (the pile head).
   const double s = ForceTickStep(x1 - x0);
+  const std::string forceFormat = FixedFormatStating("(F11.1)", MultiplesWithin(x0, x1, 10 * s));
   const TickAxis forceAxis{true, 0, -lp, [&](double at) {
                              UsePlotFont(Arial(0.01156, 0.0192695));
                              kit::KitTextAttributes(1, 0.0, 0, 1);
-                             kit::KitDrawReal(at, 0.45 * topMargin, at, "(F11.1)");
+                             kit::KitDrawReal(at, 0.45 * topMargin, at, forceFormat);
                            }};
   const struct {
     double step, length;

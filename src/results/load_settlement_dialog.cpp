@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/analysis_stages.h"
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
@@ -95,18 +94,25 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitGraphSizeFraction(0.7);
   kit::KitTextAttributes(0, 0.0);
 
-  const std::string loadText = Trim(kit::ShownNumber(gProject.Loads.AxialLoad, "(F8.1)"));
-  const std::string settlementText =
-      PileTopSettlementText(gResults.Settlement.TopSettlement, unitSystem);
+  const SettlementResults& s = gResults.Settlement;
+  // The settlement is told with the head load it was computed for, as the
+  // run handed it over: the axial load, and the downdrag where it is part
+  // of it.
+  const std::string loadText = Trim(kit::ShownNumber(s.HeadAxialLoad, "(F8.1)"));
+  const std::string downdragText =
+      s.HeadDowndrag != 0.0 ? Trim(kit::ShownNumber(s.HeadDowndrag, "(F8.1)")) : std::string();
+  const std::string settlementText = PileTopSettlementText(s.TopSettlement, unitSystem);
 
   kit::KitGraphXFraction(0.45);
   kit::KitGraphXTitle("Pile Axial Load vs Settlement - Pile Head", "C");
 
   Font(102, 0, 0.0144, 0.05328);
   kit::KitGraphXFraction(0.7);
+  const std::string forceUnit = si ? " (kN) = " : " (tons) = ";
+  std::string loadTitle = "Axial Load" + forceUnit + loadText;
+  if (!downdragText.empty()) loadTitle += "   Downdrag" + forceUnit + downdragText;
   kit::KitGraphXTitle(
-      si ? "Axial Load (kN) = " + loadText + "     Settlement (mm) = " + settlementText
-         : "Axial Load (tons) = " + loadText + "     Settlement (inch) = " + settlementText,
+      loadTitle + (si ? "     Settlement (mm) = " : "     Settlement (inch) = ") + settlementText,
       "C");
 
   Font(102, 1, 0.016, 0.0585);
@@ -147,11 +153,10 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   for (std::size_t k = 0; k < lines.size(); ++k)
     DrawAt(0.05 * xMax, (0.86 + 0.03 * static_cast<double>(k)) * yMax, lines[k]);
 
-  const SettlementResults& s = gResults.Settlement;
-  // The working point: the load the analysis applies at the pile head
+  // The working point: the load the analysis applied at the pile head
   // (downdrag included) and the pile-top settlement under it, which the
   // graph measures downward like every other settlement.
-  const double xw = TotalHeadLoad(gProject);
+  const double xw = s.HeadAxialLoad + s.HeadDowndrag;
   const double yw = std::fabs(s.TopSettlement) * (si ? 1000.0 : 1.0);
   kit::IGrColourN(190);
   kit::KitGraphLine(xw, yw, 0, yw);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/core/axis_numbers.h"
+#include "base/core/text.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
+#include "kit/format.h"
 #include "kit/graph.h"
 #include "kit/graphics.h"
 
@@ -106,6 +109,13 @@ void DrawTickPass(const TickAxis& axis, const TickPass& pass) {
 }
 
 namespace {
+// A tick's number by the axis's format, its digits centred on the tick: the
+// blanks of the format's field take no room beside the other axis's
+// numbers at the origin.
+std::string AxisNumber(double value, const std::string& format) {
+  return Trim(kit::ShownNumber(value, format));
+}
+
 // The line height of the current font in user units: down the picture, and
 // across it (the room a line turned by 90 degrees takes).
 double LineDown() { return std::abs(kit::KitTextHeight()); }
@@ -128,15 +138,20 @@ void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   kit::IGrColourN(kPlotFrameColour);
   kit::KitLineType(0);
   kit::KitLineThickness(1);
+  // The numbered ticks stand at the multiples of their step that the axis
+  // spans, the origin among them; each number states its tick's value, with
+  // more decimals than the plot's format where the step asks for them.
+  const std::vector<double> xNumbered = MultiplesWithin(b.xMin, b.xMax, 10 * sx);
   const TickAxis xAxis{true, b.yMin, b.yTop, [&](double at) {
                          UsePlotFont(v.numberFont);
                          kit::KitTextAttributes(1, 0.0, 0, 1);
-                         kit::KitDrawReal(at, b.yMin - v.xNumberDrop * b.below, at,
-                                          v.xNumberFormat(at));
+                         kit::KitDrawText(
+                             at, b.yMin - v.xNumberDrop * b.below,
+                             AxisNumber(at, FixedFormatStating(v.xNumberFormat(at), xNumbered)));
                        }};
   DrawTickPass(xAxis, {TicksFrom(b.xMin, sx, 0, TickCount(xSpan, sx)), 0.1 * b.below, false});
   DrawTickPass(xAxis, {TicksFrom(0, 5 * sx, 1, TickCount(xSpan, 5 * sx)), 0.175 * b.below, false});
-  DrawTickPass(xAxis, {TicksFrom(0, 10 * sx, 1, TickCount(xSpan, 10 * sx)), 0.25 * b.below, true});
+  DrawTickPass(xAxis, {xNumbered, 0.25 * b.below, true});
   kit::KitLine(b.xMin, b.yMin, b.xMax, b.yMin);
   // The x title below its numbers by a third of its line at least, as far
   // as the margin reaches, from the measured heights of both fonts.
@@ -154,16 +169,18 @@ void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   // Ticks along the y axis, all counted from its foot.
   const double sy = v.yStep(ySpan);
   kit::IGrColourN(kPlotFrameColour);
+  const std::vector<double> yNumbered =
+      TicksFrom(b.yMin, 10 * sy, 0, TickCount(ySpan, 10 * sy) + 1);
+  const std::string yFormat = FixedFormatStating("(F9.1)", yNumbered);
   const TickAxis yAxis{false, b.xMin, b.xMax, [&](double at) {
                          UsePlotFont(v.numberFont);
                          kit::KitTextAttributes(1, 90.0, 0, 1);
-                         kit::KitDrawReal(b.xMin - 0.4 * b.left, at, at, "(F9.1)");
+                         kit::KitDrawText(b.xMin - 0.4 * b.left, at, AxisNumber(at, yFormat));
                        }};
   DrawTickPass(yAxis, {TicksFrom(b.yMin, sy, 0, TickCount(ySpan, sy)), -0.1 * b.left, false});
   DrawTickPass(yAxis,
                {TicksFrom(b.yMin, 5 * sy, 0, TickCount(ySpan, 5 * sy) + 1), -0.15 * b.left, false});
-  DrawTickPass(
-      yAxis, {TicksFrom(b.yMin, 10 * sy, 0, TickCount(ySpan, 10 * sy) + 1), -0.25 * b.left, true});
+  DrawTickPass(yAxis, {yNumbered, -0.25 * b.left, true});
   kit::KitLine(b.xMin, b.yMin, b.xMin, b.yTop);
   // The turned y title left of its turned numbers in the same way.
   UsePlotFont(v.numberFont);

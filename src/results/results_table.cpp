@@ -10,6 +10,7 @@
 #include "kit/format.h"
 #include "kit/grids.h"
 #include "project/core/result_data.h"
+#include "project/core/value_rules.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
 #include "views/core/design_resistances.h"
@@ -73,8 +74,7 @@ std::string ResultsTableHeading(int designCode, int column, int unitSystem) {
   const Labels* labels = LabelsOf(designCode);
   const char* label = labels ? (*labels)[static_cast<std::size_t>(column)] : nullptr;
   std::string text = label ? label : "";
-  if (column == 2) return text + (si ? " (kPa)" : " (lbs/ft^2))");
-  return text + (si ? " (kN)" : " (tons)");
+  return text + " " + UnitText(column == 2 ? UnitFamily::Stress : UnitFamily::Force, unitSystem);
 }
 
 double ResultsTableValue(const DesignSettings& design, int column, double length, double fs,

@@ -13,6 +13,7 @@
 #include "kit/graph.h"
 #include "kit/graphics.h"
 #include "project/core/project_data.h"
+#include "project/core/value_rules.h"
 #include "results/core/curve_rules.h"
 #include "results/core/plot_scales.h"
 #include "results/plot_frame.h"
@@ -86,7 +87,7 @@ void PlotTzCurves(const double* displacements, const double* resistances, int co
   kit::KitGraphXTitle(si ? "Displacement (mm)" : "Displacement (inch)", "C");
   kit::KitGraphYFraction(0.8);
   kit::KitGraphYTitle(
-      si ? "Ultimate Shaft Resistance (kPa)" : "Ultimate Shaft Resistance (lbf/ft^2)", "C9");
+      std::string("Ultimate Shaft Resistance ") + UnitText(UnitFamily::Stress, unitSystem), "C9");
 
   // The key's frame and texts in the frame's colour.
   kit::IGrColourN(kPlotFrameColour);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/axis_numbers.h"
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -111,15 +112,29 @@ std::string FormatF(double value, const std::string& format) {
   return kit::ShownNumber(value, format);
 }
 
-// A number of the quantity axis as drawn, without its blanks.
-std::string AxisNumber(double value) { return Trim(FormatF(value, "(F11.1)")); }
+// A number of the quantity axis as drawn, by the axis's format, without its
+// blanks.
+std::string AxisNumber(double value, const std::string& format) {
+  return Trim(FormatF(value, format));
+}
+
+// The format of the quantity axis's numbers, the major ticks lo..hi
+// (multiples of `spacing`): one decimal, or as many as stating each tick's
+// value takes.
+std::string AxisFormat(double lo, double hi, double spacing) {
+  std::vector<double> numbered;
+  for (double j = lo; j <= hi && static_cast<double>(numbered.size()) <= kMostTicks; ++j)
+    numbered.push_back(j * spacing);
+  return FixedFormatStating("(F11.1)", numbered);
+}
 
 // Of the major ticks lo..hi (multiples of `spacing`), every how many carries
 // its number: 1, 2, 5, 10, ... so that the widest number, with a gap of
 // half its width, fits between two numbered ticks.
-int LabelEvery(double lo, double hi, double spacing) {
+int LabelEvery(double lo, double hi, double spacing, const std::string& format) {
   double widest = 0;
-  for (double j : {lo, hi}) widest = std::max(widest, kit::KitTextWidth(AxisNumber(j * spacing)));
+  for (double j : {lo, hi})
+    widest = std::max(widest, kit::KitTextWidth(AxisNumber(j * spacing, format)));
   const double room = std::abs(spacing);
   if (!(room > 0) || !std::isfinite(widest)) return 1;
   for (int every : {1, 2, 5, 10, 20, 50, 100}) {
@@ -316,15 +331,16 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   // Every major tick carries its grid line; its number only where the
   // numbers have room, so that neighbours never run into each other, and
   // none reaches past the picture's edges.
-  const int every = LabelEvery(lo, hi, 10 * s);
+  const std::string format = AxisFormat(lo, hi, 10 * s);
+  const int every = LabelEvery(lo, hi, 10 * s, format);
   for (double j = lo; j <= hi && hi - lo <= kMostTicks; ++j) {
     // The tick at the frame's left edge is 0, not a rounding residue
     // printed as "-0.0".
     const double xTick = std::abs(j) < 0.5 ? 0.0 : j * 10 * s;
-    const double half = 0.5 * kit::KitTextWidth(AxisNumber(xTick));
+    const double half = 0.5 * kit::KitTextWidth(AxisNumber(xTick, format));
     if (static_cast<long long>(std::llround(j)) % every == 0 && xTick - half >= f.x1 &&
         xTick + half <= f.x2)
-      kit::KitDrawText(xTick, 0.45 * T, AxisNumber(xTick));
+      kit::KitDrawText(xTick, 0.45 * T, AxisNumber(xTick, format));
     kit::KitLineType(kGridLines);
     kit::KitLine(xTick, 0, xTick, -L);
     kit::KitLineType(0);

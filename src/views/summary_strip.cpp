@@ -84,16 +84,20 @@ std::string ResultsSummaryText() {
   }
 
   if (cap.ResultsValid == 1) {
+    const SettlementResults& set = gResults.Settlement;
     // Settlements are held in metres (shown in mm) or in inches.
-    const double s =
-        si ? gResults.Settlement.TopSettlement * 1000.0 : gResults.Settlement.TopSettlement;
+    const double s = si ? set.TopSettlement * 1000.0 : set.TopSettlement;
     const bool aashto = p.Design.DesignCode == kAashto;
     if (!text.empty()) text += "\r\n";
+    // The head load is the one the settlement was computed for, as the run
+    // handed it over; a downdrag that is part of it is named.
     text += std::string(aashto ? "Pile top settlement = " : "Pile top settlement =  ") + F101(s) +
             "  " + settlementUnit +
             (aashto ? " for the pile length of " : "  for the pile length of ") +
             F101(p.Pile.SettlementPileLength) + "  " + length + " under the axial load of " +
-            F101(p.Loads.AxialLoad) + "  " + force;
+            F101(set.HeadAxialLoad) + "  " + force;
+    if (set.HeadDowndrag != 0.0)
+      text += " and the downdrag of " + F101(set.HeadDowndrag) + "  " + force;
   }
   if (text.size() > kSummaryLength) text.resize(kSummaryLength);
   return text;

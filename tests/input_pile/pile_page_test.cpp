@@ -168,10 +168,12 @@ TEST_F(InputLoop, FillShowsEverySectionWithItsFieldsAndSketch) {
 // values to the digits the fields show.
 TEST_F(InputLoop, EnglishUnitsKeepTheConvertedSectionInFull) {
   ShowDrivenPile();
+  // The load's label names the quantity and its unit, without a stray comma.
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1366), "Axial Force (kN)");
   Menu(cmd::EnglishUnits);
   ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
   EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1380), "Pile Length, L (ft)");
-  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1366), "Axial Force, (tons)");
+  EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1366), "Axial Force (tons)");
   const double d = gProject.Pile.SectionDim[1];
   const double length = gProject.Pile.SettlementPileLength;
   EXPECT_EQ(kit::test::FieldText(kPileInputPage, 1355), "Diameter, D (in)");

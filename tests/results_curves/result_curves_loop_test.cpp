@@ -536,7 +536,7 @@ TEST_F(CurvesTest, CopyPutsThePictureShownOnTheClipboard) {
 }
 
 TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
-  // The working point is the load the analysis applies at the pile head:
+  // The working point is the load the analysis applied at the pile head:
   // the axial load plus the downdrag of the project's layers whose box is
   // ticked; a slot below the last layer (a deleted layer's downdrag) is not
   // part of it.
@@ -547,6 +547,8 @@ TEST_F(CurvesTest, WorkingLoadMarkerIsTheRunsHeadLoad) {
   for (double downdrag : {0.0, 600.0}) {
     gProject.Soil.DowndragForce[1] = downdrag / 2;
     gProject.Soil.DowndragForce[2] = downdrag / 2;
+    RunAnalysisAndCloseReport();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
     Menu(40062);
     const auto pic = FieldPicture(kLoadSettlementDialog, 1181);
     const SettlementResults& s = gResults.Settlement;

@@ -115,14 +115,15 @@ struct HeadingCase {
 
 TEST(ResultsTable, HeadingsNameEachQuantityWithTheUnitOfTheUnitSystem) {
   // Headings are all the engineer has to tell a factored value from an
-  // ultimate one, and kN from tons.
+  // ultimate one, and kN from tons; a unit with a stray bracket
+  // ("(lbs/ft^2))") reads as a slip.
   const HeadingCase cases[] = {
       {kWorkingLoad, 1, "Pile Length (m)", "Pile Length (ft)"},
-      {kWorkingLoad, 2, "fs (kPa)", "fs (lbs/ft^2))"},
+      {kWorkingLoad, 2, "fs (kPa)", "fs (lbs/ft^2)"},
       {kWorkingLoad, 5, "Qult (kN)", "Qult (tons)"},
       {kWorkingLoad, 8, "Qa (kN)", "Qa (tons)"},
       {kWorkingLoad, 10, "Qt-a (kN)", "Qt-a (tons)"},
-      {kAashto, 2, "qs (kPa)", "qs (lbs/ft^2))"},
+      {kAashto, 2, "qs (kPa)", "qs (lbs/ft^2)"},
       {kAashto, 6, "Factored Rsn (kN)", "Factored Rsn (tons)"},
       {kAashto, 10, "Rrt (kN)", "Rrt (tons)"},
       {kEc7UkAnnex, 6, "DA1-C1 Rd (kN)", "DA1-C1 Rd (tons)"},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "project/core/design_code_texts.h"
 #include "short_pile/short_pile_fixture.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
 
@@ -28,7 +29,7 @@ TEST_F(ShortPileTool, OpensWithItsTitleDefaultsAndButtons) {
   EXPECT_EQ(kit::test::DialogTitle(short_pile_ids::kShortPileDialog),
             "Brennock - Short Pile Lateral Capacity Analysis");
   EXPECT_EQ(Field(kMethod), "Broms Method for Cohesionless Soils");
-  EXPECT_EQ(Field(kStandard), "Limit State Design - AUS 2159");
+  EXPECT_EQ(Field(kStandard), DesignCodeName(kAs2159));
   EXPECT_EQ(Field(1204), "Effective Friction Angle, Phi");
   EXPECT_EQ(Field(1206), "Deg");
   EXPECT_EQ(Field(kStrength), "30.00");
@@ -41,6 +42,16 @@ TEST_F(ShortPileTool, OpensWithItsTitleDefaultsAndButtons) {
   EXPECT_EQ(kit::test::FieldTooltip(short_pile_ids::kShortPileDialog, 1351), "Run the analysis");
   EXPECT_EQ(kit::test::FieldTooltip(short_pile_ids::kShortPileDialog, 1352), "Apply the changes");
   EXPECT_EQ(kit::test::FieldTooltip(short_pile_ids::kShortPileDialog, 1346), "Copy the results");
+}
+
+TEST_F(ShortPileTool, TheStandardsNameTheirCodesAsEveryOtherPlaceDoes) {
+  // Wrong: the tool named the code "Limit State Design - AUS 2159" where the
+  // design code dialogs, the results and the profile read "... AS 2159".
+  EXPECT_EQ(kit::test::FieldEntries(short_pile_ids::kShortPileDialog, kStandard),
+            (std::vector<std::string>{"Working Load Approach", DesignCodeName(kAashto),
+                                      DesignCodeName(kAs2159)}));
+  EXPECT_EQ(Field(kStandard), DesignCodeName(kAs2159));
+  EXPECT_EQ(Field(1344), DesignCodeName(kAs2159));
 }
 
 struct RunCase {
@@ -164,6 +175,7 @@ TEST_F(ShortPileTool, CombosSetTheirTextsAndClearTheResult) {
       {kStandard, 1, kFactor, "3.00"},
       {kStandard, 2, 1344, "Limit State Design - AASHTO"},
       {kStandard, 2, 1345, "Geotechnical Resistance Factor"},
+      {kStandard, 3, 1344, "Limit State Design - AS 2159"},
       {kStandard, 3, 1345, "Geotechnical Strength Reduction Factor"},
       {kStandard, 3, kFactor, "0.40"},
   };

@@ -6,15 +6,7 @@
 #include "analysis/core/fleming_settlement.h"
 #include "analysis/core/ground_model.h"
 
-double TotalHeadLoad(const ProjectDataSet& p) {
-  double Q = p.Loads.AxialLoad;
-  const int n = std::clamp(p.Soil.LayerNo, 0, kMaxLayers);
-  // Only where the layer's negative skin friction box is ticked: the
-  // downdrag dialog shows an unticked layer's force as 0.
-  for (int i = 1; i <= n; ++i)
-    if (p.Soil.NSFFlag[i] == 1) Q += p.Soil.DowndragForce[i];
-  return Q;
-}
+double TotalHeadLoad(const ProjectDataSet& p) { return HeadLoadsOf(p).total; }
 
 bool ComputeCapacityStage(const ProjectDataSet& si, CapacityResults& out) {
   const int N = si.Options.NumIncrements;

@@ -373,6 +373,12 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     dropResults(
         "The stored results do not belong to the file's design factors and were left out; "
         "review the design factors and run the analysis again.");
+  // The file keeps no record of the head load its settlement was computed
+  // for; stored results are kept only as this input's, so it is this
+  // input's, formed by the run's own rule.
+  const HeadLoads head = c.ResultsValid == 1 ? HeadLoadsOf(p) : HeadLoads{};
+  r.Settlement.HeadAxialLoad = head.axial;
+  r.Settlement.HeadDowndrag = head.downdrag;
   outcome.accepted = true;
   return outcome;
 }

@@ -1,9 +1,25 @@
 #include "project/core/result_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 ResultDataSet gResults;
+
+HeadLoads HeadLoadsOf(const ProjectDataSet& p) {
+  HeadLoads h;
+  h.axial = h.total = p.Loads.AxialLoad;
+  const int n = std::clamp(p.Soil.LayerNo, 0, kMaxLayers);
+  // Only where the box is ticked: the downdrag dialog shows an unticked
+  // layer's force as 0. The total adds each force to the load in turn, as
+  // the analysis always has.
+  for (int i = 1; i <= n; ++i) {
+    if (p.Soil.NSFFlag[i] != 1) continue;
+    h.downdrag += p.Soil.DowndragForce[i];
+    h.total += p.Soil.DowndragForce[i];
+  }
+  return h;
+}
 
 void DropRunResults(ResultDataSet& r) {
   CapacityResults& c = r.Capacity;
@@ -19,6 +35,7 @@ void DropRunResults(ResultDataSet& r) {
   s.HeadSettlement.fill(0.0);
   s.LoadDistribution.fill(0.0);
   s.ShaftUltimate = s.BaseUltimate = s.PileWeight = s.ToeUnitBearing = s.TopSettlement = 0.0;
+  s.HeadAxialLoad = s.HeadDowndrag = 0.0;
   s.TZDisplacement.fill(0.0);
   s.TZResistance.fill(0.0);
   s.QWDisplacement.fill(0.0);

@@ -36,6 +36,12 @@ struct SettlementResults {
   double PileWeight = 0;
   double ToeUnitBearing = 0;
   double TopSettlement = 0;
+  // The head load TopSettlement and the load distribution were computed
+  // for: the axial load and the downdrag it carried (force), so that what
+  // is said of the settlement names the load of the run, not the input of
+  // the moment.
+  double HeadAxialLoad = 0;
+  double HeadDowndrag = 0;
   Arr2<double, kCurvePoints, kMaxNodes> TZDisplacement;  // (point, node)
   Arr2<double, kCurvePoints, kMaxNodes> TZResistance;
   Arr1<double, kCurvePoints> QWDisplacement;
@@ -48,6 +54,17 @@ struct ResultDataSet {
   CapacityResults Capacity;
   SettlementResults Settlement;
 };
+
+// The load at the pile head a settlement analysis is computed for, in the
+// project's units: the axial load, the downdrag of the layers 1..LayerNo
+// whose negative skin friction box is ticked (left-over entries of deleted
+// layers do not count), and their total as the analysis applies it.
+struct HeadLoads {
+  double axial = 0;
+  double downdrag = 0;
+  double total = 0;
+};
+HeadLoads HeadLoadsOf(const ProjectDataSet& p);
 
 // The results of the last run; zero at start-up.
 extern ResultDataSet gResults;

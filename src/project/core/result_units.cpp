@@ -35,6 +35,8 @@ void ConvertRun(const Factors& f, const ResultExtent& extent, ResultDataSet& r) 
   set.PileWeight *= f.force;
   set.ToeUnitBearing *= f.stress;
   set.TopSettlement *= f.settlement;
+  set.HeadAxialLoad *= f.force;
+  set.HeadDowndrag *= f.force;
   for (int k = 1; k <= kLoadSettlePoints; ++k) {
     set.HeadLoad[k] *= f.force;
     set.HeadSettlement[k] *= f.settlement;

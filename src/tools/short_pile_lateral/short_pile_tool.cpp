@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/core/text.h"
 #include "base/dispatch_rows.h"
@@ -53,10 +54,19 @@ const StandardTexts kStandardTexts[] = {
     {"Applied Forces at the Pile Head (working)", "Working Load Approach", "Factor of Safety", 3.0},
     {"Applied Forces at the Pile Head (ULS)", kDesignCodeTexts[kAashto - 1].name,
      "Geotechnical Resistance Factor", 0.4},
-    {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
+    {"Applied Forces at the Pile Head (ULS)", kDesignCodeTexts[kAs2159 - 1].name,
      "Geotechnical Strength Reduction Factor", 0.4},
 };
-constexpr int kFirstStandard = 3;  // AUS 2159, the standard the tool starts on
+// The standard combo names each standard as its factors group does: a code
+// by the name every other place gives it.
+void PutStandardEntries() {
+  std::vector<std::string> entries;
+  for (const StandardTexts& t : kStandardTexts) entries.emplace_back(t.factorsGroup);
+  int chosen = 0;
+  kit::WDialogGetMenu(kStandardCombo, chosen);
+  kit::WDialogPutMenu(kStandardCombo, entries, static_cast<int>(entries.size()), chosen);
+}
+constexpr int kFirstStandard = 3;  // AS 2159, the standard the tool starts on
 const StandardTexts* TextsFor(int standard) {
   return (standard >= 1 && standard <= 3) ? &kStandardTexts[standard - 1] : nullptr;
 }
@@ -204,6 +214,7 @@ void ShowLateralShortPileTool() {
   // and the factor's texts follow what the combos show.
   PutRanges();
   const int method = SelectionOrFirstUse(kMethodCombo, kCohesionlessMethod);
+  PutStandardEntries();
   const int standard = SelectionOrFirstUse(kStandardCombo, kFirstStandard);
   PutStrengthFor(method);
   kit::WDialogPutDouble(kUnitWeightField, 20.0, kTwoDecimals);
