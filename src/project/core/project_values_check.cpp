@@ -72,18 +72,24 @@ namespace {
 // downdrag box, a factor slot the design code does not use).
 class BreachCounter : public RealsOnlyVisitor {
  public:
-  explicit BreachCounter(int unitSystem) : units_(unitSystem) {}
+  BreachCounter(int unitSystem, bool (*judged)(const ValueRule&))
+      : units_(unitSystem), judged_(judged) {}
   void Real(double value, const FieldRule& rule, const double*) {
     if (rule.value == nullptr || rule.unread || rule.restated) return;
+    if (judged_ != nullptr && !judged_(*rule.value)) return;
     if (WithinRule(*rule.value, value, units_)) return;
-    if (found_.count++ == 0)
+    if (found_.count++ == 0) {
       found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
+      found_.firstRule = rule.value;
+      found_.firstValue = value;
+    }
   }
   bool InputEnds() const { return false; }
   RuleBreaches Take() const { return found_; }
 
  private:
   int units_;
+  bool (*judged_)(const ValueRule&);
   RuleBreaches found_;
 };
 
@@ -96,8 +102,8 @@ std::string FieldPlace(const FieldRule& rule) {
   return s;
 }
 
-RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
-  BreachCounter c(p.Options.UnitSystem);
+RuleBreaches FindRuleBreaches(const ProjectDataSet& p, bool (*judged)(const ValueRule&)) {
+  BreachCounter c(p.Options.UnitSystem, judged);
   WalkProjectInput(c, p);
   return c.Take();
 }
