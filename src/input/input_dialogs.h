@@ -34,7 +34,7 @@ void SetSoilLayerButtonStates();
 // The Basic page and the soil type combo for one set of layer values.
 void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
                              int waterState, double thickness, double unitWeight, double strength,
-                             double increment, int unitSystem, int sptN, double sptAlpha,
+                             double increment, int unitSystem, double sptN, double sptAlpha,
                              double sptBeta, double sptKb, double sptMaxFs, double sptMaxFb);
 // Reactions of the soil layer dialog to a new choice in its selection fields.
 void OnMethodChanged();

@@ -43,8 +43,8 @@ void Get(int field, double& target) {
   if (kit::WDialogGetDouble(field, v)) target = v;
   kit::WDialogRefuseShownOutsideRange(field);
 }
-void GetInt(int field, int& target) {
-  int v = 0;
+void GetCount(int field, double& target) {
+  double v = 0;
   if (kit::WDialogGetInteger(field, v)) target = v;
   kit::WDialogRefuseShownOutsideRange(field);
 }
@@ -79,7 +79,7 @@ void ShowLayerValues(int k) {
   SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
                           s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
                           s.LayerParams(1, k), s.LayerParams(2, k), increment,
-                          gProject.Options.UnitSystem, spt ? SptBlowCount(s.LayerParams(2, k)) : 0,
+                          gProject.Options.UnitSystem, spt ? s.LayerParams(2, k) : 0.0,
                           spt ? s.LayerParams(3, k) : 0.0, spt ? s.LayerParams(4, k) : 0.0,
                           spt ? s.LayerParams(5, k) : 0.0, spt ? s.MaxFs[k] : 0.0,
                           spt ? s.MaxFb[k] : 0.0);
@@ -155,7 +155,7 @@ void LimitBasicPageFields(int soilType, int strengthInput, int unitSystem) {
 
 void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int defaultStrength,
                              int waterState, double thickness, double unitWeight, double strength,
-                             double increment, int unitSystem, int sptN, double sptAlpha,
+                             double increment, int unitSystem, double sptN, double sptAlpha,
                              double sptBeta, double sptKb, double sptMaxFs, double sptMaxFb) {
   const bool en = English(unitSystem);
   kit::WDialogSelect(kBasicPage);
@@ -202,6 +202,9 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
       if (defaultStrength == 1) kit::WDialogFieldState(kIncrement, kit::kReadOnly);
     }
     if (spt) {
+      // The count as the layer holds it, whole or (from a file the program
+      // did not write) not: the page states what the run would use, and an
+      // untouched page gives it back.
       kit::WDialogPutInteger(kSptCount, sptN);
       kit::WDialogPutDouble(kSptAlpha, sptAlpha);
       kit::WDialogPutDouble(kSptBeta, sptBeta);
@@ -275,9 +278,7 @@ void ReadSoilLayerDialog(int layer) {
   kit::WDialogSelect(kBasicPage);
   Get(kUnitWeight, slot(1));
   if (kind == kSptN) {
-    int n = static_cast<int>(slot(2));
-    GetInt(kSptCount, n);
-    slot(2) = n;
+    GetCount(kSptCount, slot(2));
     Get(kSptAlpha, slot(3));
     Get(kSptBeta, slot(4));
     Get(kSptKb, slot(5));

@@ -83,9 +83,11 @@ void ShowStrengthInputValues(int type, int kind) {
   const bool stored =
       k >= 1 && k <= kMaxLayers && s.StrengthInput[k] == kind && s.LayerType[k] == type;
   StrengthInputStart d = StrengthInputDefaults(type, kind, gProject.Pile.PileType, units);
+  // The blow count the layer holds, as the layer's page shows it.
+  double blowCount = d.blowCount;
   if (stored) {
     d.strength = s.LayerParams(2, k);
-    d.blowCount = SptBlowCount(s.LayerParams(2, k));
+    blowCount = s.LayerParams(2, k);
     d.alpha = s.LayerParams(3, k);
     d.beta = s.LayerParams(4, k);
     d.kb = s.LayerParams(5, k);
@@ -98,7 +100,7 @@ void ShowStrengthInputValues(int type, int kind) {
     return;
   }
   const bool en = units == kUnitsEnglish;
-  kit::WDialogPutInteger(kSptCount, d.blowCount);
+  kit::WDialogPutInteger(kSptCount, blowCount);
   kit::WDialogPutDouble(kSptAlpha, d.alpha);
   kit::WDialogPutDouble(kSptBeta, d.beta);
   kit::WDialogPutDouble(kSptKb, d.kb);

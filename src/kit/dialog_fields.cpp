@@ -95,9 +95,11 @@ void ShowKeptNumber(Control& c);
 int ReadNumber(Control& c, double& value, bool integer) {
   QString t = FieldTextOf(c).trimmed();
   if (t.isEmpty()) return kErrEmptyField;
-  if (c.hasPutNumber && t == c.putText && (!integer || c.putNumber == std::floor(c.putNumber))) {
+  if (c.hasPutNumber && t == c.putText) {
     // Opening a dialog and accepting it unchanged changes no value, even
-    // one outside the range that the program itself put there.
+    // one outside the range that the program itself put there, and in an
+    // integer field even one that is not whole: the field shows it as it
+    // stands, and only what the user types must be whole.
     value = c.putNumber;
     return 0;
   }
@@ -219,14 +221,24 @@ QString CaptionOf(const Dialog& d, const Control& field) {
 QString Bound(double x) { return QString::fromStdString(BoundText(x)); }
 
 // What a field takes, as a refusal tells it: "from 0 to 100", "0 or more",
-// "a number".
-QString TakesText(const Control& c, bool integer) {
+// "a number". `fraction`: the user typed a number that is not whole into an
+// integer field, which its range alone would seem to admit.
+QString TakesText(const Control& c, bool integer, bool fraction) {
   const bool low = c.hasRange && c.min > kNoLowerLimit;
   const bool high = c.hasRange && c.max < kNoUpperLimit;
-  if (low && high) return QStringLiteral("from %1 to %2").arg(Bound(c.min), Bound(c.max));
-  if (low) return QStringLiteral("%1 or more").arg(Bound(c.min));
-  if (high) return QStringLiteral("%1 or less").arg(Bound(c.max));
+  const QString whole = fraction ? QStringLiteral("a whole number ") : QString();
+  if (low && high) return whole + QStringLiteral("from %1 to %2").arg(Bound(c.min), Bound(c.max));
+  if (low) return whole + QStringLiteral("%1 or more").arg(Bound(c.min));
+  if (high) return whole + QStringLiteral("%1 or less").arg(Bound(c.max));
   return integer ? QStringLiteral("a whole number") : QStringLiteral("a number");
+}
+
+// Whether `typed` is a number that is not whole.
+bool IsFraction(QString typed) {
+  typed.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('E'));
+  bool ok = false;
+  const double v = typed.toDouble(&ok);
+  return ok && std::isfinite(v) && v != std::floor(v);
 }
 
 // A field the user can type into: an edit line shown in its dialog (or
@@ -339,7 +351,8 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
     if (dlg::Reg().refusalMessages)
       WMessageBox(kOkOnly, kExclamationIcon, 1,
                   QStringLiteral("%1 must be %2.\r\n%3")
-                      .arg(name, dlg::TakesText(*c, integer), entered)
+                      .arg(name, dlg::TakesText(*c, integer, integer && dlg::IsFraction(typed)),
+                           entered)
                       .toStdString(),
                   "Value Out of Range");
     return true;
@@ -382,7 +395,17 @@ bool WDialogGetReal(int field, float& value) {
   value = static_cast<float>(v);
   return true;
 }
-void WDialogPutInteger(int field, int value, std::string_view format) {
+namespace {
+bool WholeInt(double value) {
+  return value == std::floor(value) && value >= std::numeric_limits<int>::min() &&
+         value <= std::numeric_limits<int>::max();
+}
+
+// One fill for every integer field: a whole number is written by the
+// field's integer format; any other number, which only a real the program
+// holds can bring, as it stands, so that the field states the value it
+// gives back while untouched.
+void PutIntegerValue(int field, double value, std::string_view format) {
   Control* c = dlg::Field(field, "WDialogPutInteger");
   if (!c) return;
   if (!dlg::IsNumericEdit(*c) && !qobject_cast<QLabel*>(c->widget.data())) {
@@ -391,19 +414,29 @@ void WDialogPutInteger(int field, int value, std::string_view format) {
   }
   const QString f = format.empty() ? c->format : dlg::Q(format);
   QString text;
-  if (f.isEmpty()) {
-    text = QString::number(value);
+  if (!WholeInt(value)) {
+    text = dlg::NumberText(value, QString(), false);
+  } else if (f.isEmpty()) {
+    text = QString::number(static_cast<int>(value));
   } else {
-    const std::string t = ShownNumber(value, f.toStdString());
-    text = t.empty() ? QString::number(value) : QString::fromStdString(t).trimmed();
+    const std::string t = ShownNumber(static_cast<int>(value), f.toStdString());
+    text = t.empty() ? QString::number(static_cast<int>(value)) : QString::fromStdString(t).trimmed();
   }
   detail::FillGuard guard;
   dlg::SetFieldText(*c, text);
-  if (dlg::IsNumericEdit(*c)) {
+  if (std::isfinite(value) && dlg::IsNumericEdit(*c)) {
     c->hasPutNumber = true;
     c->putNumber = value;
     c->putText = dlg::FieldTextOf(*c).trimmed();
   }
+}
+}  // namespace
+
+void WDialogPutInteger(int field, int value, std::string_view format) {
+  PutIntegerValue(field, value, format);
+}
+void WDialogPutInteger(int field, double value, std::string_view format) {
+  PutIntegerValue(field, value, format);
 }
 bool WDialogGetInteger(int field, int& value) {
   double v = 0;
@@ -411,7 +444,28 @@ bool WDialogGetInteger(int field, int& value) {
     value = dlg::Reg().emptyInteger;
     return false;
   }
+  if (!WholeInt(v)) {
+    // Only a real put into the field and left untouched reads so; an int
+    // cannot hold it, and the caller keeps what it has.
+    detail::RecordError(kErrNotANumber,
+                        QStringLiteral("WDialogGetInteger: control %1 of dialog %2 holds %3, "
+                                       "no whole number")
+                            .arg(field)
+                            .arg(dlg::Reg().current)
+                            .arg(v, 0, 'g', 17));
+    value = dlg::Reg().emptyInteger;
+    return false;
+  }
   value = static_cast<int>(v);
+  return true;
+}
+bool WDialogGetInteger(int field, double& value) {
+  double v = 0;
+  if (!GetNumber(field, v, true, "WDialogGetInteger")) {
+    value = dlg::Reg().emptyDouble;
+    return false;
+  }
+  value = v;
   return true;
 }
 

@@ -92,6 +92,13 @@ void WDialogPutReal(int field, float value, std::string_view format = {});
 bool WDialogGetReal(int field, float& value);
 void WDialogPutInteger(int field, int value, std::string_view format = {});
 bool WDialogGetInteger(int field, int& value);
+// An integer field for a count the program holds as a real: a whole value
+// is shown as an integer, any other as it stands. Untouched, the field
+// gives back exactly the value put, whole or not; what the user types must
+// be a whole number within the range. (Read with the int form, a value
+// that is not whole reads as unreadable, error 1011, and the empty value.)
+void WDialogPutInteger(int field, double value, std::string_view format = {});
+bool WDialogGetInteger(int field, double& value);
 // Ranges checked when a field is read. A value the user typed outside the
 // range is refused: the field shows again the number the program last put
 // there, the read gives that number, error 1013 is recorded and a message

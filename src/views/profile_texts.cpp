@@ -34,8 +34,13 @@ std::string StrengthText(const ProjectDataSet& p, int layer) {
       if (type == kRock) return "UCS = " + v + (si ? " (MPa)" : " (lbs/in^2)");
       return {};
     case kSptN: {
-      // Truncated to a whole blow count.
-      return "SPT-N = " + Trim(kit::ShownNumber(SptBlowCount(value), "(I5)")) + " (Blow Counts)";
+      // A whole blow count; a count that is not whole (a file's, which the
+      // run refuses until it is mended) is shown as the layer holds it,
+      // as its page shows it.
+      const double held = s.LayerParams(2, layer);
+      const bool whole = held == static_cast<double>(SptBlowCount(held));
+      return "SPT-N = " + (whole ? Trim(kit::ShownNumber(SptBlowCount(held), "(I5)")) : v) +
+             " (Blow Counts)";
     }
     case kCpt:
       return "Qc = " + v + (si ? " (MPa)" : " (lbs/in^2)");

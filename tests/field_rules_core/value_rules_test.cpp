@@ -490,7 +490,7 @@ TEST(ValueRules, NoDesignFactorLiftsTheDesignResistanceAboveTheUltimate) {
       p.Design.ResistanceFactor[c.slot] = c.factor;
     // One rule, three paths: the design-code check, the rule check of the
     // walk (which names the value on opening), and the run.
-    EXPECT_EQ(DesignFactorsUsable(p.Design), c.usable);
+    EXPECT_EQ(DesignFactorsUsable(p), c.usable);
     EXPECT_EQ(FindRuleBreaches(p).count == 0, c.usable) << FindRuleBreaches(p).first;
     EXPECT_EQ(CheckAnalysisInput(p) == kInputAccepted, c.usable);
   }

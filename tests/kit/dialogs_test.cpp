@@ -261,6 +261,66 @@ TEST_F(DialogTest, NumberPutAndNotEditedReadsBackExactly) {
   EXPECT_EQ(d, 62656.4);
 }
 
+TEST_F(DialogTest, AnIntegerFieldLeftAsFilledGivesBackExactlyWhatItWasFilledWith) {
+  // Fails when an integer field accepted untouched gives back another value
+  // than it was filled with (a count held as a real, 15.7, cut to 15), or
+  // shows another value than it gives back.
+  struct Case {
+    double put;
+    const char* shown;
+  } cases[] = {{15.0, "15"},           {15.7, "15.7"},
+               {-3.0, "-3"},           {0.1 + 0.2, "0.3"},
+               {2147483647.0, "2147483647"}, {1e10, "10000000000"},
+               {-2147483648.0, "-2147483648"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    WDialogPutInteger(kInteger, c.put);
+    EXPECT_EQ(test::FieldText(kDialog, kInteger), c.shown);
+    double d = -1;
+    EXPECT_TRUE(WDialogGetInteger(kInteger, d));
+    EXPECT_EQ(d, c.put);
+    // An int holds only a whole number of its range: any other reads as
+    // unreadable, so that the caller keeps what it has.
+    int i = -1;
+    KitErrorInfo(1);
+    const bool whole = c.put == static_cast<double>(static_cast<long long>(c.put)) &&
+                       c.put >= -2147483648.0 && c.put <= 2147483647.0;
+    EXPECT_EQ(WDialogGetInteger(kInteger, i), whole);
+    if (whole) {
+      EXPECT_EQ(i, static_cast<int>(c.put));
+    }
+    EXPECT_EQ(KitErrorInfo(1), whole ? 0 : kErrNotANumber);
+    EXPECT_TRUE(test::MessageBoxes().empty());
+  }
+  // What the user types must be whole; the refusal says so, and the value
+  // the field was filled with is kept.
+  WDialogRangeInteger(kInteger, 0, 100);
+  WDialogPutInteger(kInteger, 15.7);
+  test::TypeField(kDialog, kInteger, "15.5");
+  double d = 0;
+  EXPECT_TRUE(WDialogGetInteger(kInteger, d));
+  EXPECT_EQ(d, 15.7);
+  EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+  EXPECT_EQ(test::FieldText(kDialog, kInteger), "15.7");
+  ASSERT_EQ(test::MessageBoxes().size(), 1u);
+  EXPECT_NE(test::MessageBoxes()[0].text.find(
+                "must be a whole number from 0 to 100.\r\nThe value entered, 15.5, was not taken"),
+            std::string::npos)
+      << test::MessageBoxes()[0].text;
+  test::TypeField(kDialog, kInteger, "16");
+  EXPECT_TRUE(WDialogGetInteger(kInteger, d));
+  EXPECT_EQ(d, 16.0);
+  // A whole number typed outside the range is refused as before, by its
+  // range alone.
+  WDialogPutInteger(kInteger, 15.7);
+  test::TypeField(kDialog, kInteger, "200");
+  EXPECT_TRUE(WDialogGetInteger(kInteger, d));
+  EXPECT_EQ(d, 15.7);
+  ASSERT_EQ(test::MessageBoxes().size(), 2u);
+  EXPECT_NE(test::MessageBoxes()[1].text.find("must be from 0 to 100.\r\n"), std::string::npos)
+      << test::MessageBoxes()[1].text;
+}
+
 TEST_F(DialogTest, ProgramFillsRaiseNoEventsUserChangesRaiseOne) {
   // Fails when filling a dialog looks to the program like the user changing
   // it (the field-change handler would then undo the fill), or a user's

@@ -25,8 +25,12 @@ TEST(ProfileTextsTest, StrengthAndUnitTextsBySystem) {
   p.Soil.LayerParams(2, 1) = 50.0;
   EXPECT_EQ(StrengthText(p, 1), "Su = 50.000 (kPa)");
   p.Soil.StrengthInput[1] = kSptN;
-  p.Soil.LayerParams(2, 1) = 23.9;
+  p.Soil.LayerParams(2, 1) = 23.0;
   EXPECT_EQ(StrengthText(p, 1), "SPT-N = 23 (Blow Counts)");
+  // A count that is not whole (a file's) is shown as held, as its page
+  // shows it, never as another whole count.
+  p.Soil.LayerParams(2, 1) = 23.9;
+  EXPECT_EQ(StrengthText(p, 1), "SPT-N = 23.900 (Blow Counts)");
   p.Soil.StrengthInput[1] = kCpt;
   p.Soil.LayerParams(2, 1) = 4.0;
   EXPECT_EQ(StrengthText(p, 1), "Qc = 4.000 (MPa)");

@@ -132,19 +132,23 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   const int M = project.Options.PileLNE;
   if (M < 1 || M > kMaxIncrements) return kPileElementsOutOfRange;
 
-  if (!DesignFactorsUsable(project.Design)) return kDesignFactorOutsideRule;
+  // A value outside its rule (one that came from a file) is computed with
+  // only once the user has mended it. The values are judged in the
+  // record's order, the order the reader names them in: the refusal names
+  // the value that opening the project named, whatever kind it is.
+  const RuleBreaches breaches = FindRuleBreaches(project);
+  if (breaches.count == 0) return kInputAccepted;
+  if (IsDesignFactorRule(*breaches.firstRule)) return kDesignFactorOutsideRule;
   // The loading type gives the force its direction; a negative force would
   // run as no load and report a pile that does not settle.
-  if (!(project.Loads.AxialLoad >= 0.0)) return kAxialLoadNegative;
-  // A value that came from a file outside its range is computed with only
-  // once the user has mended it.
-  if (FindRuleBreaches(project).count > 0) return kValueOutsideRange;
-  return kInputAccepted;
+  if (breaches.firstRule == &kAxialLoadRule && !(breaches.firstValue >= 0.0))
+    return kAxialLoadNegative;
+  return kValueOutsideRange;
 }
 
 std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
-  if (code == kDesignFactorOutsideRule) return DesignFactorBreach(project.Design);
-  if (code == kValueOutsideRange) return FindRuleBreaches(project).first;
+  if (code == kDesignFactorOutsideRule || code == kValueOutsideRange)
+    return FindRuleBreaches(project).first;
   return {};
 }
 

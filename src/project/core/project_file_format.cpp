@@ -369,7 +369,7 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   // No run leaves results beside factors the code cannot compute with, and
   // design values divided by such a factor would not be numbers: the input
   // stays, the results go until the analysis is run again.
-  if (c.ResultsValid == 1 && !DesignFactorsUsable(d))
+  if (c.ResultsValid == 1 && !DesignFactorsUsable(p))
     dropResults(
         "The stored results do not belong to the file's design factors and were left out; "
         "review the design factors and run the analysis again.");

@@ -155,14 +155,18 @@ std::string EditPlace(const FieldRule& rule, int slot, const ProjectDataSet& p) 
 // downdrag box, a factor slot the design code does not use).
 class BreachCounter : public RealsOnlyVisitor {
  public:
-  explicit BreachCounter(const ProjectDataSet& p) : project_(p), units_(p.Options.UnitSystem) {}
+  BreachCounter(const ProjectDataSet& p, bool (*judged)(const ValueRule&))
+      : project_(p), units_(p.Options.UnitSystem), judged_(judged) {}
   void Real(double value, const FieldRule& rule, const double*) {
     slot_ = rule.code == 46 ? slot_ % kLayerParamSlots + 1 : 0;
     if (rule.value == nullptr || rule.unread || rule.restated) return;
+    if (judged_ != nullptr && !judged_(*rule.value)) return;
     if (WithinRule(*rule.value, value, units_)) return;
     if (found_.count++ == 0) {
       found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
       found_.place = EditPlace(rule, slot_, project_);
+      found_.firstRule = rule.value;
+      found_.firstValue = value;
     }
   }
   bool InputEnds() const { return false; }
@@ -172,6 +176,7 @@ class BreachCounter : public RealsOnlyVisitor {
   const ProjectDataSet& project_;
   int units_;
   int slot_ = 0;
+  bool (*judged_)(const ValueRule&);
   RuleBreaches found_;
 };
 
@@ -184,8 +189,8 @@ std::string FieldPlace(const FieldRule& rule) {
   return s;
 }
 
-RuleBreaches FindRuleBreaches(const ProjectDataSet& p) {
-  BreachCounter c(p);
+RuleBreaches FindRuleBreaches(const ProjectDataSet& p, bool (*judged)(const ValueRule&)) {
+  BreachCounter c(p, judged);
   WalkProjectInput(c, p);
   return c.Take();
 }

@@ -22,14 +22,24 @@ void TakeOlderCodes(ProjectDataSet& project);
 // The first value of the project outside its rule, as one sentence, and how
 // many values are outside theirs; empty and 0 when every value keeps its
 // rule. Values that are no numbers count as outside.
+struct ValueRule;
 struct RuleBreaches {
   std::string first;
   int count = 0;
   // Where the user edits the first value: "the Soil Layer dialog, layer 2,
   // Advanced page".
   std::string place;
+  // The rule and the value of the first, for a check that answers by what
+  // kind of value it is (a design factor, the axial force).
+  const ValueRule* firstRule = nullptr;
+  double firstValue = 0.0;
 };
-RuleBreaches FindRuleBreaches(const ProjectDataSet& project);
+// Every check that names a value visits the values in this one order, the
+// record's, so that opening a project and running it name the same value.
+// `judged`, where given, limits the count to the values whose rule it
+// accepts (the design factors alone).
+RuleBreaches FindRuleBreaches(const ProjectDataSet& project,
+                              bool (*judged)(const ValueRule&) = nullptr);
 // Which of several fields of one rule a field of the record is, as a
 // sentence follows the rule's name: " 2", " of layer 3", "".
 struct FieldRule;

@@ -95,6 +95,7 @@ ValueRange RuleRange(const ValueRule& rule, int unitSystem) {
 
 bool WithinRule(const ValueRule& rule, double value, int unitSystem) {
   if (!std::isfinite(value)) return false;
+  if (rule.whole && value != std::floor(value)) return false;
   const ValueRange r = RuleRange(rule, unitSystem);
   // A value converted there and back may differ from its start in the last
   // bits: a bound reached through the unit switch still counts as kept.
@@ -122,13 +123,17 @@ std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSys
   // range that seems to hold it.
   const ValueRange r = RuleRange(rule, unitSystem);
   std::string shown = BoundText(value);
-  if (shown == BoundText(r.lo) || shown == BoundText(r.hi)) {
+  // Likewise a count just off a whole number would read as whole.
+  const bool readsWhole = rule.whole && value != std::floor(value) &&
+                          shown == BoundText(std::round(value));
+  if (shown == BoundText(r.lo) || shown == BoundText(r.hi) || readsWhole) {
     std::ostringstream full;
     full.precision(17);
     full << value;
     shown = full.str();
   }
-  return s + " is " + shown + "; it must be " + RangeText(rule, unitSystem) + ".";
+  return s + " is " + shown + "; it must be " + (rule.whole ? "a whole number from " : "") +
+         RangeText(rule, unitSystem) + ".";
 }
 
 // --- Design code -------------------------------------------------------------
@@ -152,6 +157,11 @@ const ValueRule* DesignFactorRule(int designCode, int slot) {
     default:
       return nullptr;
   }
+}
+
+bool IsDesignFactorRule(const ValueRule& rule) {
+  return &rule == &kReductionFactorRule || &rule == &kPartialFactorRule ||
+         &rule == &kModelFactorRule;
 }
 
 const ValueRule* ModelFactorRule(int designCode) {

@@ -37,6 +37,8 @@ struct ValueRule {
   UnitFamily family;
   double lo;  // SI bounds, both inclusive
   double hi;
+  // Only a whole number keeps the rule (a count the record holds as a real).
+  bool whole = false;
 };
 
 struct ValueRange {
@@ -59,8 +61,9 @@ const char* UnitText(UnitFamily family, int unitSystem);
 // The rule's bounds in the unit system's units.
 ValueRange RuleRange(const ValueRule& rule, int unitSystem);
 // Whether `value`, held in the unit system's units, is a finite number
-// within the rule (a bound converted there and back may move by a few
-// units in the last place, which the check allows).
+// within the rule, and a whole one where the rule asks for it (a bound
+// converted there and back may move by a few units in the last place,
+// which the check allows).
 bool WithinRule(const ValueRule& rule, double value, int unitSystem);
 // A value typed into a field of the rule: the bound itself where the figure
 // typed is the one RangeText writes for that bound and the value lies just
@@ -118,6 +121,9 @@ const ValueRule* DesignFactorRule(int designCode, int slot);
 // The rule of the model factor under `designCode` (the Eurocode 7 codes);
 // nullptr where the code has none.
 const ValueRule* ModelFactorRule(int designCode);
+// Whether `rule` is one that DesignFactorRule or ModelFactorRule gives: the
+// value it judges is a design factor of the chosen code.
+bool IsDesignFactorRule(const ValueRule& rule);
 
 // --- Pile ------------------------------------------------------------------
 inline constexpr ValueRule kSectionDimensionRule{"section dimension", UnitFamily::SectionLength,
@@ -162,8 +168,15 @@ inline constexpr ValueRule kDowndragForceRule{"downdrag force", UnitFamily::Forc
 // states none of its own.
 inline constexpr ValueRule kMaxShaftRule{"shaft resistance limit", UnitFamily::Stress, 0.0, 1.0e5};
 inline constexpr ValueRule kMaxBaseRule{"base resistance limit", UnitFamily::Stress, 0.0, 1.0e7};
-// The SPT-N blow count, a whole number held as a real.
-inline constexpr ValueRule kSptCountRule{"SPT-N value", UnitFamily::None, 0.0, 2147483647.0};
+// The SPT-N blow count, a whole number held as a real. A count that is not
+// whole can come only from a file the program did not write: it opens,
+// named, and the run waits until it is mended, so that the layer page, the
+// record and the run never stand for different counts.
+inline constexpr ValueRule kSptCountRule{.name = "SPT-N value",
+                                         .family = UnitFamily::None,
+                                         .lo = 0.0,
+                                         .hi = 2147483647.0,
+                                         .whole = true};
 // The whole blow count a stored SPT-N value stands for: truncated, and held
 // to what an integer field takes (a file may hold any finite value).
 int SptBlowCount(double storedValue);
