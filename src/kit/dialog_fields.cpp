@@ -513,7 +513,7 @@ bool WDialogRefuseShownOutsideRange(int field) {
     WMessageBox(kOkOnly, kExclamationIcon, 1,
                 QStringLiteral("%1 must be %2.\r\nThe value it holds, %3, lies outside that "
                                "range; enter a value within it.")
-                    .arg(name, dlg::TakesText(*c, integer), shown)
+                    .arg(name, dlg::TakesText(*c, integer, false), shown)
                     .toStdString(),
                 "Value Out of Range");
   return true;
