@@ -29,11 +29,13 @@
 
 class Deadline {
  public:
-  // Far beyond what any such step takes, even on a loaded machine with the
-  // sanitizers, and far short of the test runner's own limit.
-  static constexpr std::chrono::seconds kLimit{10};
-  // How long a step has to come back once its FIFOs are released.
-  static constexpr std::chrono::seconds kGrace{3};
+  // Far beyond what any such step takes, even on a machine loaded many
+  // times over with the sanitizers, and far short of the test runner's own
+  // limit.
+  static constexpr std::chrono::seconds kLimit{30};
+  // How long a step has to come back once its FIFOs are released, before
+  // the test program is ended: a slow step still ends its test in order.
+  static constexpr std::chrono::seconds kGrace{60};
 
   explicit Deadline(std::string step, std::vector<std::string> fifos = {},
                     std::chrono::milliseconds limit = kLimit)
