@@ -112,7 +112,7 @@ TEST_F(CopiesHoldWhatIsShown, EveryCopyAndPrintTakesTheWholePictureShown) {
     EXPECT_EQ(Differing(clip, shown), 0);
 
     if (p.dialog == kResultsPlotPage) {
-      // The title, whole inside what was copied.
+      // The x-axis title whose descenders a short copy cut off, whole inside what was copied.
       SelectShown(p.dialog, p.control);
       bool found = false;
       for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) {
