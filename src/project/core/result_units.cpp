@@ -79,6 +79,8 @@ void ForEachStoredResult(ResultDataSet& r, F&& f) {
   f(set.PileWeight, ResultKind::Force);
   f(set.ToeUnitBearing, ResultKind::Stress);
   f(set.TopSettlement, ResultKind::Settlement);
+  f(set.HeadAxialLoad, ResultKind::Force);
+  f(set.HeadDowndrag, ResultKind::Force);
   for (int k = 1; k <= kLoadSettlePoints; ++k) {
     f(set.HeadLoad[k], ResultKind::Force);
     f(set.HeadSettlement[k], ResultKind::Settlement);
