@@ -497,12 +497,16 @@ bool WDialogRefuseShownOutsideRange(int field) {
   const QString shown = dlg::FieldTextOf(*c).trimmed();
   if (shown != c->putText) return false;  // typed: judged when it was read
   const double v = TakenAsBound(c->putNumber, c->min, c->max);
-  if (v >= c->min && v <= c->max) return false;
+  // An integer field holds only whole numbers: a count that is not whole
+  // (read from a file) lies outside its rule however small it is.
+  const bool fraction = c->kind == QStringLiteral("integer") && v != std::floor(v);
+  if (v >= c->min && v <= c->max && !fraction) return false;
   const int dialog = r.current;
   const dlg::Dialog* d = dlg::Find(dialog);
   // A field the user cannot change is the program's to mend, not a refusal.
   if (!dlg::UserCanEdit(*c, d)) return false;
-  const bool integer = c->putNumber == std::floor(c->putNumber) && shown.indexOf('.') < 0;
+  const bool integer =
+      fraction || (c->putNumber == std::floor(c->putNumber) && shown.indexOf('.') < 0);
   const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
   detail::RecordRefusal(dialog, field,
                         QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\" as shown")
@@ -513,7 +517,7 @@ bool WDialogRefuseShownOutsideRange(int field) {
     WMessageBox(kOkOnly, kExclamationIcon, 1,
                 QStringLiteral("%1 must be %2.\r\nThe value it holds, %3, lies outside that "
                                "range; enter a value within it.")
-                    .arg(name, dlg::TakesText(*c, integer, false), shown)
+                    .arg(name, dlg::TakesText(*c, integer, fraction), shown)
                     .toStdString(),
                 "Value Out of Range");
   return true;

@@ -51,8 +51,9 @@ class BlowCount : public ProgramLoop {
 TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyOnceMended) {
   // Fails when a count that is not whole opens in silence, when its page
   // shows another count than the record holds (15 for 15.7), when an
-  // untouched OK or Apply stores another count and lets the results go, or
-  // when the run computes with a count its page does not show.
+  // untouched OK or Apply stores another count, lets the results go or
+  // takes the count back in silence, or when the run computes with a count
+  // its page does not show.
   OpenWithBlowCount(15.7);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_NE(LastMessage().find(kNamed), std::string::npos) << LastMessage();
@@ -60,27 +61,28 @@ TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyO
   EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
   EXPECT_EQ(StrengthText(gProject, 1), "SPT-N = 15.700 (Blow Counts)");
 
+  // Untouched, the page refuses the count by name and keeps it, the
+  // results with it: the user mends it where the message says.
+  Menu(cmd::SoilLayers);
+  ASSERT_TRUE(kit::test::DialogVisible(kSoilDialog));
+  EXPECT_EQ(kit::test::FieldText(kBasicPage, kSptCount), "15.7");
+  std::size_t messages = kit::test::MessageBoxes().size();
   for (int button : {kSoilApply, kSoilOk}) {
     SCOPED_TRACE(button);
-    Menu(cmd::SoilLayers);
-    ASSERT_TRUE(kit::test::DialogVisible(kSoilDialog));
-    EXPECT_EQ(kit::test::FieldText(kBasicPage, kSptCount), "15.7");
     Press(kSoilDialog, button);
+    EXPECT_TRUE(kit::test::DialogVisible(kSoilDialog));
+    ASSERT_EQ(kit::test::MessageBoxes().size(), ++messages);
+    EXPECT_NE(LastMessage().find("must be a whole number from 0 to 2147483647"),
+              std::string::npos)
+        << LastMessage();
+    EXPECT_NE(LastMessage().find("15.7"), std::string::npos) << LastMessage();
     EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 15.7);
     EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0);
     EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
     EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
-    EXPECT_EQ(kit::test::MessageBoxes().size(), 1u) << LastMessage();
-    if (button == kSoilApply) Press(kSoilDialog, kSoilOk);
   }
 
-  // The run names the same count, and computes nothing with it.
-  const std::string refused = Run();
-  EXPECT_NE(refused.find(kNamed), std::string::npos) << refused;
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
-
   // Typed, the count must be whole; 16 is taken, shown and run.
-  Menu(cmd::SoilLayers);
   Type(kBasicPage, kSptCount, "15.5");
   Press(kSoilDialog, kSoilOk);
   EXPECT_NE(LastMessage().find("must be a whole number from 0 to 2147483647"), std::string::npos)
