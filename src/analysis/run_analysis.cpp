@@ -84,8 +84,7 @@ void RunAnalysis() {
   // The analysis never computes on the project itself: a working copy, in SI.
   auto work = std::make_unique<ProjectDataSet>(project);
   if (!si) ConvertInputToSI(*work);
-  const HeadLoads head = HeadLoadsOf(*work);
-  const double Q = head.total;
+  const double Q = HeadLoadsOf(*work).total;
   kit::KitDebugDouble("PL0 = ", project.Options.PL);
 
   // Status of the settlement analysis that the settlement method keeps; a
@@ -109,10 +108,6 @@ void RunAnalysis() {
       outcome.loadTransferStatus = outcome.flemingStatus = kStatusCompleted;
     }
     keptStatus = loadTransferKept ? outcome.loadTransferStatus : outcome.flemingStatus;
-    // The settlement is told with the load it was computed for, handed over
-    // with it and converted with it.
-    set.HeadAxialLoad = head.axial;
-    set.HeadDowndrag = head.downdrag;
     // A value that is not a number is never reported, shown or saved as a result.
     failedQuantity = FirstNonFiniteResult(gResults, w.Options.NumIncrements, w.Options.PileLNE);
     if (!failedQuantity.empty()) keptStatus = kStatusNotFinite;

@@ -95,12 +95,14 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   kit::KitTextAttributes(0, 0.0);
 
   const SettlementResults& s = gResults.Settlement;
-  // The settlement is told with the head load it was computed for, as the
-  // run handed it over: the axial load, and the downdrag where it is part
+  // The settlement is told with the head load it was computed for: results
+  // are shown only while they belong to the input, so it is the input's,
+  // formed by the run's own rule; the downdrag is named where it is part
   // of it.
-  const std::string loadText = Trim(kit::ShownNumber(s.HeadAxialLoad, "(F8.1)"));
+  const HeadLoads head = HeadLoadsOf(gProject);
+  const std::string loadText = Trim(kit::ShownNumber(head.axial, "(F8.1)"));
   const std::string downdragText =
-      s.HeadDowndrag != 0.0 ? Trim(kit::ShownNumber(s.HeadDowndrag, "(F8.1)")) : std::string();
+      head.downdrag != 0.0 ? Trim(kit::ShownNumber(head.downdrag, "(F8.1)")) : std::string();
   const std::string settlementText = PileTopSettlementText(s.TopSettlement, unitSystem);
 
   kit::KitGraphXFraction(0.45);
@@ -156,7 +158,7 @@ void PlotLoadSettlement(const double* loads, const double* settlements, int n, i
   // The working point: the load the analysis applied at the pile head
   // (downdrag included) and the pile-top settlement under it, which the
   // graph measures downward like every other settlement.
-  const double xw = s.HeadAxialLoad + s.HeadDowndrag;
+  const double xw = head.total;
   const double yw = std::fabs(s.TopSettlement) * (si ? 1000.0 : 1.0);
   kit::IGrColourN(190);
   kit::KitGraphLine(xw, yw, 0, yw);

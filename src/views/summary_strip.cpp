@@ -89,15 +89,16 @@ std::string ResultsSummaryText() {
     const double s = si ? set.TopSettlement * 1000.0 : set.TopSettlement;
     const bool aashto = p.Design.DesignCode == kAashto;
     if (!text.empty()) text += "\r\n";
-    // The head load is the one the settlement was computed for, as the run
-    // handed it over; a downdrag that is part of it is named.
+    // Results are shown only while they belong to the input, so the head
+    // load they were computed for is the input's, formed by the run's own
+    // rule; a downdrag that is part of it is named.
+    const HeadLoads head = HeadLoadsOf(p);
     text += std::string(aashto ? "Pile top settlement = " : "Pile top settlement =  ") + F101(s) +
             "  " + settlementUnit +
             (aashto ? " for the pile length of " : "  for the pile length of ") +
             F101(p.Pile.SettlementPileLength) + "  " + length + " under the axial load of " +
-            F101(set.HeadAxialLoad) + "  " + force;
-    if (set.HeadDowndrag != 0.0)
-      text += " and the downdrag of " + F101(set.HeadDowndrag) + "  " + force;
+            F101(head.axial) + "  " + force;
+    if (head.downdrag != 0.0) text += " and the downdrag of " + F101(head.downdrag) + "  " + force;
   }
   if (text.size() > kSummaryLength) text.resize(kSummaryLength);
   return text;

@@ -117,29 +117,6 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
   }
 }
 
-TEST(ProjectFileReader, StoredResultsTellTheHeadLoadOfTheInputTheyBelongTo) {
-  // Wrong: the file keeps no head load, so a reopened project would tell
-  // its stored settlement under no load, count a downdrag whose box is not
-  // ticked, or leave out the one that was part of the run.
-  for (bool withResults : {false, true}) {
-    SCOPED_TRACE(withResults);
-    layout::Fixture f;
-    f.project.Options.NumIncrements = 40;
-    f.project.Options.PileLNE = 40;
-    f.project.Loads.AxialLoad = 2500.0;
-    f.project.Soil.NSFFlag[1] = 0;
-    f.project.Soil.DowndragForce[1] = 50.0;
-    f.project.Soil.NSFFlag[2] = 1;
-    f.project.Soil.DowndragForce[2] = 300.0;
-    if (withResults) layout::FillResults(*f.results, 40, 50);
-    Read r(layout::Build("Morvane 2.3", f.project, 4, *f.results));
-    ASSERT_TRUE(r.outcome.accepted) << r.outcome.problem;
-    ASSERT_EQ(r.results->Capacity.ResultsValid, withResults ? 1 : 0);
-    EXPECT_EQ(r.results->Settlement.HeadAxialLoad, withResults ? 2500.0 : 0.0);
-    EXPECT_EQ(r.results->Settlement.HeadDowndrag, withResults ? 300.0 : 0.0);
-  }
-}
-
 TEST(ProjectFileReader, ResultsStoredHiddenAreLeftOutAsAnEarlierInputs) {
   // Wrong: a project whose input changed after its run was saved with its
   // results valid but hidden, and the reopened file offered them as this

@@ -25,7 +25,6 @@ class SummaryStrip : public ProgramTest {
     gResults.Capacity.ResultsShown = 1;
     gResults.Capacity.ResultsValid = 1;
     gResults.Settlement.TopSettlement = 0.0123;
-    gResults.Settlement.HeadAxialLoad = 2500.0;
   }
   static void Factors(int code, double modelFactor, std::initializer_list<double> rf) {
     gProject.Design.DesignCode = code;
@@ -57,7 +56,6 @@ TEST_F(SummaryStrip, AashtoInEnglishUnitsShowsTonsFeetAndInchesUnconverted) {
   gProject.Options.PL = 82.0;
   gProject.Pile.SettlementPileLength = 82.0;
   gProject.Loads.AxialLoad = 281.0;
-  gResults.Settlement.HeadAxialLoad = 281.0;
   gResults.Settlement.TopSettlement = 0.5;
   EXPECT_EQ(ResultsSummaryText(),
             "Factored Axial Resistance - Rr =  650.0  tons  for the maximum pile length of 82.0  "

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_values_check.h"
+#include "project/core/result_record.h"
 #include "project/core/value_rules.h"
 
 namespace {
@@ -87,11 +90,100 @@ class ByteWriter {
   std::string out_;
 };
 
-// Byte count of the results block for N increments and P load-settlement
-// points: 904(N+1) + 860 + 16P.
-std::size_t ResultsBlockSize(int increments, int points) {
-  return 904u * static_cast<std::size_t>(increments + 1) + 860u +
-         16u * static_cast<std::size_t>(points);
+// The stored results in file order, as the result record walks them: the
+// fields of a group interleaved element by element; every node loop runs to
+// NumIncrements + 1, also for the arrays indexed by settlement node; the
+// load-settlement points to their count; five load levels and 51 points of
+// each curve. `Io` moves one value: Element(value) and Count(count,
+// points).
+template <class T, class Io>
+class StoredResultsWalker : public ResultVisitorDefaults {
+ public:
+  StoredResultsWalker(int nodes, int points, Io& io) : nodes_(nodes), points_(points), io_(io) {}
+
+  void Real(T& x, const ResultRule&) { io_.Element(x); }
+  template <class C>
+  void Count(C& n, ResultSpan) {
+    io_.Count(n, points_);
+  }
+  template <class A>
+  void Column(A& a, const ResultRule& rule) {
+    Add({Extent(rule.span), 1, [&a](int i, int) -> T& { return a[i]; }});
+  }
+  template <class A>
+  void Table(A& a, const ResultRule& rule) {
+    if (rule.storedByNode) {
+      Add({Extent(rule.across), Extent(rule.span), [&a](int j, int i) -> T& { return a(i, j); }});
+    } else {
+      Add({Extent(rule.span), Extent(rule.across), [&a](int i, int j) -> T& { return a(i, j); }});
+    }
+  }
+  void BeginGroup() { grouped_ = true; }
+  void EndGroup() {
+    grouped_ = false;
+    Flush();
+  }
+
+ private:
+  struct Field {
+    int outer, inner;
+    std::function<T&(int, int)> at;
+  };
+  int Extent(ResultSpan span) const {
+    switch (span) {
+      case ResultSpan::One:
+        return 1;
+      case ResultSpan::CapacityNodes:
+      case ResultSpan::SettlementNodes:
+        return nodes_;
+      case ResultSpan::LoadPoints:
+        return points_;
+      case ResultSpan::LoadLevels:
+        return kLoadLevelsStored;
+      case ResultSpan::CurvePoints:
+        break;
+    }
+    return kCurvePointsStored;
+  }
+  void Add(Field f) {
+    fields_.push_back(std::move(f));
+    if (!grouped_) Flush();
+  }
+  // The fields of a group share their extents.
+  void Flush() {
+    if (fields_.empty()) return;
+    const Field& first = fields_.front();
+    for (int o = 1; o <= first.outer; ++o)
+      for (int i = 1; i <= first.inner; ++i)
+        for (const Field& f : fields_) io_.Element(f.at(o, i));
+    fields_.clear();
+  }
+
+  int nodes_, points_;
+  Io& io_;
+  bool grouped_ = false;
+  std::vector<Field> fields_;
+};
+
+// Where the stored results of N increments and P load-settlement points
+// place the count of points, and how many bytes they take, from the walk
+// itself.
+struct StoredResultsLayout {
+  std::size_t countAt = 0;
+  std::size_t size = 0;
+};
+StoredResultsLayout StoredResultsLayoutOf(const ResultDataSet& r, int nodes, int points) {
+  struct Io {
+    StoredResultsLayout layout;
+    void Element(double) { layout.size += 8; }
+    void Count(int, int) {
+      layout.countAt = layout.size;
+      layout.size += 4;
+    }
+  } io;
+  StoredResultsWalker<const double, Io> walker(nodes, points, io);
+  WalkResultRecord(walker, r);
+  return io.layout;
 }
 
 // Reads the stored results of N increments into `r`, but only when the
@@ -103,10 +195,9 @@ bool ReadStoredResults(ByteReader& in, int increments, ResultDataSet& r, bool& d
   // The count of load-settlement points sits after the per-node capacity
   // values and the five single values; check it and the block's length
   // before anything is taken from the block.
-  const std::size_t countAt = in.Position() + 48u * static_cast<std::size_t>(nodes) + 40u;
   ByteReader probe = in;
   int points = 0;
-  if (!probe.Skip(countAt - in.Position()) || !probe.Int(points)) {
+  if (!probe.Skip(StoredResultsLayoutOf(r, nodes, 0).countAt) || !probe.Int(points)) {
     dropped = true;
     return false;
   }
@@ -114,43 +205,17 @@ bool ReadStoredResults(ByteReader& in, int increments, ResultDataSet& r, bool& d
     problem = "The number of load-settlement points " + OutsideRange(points, 0, kLoadSettlePoints);
     return false;
   }
-  if (in.Remaining() < ResultsBlockSize(increments, points)) {
+  if (in.Remaining() < StoredResultsLayoutOf(r, nodes, points).size) {
     dropped = true;
     return false;
   }
-  CapacityResults& c = r.Capacity;
-  SettlementResults& s = r.Settlement;
-  for (int i = 1; i <= nodes; ++i) {
-    in.Real(c.NodeStressResult[i]);
-    in.Real(c.SegmentShaftForce[i]);
-    in.Real(c.UnitShaftResult[i]);
-    in.Real(c.ShaftCapacity[i]);
-    in.Real(c.BaseCapacity[i]);
-    in.Real(c.PileWeightResult[i]);
-  }
-  in.Real(s.ShaftUltimate);
-  in.Real(s.BaseUltimate);
-  in.Real(s.ToeUnitBearing);
-  in.Real(s.TopSettlement);
-  in.Real(s.PileWeight);
-  in.Int(s.LoadSettleNo);
-  for (int k = 1; k <= points; ++k) {
-    in.Real(s.HeadSettlement[k]);
-    in.Real(s.HeadLoad[k]);
-  }
-  for (int k = 1; k <= kLoadLevelsStored; ++k) {
-    for (int j = 1; j <= nodes; ++j) in.Real(s.LoadDistribution(k, j));
-  }
-  for (int j = 1; j <= nodes; ++j) {
-    for (int p = 1; p <= kCurvePointsStored; ++p) {
-      in.Real(s.TZDisplacement(p, j));
-      in.Real(s.TZResistance(p, j));
-    }
-  }
-  for (int p = 1; p <= kCurvePointsStored; ++p) {
-    in.Real(s.QWDisplacement[p]);
-    in.Real(s.QWResistance[p]);
-  }
+  struct Io {
+    ByteReader& in;
+    void Element(double& x) { in.Real(x); }
+    void Count(int& n, int) { in.Int(n); }
+  } io{in};
+  StoredResultsWalker<double, Io> walker(nodes, points, io);
+  WalkResultRecord(walker, r);
   return !in.Short();
 }
 
@@ -373,12 +438,6 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     dropResults(
         "The stored results do not belong to the file's design factors and were left out; "
         "review the design factors and run the analysis again.");
-  // The file keeps no record of the head load its settlement was computed
-  // for; stored results are kept only as this input's, so it is this
-  // input's, formed by the run's own rule.
-  const HeadLoads head = c.ResultsValid == 1 ? HeadLoadsOf(p) : HeadLoads{};
-  r.Settlement.HeadAxialLoad = head.axial;
-  r.Settlement.HeadDowndrag = head.downdrag;
   outcome.accepted = true;
   return outcome;
 }
@@ -399,39 +458,15 @@ std::string SerializeProjectFile(const ProjectDataSet& p, int selectedResultPlot
   out.Int(c.ResultsShown);
   if (!withResults) return out.Take();
 
-  const int nodes = o.NumIncrements + 1;
-  for (int i = 1; i <= nodes; ++i) {
-    out.Real(c.NodeStressResult[i]);
-    out.Real(c.SegmentShaftForce[i]);
-    out.Real(c.UnitShaftResult[i]);
-    out.Real(c.ShaftCapacity[i]);
-    out.Real(c.BaseCapacity[i]);
-    out.Real(c.PileWeightResult[i]);
-  }
-  out.Real(s.ShaftUltimate);
-  out.Real(s.BaseUltimate);
-  out.Real(s.ToeUnitBearing);
-  out.Real(s.TopSettlement);
-  out.Real(s.PileWeight);
-  const int points = std::clamp(s.LoadSettleNo, 0, kLoadSettlePoints);
-  out.Int(points);
-  for (int k = 1; k <= points; ++k) {
-    out.Real(s.HeadSettlement[k]);
-    out.Real(s.HeadLoad[k]);
-  }
-  for (int k = 1; k <= kLoadLevelsStored; ++k) {
-    for (int j = 1; j <= nodes; ++j) out.Real(s.LoadDistribution(k, j));
-  }
-  for (int j = 1; j <= nodes; ++j) {
-    for (int p2 = 1; p2 <= kCurvePointsStored; ++p2) {
-      out.Real(s.TZDisplacement(p2, j));
-      out.Real(s.TZResistance(p2, j));
-    }
-  }
-  for (int p2 = 1; p2 <= kCurvePointsStored; ++p2) {
-    out.Real(s.QWDisplacement[p2]);
-    out.Real(s.QWResistance[p2]);
-  }
+  struct Io {
+    ByteWriter& out;
+    void Element(double x) { out.Real(x); }
+    // Each count written is the one whose entries follow.
+    void Count(int, int points) { out.Int(points); }
+  } io{out};
+  StoredResultsWalker<const double, Io> walker(o.NumIncrements + 1,
+                                               std::clamp(s.LoadSettleNo, 0, kLoadSettlePoints), io);
+  WalkResultRecord(walker, r);
   return out.Take();
 }
 

@@ -16,7 +16,7 @@
 #include "project/core/result_data.h"
 
 constexpr int kProjectFileHeaderWidth = 256;
-constexpr int kLoadLevelsStored = 5;    // load levels of the load distribution
+constexpr int kLoadLevelsStored = kLoadLevelsOfRun;  // of the load distribution
 constexpr int kCurvePointsStored = 51;  // points of each t-z and q-w curve
 
 // The version named by the file's 256-character version text; unknown for

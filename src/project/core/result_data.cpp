@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "project/core/result_record.h"
+
 ResultDataSet gResults;
 
 HeadLoads HeadLoadsOf(const ProjectDataSet& p) {
@@ -21,59 +23,67 @@ HeadLoads HeadLoadsOf(const ProjectDataSet& p) {
   return h;
 }
 
-void DropRunResults(ResultDataSet& r) {
-  CapacityResults& c = r.Capacity;
-  for (auto* column : {&c.UnitShaftResult, &c.ShaftCapacity, &c.BaseCapacity, &c.PileWeightResult,
-                       &c.SegmentShaftForce, &c.NodeStressResult})
-    column->fill(0.0);
-  c.ResultsShown = 0;
-  c.ResultsValid = 0;
+namespace {
+
+// Sets every result to zero, as at start-up; the t-z node choice stays.
+struct ResultDropper : ResultVisitorDefaults {
+  void Real(double& x, const ResultRule&) { x = 0.0; }
   // Filled in place: the record is too large to build anew on the stack.
-  SettlementResults& s = r.Settlement;
-  s.LoadSettleNo = 0;
-  s.HeadLoad.fill(0.0);
-  s.HeadSettlement.fill(0.0);
-  s.LoadDistribution.fill(0.0);
-  s.ShaftUltimate = s.BaseUltimate = s.PileWeight = s.ToeUnitBearing = s.TopSettlement = 0.0;
-  s.HeadAxialLoad = s.HeadDowndrag = 0.0;
-  s.TZDisplacement.fill(0.0);
-  s.TZResistance.fill(0.0);
-  s.QWDisplacement.fill(0.0);
-  s.QWResistance.fill(0.0);
+  template <class A>
+  void Column(A& a, const ResultRule&) {
+    a.fill(0.0);
+  }
+  template <class A>
+  void Table(A& a, const ResultRule&) {
+    a.fill(0.0);
+  }
+  void Count(int& n, ResultSpan) { n = 0; }
+  void Flag(int& flag) { flag = 0; }
+};
+
+// The first value a run computed that is not a number. The curves are
+// built after this check, and the load distribution holds the levels a
+// run fills.
+class NonFiniteFinder : public ResultValuesVisitor<NonFiniteFinder> {
+ public:
+  NonFiniteFinder(int N, int M, int points) : N_(N), M_(M), points_(points) {}
+  int Extent(ResultSpan span) const {
+    switch (span) {
+      case ResultSpan::One:
+        return 1;
+      case ResultSpan::CapacityNodes:
+        return N_ + 1;
+      case ResultSpan::SettlementNodes:
+        return M_ + 1;
+      case ResultSpan::LoadPoints:
+        return points_;
+      case ResultSpan::LoadLevels:
+        return kLoadLevelsOfRun;
+      case ResultSpan::CurvePoints:
+        break;
+    }
+    return 0;
+  }
+  bool Takes(const ResultRule& rule) const { return found.empty() && !rule.curve; }
+  void Value(const double& v, const ResultRule& rule) {
+    if (found.empty() && !std::isfinite(v)) found = rule.name;
+  }
+
+  std::string found;
+
+ private:
+  int N_, M_, points_;
+};
+
+}  // namespace
+
+void DropRunResults(ResultDataSet& r) {
+  ResultDropper dropper;
+  WalkResultRecord(dropper, r);
 }
 
 std::string FirstNonFiniteResult(const ResultDataSet& r, int N, int M) {
-  const CapacityResults& c = r.Capacity;
-  const SettlementResults& s = r.Settlement;
-  struct Column {
-    const char* name;
-    const Arr1<double, kMaxNodes>& values;
-    int count;
-  };
-  const Column columns[] = {
-      {"effective stress", c.NodeStressResult, N + 1},
-      {"segment shaft force", c.SegmentShaftForce, N + 1},
-      {"shaft capacity", c.ShaftCapacity, N + 1},
-      {"base capacity", c.BaseCapacity, N + 1},
-      {"pile weight", c.PileWeightResult, N + 1},
-      {"unit shaft resistance", c.UnitShaftResult, M + 1},
-  };
-  for (const Column& col : columns)
-    for (int i = 1; i <= col.count && i <= kMaxNodes; ++i)
-      if (!std::isfinite(col.values[i])) return col.name;
-  const std::pair<const char*, double> singles[] = {{"ultimate shaft resistance", s.ShaftUltimate},
-                                                    {"ultimate base resistance", s.BaseUltimate},
-                                                    {"pile weight", s.PileWeight},
-                                                    {"unit base resistance", s.ToeUnitBearing},
-                                                    {"pile top settlement", s.TopSettlement}};
-  for (const auto& [name, value] : singles)
-    if (!std::isfinite(value)) return name;
-  for (int k = 1; k <= s.LoadSettleNo && k <= kLoadSettlePoints; ++k) {
-    if (!std::isfinite(s.HeadLoad[k])) return "pile head load";
-    if (!std::isfinite(s.HeadSettlement[k])) return "pile head settlement";
-  }
-  for (int level = 1; level <= 5; ++level)  // the load levels a run fills
-    for (int j = 1; j <= M + 1 && j <= kMaxNodes; ++j)
-      if (!std::isfinite(s.LoadDistribution(level, j))) return "axial load distribution";
-  return {};
+  NonFiniteFinder finder(N, M, r.Settlement.LoadSettleNo);
+  WalkResultRecord(finder, r);
+  return finder.found;
 }

@@ -7,7 +7,8 @@
 #include "project/core/project_data.h"
 
 constexpr int kLoadSettlePoints = 50;
-constexpr int kLoadLevels = 500;            // room; a run fills 5
+constexpr int kLoadLevels = 500;            // room; a run fills kLoadLevelsOfRun
+constexpr int kLoadLevelsOfRun = 5;
 constexpr int kCurvePoints = 100;           // room; a run fills 51
 constexpr int kTzNodeCapacity = kMaxNodes;  // every settlement node can be ticked
 
@@ -36,12 +37,6 @@ struct SettlementResults {
   double PileWeight = 0;
   double ToeUnitBearing = 0;
   double TopSettlement = 0;
-  // The head load TopSettlement and the load distribution were computed
-  // for: the axial load and the downdrag it carried (force), so that what
-  // is said of the settlement names the load of the run, not the input of
-  // the moment.
-  double HeadAxialLoad = 0;
-  double HeadDowndrag = 0;
   Arr2<double, kCurvePoints, kMaxNodes> TZDisplacement;  // (point, node)
   Arr2<double, kCurvePoints, kMaxNodes> TZResistance;
   Arr1<double, kCurvePoints> QWDisplacement;

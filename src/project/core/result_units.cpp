@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 
+#include "project/core/result_record.h"
 #include "project/core/units.h"
 
 namespace {
@@ -17,37 +18,6 @@ struct Factors {
 constexpr Factors kToEnglish{kStressToEnglish, kForceToEnglish, kSettlementToEnglish};
 constexpr Factors kToSI{kStressToSI, kForceToSI, kSettlementToSI};
 
-void ConvertRun(const Factors& f, const ResultExtent& extent, ResultDataSet& r) {
-  CapacityResults& cap = r.Capacity;
-  SettlementResults& set = r.Settlement;
-  const int nodes = std::clamp(extent.capacityNodes, 0, kMaxNodes);
-  for (int i = 1; i <= nodes; ++i) {
-    cap.NodeStressResult[i] *= f.stress;
-    cap.SegmentShaftForce[i] *= f.force;
-    cap.ShaftCapacity[i] *= f.force;
-    cap.BaseCapacity[i] *= f.force;
-    cap.PileWeightResult[i] *= f.force;
-  }
-  const int settlementNodes = std::clamp(extent.settlementNodes, 0, kMaxNodes);
-  for (int j = 1; j <= settlementNodes; ++j) cap.UnitShaftResult[j] *= f.stress;
-  set.ShaftUltimate *= f.force;
-  set.BaseUltimate *= f.force;
-  set.PileWeight *= f.force;
-  set.ToeUnitBearing *= f.stress;
-  set.TopSettlement *= f.settlement;
-  set.HeadAxialLoad *= f.force;
-  set.HeadDowndrag *= f.force;
-  for (int k = 1; k <= kLoadSettlePoints; ++k) {
-    set.HeadLoad[k] *= f.force;
-    set.HeadSettlement[k] *= f.settlement;
-  }
-  const int levels = std::clamp(extent.loadLevels, 0, kLoadLevels);
-  for (int level = 1; level <= levels; ++level)
-    for (int j = 1; j <= settlementNodes; ++j) set.LoadDistribution(level, j) *= f.force;
-}
-
-enum class ResultKind { Stress, Force, Settlement };
-
 double FactorOf(const Factors& f, ResultKind kind) {
   switch (kind) {
     case ResultKind::Stress:
@@ -60,43 +30,55 @@ double FactorOf(const Factors& f, ResultKind kind) {
   return f.settlement;
 }
 
+// Calls f(value, kind) for every result value within an extent, in the
+// walk's one order: the unit switch's whole arrays, or what a run has just
+// computed (its curves are built after the conversion, in their units).
+template <class F>
+class ResultValues : public ResultValuesVisitor<ResultValues<F>> {
+ public:
+  ResultValues(const ResultExtent& extent, bool curves, F& f)
+      : extent_(extent), curves_(curves), f_(f) {}
+  int Extent(ResultSpan span) const {
+    switch (span) {
+      case ResultSpan::One:
+        return 1;
+      case ResultSpan::CapacityNodes:
+        return extent_.capacityNodes;
+      case ResultSpan::SettlementNodes:
+        return extent_.settlementNodes;
+      case ResultSpan::LoadPoints:
+        return kLoadSettlePoints;
+      case ResultSpan::LoadLevels:
+        return extent_.loadLevels;
+      case ResultSpan::CurvePoints:
+        break;
+    }
+    return kCurvePoints;
+  }
+  bool Takes(const ResultRule& rule) const { return curves_ || !rule.curve; }
+  void Value(double& v, const ResultRule& rule) { f_(v, rule.kind); }
+
+ private:
+  ResultExtent extent_;
+  bool curves_;
+  F& f_;
+};
+
+template <class F>
+void ForEachResult(ResultDataSet& r, const ResultExtent& extent, bool curves, F&& f) {
+  ResultValues<F> visitor(extent, curves, f);
+  WalkResultRecord(visitor, r);
+}
+
+void ConvertRun(const Factors& f, const ResultExtent& extent, ResultDataSet& r) {
+  ForEachResult(r, extent, false, [&f](double& v, ResultKind kind) { v *= FactorOf(f, kind); });
+}
+
 // Calls f(value, kind) for every result the unit switch converts, over
 // whole arrays and always in the same order.
 template <class F>
 void ForEachStoredResult(ResultDataSet& r, F&& f) {
-  CapacityResults& cap = r.Capacity;
-  SettlementResults& set = r.Settlement;
-  for (int i = 1; i <= kMaxNodes; ++i) {
-    f(cap.NodeStressResult[i], ResultKind::Stress);
-    f(cap.SegmentShaftForce[i], ResultKind::Force);
-    f(cap.ShaftCapacity[i], ResultKind::Force);
-    f(cap.BaseCapacity[i], ResultKind::Force);
-    f(cap.PileWeightResult[i], ResultKind::Force);
-    f(cap.UnitShaftResult[i], ResultKind::Stress);
-  }
-  f(set.ShaftUltimate, ResultKind::Force);
-  f(set.BaseUltimate, ResultKind::Force);
-  f(set.PileWeight, ResultKind::Force);
-  f(set.ToeUnitBearing, ResultKind::Stress);
-  f(set.TopSettlement, ResultKind::Settlement);
-  f(set.HeadAxialLoad, ResultKind::Force);
-  f(set.HeadDowndrag, ResultKind::Force);
-  for (int k = 1; k <= kLoadSettlePoints; ++k) {
-    f(set.HeadLoad[k], ResultKind::Force);
-    f(set.HeadSettlement[k], ResultKind::Settlement);
-  }
-  for (int level = 1; level <= kLoadLevels; ++level)
-    for (int j = 1; j <= kMaxNodes; ++j) f(set.LoadDistribution(level, j), ResultKind::Force);
-  for (int j = 1; j <= kMaxNodes; ++j) {
-    for (int p = 1; p <= kCurvePoints; ++p) {
-      f(set.TZDisplacement(p, j), ResultKind::Settlement);
-      f(set.TZResistance(p, j), ResultKind::Stress);
-    }
-  }
-  for (int p = 1; p <= kCurvePoints; ++p) {
-    f(set.QWDisplacement[p], ResultKind::Settlement);
-    f(set.QWResistance[p], ResultKind::Stress);
-  }
+  ForEachResult(r, ResultExtent{}, true, f);
 }
 
 void ConvertAll(const Factors& f, ResultDataSet& r) {
