@@ -102,7 +102,9 @@ inline void UseSection(PileData& pile, int type) {
 }
 
 // Small results of N increments and `points` load-settlement points that
-// differ from field to field.
+// differ from field to field, and that belong to the new project's input
+// as a run's would (the settlement of its 2500 kN on its curve, the weight
+// of its settlement length).
 inline void FillSmallResults(ResultDataSet& r, int increments, int points) {
   CapacityResults& c = r.Capacity;
   SettlementResults& s = r.Settlement;
@@ -126,8 +128,8 @@ inline void FillSmallResults(ResultDataSet& r, int increments, int points) {
   s.PileWeight = 15.0;
   s.LoadSettleNo = points;
   for (int k = 1; k <= points; ++k) {
-    s.HeadSettlement[k] = 0.002 * k;
-    s.HeadLoad[k] = 100.0 * k;
+    s.HeadSettlement[k] = 0.008 * (k - 1);
+    s.HeadLoad[k] = 5000.0 * (k - 1);
   }
   for (int q = 1; q <= kCurvePointsStored; ++q) {
     s.QWDisplacement[q] = 0.002 * q;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analysis/core/analysis_stages.h"
+#include "analysis/core/capacity_profile.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/load_transfer_analysis.h"
 #include "project/core/project_data.h"
@@ -27,7 +28,16 @@ inline std::unique_ptr<ResultDataSet> Run(const ProjectDataSet& project) {
   r->Settlement.LoadSettleNo = kLoadSettlePoints;
   ComputeCapacityStage(*w, r->Capacity);
   SettlementStageOutcome outcome;
-  if (!ComputeSettlementStage(*w, Q, r->Capacity, r->Settlement, outcome)) return r;
+  if (Q <= 0) {
+    // A run without load settles nothing and stores no curve; the pile's
+    // weight over the settlement length is still told.
+    Arr1<double, kMaxNodes> weight;
+    PileSelfWeight(*w, w->Options.PileLNE, w->Pile.SettlementPileLength, weight);
+    r->Settlement.PileWeight = weight[w->Options.PileLNE + 1];
+    outcome.keptStatus = kStatusCompleted;
+  } else if (!ComputeSettlementStage(*w, Q, r->Capacity, r->Settlement, outcome)) {
+    return r;
+  }
   if (!si)
     ConvertRunResultsToEnglish(
         {w->Options.NumIncrements + 1, w->Options.PileLNE + 1, kLoadLevelsPerRun}, *r);

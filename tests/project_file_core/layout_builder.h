@@ -47,7 +47,10 @@ struct Fixture {
 };
 
 // Fills the stored results of N increments with values that differ from
-// field to field and from index to index.
+// field to field and from index to index, and that belong to the new
+// project's input as a run's would: the settlement of its 2500 kN on a
+// curve of 50 points that the load-transfer method could have drawn, and
+// the pile weight of its settlement length, which is its maximum length.
 inline void FillResults(ResultDataSet& r, int increments, int points) {
   CapacityResults& c = r.Capacity;
   SettlementResults& s = r.Settlement;
@@ -67,12 +70,12 @@ inline void FillResults(ResultDataSet& r, int increments, int points) {
   s.ShaftUltimate = 11;
   s.BaseUltimate = 12;
   s.ToeUnitBearing = 13;
-  s.TopSettlement = 14;
-  s.PileWeight = 15;
+  s.TopSettlement = 0.355;
+  s.PileWeight = c.PileWeightResult[increments + 1];
   s.LoadSettleNo = points;
   for (int k = 1; k <= points; ++k) {
     s.HeadSettlement[k] = 0.01 * k;
-    s.HeadLoad[k] = 100.0 * k;
+    s.HeadLoad[k] = 2.0 * k * k;
   }
   for (int p = 1; p <= 51; ++p) {
     s.QWDisplacement[p] = 0.002 * p;

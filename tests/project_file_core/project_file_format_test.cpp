@@ -111,7 +111,7 @@ TEST(ProjectFileReader, Version23RoundTripsWithAndWithoutResults) {
       EXPECT_EQ(r.results->Settlement.TZResistance(51, 41), 25.5 + 41);
       EXPECT_EQ(r.results->Settlement.HeadLoad[50], 5000.0);
       EXPECT_EQ(r.results->Settlement.QWResistance[51], 2550.0);
-      EXPECT_EQ(r.results->Settlement.TopSettlement, 14);
+      EXPECT_EQ(r.results->Settlement.TopSettlement, 0.355);
     }
     EXPECT_EQ(SerializeProjectFile(r.project, r.plot, *r.results), file);
   }

@@ -11,6 +11,7 @@
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_values_check.h"
 #include "project/core/result_record.h"
+#include "project/core/stored_results_fit.h"
 #include "project/core/value_rules.h"
 
 namespace {
@@ -186,22 +187,59 @@ StoredResultsLayout StoredResultsLayoutOf(const ResultDataSet& r, int nodes, int
   return io.layout;
 }
 
+// The number of increments whose stored results fill the rest of the file
+// exactly, each with a count of points within the arrays; 0 when none
+// does. The block grows by the same bytes with each node and each point.
+int IncrementsThatFit(const ByteReader& in, const ResultDataSet& r) {
+  const StoredResultsLayout one = StoredResultsLayoutOf(r, 1, 0);
+  const StoredResultsLayout two = StoredResultsLayoutOf(r, 2, 0);
+  const std::size_t perPoint = StoredResultsLayoutOf(r, 1, 1).size - one.size;
+  for (int n = 1; n <= kMaxIncrements; ++n) {
+    const auto more = static_cast<std::size_t>(n);
+    ByteReader probe = in;
+    int points = 0;
+    if (!probe.Skip(one.countAt + more * (two.countAt - one.countAt)) || !probe.Int(points) ||
+        points < 0 || points > kLoadSettlePoints)
+      continue;
+    const std::size_t size =
+        one.size + more * (two.size - one.size) + static_cast<std::size_t>(points) * perPoint;
+    if (size == in.Remaining()) return n;
+  }
+  return 0;
+}
+
 // Reads the stored results of N increments into `r`, but only when the
 // whole block is there; otherwise `r` is untouched and false is returned.
-// A load-settlement count beyond the arrays refuses the file (`problem`).
+// A block that is cut short, or that fills the file as the results of
+// another number of increments would, is dropped (`dropped`, with `why`
+// for the latter); a load-settlement count beyond the arrays refuses the
+// file (`problem`).
 bool ReadStoredResults(ByteReader& in, int increments, ResultDataSet& r, bool& dropped,
-                       std::string& problem) {
+                       std::string& why, std::string& problem) {
   const int nodes = increments + 1;
   // The count of load-settlement points sits after the per-node capacity
   // values and the five single values; check it and the block's length
   // before anything is taken from the block.
   ByteReader probe = in;
   int points = 0;
-  if (!probe.Skip(StoredResultsLayoutOf(r, nodes, 0).countAt) || !probe.Int(points)) {
+  const bool counted =
+      probe.Skip(StoredResultsLayoutOf(r, nodes, 0).countAt) && probe.Int(points);
+  const bool countable = counted && points >= 0 && points <= kLoadSettlePoints;
+  if (!countable || in.Remaining() != StoredResultsLayoutOf(r, nodes, points).size) {
+    const int fit = IncrementsThatFit(in, r);
+    if (fit != 0 && fit != increments) {
+      dropped = true;
+      why = "The stored results are those of " + std::to_string(fit) +
+            " increments, not of the file's " + std::to_string(increments) +
+            "; they were left out: run the analysis again to see them.";
+      return false;
+    }
+  }
+  if (!counted) {
     dropped = true;
     return false;
   }
-  if (points < 0 || points > kLoadSettlePoints) {
+  if (!countable) {
     problem = "The number of load-settlement points " + OutsideRange(points, 0, kLoadSettlePoints);
     return false;
   }
@@ -363,8 +401,8 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   outcome.version = version;
   if (c.ResultsValid == 1) {
     bool dropped = false;
-    std::string problem;
-    if (!ReadStoredResults(in, o.NumIncrements, r, dropped, problem) && !dropped) {
+    std::string why, problem;
+    if (!ReadStoredResults(in, o.NumIncrements, r, dropped, why, problem) && !dropped) {
       // Results of older versions are never used: a bad block only goes.
       if (current) return Refused(version, problem);
       dropped = true;
@@ -376,9 +414,9 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
       // loss is worth telling.
       if (current) {
         outcome.resultsDropped = true;
-        outcome.problem =
-            "The stored results are incomplete and were left out; run the analysis again to see "
-            "them.";
+        outcome.problem = !why.empty() ? why
+                                        : "The stored results are incomplete and were left out; "
+                                          "run the analysis again to see them.";
       }
     }
   }
@@ -386,7 +424,7 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   // Nothing but stored results can be shown.
   if (c.ResultsValid != 1) c.ResultsShown = 0;
   // The input stays, the stored results go, and the note says why.
-  auto dropResults = [&](const char* why) {
+  auto dropResults = [&](const std::string& why) {
     c.ResultsValid = 0;
     c.ResultsShown = 0;
     outcome.resultsDropped = true;
@@ -438,6 +476,13 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     dropResults(
         "The stored results do not belong to the file's design factors and were left out; "
         "review the design factors and run the analysis again.");
+  // Nor beside any other input than the one they were computed for: the
+  // loads, the settlement method and the pile lengths are told from the
+  // results themselves.
+  if (c.ResultsValid == 1) {
+    const std::string misfit = StoredResultsMisfit(p, r);
+    if (!misfit.empty()) dropResults(misfit);
+  }
   outcome.accepted = true;
   return outcome;
 }
