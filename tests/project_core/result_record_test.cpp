@@ -38,14 +38,14 @@ TEST(ResultRecordWalk, VisitsEveryMemberOfTheResultDataSetOnce) {
                pileWeight, toeBearing, topSettlement, tzDisplacement, tzResistance, qwDisplacement,
                qwResistance, tzCount, tzList] = settlement;
   const std::vector<Range> members = {
-      RangeOf(*r, unitShaft),        RangeOf(*r, shaftCapacity),    RangeOf(*r, baseCapacity),
-      RangeOf(*r, pileWeights),      RangeOf(*r, segmentShaft),     RangeOf(*r, nodeStress),
-      RangeOf(*r, shown),            RangeOf(*r, valid),            RangeOf(*r, points),
-      RangeOf(*r, headLoad),         RangeOf(*r, headSettlement),   RangeOf(*r, loadDistribution),
-      RangeOf(*r, shaftUltimate),    RangeOf(*r, baseUltimate),     RangeOf(*r, pileWeight),
-      RangeOf(*r, toeBearing),       RangeOf(*r, topSettlement),    RangeOf(*r, tzDisplacement),
-      RangeOf(*r, tzResistance),     RangeOf(*r, qwDisplacement),   RangeOf(*r, qwResistance),
-      RangeOf(*r, tzCount),          RangeOf(*r, tzList),
+      RangeOf(*r, unitShaft),     RangeOf(*r, shaftCapacity),  RangeOf(*r, baseCapacity),
+      RangeOf(*r, pileWeights),   RangeOf(*r, segmentShaft),   RangeOf(*r, nodeStress),
+      RangeOf(*r, shown),         RangeOf(*r, valid),          RangeOf(*r, points),
+      RangeOf(*r, headLoad),      RangeOf(*r, headSettlement), RangeOf(*r, loadDistribution),
+      RangeOf(*r, shaftUltimate), RangeOf(*r, baseUltimate),   RangeOf(*r, pileWeight),
+      RangeOf(*r, toeBearing),    RangeOf(*r, topSettlement),  RangeOf(*r, tzDisplacement),
+      RangeOf(*r, tzResistance),  RangeOf(*r, qwDisplacement), RangeOf(*r, qwResistance),
+      RangeOf(*r, tzCount),       RangeOf(*r, tzList),
   };
   const std::vector<ResultMember> visited = ResultMembersOf(*r);
   for (std::size_t k = 0; k < members.size(); ++k) {
@@ -74,8 +74,7 @@ TEST(ResultRecordWalk, DropLeavesNothingOfARunButTheCurveChoice) {
   for (const ResultMember& m : ResultMembersOf(*r)) {
     const std::string name = m.name;
     if (name.rfind("t-z node", 0) == 0) continue;
-    for (std::size_t b = 0; b < m.size; ++b)
-      ASSERT_EQ(bytes[m.offset + b], 0) << name;
+    for (std::size_t b = 0; b < m.size; ++b) ASSERT_EQ(bytes[m.offset + b], 0) << name;
   }
   EXPECT_EQ(r->Settlement.TZNodeCount, 2);
   EXPECT_EQ(r->Settlement.TZNodeList[2], 7);

@@ -138,8 +138,7 @@ TEST(StoredResultsBelong, ResultsOfAnotherInputAreLeftOutAndTheNoteSaysWhich) {
        [](ProjectDataSet& p) { p.Loads.AxialLoad = 1000.0; }, "the file's loads"},
       {"axial load 2500 to 2700", [](ProjectDataSet&) {},
        [](ProjectDataSet& p) { p.Loads.AxialLoad = 2700.0; }, "the file's loads"},
-      {"a downdrag ticked",
-       [](ProjectDataSet& p) { p.Soil.DowndragForce[1] = 400.0; },
+      {"a downdrag ticked", [](ProjectDataSet& p) { p.Soil.DowndragForce[1] = 400.0; },
        [](ProjectDataSet& p) { p.Soil.NSFFlag[1] = 1; }, "the file's loads"},
       {"a downdrag force changed",
        [](ProjectDataSet& p) {

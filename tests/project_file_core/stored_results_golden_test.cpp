@@ -51,7 +51,9 @@ const GoldenCase kCases[] = {
      }},
 };
 
-std::string Path(const char* file) { return std::string(MORVANE_TESTS_DIR) + "/project_file_core/data/" + file; }
+std::string Path(const char* file) {
+  return std::string(MORVANE_TESTS_DIR) + "/project_file_core/data/" + file;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

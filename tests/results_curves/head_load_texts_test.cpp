@@ -2,6 +2,7 @@
 // settlement: the head load it was computed for, downdrag included.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,36 @@ TEST_F(HeadLoadTexts, StoredResultsOpenNamingTheHeadLoadOfTheirRun) {
   ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
   EXPECT_EQ(StripSettlementLine(), strip);
   EXPECT_EQ(PlotLoadTitle(), title);
+}
+
+TEST_F(HeadLoadTexts, StoredResultsOfAnotherLoadOpenWithoutTheirSettlement) {
+  // Wrong: a file saved after a run at 2500 kN and then given an axial load
+  // of 1000 kN by another program opened with its results and told
+  // "... under the axial load of 1000.0 kN" beside the settlement at
+  // 2500 kN.
+  StartWithNewProject();
+  RunAnalysisAndCloseReport();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::string path = Path("Changed.WQN");
+  ASSERT_TRUE(WriteProjectFile(path));
+  std::string bytes = FileText(path);
+  const std::size_t load = bytes.find("Load");
+  ASSERT_NE(load, std::string::npos);
+  const double changed = 1000.0;
+  bytes.replace(load + 4, sizeof changed, reinterpret_cast<const char*>(&changed), sizeof changed);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+  FreshProgram();
+  ASSERT_FALSE(Start({path}).exited);
+  EXPECT_EQ(gProject.Loads.AxialLoad, 1000.0);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, kSummaryText).find("Pile top settlement"),
+            std::string::npos);
+  const auto& shown = kit::test::MessageBoxes();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().text.find("do not belong to the file's loads"), std::string::npos)
+      << shown.back().text;
 }
 
 }  // namespace

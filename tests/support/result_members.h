@@ -15,29 +15,29 @@ struct ResultMember {
 
 namespace result_members_detail {
 struct Recorder : ResultVisitorDefaults {
-    const ResultDataSet* record;
-    std::vector<ResultMember> members;
-    void Add(const char* name, const void* at, std::size_t size) {
-      const auto offset = static_cast<std::size_t>(static_cast<const char*>(at) -
-                                                   reinterpret_cast<const char*>(record));
-      members.push_back({name, offset, size});
-    }
-    void Real(const double& x, const ResultRule& rule) { Add(rule.name, &x, sizeof x); }
-    template <class A>
-    void Column(const A& a, const ResultRule& rule) {
-      Add(rule.name, &a, sizeof a);
-    }
-    template <class A>
-    void Table(const A& a, const ResultRule& rule) {
-      Add(rule.name, &a, sizeof a);
-    }
-    void Count(const int& n, ResultSpan) { Add("count", &n, sizeof n); }
-    void Flag(const int& f) { Add("flag", &f, sizeof f); }
-    template <class L>
-    void Selection(const int& n, const L& list) {
-      Add("t-z node count", &n, sizeof n);
-      Add("t-z node list", &list, sizeof list);
-    }
+  const ResultDataSet* record;
+  std::vector<ResultMember> members;
+  void Add(const char* name, const void* at, std::size_t size) {
+    const auto offset = static_cast<std::size_t>(static_cast<const char*>(at) -
+                                                 reinterpret_cast<const char*>(record));
+    members.push_back({name, offset, size});
+  }
+  void Real(const double& x, const ResultRule& rule) { Add(rule.name, &x, sizeof x); }
+  template <class A>
+  void Column(const A& a, const ResultRule& rule) {
+    Add(rule.name, &a, sizeof a);
+  }
+  template <class A>
+  void Table(const A& a, const ResultRule& rule) {
+    Add(rule.name, &a, sizeof a);
+  }
+  void Count(const int& n, ResultSpan) { Add("count", &n, sizeof n); }
+  void Flag(const int& f) { Add("flag", &f, sizeof f); }
+  template <class L>
+  void Selection(const int& n, const L& list) {
+    Add("t-z node count", &n, sizeof n);
+    Add("t-z node list", &list, sizeof list);
+  }
 };
 }  // namespace result_members_detail
 

@@ -222,8 +222,7 @@ bool ReadStoredResults(ByteReader& in, int increments, ResultDataSet& r, bool& d
   // before anything is taken from the block.
   ByteReader probe = in;
   int points = 0;
-  const bool counted =
-      probe.Skip(StoredResultsLayoutOf(r, nodes, 0).countAt) && probe.Int(points);
+  const bool counted = probe.Skip(StoredResultsLayoutOf(r, nodes, 0).countAt) && probe.Int(points);
   const bool countable = counted && points >= 0 && points <= kLoadSettlePoints;
   if (!countable || in.Remaining() != StoredResultsLayoutOf(r, nodes, points).size) {
     const int fit = IncrementsThatFit(in, r);
@@ -415,8 +414,8 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
       if (current) {
         outcome.resultsDropped = true;
         outcome.problem = !why.empty() ? why
-                                        : "The stored results are incomplete and were left out; "
-                                          "run the analysis again to see them.";
+                                       : "The stored results are incomplete and were left out; "
+                                         "run the analysis again to see them.";
       }
     }
   }
@@ -509,8 +508,8 @@ std::string SerializeProjectFile(const ProjectDataSet& p, int selectedResultPlot
     // Each count written is the one whose entries follow.
     void Count(int, int points) { out.Int(points); }
   } io{out};
-  StoredResultsWalker<const double, Io> walker(o.NumIncrements + 1,
-                                               std::clamp(s.LoadSettleNo, 0, kLoadSettlePoints), io);
+  StoredResultsWalker<const double, Io> walker(
+      o.NumIncrements + 1, std::clamp(s.LoadSettleNo, 0, kLoadSettlePoints), io);
   WalkResultRecord(walker, r);
   return out.Take();
 }
