@@ -28,25 +28,38 @@ enum class Results {
   LetGo,      // they go with the file's difference
 };
 
+bool ResultsGo(Results results) {
+  return results == Results::LetGo && gResults.Capacity.ResultsValid == 1;
+}
+
+constexpr const char* kResultsLetGo =
+    "the results of the last run can no longer be told to belong to it and are let go (run the "
+    "analysis again to see them). ";
+
+// That the check could not read the project file, why, and what becomes of
+// the project and its results.
+void SayNotRead(const std::string& path, const std::string& why, const std::string& outcome) {
+  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                   "The project file cannot be compared with the project:\r\n" + path + "\r\n\r\n" +
+                       why + "\r\nIt was not read. " + outcome,
+                   "Morvane");
+}
+
 // Something other than a file in the project file's place (a FIFO, a
 // folder, a device) is not read, since a read of it may wait for ever or
 // never end; the user is told that the project counts as changed, and,
 // each time it happens, that results which can no longer be told to belong
 // to it are let go.
 void SayNotAFile(const std::string& path, const std::string& kind, Results results) {
-  const bool resultsGo = results == Results::LetGo && gResults.Capacity.ResultsValid == 1;
+  const bool resultsGo = ResultsGo(results);
   if (ToldNotAFile() == path && !resultsGo) return;
   ToldNotAFile() = path;
-  const std::string kept =
-      resultsGo ? "The project in memory is kept and counts as changed; the results of the last "
-                  "run can no longer be told to belong to it and are let go (run the analysis "
-                  "again to see them). Save the project under another name (File > Save As)."
-                : "The project in memory is kept and counts as changed; save it under another "
-                  "name (File > Save As).";
-  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   "The project file cannot be compared with the project:\r\n" + path + "\r\n\r\n" +
-                       kind + "\r\nIt was not read. " + kept,
-                   "Morvane");
+  // New, Open and Exit ask to save it.
+  SayNotRead(path, kind,
+             resultsGo ? std::string("The project in memory is kept and counts as changed; ") +
+                             kResultsLetGo + "Save the project under another name (File > Save As)."
+                       : "The project in memory is kept and counts as changed; save it under "
+                         "another name (File > Save As).");
 }
 
 // The whole of the file at `path`; false when it cannot be opened or read.
@@ -56,8 +69,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, Results results)
   const std::string name = TrimRight(path);
   const int handle = kit::IFileOpen(name, kit::kFileRead);
   if (handle < 0) {
-    if (const std::string kind = kit::KitNotAFile(name); !kind.empty())
+    if (const std::string kind = kit::KitNotAFile(name); !kind.empty()) {
       SayNotAFile(name, kind, results);
+    } else if (ResultsGo(results)) {
+      // A file gone or locked costs nothing but the results, and only they
+      // are worth a word: the next save writes the file again.
+      SayNotRead(name, kit::KitFileExists(name) ? "It cannot be opened." : "It is missing.",
+                 std::string("The project in memory is kept; ") + kResultsLetGo +
+                     "Save the project to write its file again (File > Save).");
+    }
     return false;
   }
   if (ToldNotAFile() == name) ToldNotAFile().clear();

@@ -180,6 +180,41 @@ TEST_F(LinksAndPipes, TheEchoIsNeverWrittenOverTheProjectFile) {
             std::string::npos);
 }
 
+TEST_F(LinksAndPipes, AMissingProjectFileKeepsResultsThroughASwitchAndSaysWhenAnEditLetsThemGo) {
+  // Wrong: with the project's file deleted, a unit switch or any accepted
+  // dialog let the results go without a word. The switch keeps them; an
+  // edit, which can no longer tell whether they belong, lets them go and
+  // says so, once.
+  StartWithNewProject();
+  const std::string project = InputFileName;
+  Menu(cmd::RunAnalysis);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::size_t before = Shown();
+  ASSERT_TRUE(fs::remove(project));
+
+  Menu(cmd::EnglishUnits);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(Shown(), before);
+
+  for (int round = 1; round <= 2; ++round) {
+    Menu(cmd::AnalysisOption);
+    Press(kOptionDialog, kOptionOk);
+  }
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  ASSERT_EQ(Shown(), before + 1);
+  EXPECT_EQ(LastMessage().text,
+            "The project file cannot be compared with the project:\r\n" + project +
+                "\r\n\r\nIt is missing.\r\nIt was not read. The project in memory is kept; the "
+                "results of the last run can no longer be told to belong to it and are let go "
+                "(run the analysis again to see them). Save the project to write its file again "
+                "(File > Save).");
+  Menu(cmd::Save);
+  EXPECT_TRUE(fs::exists(project));
+  EXPECT_EQ(Shown(), before + 1);
+}
+
 // ---------------------------------------------------------------------------
 // A FIFO, a folder or a device where a project file should be.
 
