@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/command_table.h"
+#include "fixture.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/soil_layer_ids.h"
-#include "fixture.h"
 #include "loop_fixture.h"
 #include "project/core/input_difference.h"
 #include "project/core/project_file_format.h"
@@ -447,8 +447,11 @@ TEST_F(UnitSwitchLayerEdits, LayersAnEditMovesComeBackBitForBitAndTheSaveWritesT
   // layer that an edit of the list moved came back by the plain conversion
   // (15 m as 14.999999999999998 m) and the next save wrote it. The layers
   // the edit did not touch are saved as they were, wherever they now lie.
-  enum Edit { kInsert = soil_ids::kInsertButton, kDelete = soil_ids::kDeleteButton,
-              kAdd = soil_ids::kAddButton };
+  enum Edit {
+    kInsert = soil_ids::kInsertButton,
+    kDelete = soil_ids::kDeleteButton,
+    kAdd = soil_ids::kAddButton
+  };
   const struct {
     const char* what;
     std::vector<std::pair<int, Edit>> steps;  // the layer picked, the button

@@ -103,23 +103,23 @@ void UnitSwitchMemory::Convert(ProjectDataSet& project, int target) const {
   std::map<std::ptrdiff_t, double> back;
   if (units_ == from && project.Options.UnitSystem == from) {
     const std::map<std::ptrdiff_t, int> layerFields = LayerFieldsByPlace(project);
-    ForEachConvertedReal(project, [&](const double& v, const FieldRule& rule,
-                                      std::ptrdiff_t place) {
-      const RealConversion conversion = ConversionOf(rule);
-      const auto made = made_.find(place);
-      if (made != made_.end() && made->second.bits == BitsOf(v) &&
-          made->second.conversion == conversion) {
-        back.emplace(place, made->second.before);
-        return;
-      }
-      // A layer moved by an edit of the layer list since the switch.
-      const auto field = layerFields.find(place);
-      if (field == layerFields.end()) return;
-      const auto moved =
-          layerMade_.find({field->second, conversion.family, conversion.water, BitsOf(v)});
-      if (moved != layerMade_.end() && !moved->second.several)
-        back.emplace(place, moved->second.value);
-    });
+    ForEachConvertedReal(
+        project, [&](const double& v, const FieldRule& rule, std::ptrdiff_t place) {
+          const RealConversion conversion = ConversionOf(rule);
+          const auto made = made_.find(place);
+          if (made != made_.end() && made->second.bits == BitsOf(v) &&
+              made->second.conversion == conversion) {
+            back.emplace(place, made->second.before);
+            return;
+          }
+          // A layer moved by an edit of the layer list since the switch.
+          const auto field = layerFields.find(place);
+          if (field == layerFields.end()) return;
+          const auto moved =
+              layerMade_.find({field->second, conversion.family, conversion.water, BitsOf(v)});
+          if (moved != layerMade_.end() && !moved->second.several)
+            back.emplace(place, moved->second.value);
+        });
   }
   ConvertProjectUnits(project, target);
   if (back.empty()) return;

@@ -2,9 +2,9 @@
 // Whether the input in memory is still the input of its file, whichever
 // units each holds it in: the unit switch converts the project but leaves
 // what it describes as it was, so results computed for it still belong.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <compare>
 #include <map>
 #include <string>
 #include <string_view>
