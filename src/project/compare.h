@@ -5,7 +5,7 @@
 // The results belong to the input from the run that made them (the Run
 // Analysis driver sets them valid and shown) until the input changes. Every
 // edit, Save, Save As, the save before leaving a project and the unit
-// switch go through ResultsFollowInput, which compares the input with its
+// switch go through ResultsFollowInput (ResultsFollowUnitSwitch), which compares the input with its
 // file (a unit switch is no change of the input) and lets the results go
 // at the first difference; opening a file takes its results only as the
 // file states them valid and shown (ParseProjectFile). Results that no
@@ -27,8 +27,14 @@ int InputDifferenceFromFile(const std::string& path);
 // are dropped, the result commands greyed and the plain profile drawn.
 void InvalidateResults(int code);
 // Compares the input with the file at `path` and lets the results go when
-// it differs (InvalidateResults).
+// it differs (InvalidateResults). A file that cannot be read lets them go
+// too, since they can no longer be told to belong; where the reason is
+// something other than a file in its place, the message says so.
 void ResultsFollowInput(const std::string& path);
+// The same after a unit switch, which converts the results with the input:
+// an edit the comparison finds lets them go, a file that cannot be read
+// does not, since the switch itself changed nothing they describe.
+void ResultsFollowUnitSwitch(const std::string& path);
 // Change check: ResultsFollowInput on the project's file, then the main
 // view redrawn.
 void ChangeCheck();

@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "input/core/design_factors.h"
 #include "project/compare.h"
+#include "project/core/analysis_models.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
 
@@ -348,6 +349,33 @@ TEST_F(ProjectCommands, SaveAsThatCannotWriteIsNotListedAsSaved) {
   EXPECT_EQ(InputFileName, before);
   EXPECT_EQ(gProject.Info.ProjectFilePath, before);
   EXPECT_TRUE(fs::exists(before));
+}
+
+// Wrong: the reader took the older model code 125 as 200 and the change
+// check compared the file's 125 with it, so a file of the current version
+// counted as changed the moment it was opened: New, Open and Exit asked to
+// save changes nobody made.
+TEST_F(ProjectCommands, AFileHoldingAnOlderModelCodeOpensWithNothingToSave) {
+  NewProject();
+  gProject.Pile.PileType = kDrivenPile;
+  gProject.Soil.LayerType[1] = kCohesiveSoil;
+  gProject.Soil.AnalysisModel[1] = kOlderUserDrivenClay;
+  std::string path = InputFileName;
+  ASSERT_TRUE(WriteProjectFile(path));
+  FreshMainWindow();
+  ASSERT_EQ(OpenProject(0, path), 1);
+  kit::test::ProcessPending();
+  InputFileName = path;
+  ASSERT_EQ(gProject.Soil.AnalysisModel[1], kUserDrivenClay);
+  const std::size_t shown = kit::test::MessageBoxes().size();
+
+  int code = -1;
+  CompareProjectFile(InputFileName, code);
+  EXPECT_EQ(code, 0);
+  kit::test::AnswerFileDialog(std::nullopt);
+  OnMenuCommand(cmd::Open);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), shown);  // no question to save
+  EXPECT_EQ(kit::test::FileDialogs().size(), 1u);
 }
 
 }  // namespace

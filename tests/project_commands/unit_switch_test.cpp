@@ -3,11 +3,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/command_table.h"
 #include "fixture.h"
+#include "input/core/soil_layer_editing.h"
+#include "input/soil_layer_ids.h"
 #include "loop_fixture.h"
 #include "project/core/input_difference.h"
+#include "project/core/project_file_format.h"
+#include "project/core/project_record.h"
 #include "project/core/result_units.h"
 #include "project/core/units.h"
 #include "project/input_dialog_steps.h"
@@ -380,5 +386,112 @@ INSTANTIATE_TEST_SUITE_P(, UnitSwitchWithResults, ::testing::Values(kUnitsSI, kU
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(info.param == kUnitsSI ? "FromSI" : "FromEnglish");
                          });
+
+// The file's own bits of every field of layer i as the file holds it.
+class LayerBits : public RecordVisitorDefaults {
+ public:
+  template <int N>
+  void Text(const FixedText<N>& t, const FieldRule&) {
+    bits.append(t.raw());
+  }
+  void Int(int v, const FieldRule&) { Append(&v, sizeof v); }
+  void Real(double v, const FieldRule&, const double*) { Append(&v, sizeof v); }
+  std::string bits;
+
+ private:
+  void Append(const void* p, std::size_t n) { bits.append(static_cast<const char*>(p), n); }
+};
+
+// Each layer of the project a file holds, as the file holds it.
+std::vector<std::string> LayersOfFile(const std::string& bytes) {
+  auto p = std::make_unique<ProjectDataSet>();
+  auto r = std::make_unique<ResultDataSet>();
+  int plot = 1;
+  EXPECT_TRUE(ParseProjectFile(bytes, *p, plot, *r).accepted);
+  std::vector<std::string> layers;
+  for (int i = 1; i <= p->Soil.LayerNo; ++i) {
+    LayerBits b;
+    WalkOneLayer(b, std::as_const(p->Soil), i);
+    layers.push_back(b.bits);
+  }
+  return layers;
+}
+
+class UnitSwitchLayerEdits : public ProgramLoop {
+ protected:
+  static constexpr int kSoilDialog = soil_ids::kDialog;
+  static constexpr int kSoilOk = 1097;
+
+  // Layers of 10, 15 and 5 m, each with values of its own (downdrag
+  // included), saved: the file the edits below start from.
+  void StartThreeLayers() {
+    StartWithNewProject();
+    SoilLayerTable& s = gProject.Soil;
+    s.LayerNo = 3;
+    CopyLayer(s, 1, 3);
+    s.LayerName[3] = "Sand below";
+    const double thickness[3] = {10.0, 15.0, 5.0};
+    for (int i = 1; i <= 3; ++i) {
+      s.LayerThk[i] = thickness[i - 1];
+      s.LayerParams(1, i) = 17.3 + 0.7 * i;
+      s.NSFFlag[i] = i == 2 ? 0 : 1;
+      s.DowndragForce[i] = 11.1 * i;
+    }
+    RunInputDialogStep(&InputDialogSteps::showProject);
+    Menu(cmd::Save);
+  }
+};
+
+TEST_F(UnitSwitchLayerEdits, LayersAnEditMovesComeBackBitForBitAndTheSaveWritesThemSo) {
+  // Wrong: the switch remembered a value by its place in the record, so a
+  // layer that an edit of the list moved came back by the plain conversion
+  // (15 m as 14.999999999999998 m) and the next save wrote it. The layers
+  // the edit did not touch are saved as they were, wherever they now lie.
+  enum Edit {
+    kInsert = soil_ids::kInsertButton,
+    kDelete = soil_ids::kDeleteButton,
+    kAdd = soil_ids::kAddButton
+  };
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, Edit>> steps;  // the layer picked, the button
+    std::vector<int> from;  // for each layer after the edit, the one it was (0: new)
+  } cases[] = {
+      {"delete layer 1", {{1, kDelete}}, {2, 3}},
+      {"delete layer 2", {{2, kDelete}}, {1, 3}},
+      {"delete layer 3", {{3, kDelete}}, {1, 2}},
+      {"insert at layer 1", {{1, kInsert}}, {0, 1, 2, 3}},
+      {"insert at layer 3", {{3, kInsert}}, {1, 2, 0, 3}},
+      {"add below layer 3", {{3, kAdd}}, {1, 2, 3, 0}},
+      {"layer 1 moved to the bottom", {{1, kDelete}, {2, kAdd}}, {2, 3, 0}},
+      {"insert at 2, then delete layer 1", {{2, kInsert}, {1, kDelete}}, {0, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProgram();
+    StartThreeLayers();
+    const std::vector<std::string> before = LayersOfFile(FileText(InputFileName));
+    ASSERT_EQ(before.size(), 3u);
+    Menu(cmd::EnglishUnits);
+    Menu(cmd::SoilLayers);
+    for (const auto& [layer, button] : c.steps) {
+      Choose(kSoilDialog, soil_ids::kLayerList, layer);
+      Press(kSoilDialog, button);
+    }
+    Press(kSoilDialog, kSoilOk);
+    ASSERT_EQ(gProject.Soil.LayerNo, static_cast<int>(c.from.size()));
+    Menu(cmd::SIUnits);
+    Menu(cmd::Save);
+    const std::vector<std::string> after = LayersOfFile(FileText(InputFileName));
+    ASSERT_EQ(after.size(), c.from.size());
+    for (std::size_t j = 0; j < c.from.size(); ++j) {
+      if (c.from[j] == 0) continue;
+      EXPECT_EQ(after[j], before[c.from[j] - 1]) << "layer " << j + 1 << ", was " << c.from[j];
+    }
+    if (c.from[0] == 2) {
+      EXPECT_EQ(gProject.Soil.LayerThk[1], 15.0);
+    }
+  }
+}
 
 }  // namespace

@@ -19,10 +19,12 @@
 
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
+#include "input/input_ids.h"
 #include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "project/core/result_data.h"
 #include "project/project_commands.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
@@ -40,6 +42,7 @@ void Spit(const std::string& path, const std::string& bytes) {
 
 class LinksAndPipes : public ProgramTest {
  protected:
+  static constexpr int kOptionOk = 1248;
   static const kit::test::ShownMessage& LastMessage() { return kit::test::MessageBoxes().back(); }
   static std::size_t Shown() { return kit::test::MessageBoxes().size(); }
   // The project file opens and holds the project with this title.
@@ -175,6 +178,41 @@ TEST_F(LinksAndPipes, TheEchoIsNeverWrittenOverTheProjectFile) {
   }
   EXPECT_NE(Trace().find("Echo not written: " + echo + ": Its name leads to the project file"),
             std::string::npos);
+}
+
+TEST_F(LinksAndPipes, AMissingProjectFileKeepsResultsThroughASwitchAndSaysWhenAnEditLetsThemGo) {
+  // Wrong: with the project's file deleted, a unit switch or any accepted
+  // dialog let the results go without a word. The switch keeps them; an
+  // edit, which can no longer tell whether they belong, lets them go and
+  // says so, once.
+  StartWithNewProject();
+  const std::string project = InputFileName;
+  Menu(cmd::RunAnalysis);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::size_t before = Shown();
+  ASSERT_TRUE(fs::remove(project));
+
+  Menu(cmd::EnglishUnits);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(Shown(), before);
+
+  for (int round = 1; round <= 2; ++round) {
+    Menu(cmd::AnalysisOption);
+    Press(kOptionDialog, kOptionOk);
+  }
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  ASSERT_EQ(Shown(), before + 1);
+  EXPECT_EQ(LastMessage().text,
+            "The project file cannot be compared with the project:\r\n" + project +
+                "\r\n\r\nIt is missing.\r\nIt was not read. The project in memory is kept; the "
+                "results of the last run can no longer be told to belong to it and are let go "
+                "(run the analysis again to see them). Save the project to write its file again "
+                "(File > Save).");
+  Menu(cmd::Save);
+  EXPECT_TRUE(fs::exists(project));
+  EXPECT_EQ(Shown(), before + 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -414,6 +452,44 @@ TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWai
     EXPECT_FALSE(fs::is_regular_file(fs::status(project)));
     EXPECT_EQ(kit::KitNotAFile(project), GetParam().says);
   }
+}
+
+TEST_P(NotAFileInPlace, AUnitSwitchKeepsTheResultsAndAnEditThatLetsThemGoSaysSo) {
+  // Wrong: with the project's file replaced, Define > Unit said "The project
+  // in memory is kept and counts as changed" and the view lost its results,
+  // which the same switch keeps when the file is there. The switch keeps
+  // them, converted; an accepted dialog, which can no longer tell whether
+  // they belong, lets them go and says so.
+  StartWithNewProject();
+  const std::string project = Path("P.WQN");
+  kit::test::AnswerFileDialog(project);
+  Menu(cmd::SaveAs);
+  Menu(cmd::RunAnalysis);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::size_t before = Shown();
+  fs::remove(project);
+  const auto deadline = Make(project);
+
+  for (int command : {cmd::EnglishUnits, cmd::SIUnits}) {
+    Menu(command);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << command;
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 1) << command;
+  }
+  ASSERT_EQ(Shown(), before + 1);  // told once
+  EXPECT_EQ(LastMessage().text, Told(project));
+
+  Menu(cmd::AnalysisOption);
+  Press(kOptionDialog, kOptionOk);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  ASSERT_EQ(Shown(), before + 2);
+  EXPECT_EQ(LastMessage().text,
+            "The project file cannot be compared with the project:\r\n" + project + "\r\n\r\n" +
+                GetParam().says +
+                "\r\nIt was not read. The project in memory is kept and counts as changed; the "
+                "results of the last run can no longer be told to belong to it and are let go "
+                "(run the analysis again to see them). Save the project under another name "
+                "(File > Save As).");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NotAFileInPlace, ::testing::ValuesIn(kNotFiles),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "project/core/analysis_models.h"
 #include "project/core/project_file_format.h"
 #include "project_file_core/layout_builder.h"
 
@@ -126,6 +127,34 @@ TEST(CompareProjectBytes, AnOpenedFileIsUnchangedWhereItStatesAValueTwice) {
   // The kept copy is still compared.
   into.project.Pile.SecondMoment = 0.02;
   EXPECT_EQ(CompareProjectBytes(file, into.project), 39);
+}
+
+TEST(CompareProjectBytes, AFileHoldingAnOlderCodeIsUnchangedOnceOpened) {
+  // Wrong: the reader took the older model code 125 as 200 and the check
+  // compared the file's 125 with it, so a file of the current version
+  // counted as changed the moment it was opened (New, Open and Exit asked
+  // to save changes nobody made). Every code a reader takes otherwise than
+  // stored is compared as taken; a change of it still counts.
+  int mapped = 0;
+  for (int stored = -1; stored <= 1000; ++stored) {
+    if (TakenModelCode(stored) == stored) continue;
+    ++mapped;
+    SCOPED_TRACE(stored);
+    layout::Fixture f;
+    f.project.Pile.PileType = kDrivenPile;
+    f.project.Soil.LayerType[2] = kCohesiveSoil;
+    f.project.Soil.AnalysisModel[2] = stored;
+    const std::string file = SerializeProjectFile(f.project, 9, *f.results);
+    layout::Fixture into;
+    const ProjectFileReadOutcome out =
+        ParseProjectFile(file, into.project, into.selectedResultPlot, *into.results);
+    ASSERT_TRUE(out.accepted) << out.problem;
+    EXPECT_EQ(into.project.Soil.AnalysisModel[2], TakenModelCode(stored));
+    EXPECT_EQ(CompareProjectBytes(file, into.project), kCompareNoDifference);
+    into.project.Soil.AnalysisModel[2] = kApiClay;
+    EXPECT_EQ(CompareProjectBytes(file, into.project), 451);
+  }
+  EXPECT_GE(mapped, 1);
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ const char* AnalysisModelName(int code) {
 }
 
 ModelUnits ModelUnitsOf(int code) {
-  if (code == kOlderUserDrivenClay) code = kUserDrivenClay;
-  const AnalysisModel* m = FindAnalysisModel(code);
+  const AnalysisModel* m = FindAnalysisModel(TakenModelCode(code));
   return m == nullptr ? ModelUnits::None : m->units;
 }
 

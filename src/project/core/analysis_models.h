@@ -43,6 +43,11 @@ enum AnalysisModelCode {
 // produces it, but a stored layer may carry it, and the unit switch
 // converts it as that model.
 constexpr int kOlderUserDrivenClay = 125;
+// The model a stored code names, as every reader takes it: an older number
+// takes its present one.
+constexpr int TakenModelCode(int code) {
+  return code == kOlderUserDrivenClay ? kUserDrivenClay : code;
+}
 
 // What each parameter slot of a layer holds for the unit switch.
 enum class ModelUnits { None, Null, Clay, Sand, UserClay, UserSand, Rock, UserRock, Spt };

@@ -2,6 +2,7 @@
 // Whether the input in memory is still the input of its file, whichever
 // units each holds it in: the unit switch converts the project but leaves
 // what it describes as it was, so results computed for it still belong.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,11 +32,17 @@ int CompareInputBytes(std::string_view bytes, const ProjectDataSet& project);
 // last switch and the bits that switch made of it, keyed by its place in the
 // record. The next switch takes a value back where its place still holds
 // exactly those bits and still converts the same way (the same unit
-// family); every other real takes the plain conversion: one edited, one a
-// page derived anew from an edit, one whose meaning changed with its
-// layer's strength input or model. So an edit between costs the edited
-// field alone its round trip. Opening or creating a project forgets
-// everything (Forget), so that no value of another project comes back.
+// family). A layer's fields move with their layer when layers are
+// inserted, deleted or copied, so a field of a layer takes back, wherever
+// its layer now lies, what the same field of the one layer whose switched
+// value it holds had before; bits that the switch made of two different
+// values are no layer's and take the plain conversion. Every other real
+// takes the plain conversion: one edited, one a page derived anew from an
+// edit, one whose meaning changed with its layer's strength input or
+// model. So an edit between costs the edited field alone its round trip,
+// and an edit of the layer list costs the layers it did not touch nothing.
+// Opening or creating a project forgets everything (Forget), so that no
+// value of another project comes back.
 class UnitSwitchMemory {
  public:
   // Converts `project` to `target` units as ConvertProjectUnits does (and
@@ -55,8 +62,23 @@ class UnitSwitchMemory {
     std::uint64_t bits;  // of the value the switch made
     double before;       // the value it held before the switch
   };
+  // A field of a layer as the switch left it, whichever layer it is in now:
+  // its order among the reals of one layer (WalkOneLayer), how it
+  // converts, and the bits the switch made.
+  struct LayerField {
+    int field;
+    UnitFamily family;
+    bool water;
+    std::uint64_t bits;
+    auto operator<=>(const LayerField&) const = default;
+  };
+  struct Before {
+    double value;
+    bool several;  // the same bits were made of different values
+  };
   std::map<std::ptrdiff_t, Made> made_;  // by the real's place in the record
-  int units_ = 0;                        // the system the remembered switch made; 0: none
+  std::map<LayerField, Before> layerMade_;
+  int units_ = 0;  // the system the remembered switch made; 0: none
 };
 
 // Every field of the input that an edit can change, as bits in walk order:

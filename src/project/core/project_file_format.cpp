@@ -576,6 +576,7 @@ class RecordComparer : public RecordVisitorDefaults {
   void Int(int m, const FieldRule& rule) {
     int f = 0;
     if (!Check(in_.Int(f)) || rule.code == 0) return;
+    f = TakenCode(f, rule);
     Judge({static_cast<double>(f), static_cast<double>(m), 0.0, rule.code, Kind::Equal},
           rule.judgedLast);
   }

@@ -98,6 +98,14 @@ struct FieldRule {
   bool water = false;
 };
 
+// A stored integer as every reader takes it: a code that older versions
+// wrote for what this program numbers otherwise takes its present number.
+// The change check takes the file's codes so too, or a file holding an
+// older code would differ from the project read from it.
+inline int TakenCode(int stored, const FieldRule& rule) {
+  return rule.codes != nullptr && rule.codes->model ? TakenModelCode(stored) : stored;
+}
+
 // The hooks a visitor needs only when it uses them: no line grouping, no
 // reading together, every field present, nothing refused, a walk that goes
 // on past the input into the display state, and no interest in what the

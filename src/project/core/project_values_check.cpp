@@ -56,10 +56,26 @@ std::string CheckProjectValues(const ProjectDataSet& p) {
   return c.problem();
 }
 
+namespace {
+
+// Every code of the record as the readers take it (TakenCode).
+class OlderCodes : public RecordVisitorDefaults {
+ public:
+  void Header() {}
+  void Word(std::string_view) {}
+  template <int N>
+  void Text(FixedText<N>&, const FieldRule&) {}
+  void Int(int& value, const FieldRule& rule) { value = TakenCode(value, rule); }
+  void Int(const int&, const FieldRule&) {}  // the display state, never reached
+  void Real(double&, const FieldRule&, double*) {}
+  bool InputEnds() const { return false; }
+};
+
+}  // namespace
+
 void TakeOlderCodes(ProjectDataSet& p) {
-  SoilLayerTable& s = p.Soil;
-  for (int k = 1; k <= s.LayerNo && k <= kMaxLayers; ++k)
-    if (s.AnalysisModel[k] == kOlderUserDrivenClay) s.AnalysisModel[k] = kUserDrivenClay;
+  OlderCodes taker;
+  WalkProjectInput(taker, p);
 }
 
 // --- The whole project ---------------------------------------------------------

@@ -314,7 +314,7 @@ const ValueRule& IncrementRule(int layerType, int strengthInput) {
 
 const ValueRule* MethodParamRule(int model, int row) {
   if (row < 1 || row > 5) return nullptr;
-  if (model == kOlderUserDrivenClay) model = kUserDrivenClay;
+  model = TakenModelCode(model);
   for (const ModelRules& m : kModelRules)
     if (m.model == model) return m.rows[row - 1];
   return nullptr;
