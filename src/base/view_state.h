@@ -31,7 +31,8 @@ struct ViewState {
   DisplayOptionFlags DisplayOptions;
   Arr1<std::string, kRecentFiles> RecentFileList;  // full paths, not cut
   int RecentFileCount = 0;
-  Arr1<FixedText<256>, kMessageLines> MessageText;
+  // The report's lines as written, whole (a display copy, never saved).
+  Arr1<std::string, kMessageLines> MessageText;
   int MessageLineCount = 0;
   int ProfileBitmap = -1;
   int ResultsPlotBitmap = -1;

@@ -224,12 +224,17 @@ QString Bound(double x) { return QString::fromStdString(BoundText(x)); }
 // "a number". `fraction`: the user typed a number that is not whole into an
 // integer field, which its range alone would seem to admit.
 QString TakesText(const Control& c, bool integer, bool fraction) {
-  const bool low = c.hasRange && c.min > kNoLowerLimit;
-  const bool high = c.hasRange && c.max < kNoUpperLimit;
+  // An integer field limited only by what an int holds states no bound
+  // there: a count has no upper bound an engineer would name.
+  const bool low = c.hasRange && c.min > kNoLowerLimit &&
+                   !(integer && c.min <= std::numeric_limits<int>::min());
+  const bool high = c.hasRange && c.max < kNoUpperLimit &&
+                    !(integer && c.max >= std::numeric_limits<int>::max());
   const QString whole = fraction ? QStringLiteral("a whole number ") : QString();
   if (low && high) return whole + QStringLiteral("from %1 to %2").arg(Bound(c.min), Bound(c.max));
-  if (low) return whole + QStringLiteral("%1 or more").arg(Bound(c.min));
-  if (high) return whole + QStringLiteral("%1 or less").arg(Bound(c.max));
+  const QString wholeOpen = fraction ? QStringLiteral("a whole number, ") : QString();
+  if (low) return wholeOpen + QStringLiteral("%1 or more").arg(Bound(c.min));
+  if (high) return wholeOpen + QStringLiteral("%1 or less").arg(Bound(c.max));
   return integer ? QStringLiteral("a whole number") : QStringLiteral("a number");
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kSummaryStripWindow = 4;
 constexpr int kSummaryText = 1224;
-constexpr std::size_t kSummaryLength = 512;
 
 // A number as the strip shows it: "(F10.1)", blanks removed; a value too
 // large for the field in the exponent form.
@@ -100,7 +99,6 @@ std::string ResultsSummaryText() {
             F101(head.axial) + "  " + force;
     if (head.downdrag != 0.0) text += " and the downdrag of " + F101(head.downdrag) + "  " + force;
   }
-  if (text.size() > kSummaryLength) text.resize(kSummaryLength);
   return text;
 }
 

@@ -341,12 +341,10 @@ const RemedyCase kRemedies[] = {
      kValueOutsideRange, "the Project Input pane"},
     {"factored load", [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = 2.0e5; },
      kValueOutsideRange,
-     "the Australian Standard - AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS "
-     "2159 - 2009)"},
+     "the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009)"},
     {"design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 5.0; },
      kDesignFactorOutsideRule,
-     "the Australian Standard - AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS "
-     "2159 - 2009)"},
+     "the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009)"},
 };
 
 TEST(InputCheckRemedy, EveryValueNamedIsSentWhereItIsEdited) {
@@ -369,7 +367,7 @@ TEST(InputCheckRemedy, EveryValueNamedIsSentWhereItIsEdited) {
   ASSERT_EQ(CheckAnalysisInput(*p), kDesignFactorOutsideRule);
   EXPECT_EQ(InputCheckRemedy(kDesignFactorOutsideRule, *p),
             "The annex sets its own factors: choose another design code, then Eurocode 7 - UK "
-            "(DA1) again (Define > Pile Capacity Design Code).");
+            "Annex (DA1) again (Define > Pile Capacity Design Code).");
   // A refusal that names no value keeps the code's own solution.
   EXPECT_EQ(InputCheckRemedy(kDryLayerBelowWet, *p), InputCheckSolution(kDryLayerBelowWet));
 }

@@ -90,7 +90,7 @@ const OrderCase kOrderCases[] = {
        SptSand(p, 15.7);
      },
      kValueOutsideRange,
-     "The SPT-N value of layer 1 is 15.7; it must be a whole number from 0 to 2147483647."},
+     "The SPT-N value of layer 1 is 15.7; it must be a whole number, 0 or more."},
     {"a blow count that is not whole after the pile modulus",
      [](ProjectDataSet& p) {
        SptSand(p, 15.7);
@@ -100,8 +100,7 @@ const OrderCase kOrderCases[] = {
      "The elastic modulus of the pile material is 1e+16; it must be 0.0001 to 1000000000 (kPa)."},
     {"a blow count just off a whole number",
      [](ProjectDataSet& p) { SptSand(p, 15.000000000000002); }, kValueOutsideRange,
-     "The SPT-N value of layer 1 is 15.000000000000002; it must be a whole number from 0 to "
-     "2147483647."},
+     "The SPT-N value of layer 1 is 15.000000000000002; it must be a whole number, 0 or more."},
 };
 
 TEST(NamedInRecordOrder, OpeningAndRunNameTheSameValue) {

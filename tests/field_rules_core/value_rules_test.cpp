@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/core/input_check.h"
+#include "base/core/shown_bound.h"
 #include "input/core/design_factors.h"
 #include "input/core/section_rules.h"
 #include "project/core/analysis_models.h"
@@ -390,6 +391,9 @@ namespace {
 
 // The two figures "lo to hi (unit)" of a range text.
 std::pair<std::string, std::string> FiguresOf(const std::string& rangeText) {
+  // A count open above ("0 or more") writes no upper figure.
+  const std::size_t more = rangeText.find(" or more");
+  if (more != std::string::npos) return {rangeText.substr(0, more), ""};
   const std::size_t to = rangeText.find(" to ");
   std::size_t end = rangeText.find(' ', to + 4);
   if (end == std::string::npos) end = rangeText.size();
@@ -403,7 +407,8 @@ TEST(ValueRules, EveryBoundARangeTextWritesIsTakenAsTheBoundItself) {
     for (const int units : {kUnitsSI, kUnitsEnglish}) {
       SCOPED_TRACE(std::string(r.name) + " " + RangeText(r, units));
       const ValueRange exact = RuleRange(r, units);
-      const auto [lo, hi] = FiguresOf(RangeText(r, units));
+      const auto [lo, upper] = FiguresOf(RangeText(r, units));
+      const std::string hi = upper.empty() ? BoundText(exact.hi) : upper;
       const double takenLo = TakenForRule(r, std::stod(lo), units);
       const double takenHi = TakenForRule(r, std::stod(hi), units);
       // A figure that lies just outside is the bound; one that rounded
@@ -497,6 +502,33 @@ TEST(ValueRules, NoDesignFactorLiftsTheDesignResistanceAboveTheUltimate) {
   EXPECT_EQ(RangeText(*DesignFactorRule(kWorkingLoad, 1), kUnitsSI), "1 to 100");
   EXPECT_EQ(RangeText(*DesignFactorRule(kAs2159, 1), kUnitsSI), "0 to 1");
   EXPECT_EQ(RangeText(*ModelFactorRule(kEc7UkAnnex), kUnitsSI), "1 to 100");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValueRules, ABlowCountsRuleReadsAsAnEngineerStatesIt) {
+  // Wrong: the blow count's rule read "a whole number from 0 to
+  // 2147483647", the largest int rather than anything about the ground; a
+  // count's rule states its lower bound alone, in both unit systems.
+  for (int units : {kUnitsSI, kUnitsEnglish}) {
+    SCOPED_TRACE(units);
+    EXPECT_EQ(RangeText(kSptCountRule, units), "0 or more");
+    EXPECT_EQ(OutsideRuleSentence(kSptCountRule, 15.7, units, " of layer 2"),
+              "The SPT-N value of layer 2 is 15.7; it must be a whole number, 0 or more.");
+    EXPECT_EQ(OutsideRuleSentence(kSptCountRule, -1.0, units),
+              "The SPT-N value is -1; it must be a whole number, 0 or more.");
+  }
+  // A count bounded on both sides names both, and a rule of reals is as
+  // before.
+  constexpr ValueRule kCount{"number of increments", UnitFamily::None, 1.0, 300.0, true};
+  EXPECT_EQ(OutsideRuleSentence(kCount, 301.0, kUnitsSI),
+            "The number of increments is 301; it must be a whole number from 1 to 300.");
+  EXPECT_EQ(RangeText(kMaxPileLengthRule, kUnitsSI), "0 to 5000 (m)");
+  // What opens is unchanged: the largest count a field holds keeps the rule.
+  EXPECT_TRUE(WithinRule(kSptCountRule, 2147483647.0, kUnitsSI));
+  EXPECT_FALSE(WithinRule(kSptCountRule, -1.0, kUnitsSI));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class OutOfRule : public SoilDialogTest {
     kit::test::PressButton(kAnalyzeDialog, kAnalyzeCloseButton);
     Continue();
   }
-  static std::string Remedy() { return gView.MessageText[2].str(); }
+  static std::string Remedy() { return gView.MessageText[2]; }
 };
 
 struct ProposedCase {

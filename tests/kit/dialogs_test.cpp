@@ -321,6 +321,37 @@ TEST_F(DialogTest, AnIntegerFieldLeftAsFilledGivesBackExactlyWhatItWasFilledWith
       << test::MessageBoxes()[1].text;
 }
 
+TEST_F(DialogTest, ACountLimitedOnlyByWhatAnIntHoldsStatesNoSuchBound) {
+  // Wrong: a blow count's refusal read "must be from 0 to 2147483647", a
+  // machine's limit no engineer would name; a count open on one side says
+  // "0 or more", and a number that is not whole says so too.
+  struct Case {
+    int min, max;
+    const char* typed;
+    const char* takes;
+  } const cases[] = {
+      {0, 2147483647, "-3", "must be 0 or more.\r\n"},
+      {0, 2147483647, "15.5", "must be a whole number, 0 or more.\r\n"},
+      {2, 2147483647, "1", "must be 2 or more.\r\n"},
+      {-2147483647 - 1, 5, "7", "must be 5 or less.\r\n"},
+      {0, 100, "15.5", "must be a whole number from 0 to 100.\r\n"},
+  };
+  std::size_t shown = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WDialogRangeInteger(kInteger, c.min, c.max);
+    WDialogPutInteger(kInteger, 40);
+    test::TypeField(kDialog, kInteger, c.typed);
+    double kept = 0;
+    EXPECT_TRUE(WDialogGetInteger(kInteger, kept));
+    EXPECT_EQ(kept, 40.0);
+    ASSERT_EQ(test::MessageBoxes().size(), ++shown);
+    const std::string text = test::MessageBoxes().back().text;
+    EXPECT_NE(text.find(c.takes), std::string::npos) << text;
+    EXPECT_EQ(text.find("214748364"), std::string::npos) << text;
+  }
+}
+
 TEST_F(DialogTest, ProgramFillsRaiseNoEventsUserChangesRaiseOne) {
   // Fails when filling a dialog looks to the program like the user changing
   // it (the field-change handler would then undo the fill), or a user's

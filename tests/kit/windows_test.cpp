@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, MenuAndToolBarAreBuiltAsTheResourcesSay) {
   EXPECT_EQ(test::ToolBarTooltip(40122), "New File");
   EXPECT_EQ(test::MenuText(40001), "E&xit");
   EXPECT_EQ(test::MenuText(40012), "Empty");
-  EXPECT_EQ(test::MenuText(40055), "AS 2159 - 2009");
+  EXPECT_EQ(test::MenuText(40055), "AS 2159-2009");
   for (int ticked : {40047, 40059, 40055}) EXPECT_EQ(test::MenuState(ticked, 2), 1) << ticked;
   for (int clear : {40048, 40049, 40026}) EXPECT_EQ(test::MenuState(clear, 2), 0) << clear;
   EXPECT_EQ(test::MenuState(99999, 1), -1);

@@ -91,7 +91,7 @@ TEST_F(LateralRun, StartAnalysisRunsThePileAndReportsSuccess) {
   EXPECT_NEAR(gLateralSteps.LateralStepLoadFactor[gLateralSteps.LateralStepCount], 1, 1e-9);
   // The saved axial results get nothing undefined from the lateral run.
   EXPECT_EQ(gResults.Capacity.NodeStressResult, savedStress);
-  EXPECT_EQ(gView.MessageText[1].str(),
+  EXPECT_EQ(gView.MessageText[1],
             "Lateral force analysis is successfully completed within the specified tolerance.");
   // Every node of the pass is traced with its loads, and every step.
   const std::string trace = Trace();
@@ -419,15 +419,15 @@ TEST_F(LateralRun, OutcomeLinesFollowTheMessageTable) {
   EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kAnalyzeReportText),
             "Pile deflection is larger than the specified allowable deflection.\n"
             "This may be caused by pile overloading or errors in the input file.");
-  EXPECT_EQ(gView.MessageText[1].str(), "kept");
-  EXPECT_EQ(gView.MessageText[4].str(),
+  EXPECT_EQ(gView.MessageText[1], "kept");
+  EXPECT_EQ(gView.MessageText[4],
             "Pile deflection is larger than the specified allowable deflection.");
-  EXPECT_EQ(gView.MessageText[5].str(),
+  EXPECT_EQ(gView.MessageText[5],
             "This may be caused by pile overloading or errors in the input file.");
   EXPECT_EQ(gView.MessageLineCount, 3);
   gView.MessageLineCount = kMessageLines - 1;
   ShowLateralAnalysisOutcome(kLateralComplete, kLateralCheckPassed);
-  EXPECT_EQ(gView.MessageText[kMessageLines].str(), "");
+  EXPECT_EQ(gView.MessageText[kMessageLines], "");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kSptCount = soil_ids::kSptCount;
 constexpr int kSoilOk = 1097;
 constexpr int kSoilApply = soil_ids::kApplyButton;
 constexpr const char* kNamed =
-    "The SPT-N value of layer 1 is 15.7; it must be a whole number from 0 to 2147483647.";
+    "The SPT-N value of layer 1 is 15.7; it must be a whole number, 0 or more.";
 
 class BlowCount : public ProgramLoop {
  protected:
@@ -72,7 +72,7 @@ TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyO
     Press(kSoilDialog, button);
     EXPECT_TRUE(kit::test::DialogVisible(kSoilDialog));
     ASSERT_EQ(kit::test::MessageBoxes().size(), ++messages);
-    EXPECT_NE(LastMessage().find("must be a whole number from 0 to 2147483647"),
+    EXPECT_NE(LastMessage().find("must be a whole number, 0 or more"),
               std::string::npos)
         << LastMessage();
     EXPECT_NE(LastMessage().find("15.7"), std::string::npos) << LastMessage();
@@ -85,7 +85,7 @@ TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyO
   // Typed, the count must be whole; 16 is taken, shown and run.
   Type(kBasicPage, kSptCount, "15.5");
   Press(kSoilDialog, kSoilOk);
-  EXPECT_NE(LastMessage().find("must be a whole number from 0 to 2147483647"), std::string::npos)
+  EXPECT_NE(LastMessage().find("must be a whole number, 0 or more"), std::string::npos)
       << LastMessage();
   EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 15.7);
   Type(kBasicPage, kSptCount, "16");

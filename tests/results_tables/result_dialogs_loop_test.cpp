@@ -22,6 +22,7 @@
 #include "kit/format.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
+#include "project/core/design_code_texts.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
@@ -83,7 +84,7 @@ TEST_F(ResultDialogsLoop, AnalysisResultsOpensOnQuantityOneAndReplotsTheChosenQu
   ASSERT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
   ASSERT_EQ(gProject.Design.DesignCode, kAs2159);
   EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog),
-            "Analysis Results - Limit State Design - AS 2159");
+            "Analysis Results - AS 2159-2009");
   const auto entries = kit::test::FieldEntries(kResultsPlotPage, kQuantityCombo);
   ASSERT_EQ(entries.size(), 11u);
   EXPECT_EQ(entries[0], "1    Ultimate Unit Shaft Resistance - fs");
@@ -144,30 +145,51 @@ TEST_F(ResultDialogsLoop, AnalysisResultsOpensOnQuantityOneAndReplotsTheChosenQu
   EXPECT_FALSE(kit::test::DialogVisible(kAnalysisResultsDialog));
 }
 
-TEST_F(ResultDialogsLoop, AashtoIsSpelledRightWhereverTheUserReadsIt) {
-  // Wrong: "ASSHTO" in the menu, the code's dialog title, the profile's
-  // pile block, the plot titles and the Analysis Results caption.
+TEST_F(ResultDialogsLoop, EveryDesignCodeIsNamedOneWayWhereverTheUserReadsIt) {
+  // Wrong: AS 2159 read "AS 2159 - 2009" in the menu, "Australian Standard
+  // - AS 2159-2009" on its dialog and "(AUS - 2159)" under the plots (and
+  // AASHTO "ASSHTO"); every code must read as the one table of names has
+  // it in the menu, on its dialog, in the profile's pile block, in the
+  // Analysis Results caption and in the capacity plots' titles and legend.
+  const char* olderForms[] = {"ASSHTO", "AUS", "2159 - 2009", "Australian Standard",
+                              "Working Load Approach", "Working Load Design Method",
+                              "UK (DA1)", "Eurocode 7 (", "(Others)", "Singapore Annex",
+                              "Malaysia Annex", "Limit State Design"};
   StartWithNewProject();
-  EXPECT_EQ(kit::test::MenuText(cmd::Aashto), "AASHTO");
-  Menu(cmd::Aashto);
-  ASSERT_TRUE(kit::test::DialogVisible(kAashtoDialog));
-  EXPECT_EQ(kit::test::DialogTitle(kAashtoDialog), "Limit State Design - AASHTO");
-  Press(kAashtoDialog, DesignCodeFormOf(kAashto)->okButton);
-  ASSERT_EQ(gProject.Design.DesignCode, kAashto);
-  std::string labels, values;
-  PileSectionBlock(gProject, labels, values);
-  EXPECT_NE(values.find("\rLimit State Design - AASHTO"), std::string::npos) << values;
-  RunAnalysisAndCloseReport();
-  Menu(cmd::AnalysisResults);
-  ASSERT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
-  EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog),
-            "Analysis Results - Limit State Design - AASHTO");
-  bool named = false;
-  for (const std::string& t : kit::test::BitmapTexts(gView.ResultsPlotBitmap)) {
-    EXPECT_EQ(t.find("ASSHTO"), std::string::npos) << t;
-    named = named || t.find("(AASHTO)") != std::string::npos;
+  for (int code = kWorkingLoad; code <= kEc7Malaysia; ++code) {
+    const std::string name = DesignCodeName(code);
+    SCOPED_TRACE(name);
+    const DesignCodeForm* form = DesignCodeFormOf(code);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(kit::test::MenuText(form->command), name);
+    Menu(form->command);
+    ASSERT_TRUE(kit::test::DialogVisible(form->dialog));
+    EXPECT_EQ(kit::test::DialogTitle(form->dialog), name);
+    Press(form->dialog, form->okButton);
+    ASSERT_EQ(gProject.Design.DesignCode, code);
+    std::string labels, values;
+    PileSectionBlock(gProject, labels, values);
+    EXPECT_EQ(values.substr(values.rfind('\r') + 1), name) << values;
+    RunAnalysisAndCloseReport();
+    Menu(cmd::AnalysisResults);
+    ASSERT_TRUE(kit::test::DialogVisible(kAnalysisResultsDialog));
+    EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog), "Analysis Results - " + name);
+    // Quantity 2 has one curve, which the legend names with the code; the
+    // title may take two lines, which read on from one to the other.
+    Choose(kResultsPlotPage, kQuantityCombo, 2);
+    std::string drawn;
+    for (const std::string& t : kit::test::BitmapTexts(gView.ResultsPlotBitmap)) drawn += t + " ";
+    for (std::size_t at = drawn.find("  "); at != std::string::npos; at = drawn.find("  "))
+      drawn.erase(at, 1);
+    std::size_t named = 0;
+    for (std::size_t at = drawn.find("(" + name + ")"); at != std::string::npos;
+         at = drawn.find("(" + name + ")", at + 1))
+      ++named;
+    EXPECT_GE(named, 2u) << drawn;
+    for (const char* older : olderForms) EXPECT_EQ(drawn.find(older), std::string::npos) << drawn;
+    kit::test::PressButton(kAnalysisResultsDialog, 2);
+    ASSERT_FALSE(Continue().exited);
   }
-  EXPECT_TRUE(named);
 }
 
 TEST_F(ResultDialogsLoop, ResultsTableHasOneRowPerPileLengthWithTheCodesColumns) {
@@ -354,7 +376,7 @@ TEST_F(ResultDialogsLoop, ResultDialogsWithoutUsableResultsStillOpen) {
     EXPECT_EQ(kit::test::GridRowCount(kResultsTablePage, kResultsGrid), rows);
     EXPECT_EQ(Trim(kit::test::GridCellText(kResultsTablePage, kResultsGrid, 1, 1)), "0.000");
     EXPECT_EQ(kit::test::DialogTitle(kAnalysisResultsDialog),
-              "Analysis Results - Working Load Design Method");
+              "Analysis Results - Working Load Design Approach");
     // No value of an earlier project stays in the summary.
     const std::string max = kit::test::FieldText(kAnalysisResultsDialog, kMaxField);
     EXPECT_TRUE(max.empty() || max == "0.0") << max;

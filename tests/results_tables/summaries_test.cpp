@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/view_state.h"
+#include "input/core/design_factors.h"
 #include "project/core/project_data.h"
 #include "results/analysis_results_dialog.h"
 #include "results/core/input_summary_texts.h"
+#include "views/core/design_resistances.h"
 
 namespace {
 
@@ -85,6 +88,37 @@ TEST(PileSummary, EachSectionShowsOnlyItsOwnDimensions) {
     } else {
       EXPECT_EQ(values[11], "0.125");
       EXPECT_EQ(values[12], "2.500");
+    }
+  }
+}
+
+TEST(PileSummary, EveryLabelAndValuePassesItsCellWhole) {
+  // Wrong: the pile summary's cells keep 100 characters; a label or a value
+  // longer than that (the widest numbers, English labels, the longest
+  // section and pile-type names) would lose its end.
+  for (int units : {kUnitsSI, kUnitsEnglish}) {
+    PileSummaryTexts labels;
+    PileSummaryLabels(units, labels);
+    for (int row = 1; row <= kPileSummaryRows; ++row)
+      EXPECT_EQ(SummaryCell(labels[row]), labels[row]) << units;
+  }
+  for (int pileType : {kDrivenPile, kBoredPile}) {
+    for (int section = kCircular; section <= kUserDefinedSection; ++section) {
+      PileData pile;
+      pile.PileType = pileType;
+      pile.SectionType = section;
+      for (int k = 1; k <= 4; ++k) pile.SectionDim[k] = -1.0e300;
+      pile.SecondMoment = pile.SettlementPileLength = pile.GroundSurfaceLevel = -1.0e300;
+      pile.PilePerimeter = pile.ToeArea = pile.DBGS = -1.0e300;
+      AnalysisOptions options;
+      options.PileModulus = options.PL = options.InternalShaftFactor = -1.0e300;
+      PileSummaryTexts values;
+      FormatPileSummaryColumn(pile, options, values);
+      for (int row = 1; row <= kPileSummaryRows; ++row) {
+        SCOPED_TRACE(std::to_string(section) + " row " + std::to_string(row));
+        EXPECT_EQ(SummaryCell(values[row]), values[row]);
+        EXPECT_EQ(values[row].find('*'), std::string::npos) << values[row];
+      }
     }
   }
 }
@@ -389,15 +423,42 @@ TEST(ResultQuantityList, EntriesCarryTheirNumberAndTheCodesTitle) {
   EXPECT_TRUE(ResultQuantityEntries(0).empty());
 }
 
+TEST(ResultQuantityList, EveryQuantityTitleIsKeptAndListedWhole) {
+  // Wrong: a quantity's title lost its end in the view state's 128-character
+  // plot title or in the 128-character entry of the results combo, so that
+  // a plot or the list named a quantity only in part. Every title of every
+  // code, from both tables, must pass both whole.
+  for (int code = kWorkingLoad; code <= kEc7Malaysia; ++code) {
+    const std::vector<std::string> entries = ResultQuantityEntries(code);
+    const std::vector<std::string> options = ResultPlotTitles(code);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(DesignQuantityCount(code)));
+    ASSERT_EQ(options.size(), entries.size());
+    for (int k = 1; k <= DesignQuantityCount(code); ++k) {
+      SCOPED_TRACE(std::to_string(code) + " quantity " + std::to_string(k));
+      for (const std::string& title :
+           {DesignQuantityTitle(code, k, TitleTable::DisplayOptions),
+            DesignQuantityTitle(code, k, TitleTable::ResultsView), options[k - 1]}) {
+        ViewState view;
+        view.PlotTitle[k] = title;
+        EXPECT_EQ(view.PlotTitle[k].str(), title);
+      }
+      const std::string& entry = entries[k - 1];
+      const std::string title = DesignQuantityTitle(code, k);
+      ASSERT_GE(entry.size(), title.size());
+      EXPECT_EQ(entry.substr(entry.size() - title.size()), title) << entry;
+    }
+  }
+}
+
 TEST(ResultQuantityList, CaptionNamesTheDesignCode) {
   // The caption is where the engineer reads which code the numbers follow.
-  const char* captions[] = {"Analysis Results - Working Load Design Method",
-                            "Analysis Results - Limit State Design - AASHTO",
-                            "Analysis Results - Limit State Design - Eurocode 7 (DA1)",
-                            "Analysis Results - Limit State Design - Eurocode 7 (Others)",
-                            "Analysis Results - Limit State Design - AS 2159",
-                            "Analysis Results - Limit State Design - Eurocode 7 Singapore Annex",
-                            "Analysis Results - Limit State Design - Eurocode 7 Malaysia Annex"};
+  const char* captions[] = {"Analysis Results - Working Load Design Approach",
+                            "Analysis Results - AASHTO",
+                            "Analysis Results - Eurocode 7 - UK Annex (DA1)",
+                            "Analysis Results - Eurocode 7 - Others",
+                            "Analysis Results - AS 2159-2009",
+                            "Analysis Results - Eurocode 7 - Singapore National Annex",
+                            "Analysis Results - Eurocode 7 - Malaysia National Annex"};
   for (int code = 1; code <= 7; ++code) EXPECT_EQ(AnalysisResultsCaption(code), captions[code - 1]);
 }
 

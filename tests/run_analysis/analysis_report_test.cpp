@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/core/input_check.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
+#include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "support/program_fixture.h"
 
@@ -82,10 +85,43 @@ TEST_F(AnalysisReport, OutcomeNamesTheFailedConditionElseTheRunStatus) {
     EXPECT_EQ(gView.ActiveDialogState, 50);
     // The two lines are kept for the report's copy and print.
     const std::string shown = c.shown;
-    EXPECT_EQ(gView.MessageText[1].str(), shown.substr(0, shown.find('\n')));
-    EXPECT_EQ(gView.MessageText[2].str(), shown.substr(shown.find('\n') + 1));
+    EXPECT_EQ(gView.MessageText[1], shown.substr(0, shown.find('\n')));
+    EXPECT_EQ(gView.MessageText[2], shown.substr(shown.find('\n') + 1));
   }
   EXPECT_EQ(kit::test::DialogTitle(kAnalyzeDialog), "Analyze");
+}
+
+TEST_F(AnalysisReport, ARefusalIsKeptAndShownWhole) {
+  // Wrong: the report's lines were kept in texts of 256 characters, so that
+  // a refusal naming a value, its rule and where to mend it lost its end.
+  // The refusals with the widest numbers of a real project, and a line
+  // longer than any of them, pass whole.
+  ApplyNewProjectDefaults(gProject, "01/01/2026");
+  gProject.Options.UnitSystem = kUnitsEnglish;
+  gProject.Soil.LayerParams(1, 1) = -1.2345678901234567e300;
+  gProject.Design.ResistanceFactor[1] = -1.2345678901234567e300;
+  std::vector<std::pair<std::string, std::string>> refusals;
+  for (int round = 0; round < 2; ++round) {
+    const int code = CheckAnalysisInput(gProject);
+    ASSERT_NE(code, 0);
+    refusals.emplace_back(RefusedValueSentence(code, gProject), InputCheckRemedy(code, gProject));
+    ASSERT_FALSE(refusals.back().first.empty());
+    gProject.Design.ResistanceFactor[1] = 0.5;
+  }
+  std::string longest;
+  for (const auto& r : refusals) longest += r.first + " ";
+  refusals.emplace_back(longest + longest, refusals.front().second);
+  for (const auto& [named, remedy] : refusals) {
+    SCOPED_TRACE(named);
+    ShowAnalysisOutcome(kValueOutsideRange, kStatusNotCompleted, {}, named, remedy);
+    const AnalysisReportLines lines =
+        AnalysisOutcomeLines(kValueOutsideRange, kStatusNotCompleted, {}, named, remedy);
+    EXPECT_EQ(lines.line2, "Solution:\t" + named + " " + remedy);
+    EXPECT_EQ(gView.MessageText[1], lines.line1);
+    EXPECT_EQ(gView.MessageText[2], lines.line2);
+    EXPECT_EQ(kit::test::FieldText(kAnalyzeDialog, kText), lines.line1 + "\n" + lines.line2);
+  }
+  EXPECT_GT(refusals.back().first.size(), 256u);
 }
 
 TEST_F(AnalysisReport, OutcomeLeavesTheProgressBarWhereTheRunLeftIt) {

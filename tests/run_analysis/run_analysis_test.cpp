@@ -163,12 +163,12 @@ const RefusedCase kRefused[] = {
      kPileElementsOutOfRange},
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorOutsideRule, "The resistance factor 1 is -0.5; it must be 0 to 1.",
-     "Correct it in the Australian Standard - AS 2159-2009 dialog (Define > Pile Capacity Design "
-     "Code > AS 2159 - 2009), which shows the field's range."},
+     "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009), "
+     "which shows the field's range."},
     {"AS 2159 phi_gc 5", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 5.0; },
      kDesignFactorOutsideRule, "The resistance factor 1 is 5; it must be 0 to 1.",
-     "Correct it in the Australian Standard - AS 2159-2009 dialog (Define > Pile Capacity Design "
-     "Code > AS 2159 - 2009), which shows the field's range."},
+     "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009), "
+     "which shows the field's range."},
     {"working load factor of safety 0.5",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
+#include "input/core/design_code_ids.h"
+#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "project/project_ids.h"
 #include "support/program_fixture.h"
 #include "views/views_ids.h"
 
@@ -114,19 +121,55 @@ TEST_F(SummaryStrip, UkAnnexShowsBothCombinationsInsteadOfTheSmallerOf) {
             "of 25.0  m");
 }
 
-TEST_F(SummaryStrip, ValueTooLargeShowsInTheExponentFormAndLongTextIsCutAt512) {
+TEST_F(SummaryStrip, ValueTooLargeShowsInTheExponentForm) {
   // An oversized value must show in the exponent form, never as a wrong
-  // number nor as a row of asterisks; the text must never run past the
-  // strip's 512 characters.
+  // number nor as a row of asterisks.
   Factors(kAs2159, 0.0, {0.5, 0.5, 0.5});
   gResults.Capacity.ShaftCapacity[101] = 1e12;
   const std::string text = ResultsSummaryText();
   EXPECT_NE(text.find("=  5.0000E+11  kN"), std::string::npos) << text;
+}
 
-  Factors(kEc7UkAnnex, 1e-9, {1.0, 1.3, 1.0, 1.0, 1.3, 1.6, 1.3, 1.3});
+TEST_F(SummaryStrip, TheLongestTextReachesTheStripWhole) {
+  // Wrong: the strip cut its text at 512 characters (or its control at its
+  // own length), so that the UK annex's four lines and a settlement under a
+  // downdrag lost their end: "... and the downdrag of 300.0  k". The
+  // longest text is the UK annex's in English units with the widest numbers
+  // every value can take, negative ones included.
+  Factors(kEc7UkAnnex, 1.0, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
   gProject.Options.UnitSystem = kUnitsEnglish;
-  gProject.Options.PL = 123456.7;
-  EXPECT_LE(ResultsSummaryText().size(), 512u);
+  constexpr double kWidest = -1.0e300;
+  gProject.Options.PL = kWidest;
+  gProject.Pile.SettlementPileLength = kWidest;
+  gResults.Capacity.ShaftCapacity[101] = kWidest;
+  gResults.Capacity.BaseCapacity[101] = 0.0;
+  gResults.Settlement.TopSettlement = kWidest;
+  // The head loads as the project states them and as the run handed them on.
+  gProject.Loads.AxialLoad = kWidest;
+  gProject.Soil.NSFFlag[1] = 1;
+  gProject.Soil.DowndragForce[1] = kWidest;
+  gResults.Settlement.HeadAxialLoad = kWidest;
+  gResults.Settlement.HeadDowndrag = kWidest;
+  const std::string n = "-1.000+300";
+  const std::string capacity = "  tons  for the maximum pile length of " + n + "  ft";
+  const std::string whole = "Total Design Resistance for DA1-C1 - Rd =  " + n + capacity + "\r\n" +
+                            "Total Design Resistance for DA1-C2 - Rd =  " + n + capacity + "\r\n" +
+                            "Design Tension Resistance for DA1-C1 - Rtd =  " + n + capacity +
+                            "\r\n" + "Design Tension Resistance for DA1-C2 - Rtd =  " + n +
+                            capacity + "\r\n" + "Pile top settlement =  " + n +
+                            "  inch  for the pile length of " + n + "  ft under the axial load of " +
+                            n + "  tons and the downdrag of " + n + "  tons";
+  ASSERT_GT(whole.size(), 512u);
+  EXPECT_EQ(ResultsSummaryText(), whole);
+
+  // The strip's control shows all of it.
+  kit::test::ResetToolkit();
+  kit::WDialogLoad(kSummaryStripDialog);
+  WriteResultsSummary();
+  std::string shown = whole;
+  for (std::size_t at = shown.find("\r\n"); at != std::string::npos; at = shown.find("\r\n", at))
+    shown.erase(at, 1);
+  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), shown);
 }
 
 TEST_F(SummaryStrip, StripShowsTheTextOnlyWhileResultsAreShown) {
@@ -144,6 +187,81 @@ TEST_F(SummaryStrip, StripShowsTheTextOnlyWhileResultsAreShown) {
   gResults.Capacity.ResultsShown = 0;
   WriteResultsSummary();
   EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), "");
+}
+
+}  // namespace
+
+namespace {
+
+using StripAfterRun = ProgramTest;
+
+TEST_F(StripAfterRun, DrivenPileUnderTheUkAnnexWithADowndragIsToldWhole) {
+  // Wrong: a driven pile under the UK annex with a 300 kN downdrag on layer
+  // 1 ended the strip's settlement sentence "... and the downdrag of 300.0
+  // k", and in English units "... and the downdrag", with no value: the
+  // strip kept only its first 512 characters.
+  ASSERT_FALSE(Start().exited);
+  Press(kStartDialog, kStartNewButton);
+  Choose(kPileInputPage, 1124, kDrivenPile);
+  Press(kPileInputPage, 1246);
+  ASSERT_EQ(gProject.Pile.PileType, kDrivenPile);
+  Menu(cmd::Ec7Uk);
+  Press(kEc7UkDialog, 1413);
+  ASSERT_EQ(gProject.Design.DesignCode, kEc7UkAnnex);
+  // Layer 1's downdrag box ticked and its force typed, as a user does it.
+  Menu(cmd::Downdrag);
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, 1404, 1, 1);
+  ASSERT_FALSE(Continue().exited);
+  kit::test::UserTypeGridCell(kDowndragDialog, 1404, 6, 1, "300");
+  ASSERT_FALSE(Continue().exited);
+  Press(kDowndragDialog, 1407);
+  Menu(cmd::RunAnalysis);
+  Press(kAnalyzeDialog, kAnalyzeCloseButton);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  struct Case {
+    int command;  // 0: as run, in SI units
+    const char* force;
+    const char* length;
+    const char* downdrag;  // the end of the settlement sentence
+  } const cases[] = {
+      {0, "kN", "m", " and the downdrag of 300.0  kN"},
+      {cmd::EnglishUnits, "tons", "ft", " and the downdrag of 33.7  tons"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.force);
+    if (c.command != 0) Menu(c.command);
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+    const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+      const std::size_t to = strip.find('\n', from);
+      lines.push_back(strip.substr(from, to == std::string::npos ? to : to - from));
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
+    ASSERT_EQ(lines.size(), 5u) << strip;
+    const char* labels[] = {"Total Design Resistance for DA1-C1 - Rd =  ",
+                            "Total Design Resistance for DA1-C2 - Rd =  ",
+                            "Design Tension Resistance for DA1-C1 - Rtd =  ",
+                            "Design Tension Resistance for DA1-C2 - Rtd =  "};
+    const std::string capacityEnd =
+        std::string("  ") + c.force + "  for the maximum pile length of ";
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(lines[i].rfind(labels[i], 0), 0u) << lines[i];
+      EXPECT_NE(lines[i].find(capacityEnd), std::string::npos) << lines[i];
+      EXPECT_EQ(lines[i].substr(lines[i].size() - std::string(c.length).size() - 2),
+                std::string("  ") + c.length)
+          << lines[i];
+    }
+    EXPECT_EQ(lines[4].rfind("Pile top settlement =  ", 0), 0u) << lines[4];
+    const std::string end = c.downdrag;
+    ASSERT_GE(lines[4].size(), end.size());
+    EXPECT_EQ(lines[4].substr(lines[4].size() - end.size()), end) << lines[4];
+    EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, 1224));
+    if (const char* dir = std::getenv("MORVANE_SHOTS"))
+      kit::test::GrabWindow(0, std::string(dir) + "/strip_downdrag_" + c.force + ".png");
+  }
 }
 
 }  // namespace

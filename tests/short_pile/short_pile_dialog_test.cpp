@@ -48,7 +48,7 @@ TEST_F(ShortPileTool, TheStandardsNameTheirCodesAsEveryOtherPlaceDoes) {
   // Wrong: the tool named the code "Limit State Design - AUS 2159" where the
   // design code dialogs, the results and the profile read "... AS 2159".
   EXPECT_EQ(kit::test::FieldEntries(short_pile_ids::kShortPileDialog, kStandard),
-            (std::vector<std::string>{"Working Load Approach", DesignCodeName(kAashto),
+            (std::vector<std::string>{DesignCodeName(kWorkingLoad), DesignCodeName(kAashto),
                                       DesignCodeName(kAs2159)}));
   EXPECT_EQ(Field(kStandard), DesignCodeName(kAs2159));
   EXPECT_EQ(Field(1344), DesignCodeName(kAs2159));
@@ -170,12 +170,12 @@ TEST_F(ShortPileTool, CombosSetTheirTextsAndClearTheResult) {
       {kMethod, 3, kStrength, "1000.00"},
       {kMethod, 1, 1206, "Deg"},
       {kStandard, 1, 1339, "Applied Forces at the Pile Head (working)"},
-      {kStandard, 1, 1344, "Working Load Approach"},
+      {kStandard, 1, 1344, "Working Load Design Approach"},
       {kStandard, 1, 1345, "Factor of Safety"},
       {kStandard, 1, kFactor, "3.00"},
-      {kStandard, 2, 1344, "Limit State Design - AASHTO"},
+      {kStandard, 2, 1344, "AASHTO"},
       {kStandard, 2, 1345, "Geotechnical Resistance Factor"},
-      {kStandard, 3, 1344, "Limit State Design - AS 2159"},
+      {kStandard, 3, 1344, "AS 2159-2009"},
       {kStandard, 3, 1345, "Geotechnical Strength Reduction Factor"},
       {kStandard, 3, kFactor, "0.40"},
   };

@@ -63,7 +63,7 @@ TEST(ProfileTextsTest, LayerLabelsAndSectionBlock) {
             "Section:\rDesign Code:");
   EXPECT_EQ(values,
             "Driven Pile\r0.600 (m)\r0.500 (m)\r0.050 (m)\r0.050 (m)\rH Section (Unplugged)\r"
-            "Limit State Design - AS 2159");
+            "AS 2159-2009");
   p.Pile.SectionType = kUserDefinedSection;
   p.Options.UnitSystem = kUnitsEnglish;
   PileSectionBlock(p, labels, values);
@@ -85,13 +85,14 @@ TEST(ProfileTextsTest, CapacityPlotTitles) {
     const char* title;
   } cases[] = {
       {kWorkingLoad, kBoredPile, kCircular, kPlugged, 1,
-       "Unit Side Resistance - fs - (Working Load Approach) (kPa)"},
+       "Unit Side Resistance - fs - (Working Load Design Approach) (kPa)"},
       {kAashto, kBoredPile, kCircular, kPlugged, 2,
        "Nominal Total Side Resistance - Rsn - (AASHTO) (kN)"},
       {kEc7UkAnnex, kDrivenPile, kPipeSection, kUnplugged, 4,
-       "Total Characteristic Resistance - Rk - (Eurocode 7 - UK Annex) - unPlugged (kN)"},
+       "Total Characteristic Resistance - Rk - (Eurocode 7 - UK Annex (DA1)) - unPlugged (kN)"},
       {kEc7Malaysia, kDrivenPile, kCircular, kPlugged, 10,
-       "Total Characteristic Tension Resistance for DA1 - Rtk - (Eurocode 7 - Malaysia Annex) "
+       "Total Characteristic Tension Resistance for DA1 - Rtk - (Eurocode 7 - Malaysia National "
+       "Annex) "
        "(kN)"},
   };
   for (const Case& c : cases) {

@@ -154,7 +154,7 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
                        [&] {
                          kit::KitTextBetween(-32.5 + shift, 1.4, -5, 0.135 * H,
                                              "Bored Pile\r0.600 (m)\rCircular Section\r"
-                                             "Limit State Design - AS 2159");
+                                             "AS 2159-2009");
                        },
                        kWhite}),
             kSame);

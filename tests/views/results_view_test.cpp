@@ -213,7 +213,10 @@ TEST_F(CapacityPlotTest, DesignStrengthAgainstLengthWithBandsTitleAndActions) {
   const CapacityPlotFrame f = ComputeCapacityPlotFrame(1.25 * largest, 25.0);
   EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -10.0), Rgb(224, 244, 246));
   EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -20.0), kRock);
-  EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -25.5), kWhite);
+  // Below the toe no band goes on; the title, centred under the frame,
+  // may reach this point with a longer code name.
+  EXPECT_NE(At(pic, f.xL + 0.9 * f.W, -25.5), kRock);
+  EXPECT_NE(At(pic, f.xL + 0.9 * f.W, -25.5), Rgb(224, 244, 246));
   EXPECT_GT(TextMatch(pic, f.x1, f.y1, f.x2, f.y2,
                       {[] {
                          kit::KitTextOption(3, 3);
@@ -224,8 +227,8 @@ TEST_F(CapacityPlotTest, DesignStrengthAgainstLengthWithBandsTitleAndActions) {
                        },
                        [&] {
                          kit::KitDrawText((f.xL + f.xR) / 2, -25.0 - 0.5 * f.bottomMargin,
-                                          "Combined Plot - Design Geotechnical Strength - (AUS - "
-                                          "2159) (kN)");
+                                          "Combined Plot - Design Geotechnical Strength - (AS "
+                                          "2159-2009) (kN)");
                        },
                        kWhite}),
             kSame);

@@ -16,5 +16,5 @@ std::string DesignCodeName(int designCode) {
 
 std::string DesignCodeSuffix(int designCode) {
   const DesignCodeTexts* t = TextsOf(designCode);
-  return t ? t->suffix : "";
+  return t ? std::string(" - (") + t->name + ") " : "";
 }

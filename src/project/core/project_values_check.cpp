@@ -92,10 +92,10 @@ struct DesignCodeDialogPlace {
 };
 constexpr DesignCodeDialogPlace kDesignCodePlaces[] = {
     {"Working Load Design Approach", "Working Load Design Approach", false},
-    {"Limit State Design - AASHTO", "AASHTO", false},
-    {"Eurocode 7 - UK Annex (DA1)", "Eurocode 7 - UK (DA1)", true},
-    {"Eurocode 7 - Others", "Eurocode 7 - (Others)", false},
-    {"Australian Standard - AS 2159-2009", "AS 2159 - 2009", false},
+    {"AASHTO", "AASHTO", false},
+    {"Eurocode 7 - UK Annex (DA1)", "Eurocode 7 - UK Annex (DA1)", true},
+    {"Eurocode 7 - Others", "Eurocode 7 - Others", false},
+    {"AS 2159-2009", "AS 2159-2009", false},
     {"Eurocode 7 - Singapore National Annex", "Eurocode 7 - Singapore National Annex", true},
     {"Eurocode 7 - Malaysia National Annex", "Eurocode 7 - Malaysia National Annex", true},
 };

@@ -108,9 +108,19 @@ double TakenForRule(const ValueRule& rule, double value, int unitSystem) {
   return TakenAsBound(value, r.lo, r.hi);
 }
 
+namespace {
+
+// A count's upper bound at the largest whole number a field can hold is the
+// machine's limit, not the ground's: a blow count has no upper bound an
+// engineer would name.
+bool OpenAbove(const ValueRule& rule) { return rule.whole && rule.hi >= 2147483647.0; }
+
+}  // namespace
+
 std::string RangeText(const ValueRule& rule, int unitSystem) {
   const ValueRange r = RuleRange(rule, unitSystem);
   const std::string unit = UnitText(rule.family, unitSystem);
+  if (OpenAbove(rule)) return BoundText(r.lo) + " or more" + (unit.empty() ? "" : " " + unit);
   return BoundText(r.lo) + " to " + BoundText(r.hi) + (unit.empty() ? "" : " " + unit);
 }
 
@@ -132,8 +142,10 @@ std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSys
     full << value;
     shown = full.str();
   }
-  return s + " is " + shown + "; it must be " + (rule.whole ? "a whole number from " : "") +
-         RangeText(rule, unitSystem) + ".";
+  const char* whole = !rule.whole       ? ""
+                      : OpenAbove(rule) ? "a whole number, "
+                                        : "a whole number from ";
+  return s + " is " + shown + "; it must be " + whole + RangeText(rule, unitSystem) + ".";
 }
 
 // --- Design code -------------------------------------------------------------

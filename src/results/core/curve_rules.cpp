@@ -1,6 +1,7 @@
 #include "results/core/curve_rules.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "base/core/edit_descriptor.h"
@@ -25,9 +26,11 @@ int TzCurveMarker(int k) {
 std::string PileTopSettlementText(double topSettlement, int unitSystem) {
   const bool si = unitSystem == kUnitsSI;
   const double value = si ? 1000 * topSettlement : topSettlement;
-  // Up to 9999 mm the plain form fits seven characters; above, or for a
-  // value that is not a number, the exponent form.
-  if (1000 * topSettlement < 9999) return Trim(DoubleText(value, si ? "(F7.1)" : "(F6.2)"));
+  // Up to 9999 mm either way (a heave is negative) the plain form fits
+  // seven characters; beyond, or for a value that is not a number, the
+  // exponent form.
+  if (std::fabs(1000 * topSettlement) < 9999)
+    return Trim(DoubleText(value, si ? "(F7.1)" : "(F6.2)"));
   return Trim(DoubleText(value, "(ES11.3)"));
 }
 

@@ -51,7 +51,8 @@ struct StandardTexts {
   double defaultFactor;
 };
 const StandardTexts kStandardTexts[] = {
-    {"Applied Forces at the Pile Head (working)", "Working Load Approach", "Factor of Safety", 3.0},
+    {"Applied Forces at the Pile Head (working)", kDesignCodeTexts[kWorkingLoad - 1].name,
+     "Factor of Safety", 3.0},
     {"Applied Forces at the Pile Head (ULS)", kDesignCodeTexts[kAashto - 1].name,
      "Geotechnical Resistance Factor", 0.4},
     {"Applied Forces at the Pile Head (ULS)", kDesignCodeTexts[kAs2159 - 1].name,
