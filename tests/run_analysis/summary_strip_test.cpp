@@ -144,12 +144,10 @@ TEST_F(SummaryStrip, TheLongestTextReachesTheStripWhole) {
   gResults.Capacity.ShaftCapacity[101] = kWidest;
   gResults.Capacity.BaseCapacity[101] = 0.0;
   gResults.Settlement.TopSettlement = kWidest;
-  // The head loads as the project states them and as the run handed them on.
+  // The head loads as the project states them.
   gProject.Loads.AxialLoad = kWidest;
   gProject.Soil.NSFFlag[1] = 1;
   gProject.Soil.DowndragForce[1] = kWidest;
-  gResults.Settlement.HeadAxialLoad = kWidest;
-  gResults.Settlement.HeadDowndrag = kWidest;
   const std::string n = "-1.000+300";
   const std::string capacity = "  tons  for the maximum pile length of " + n + "  ft";
   const std::string whole = "Total Design Resistance for DA1-C1 - Rd =  " + n + capacity + "\r\n" +
