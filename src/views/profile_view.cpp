@@ -261,8 +261,8 @@ double LineAcross(const ProfileFrame& f) {
 // the span holds it with a little room at both ends, so that the numbers of
 // thin layers neither run into each other nor leave their layer, and only
 // where it keeps clear of the texts placed before it.
-void VerticalTextWithin(TextRoom& room, double x, double low, double high, const std::string& text,
-                        const ProfileFrame& f) {
+void VerticalTextWithin(TextRoom& room, double x, double low, double high,
+                        const std::string& text, const ProfileFrame& f) {
   const Pixel px = OnePixel(f);
   if (px.x <= 0 || px.y <= 0) return;
   // The text's advance runs along y: from x units to pixels to y units.
@@ -270,8 +270,7 @@ void VerticalTextWithin(TextRoom& room, double x, double low, double high, const
   const double ends = 0.3 * kit::KitTextHeight();
   if (length + 2 * ends > std::fabs(high - low)) return;
   const double mid = (low + high) / 2, across = LineAcross(f);
-  if (!room.TakeIfFree(
-          {x - 0.5 * across, mid - 0.5 * length, x + 0.5 * across, mid + 0.5 * length}))
+  if (!room.TakeIfFree({x - 0.5 * across, mid - 0.5 * length, x + 0.5 * across, mid + 0.5 * length}))
     return;
   VerticalText(x, mid, text);
 }
@@ -557,7 +556,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     const double line = kit::KitTextHeight();
     const double unitY = T + std::max(0.6 * medium, 1.1 * line);
     // Centred over the scale, or as near as the picture's left edge lets it.
-    const double titleX = std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
+    const double titleX =
+        std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
     const double titleY = unitY + std::max(0.6 * medium, line);
     // The title and its unit stand together or give way together (to the
     // results' legend in a narrow picture).
