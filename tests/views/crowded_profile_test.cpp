@@ -199,19 +199,26 @@ class CrowdedProfile : public ProgramTest {
   }
 
   // The profile leaves out no more than it must: every layer whose band
-  // holds its block of rows several times over shows every row (texts
-  // stand a line apart, not further), and the elevation scale carries two
-  // numbers or more.
+  // holds its block of rows several times over, and holds neither the toe
+  // nor the axis's texts, shows every row (texts stand a line apart, not
+  // further), and the elevation scale carries two numbers or more.
   static void ExpectNothingLeftOutThatHasRoom(const std::vector<DrawnText>& texts) {
     const ProjectDataSet& p = gProject;
     const ProfileFrame f = ComputeProfileFrame(p);
-    double line = 0;
-    for (const DrawnText& t : texts) line = std::max(line, t.bottom - t.top);
-    ASSERT_GT(line, 0);
+    // A line's height: that of the lowest text lying along x (the upright
+    // dimensions' boxes are as high as their texts are long).
+    double line = 1e9;
+    for (const DrawnText& t : texts)
+      if (t.right - t.left > t.bottom - t.top) line = std::min(line, t.bottom - t.top);
+    ASSERT_LT(line, 1e9);
     for (int i = 1; i <= ProfileLayerCount(p); ++i) {
       const BandEdges e = LayerBandEdges(p, f, i);
       const double top = PixelY(e.top), bottom = PixelY(e.bottom);
-      if (bottom - top < 8 * line) continue;
+      // The toe's level and the value axis's texts under it go before a
+      // layer's rows: a band they stand in is not judged.
+      const double toeRow = PixelY(ComputePileOutline(p).toe);
+      if (bottom - top < 8 * line || (top < toeRow + 4 * line && bottom > toeRow - 2 * line))
+        continue;
       for (const char* label : {"Name:", "Strength:", "Analysis Model:"}) {
         const bool shown = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
           const double middle = 0.5 * (t.top + t.bottom);
