@@ -194,12 +194,6 @@ std::vector<std::string> WrappedLines(const std::string& text, double width) {
   return lines;
 }
 
-// A print sets the texts at the printer's size with their advances
-// unhinted: a line can come out a few hundredths wider than on the screen.
-// Texts placed against the picture's edges are measured this much wider,
-// so that the paper holds them whole too.
-constexpr double kPrintWidening = 1.05;
-
 // The value axis's title of the results view of quantity k (none for 0),
 // in lines no wider than the picture holds beside the elevation scale.
 constexpr double kAxisTitleLeft = -43.5, kAxisTitleRight = 49.0;
