@@ -258,9 +258,8 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   // frame gives up that much of its height.
   const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
   AxisFont();
-  const std::vector<std::string> titleLines =
-      TitleLines(CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q),
-                 0.98 * (f.x2 - f.x1) / kPrintWidening);
+  const std::vector<std::string> titleLines = TitleLines(
+      CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q), 0.98 * (f.x2 - f.x1) / kPrintWidening);
   if (titleLines.size() > 1) {
     const double line = std::abs(kit::KitTextHeight()) / (f.y2 - f.y1);
     const double share = (static_cast<double>(titleLines.size()) + 0.6) * line;
