@@ -176,11 +176,11 @@ void DrawWholeTitle(const CapacityPlotFrame& f, double L, const std::vector<std:
   const double middle = -L - 0.5 * f.bottomMargin;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    double width = kit::KitTextWidth(line);
+    double width = kPrintWidening * kit::KitTextWidth(line);
     if (width > room && width > 0) {
       const double shrink = room / width;
       kit::WGrTextFont(100, 0, 0.0156672 * shrink, 0.0293803 * shrink, "Arial");
-      width = kit::KitTextWidth(line);
+      width = kPrintWidening * kit::KitTextWidth(line);
     }
     const double margin = 0.01 * (f.x2 - f.x1);
     double x = (f.xL + f.xR) / 2;
@@ -258,8 +258,8 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   // frame gives up that much of its height.
   const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
   AxisFont();
-  const std::vector<std::string> titleLines =
-      TitleLines(CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q), 0.98 * (f.x2 - f.x1));
+  const std::vector<std::string> titleLines = TitleLines(
+      CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q), 0.98 * (f.x2 - f.x1) / kPrintWidening);
   if (titleLines.size() > 1) {
     const double line = std::abs(kit::KitTextHeight()) / (f.y2 - f.y1);
     const double share = (static_cast<double>(titleLines.size()) + 0.6) * line;

@@ -8,6 +8,12 @@
 #include "project/core/design_code_texts.h"
 #include "project/core/project_data.h"
 
+// A print sets the texts at the printer's size with their advances
+// unhinted: a line can come out a few hundredths wider than on the screen.
+// Texts placed against a picture's edges are measured this much wider, so
+// that the paper holds them whole too.
+inline constexpr double kPrintWidening = 1.05;
+
 // A number by its edit descriptor, leading and trailing blanks removed.
 std::string FormattedNumber(double value, const std::string& descriptor);
 

@@ -169,6 +169,65 @@ void ProfileFont(double size = 1.0) {
   kit::WGrTextFont(102, 0, 0.0102 * size, 0.0170025 * size);
 }
 
+// The words of `text` in lines no wider than `width` in the current font,
+// broken at blanks; a word wider than that stands on a line of its own.
+std::vector<std::string> WrappedLines(const std::string& text, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && kit::KitTextWidth(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The value axis's title of the results view of quantity k (none for 0),
+// in lines no wider than the picture holds beside the elevation scale.
+constexpr double kAxisTitleLeft = -43.5, kAxisTitleRight = 49.0;
+std::vector<std::string> ResultAxisTitleLines(const ProjectDataSet& p, int k) {
+  if (k <= 0) return {};
+  ProfileFont();
+  kit::WGrTextFont(102, 8);
+  std::vector<std::string> lines =
+      WrappedLines(gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem),
+                   (kAxisTitleRight - kAxisTitleLeft) / kPrintWidening);
+  kit::WGrTextFont(102, 0);
+  return lines;
+}
+
+// The frame of the main picture on the selected target: the profile's, and
+// with the results view the room below for its value axis's texts, which
+// a line of text in pixels decides. Leaves the target in its units.
+ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
+  ProfileFrame f = ComputeProfileFrame(p);
+  kit::IGrArea(0, 0, 1, 1);
+  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+  if (!results) return f;
+  ProfileFont();
+  const Pixel px = OnePixel(f);
+  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
+  const int titleLines = static_cast<int>(ResultAxisTitleLines(p, k).size());
+  ProfileFont();
+  if (px.y > 0)
+    f = ComputeResultsViewFrame(p, kit::KitTextHeight() / px.y, kit::KitGraphicsInfo(5),
+                                std::max(titleLines, 1));
+  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+  return f;
+}
+
 // Where the numbers of the elevation scale may stand: inside the part of
 // the picture that printing takes, short of the ticks.
 constexpr double kScaleNumbersLeft = -48.9;
@@ -242,17 +301,20 @@ constexpr double kWaterSignDepth = 0.01;
 // A legend moved so far left that it reaches the axial-force arrow stands
 // at the top of the picture instead, its rows down from there, so that the
 // arrow keeps the room below it and runs through none of its texts.
+// A name too wide for the picture even then breaks into lines at its
+// blanks: every drawn curve keeps its name whole, its row taking as many
+// lines as it needs (its sample line beside the first).
 struct LegendPlace {
   int rows = 0;
   double shift = 0, pitch = 0;
-  double firstRow = 0;                   // the level of the first curve's row
-  bool overArrow = false;                // it reaches across the arrow's axis
+  double firstRow = 0;                              // the level of the first curve's row
+  bool overArrow = false;                           // it reaches across the arrow's axis
   double left = 0, right = 0, bottom = 0, top = 0;  // the box the legend covers
   double line = 0;                                  // the height of a row's text
-  // Where each row's text ends, and whether it ends inside the picture: a
-  // row whose text would not is left out whole, its line too.
-  double rowRight[3] = {0, 0, 0};
-  bool shown[3] = {false, false, false};
+  double textLeft = 0;                              // where the rows' texts start
+  // Each row's lines, and the level of its first line.
+  std::vector<std::string> text[3];
+  double rowY[3] = {0, 0, 0};
 };
 LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, int plot) {
   LegendPlace l;
@@ -260,35 +322,50 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   if (k == 0) return l;
   const CurveMembers members = ResultCurveMembers(k);
   constexpr double W = 50;
+  constexpr double kMostShift = 1.2 * W;
+  // The texts end short of the picture's right edge by this much.
+  const double rightEdge = std::min(0.95 * W, f.Xmax - 0.01 * W);
   ProfileFont();
-  double widest = 0, widths[3] = {0, 0, 0};
-  for (int c = 0; c < members.count && c < 3; ++c) {
-    widths[c] = kit::KitTextWidth(gView.PlotTitle[members.legend[c]].str() +
-                                  QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
-    widest = std::max(widest, widths[c]);
+  kit::WGrTextFont(102, 8);
+  double widest = 0;
+  l.rows = std::min(members.count, 3);
+  for (int c = 0; c < l.rows; ++c) {
+    l.text[c] = WrappedLines(gView.PlotTitle[members.legend[c]].str() +
+                                 QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem),
+                             (rightEdge - (0.35 * W - kMostShift)) / kPrintWidening);
+    for (const std::string& line : l.text[c])
+      widest = std::max(widest, kPrintWidening * kit::KitTextWidth(line));
   }
+  kit::WGrTextFont(102, 0);
   const double line = kit::KitTextHeight();
   l.line = line;
-  l.rows = members.count;
-  l.shift = std::clamp(0.35 * W + widest - 0.95 * W, 0.0, 1.2 * W);
+  l.shift = std::clamp(0.35 * W + widest - rightEdge, 0.0, kMostShift);
   l.pitch = std::max(0.02 * f.H, 1.05 * line);
   l.left = 0.2 * W - l.shift;
-  l.right = 0.35 * W - l.shift + widest;
-  for (int c = 0; c < members.count && c < 3; ++c) {
-    l.rowRight[c] = 0.35 * W - l.shift + widths[c];
-    l.shown[c] = l.rowRight[c] <= f.Xmax;
+  l.textLeft = 0.35 * W - l.shift;
+  l.right = l.textLeft + widest;
+  // Row c's first line (beside its sample) stands `top[c]` above the
+  // legend's lowest line, its further lines down from there a line apart,
+  // the next row a pitch above it.
+  double top[3] = {0, 0, 0};
+  for (int c = 0; c < l.rows; ++c) {
+    const double below = (static_cast<double>(l.text[c].size()) - 1) * line;
+    top[c] = (c == 0 ? 0.0 : top[c - 1] + l.pitch) + below;
   }
-  // Its lowest row clear of the water-table sign on the ground surface.
-  l.firstRow = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
+  const double height = l.rows > 0 ? top[l.rows - 1] : 0.0;
+  // Its lowest line clear of the water-table sign on the ground surface.
+  double lowest = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
   l.overArrow = l.left < kArrowHalfWidth + 1.0;
   // Its top row at the highest half a line and a little below the
   // picture's top edge, inside the part that printing takes; there when
   // it reaches across the arrow. In a picture too low for all its rows the
   // lowest reach into the profile, whose lines their texts then hide.
-  const double lowestTop = f.Ymax - 0.015 * f.H - 0.5 * line - (l.rows - 1) * l.pitch;
-  l.firstRow = l.overArrow ? lowestTop : std::min(l.firstRow, lowestTop);
-  l.bottom = l.firstRow - 0.5 * line;
-  l.top = l.firstRow + (l.rows - 1) * l.pitch + 0.5 * line;
+  const double lowestTop = f.Ymax - 0.015 * f.H - 0.5 * line - height;
+  lowest = l.overArrow ? lowestTop : std::min(lowest, lowestTop);
+  for (int c = 0; c < l.rows; ++c) l.rowY[c] = lowest + top[c];
+  l.firstRow = l.rowY[0];
+  l.bottom = lowest - 0.5 * line;
+  l.top = lowest + height + 0.5 * line;
   return l;
 }
 
@@ -307,12 +384,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   kit::KitSelectWindow(kProfileView);
   if (kit::KitCurrentWindow() != kProfileView) return false;
   kit::IGrSelect(kit::TargetWindow);
-  const ProfileFrame f = ComputeProfileFrame(p);
+  const ProfileFrame f = MainPictureFrame(p, resultsBorder);
   const double T = f.T, B = f.B, H = f.H;
-  kit::IGrArea(0, 0, 1, 1);
   kit::KitDefineColour(0, White());
   kit::KitClearArea();
-  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
 
   // Border.
   if (resultsBorder) {
@@ -343,6 +418,17 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     const double Yw = LayerBandEdges(p, f, waterLayer).top;
     room.Take({-18.9625, Yw - kWaterSignDepth * H, -16.0375, Yw + kWaterSignHeight * H});
   }
+  // The toe's level is read by the results beside it: it takes its room
+  // before the layers' texts, standing on the toe's level left of the pile
+  // (clear of the value axis's first number under it), on its own
+  // background, so that neither a layer boundary nor the column's bottom
+  // at the toe runs through it.
+  const double toeLevel = ComputePileOutline(p).toe;
+  const std::string toeText = FormattedNumber(toeLevel, "(F6.1)");
+  const double toeX = std::min(-3.25, -1.2 - 0.5 * kit::KitTextWidth(toeText));
+  const double toeY = toeLevel + 0.6 * kit::KitTextHeight();
+  const bool toeShown =
+      o.PileToeInfo == 1 && !Blank(toeText) && room.TakeIfFree(LineBox(toeX, toeY, toeText, 1));
   // The layers' numbers keep clear of the thickness dimension's line, its
   // circles, ticks and upright numbers.
   const double numberLeftmost = std::max(32.5 + 0.5 * LineAcross(f), 31.75 + 1.5);
@@ -544,11 +630,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   ProfileFont();
   kit::KitTextAttributes(1, 0.0);
 
-  if (o.PileToeInfo == 1) {
-    // Left of the pile, clear of the value axis's first number under it.
-    const std::string toe = FormattedNumber(Pb, "(F6.1)");
-    const double half = 0.5 * kit::KitTextWidth(toe);
-    PlaceText(room, std::min(-3.25, -1.2 - half), Pb + 0.02267, toe, 1);
+  if (toeShown) {
+    Palette(kNavy);
+    kit::WGrTextFont(102, 8);
+    kit::KitTextAttributes(1, 0.0);
+    kit::KitDrawText(toeX, toeY, toeText);
+    kit::WGrTextFont(102, 0);
   }
 
   const double r = 0.125;  // dimension circles
@@ -666,6 +753,27 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   return true;
 }
 
+// The value axis's ticks: every other multiple of the tick step from 0 to
+// the axis maximum A, none beyond the axis's end (0.5 W); where that leaves
+// the axis with one tick only (A under two steps) its end carries one too,
+// so that the scale is always read from two numbers. Each with its value
+// and where it stands along the axis.
+struct AxisTick {
+  double value = 0, x = 0;
+};
+std::vector<AxisTick> ResultAxisTicks(float A) {
+  constexpr double W = 50;
+  std::vector<AxisTick> ticks;
+  if (!UsableAxisMaximum(A)) return ticks;
+  const double s = ResultAxisTickStep(A);
+  for (int j = 0; j <= 10; j += 2) {
+    if (j * s > A * (1 + 1e-9)) break;
+    ticks.push_back({j * s, 0.5 * W * s * j / A});
+  }
+  if (ticks.size() < 2) ticks.push_back({A, 0.5 * W});
+  return ticks;
+}
+
 // The value axis's numbers and title under the pile toe, each with where
 // it stands (centred on x, y).
 struct AxisText {
@@ -677,39 +785,47 @@ std::vector<AxisText> ResultAxisTexts(const ProjectDataSet& p, const ProfileFram
   constexpr double W = 50;
   std::vector<AxisText> texts;
   ProfileFont();
+  kit::WGrTextFont(102, 8);
   const double Pb = ComputePileOutline(p).toe;
   // The numbers a line below the pile toe's level written beside the axis,
-  // and the title a line below them, however small the picture.
+  // and the title a line below them, however small the picture: the
+  // picture's frame has room for them below the toe.
+  const std::vector<std::string> title = ResultAxisTitleLines(p, k);
+  ProfileFont();
+  kit::WGrTextFont(102, 8);
   const double line = kit::KitTextHeight();
-  const double numbersY = Pb - std::max(0.075 * f.M, 1.1 * line);
-  const double titleY = numbersY - std::max(0.125 * f.M, 1.05 * line);
-  if (UsableAxisMaximum(A)) {
-    const double s = ResultAxisTickStep(A);
-    // The numbers of every other tick, or only the ends, where they would
-    // run into each other.
+  const ResultAxisLevels levels =
+      ComputeResultAxisLevels(f, Pb, line, std::max(static_cast<int>(title.size()), 1));
+  const std::vector<AxisTick> ticks = ResultAxisTicks(A);
+  if (!ticks.empty()) {
+    // The numbers of every tick, every other one, or only the first and
+    // the last, where they would run into each other.
     double widest = 0;
-    for (int j = 0; j <= 10; j += 2)
-      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(j * s, "(F11.1)")));
-    const double pitch = 0.5 * W * s * 2 / A;
-    int every = 10;
-    for (int candidate : {2, 4}) {
-      if (1.25 * widest <= pitch * candidate / 2) {
+    for (const AxisTick& t : ticks)
+      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(t.value, "(F11.1)")));
+    const double pitch = ticks.size() > 1 ? ticks[1].x - ticks[0].x : 0.5 * W;
+    std::size_t every = 0;  // 0: the first and the last only
+    for (std::size_t candidate : {std::size_t{1}, std::size_t{2}}) {
+      if (1.25 * widest <= pitch * static_cast<double>(candidate)) {
         every = candidate;
         break;
       }
     }
-    for (int j = 0; j <= 10; j += every)
-      texts.push_back({0.5 * W * s * j / A, numbersY, FormattedNumber(j * s, "(F11.1)")});
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const bool numbered = every == 0 ? i == 0 || i + 1 == ticks.size() : i % every == 0;
+      if (numbered)
+        texts.push_back({ticks[i].x, levels.numbers, FormattedNumber(ticks[i].value, "(F11.1)")});
+    }
   }
-  if (k > 0) {
-    const std::string title =
-        gView.PlotTitle[k].trimmed() + QuantityUnitText(k, p.Options.UnitSystem);
-    // Centred under the axis, or as near as the picture's edges let it.
-    const double half = 0.5 * kit::KitTextWidth(title);
+  // The title centred under the axis, or as near as the picture's edges
+  // let it, each of its lines.
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const double half = 0.5 * kPrintWidening * kit::KitTextWidth(title[i]);
     const double titleX =
-        std::max(std::min(0.25 * W, 0.98 * W - half), kScaleLine + 0.5 + half);
-    texts.push_back({titleX, titleY, title});
+        std::max(std::min(0.25 * W, kAxisTitleRight - half), kAxisTitleLeft + half);
+    texts.push_back({titleX, levels.title - static_cast<double>(i) * line, title[i]});
   }
+  kit::WGrTextFont(102, 0);
   return texts;
 }
 
@@ -726,9 +842,9 @@ void ScaleProfileView() {
   // be set on another target instead.
   if (kit::KitCurrentWindow() != kProfileView) return;
   kit::IGrSelect(kit::TargetWindow);
-  const ProfileFrame f = ComputeProfileFrame(gProject);
-  kit::IGrArea(0, 0, 1, 1);
-  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+  // In the units of the picture the main view draws, so that a click
+  // before the next drawing lands where it would after it.
+  MainPictureFrame(gProject, gResults.Capacity.ResultsShown == 1);
 }
 
 void HitTestProfile(double x, double y, int& hit) {
@@ -783,7 +899,13 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     frame.Y[static_cast<std::size_t>(i - 1)] =
         static_cast<float>(frame.Pt - ResultCurveNodeDepth(p, k, i));
   }
-  const LegendPlace legend = ResultLegendPlace(p, ComputeProfileFrame(p), plot);
+  // The picture's frame as drawn (the profile's when no drawing gave one).
+  ProfileFrame pictureFrame = ComputeProfileFrame(p);
+  if (frame.Ymax > frame.Ymin) {
+    pictureFrame.Ymin = frame.Ymin;
+    pictureFrame.H = pictureFrame.Ymax - pictureFrame.Ymin;
+  }
+  const LegendPlace legend = ResultLegendPlace(p, pictureFrame, plot);
   const float shift = static_cast<float>(legend.shift);
   bool drawn[3] = {false, false, false};
   kit::KitTextAttributes(0, 0.0);
@@ -813,10 +935,8 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
 
   // The legend over the curves, its texts on their own background: in a
   // small picture it reaches into the profile, whose lines it then hides.
-  for (int c = 0; c < members.count; ++c) {
-    if (!legend.shown[c]) continue;
-    const float pitch = static_cast<float>(legend.pitch);
-    const float yL = static_cast<float>(legend.firstRow) + static_cast<float>(c) * pitch;
+  for (int c = 0; c < legend.rows; ++c) {
+    const float yL = static_cast<float>(legend.rowY[c]);
     kit::IGrColourN(colours[c]);
     kit::KitLineThickness(3);
     kit::KitLine(0.2 * frame.W - shift, yL, 0.3 * frame.W - shift, yL);
@@ -824,11 +944,10 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::KitLineThickness(1);
     kit::IGrColourN(Black());
     kit::KitTextAttributes(0, 0.0);
-    const std::string title = gView.PlotTitle[members.legend[c]].str();
     frame.textX = 0.35f * frame.W - shift, frame.textY = yL;
     kit::WGrTextFont(102, 8);
-    kit::KitDrawText(frame.textX, yL,
-                     title + QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem));
+    for (std::size_t i = 0; i < legend.text[c].size(); ++i)
+      kit::KitDrawText(frame.textX, yL - static_cast<double>(i) * legend.line, legend.text[c][i]);
     kit::WGrTextFont(102, 0);
   }
 }
@@ -845,14 +964,20 @@ void DrawProfileWithResults(int highlight) {
   // and title, take their room before the profile's texts, which give way
   // to them; measured on the profile view itself.
   SetResultPlotTitles(p.Design.DesignCode);
-  ScaleProfileView();
-  const ProfileFrame f = ComputeProfileFrame(p);
+  kit::KitSelectWindow(kProfileView);
+  if (kit::KitCurrentWindow() != kProfileView) return;
+  kit::IGrSelect(kit::TargetWindow);
+  const ProfileFrame f = MainPictureFrame(p, true);
   TextRoom room = PictureRoom(f);
   const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
-  for (int c = 0; c < legend.rows && c < 3; ++c) {
-    const double y = legend.firstRow + c * legend.pitch;
-    if (legend.shown[c])
-      room.Take({legend.left, y - 0.5 * legend.line, legend.rowRight[c], y + 0.5 * legend.line});
+  // The legend and the axis's texts are what the curve is read by: they
+  // take their room whatever else would stand there.
+  for (int c = 0; c < legend.rows; ++c) {
+    const double y = legend.rowY[c];
+    room.Take({legend.left, y - 0.5 * legend.line, legend.textLeft, y + 0.5 * legend.line});
+    for (std::size_t i = 0; i < legend.text[c].size(); ++i)
+      room.Take(
+          LineBox(legend.textLeft, y - static_cast<double>(i) * legend.line, legend.text[c][i], 0));
   }
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
   // The axis maximum the curve will scale by (without a quantity, that of
@@ -881,13 +1006,7 @@ void DrawProfileWithResults(int highlight) {
   kit::IGrColourN(0);
   kit::KitLineType(0);
   kit::KitLine(0, Pb, 0.5 * frame.W, Pb);
-  if (UsableAxisMaximum(frame.A)) {
-    const double s = ResultAxisTickStep(frame.A);
-    for (int j = 0; j <= 10; j += 2) {
-      const double x = 0.5 * frame.W * s * j / frame.A;
-      kit::KitLine(x, Pb, x, Pb + 0.05 * f.M);
-    }
-  }
+  for (const AxisTick& t : ResultAxisTicks(frame.A)) kit::KitLine(t.x, Pb, t.x, Pb + 0.05 * f.M);
   // The numbers and the title stand in the soil column below the toe, on
   // their own background over its lines.
   ProfileFont();

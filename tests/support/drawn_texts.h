@@ -4,8 +4,10 @@
 // another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/test_seam.h"
@@ -42,4 +44,88 @@ inline void ExpectTextsApartAndInside(const std::vector<kit::test::DrawnText>& t
       EXPECT_FALSE(TextsOverlap(t, texts[j], leading))
           << TextWhere(t) << " and " << TextWhere(texts[j]);
   }
+}
+
+// Whether the segment a-b passes through the rectangle (Liang-Barsky).
+inline bool SegmentMeetsBox(std::pair<double, double> a, std::pair<double, double> b, double left,
+                            double top, double right, double bottom) {
+  if (right <= left || bottom <= top) return false;
+  double t0 = 0, t1 = 1;
+  const double dx = b.first - a.first, dy = b.second - a.second;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.first - left, right - a.first, a.second - top, bottom - a.second};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Every line (not the edge of a fill, which is a background) kept out of
+// every text's box, its empty rows and edges aside; a line under a text
+// drawn later on its own background is hidden by it.
+inline void ExpectNoLineThroughText(const std::vector<kit::test::DrawnLine>& lines,
+                                    const std::vector<kit::test::DrawnText>& texts) {
+  for (const kit::test::DrawnText& t : texts) {
+    if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+    // The box of a line of text holds blank rows above and below the
+    // glyphs, and a pixel at each side.
+    const double rows = 0.2 * (t.bottom - t.top);
+    for (const kit::test::DrawnLine& l : lines) {
+      if (l.filled || (t.opaque && t.order > l.order)) continue;
+      const double edge = 0.5 * l.thickness + 1;
+      const std::size_t n = l.points.size();
+      const std::size_t segments = l.closed && n > 2 ? n : n - 1;
+      for (std::size_t i = 0; i < segments; ++i) {
+        const auto a = l.points[i], b = l.points[(i + 1) % n];
+        if (SegmentMeetsBox(a, b, t.left + edge, t.top + rows + edge - 1, t.right - edge,
+                            t.bottom - rows - edge + 1)) {
+          ADD_FAILURE() << "a line from (" << a.first << ", " << a.second << ") to (" << b.first
+                        << ", " << b.second << ") colour " << l.rgb << " runs through "
+                        << TextWhere(t);
+          break;
+        }
+      }
+    }
+  }
+}
+
+// A text with its runs of blanks made one, without blanks at its ends.
+inline std::string OneBlankApart(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The first of the texts, drawn one after another, that together read
+// `text` (broken into lines at its blanks, or on one line); -1 when none.
+// `lines` receives how many they are.
+inline int DrawnInLines(const std::vector<kit::test::DrawnText>& texts, const std::string& text,
+                        int* lines = nullptr) {
+  const std::string whole = OneBlankApart(text);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::string read;
+    for (std::size_t j = i; j < texts.size() && read.size() < whole.size(); ++j) {
+      read += (read.empty() ? "" : " ") + OneBlankApart(texts[j].text);
+      if (read == whole) {
+        if (lines) *lines = static_cast<int>(j - i + 1);
+        return static_cast<int>(i);
+      }
+      if (whole.compare(0, read.size(), read) != 0) break;
+    }
+  }
+  return -1;
 }

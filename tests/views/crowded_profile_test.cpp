@@ -4,12 +4,15 @@
 // another or over another's background, and what has room is still there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "input/core/design_factors.h"
 #include "input/core/soil_layer_editing.h"
+#include "input/input_ids.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
@@ -18,12 +21,18 @@
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
+#include "views/profile_texts.h"
 
 namespace {
 
+using kit::test::DrawnLine;
 using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
+constexpr int kOptionOk = 1248;
+// The scale a print to an A4 page at the printer's resolution gives the
+// main picture of a small window, about.
+constexpr double kPrintScale = 12;
 
 struct SoilLayer {
   int type;
@@ -133,6 +142,97 @@ class CrowdedProfile : public ProgramTest {
       if (t.text.find(part) != std::string::npos) return true;
     return false;
   }
+
+  // Pixel column and row of a point of the main picture as drawn now.
+  static double PixelX(double x) {
+    int px = 0, py = 0;
+    kit::test::UserToPixel(x, 0, px, py);
+    return px;
+  }
+  static double PixelY(double y) {
+    int px = 0, py = 0;
+    kit::test::UserToPixel(0, y, px, py);
+    return py;
+  }
+  static bool IsNumber(const std::string& text) {
+    const std::string t = OneBlankApart(text);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    std::strtod(t.c_str(), &end);
+    return end == t.c_str() + t.size();
+  }
+
+  // The texts the results view of quantity `k` is read by, all there
+  // (on the screen or in a print): the toe's level; the value axis's title
+  // and two of its numbers or more, under the toe, none beyond the axis's
+  // end; the name of every curve drawn; each whole, on one line or more.
+  static void ExpectReadingTexts(const std::vector<DrawnText>& texts, int k) {
+    const ProjectDataSet& p = gProject;
+    const double toe = ComputePileOutline(p).toe;
+    const double toeRow = PixelY(toe);
+    const std::string toeText = FormattedNumber(toe, "(F6.1)");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const DrawnText& t) { return t.text == toeText; }))
+        << "no toe level " << toeText;
+    const int q = DefinedResultPlot(p.Design.DesignCode, k);
+    const std::string title =
+        gView.PlotTitle[q].trimmed() + QuantityUnitText(q, p.Options.UnitSystem);
+    std::vector<DrawnText> belowToe;
+    for (const DrawnText& t : texts)
+      if (t.top > toeRow) belowToe.push_back(t);
+    EXPECT_GE(DrawnInLines(belowToe, title), 0) << "no axis title " << title;
+    const double axisStart = PixelX(0), axisEnd = PixelX(25);
+    int numbers = 0;
+    for (const DrawnText& t : texts) {
+      const double middle = 0.5 * (t.left + t.right);
+      if (!IsNumber(t.text) || t.top <= toeRow || middle < axisStart - 2) continue;
+      ++numbers;
+      EXPECT_LE(middle, axisEnd + 1) << "beyond the axis's end: " << TextWhere(t);
+    }
+    EXPECT_GE(numbers, 2) << "the value axis is not numbered";
+    const CurveMembers members = ResultCurveMembers(q);
+    for (int c = 0; c < members.count; ++c) {
+      const std::string name = gView.PlotTitle[members.legend[c]].str() +
+                               QuantityUnitText(q == 1 ? 1 : 2, p.Options.UnitSystem);
+      EXPECT_GE(DrawnInLines(texts, name), 0) << "no name for the curve " << name;
+    }
+  }
+
+  // The profile leaves out no more than it must: every layer whose band
+  // holds its block of rows several times over, and holds neither the toe
+  // nor the axis's texts, shows every row (texts stand a line apart, not
+  // further), and the elevation scale carries two numbers or more.
+  static void ExpectNothingLeftOutThatHasRoom(const std::vector<DrawnText>& texts) {
+    const ProjectDataSet& p = gProject;
+    const ProfileFrame f = ComputeProfileFrame(p);
+    // A line's height: that of the lowest text lying along x (the upright
+    // dimensions' boxes are as high as their texts are long).
+    double line = 1e9;
+    for (const DrawnText& t : texts)
+      if (t.right - t.left > t.bottom - t.top) line = std::min(line, t.bottom - t.top);
+    ASSERT_LT(line, 1e9);
+    for (int i = 1; i <= ProfileLayerCount(p); ++i) {
+      const BandEdges e = LayerBandEdges(p, f, i);
+      const double top = PixelY(e.top), bottom = PixelY(e.bottom);
+      // The toe's level and the value axis's texts under it go before a
+      // layer's rows: a band they stand in is not judged.
+      const double toeRow = PixelY(ComputePileOutline(p).toe);
+      if (bottom - top < 8 * line || (top < toeRow + 4 * line && bottom > toeRow - 2 * line))
+        continue;
+      for (const char* label : {"Name:", "Strength:", "Analysis Model:"}) {
+        const bool shown = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+          const double middle = 0.5 * (t.top + t.bottom);
+          return OneBlankApart(t.text).rfind(label, 0) == 0 && middle > top && middle < bottom;
+        });
+        EXPECT_TRUE(shown) << "layer " << i << " " << bottom - top << " pixels high shows no "
+                           << label;
+      }
+    }
+    const double scaleLine = PixelX(-44.0);
+    int scaleNumbers = 0;
+    for (const DrawnText& t : texts) scaleNumbers += IsNumber(t.text) && t.left < scaleLine;
+    EXPECT_GE(scaleNumbers, 2) << "the elevation scale is not numbered";
+  }
 };
 
 TEST_F(CrowdedProfile, NoTextOfAManyLayeredProfileMeetsAnotherAtAnyWindowSizeOrQuantity) {
@@ -144,6 +244,7 @@ TEST_F(CrowdedProfile, NoTextOfAManyLayeredProfileMeetsAnotherAtAnyWindowSizeOrQ
   const Project projects[] = {
       {"five_layers", kFiveLayers, 25, kEc7UkAnnex},
       {"thin_layers", ThinLayers(), 20, kEc7UkAnnex},
+      {"five_layers_toe_on_a_boundary", kFiveLayers, 22, kEc7UkAnnex},
   };
   for (const Project& project : projects) {
     for (const Window& w : kWindows) {
@@ -155,6 +256,7 @@ TEST_F(CrowdedProfile, NoTextOfAManyLayeredProfileMeetsAnotherAtAnyWindowSizeOrQ
       std::vector<DrawnText> texts = Texts(name + "_profile", width, height);
       ASSERT_GT(width, 0);
       ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
+      ExpectNothingLeftOutThatHasRoom(texts);
 
       RunAnalysisAndCloseReport();
       ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
@@ -162,10 +264,53 @@ TEST_F(CrowdedProfile, NoTextOfAManyLayeredProfileMeetsAnotherAtAnyWindowSizeOrQ
         SCOPED_TRACE("quantity " + std::to_string(k));
         gView.SelectedResultPlot = k;
         MainViewRedraw();
-        texts = Texts(k == 4 || k == 9 ? name + "_results_" + std::to_string(k) : "", width,
-                      height);
+        texts =
+            Texts(k == 1 || k == 9 ? name + "_results_" + std::to_string(k) : "", width, height);
         ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
+        ExpectNoLineThroughText(kit::test::CurrentLines(), texts);
+        ExpectReadingTexts(texts, k);
+        ExpectNothingLeftOutThatHasRoom(texts);
       }
+    }
+  }
+}
+
+TEST_F(CrowdedProfile, TheToeOnTheProfilesBottomKeepsTheValueAxisNumberedAndTitled) {
+  // Wrong: a new project with its maximum pile length made 30 m (the toe on
+  // the profile's bottom) showed the capacity curves with tick marks but
+  // no axis numbers and no axis title, at every window size and in print:
+  // they stood below the picture's edge and were left out.
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    FreshProgram();
+    kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
+    StartWithNewProject();
+    if (w.width > 0) {
+      kit::KitSelectWindow(0);
+      kit::KitPlaceWindow(w.width, w.height, 0, 0);
+      ASSERT_FALSE(Continue().exited);
+    }
+    Menu(cmd::AnalysisOption);
+    kit::test::TypeField(kOptionDialog, kMaxPileLengthField, "30");
+    Press(kOptionDialog, kOptionOk);
+    ASSERT_EQ(gProject.Options.PL, 30);
+    ASSERT_EQ(ComputeProfileFrame(gProject).B, ComputePileOutline(gProject).toe);
+    RunAnalysisAndCloseReport();
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+    for (int k = 1; k <= DesignQuantityCount(gProject.Design.DesignCode); ++k) {
+      SCOPED_TRACE("quantity " + std::to_string(k));
+      gView.SelectedResultPlot = k;
+      MainViewRedraw();
+      int width = 0, height = 0;
+      const std::vector<DrawnText> texts =
+          Texts(k == 1 ? std::string("toe_on_bottom_") + w.name : "", width, height);
+      ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
+      ExpectNoLineThroughText(kit::test::CurrentLines(), texts);
+      ExpectReadingTexts(texts, k);
+      SCOPED_TRACE("print");
+      const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
+      ExpectTextsApartAndInside(printed, width, height, 0.0, 1.0);
+      ExpectReadingTexts(printed, k);
     }
   }
 }

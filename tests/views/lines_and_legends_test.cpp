@@ -34,59 +34,6 @@ using kit::test::DrawnText;
 constexpr int kProfileWindow = 3;
 constexpr int kRed = 255, kBlue = 255 * 65536, kGreen = 191 * 256;
 
-// Whether the segment a-b passes through the rectangle (Liang-Barsky).
-bool SegmentMeetsBox(std::pair<double, double> a, std::pair<double, double> b, double left,
-                     double top, double right, double bottom) {
-  if (right <= left || bottom <= top) return false;
-  double t0 = 0, t1 = 1;
-  const double dx = b.first - a.first, dy = b.second - a.second;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.first - left, right - a.first, a.second - top, bottom - a.second};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// Every line (not the edge of a fill, which is a background) kept out of
-// every text's box, its empty rows and edges aside; a line under a text
-// drawn later on its own background is hidden by it.
-void ExpectNoLineThroughText(const std::vector<DrawnLine>& lines,
-                             const std::vector<DrawnText>& texts) {
-  for (const DrawnText& t : texts) {
-    if (t.text.find_first_not_of(' ') == std::string::npos) continue;
-    // The box of a line of text holds blank rows above and below the
-    // glyphs, and a pixel at each side.
-    const double rows = 0.2 * (t.bottom - t.top);
-    for (const DrawnLine& l : lines) {
-      if (l.filled || (t.opaque && t.order > l.order)) continue;
-      const double edge = 0.5 * l.thickness + 1;
-      const std::size_t n = l.points.size();
-      const std::size_t segments = l.closed && n > 2 ? n : n - 1;
-      for (std::size_t i = 0; i < segments; ++i) {
-        const auto a = l.points[i], b = l.points[(i + 1) % n];
-        if (SegmentMeetsBox(a, b, t.left + edge, t.top + rows + edge - 1, t.right - edge,
-                            t.bottom - rows - edge + 1)) {
-          ADD_FAILURE() << "a line from (" << a.first << ", " << a.second << ") to (" << b.first
-                        << ", " << b.second << ") colour " << l.rgb << " runs through "
-                        << TextWhere(t);
-          break;
-        }
-      }
-    }
-  }
-}
-
 class LinesAndLegends : public ProgramTest {
  protected:
   static kit::test::Picture SelectProfile() {
@@ -106,20 +53,17 @@ class LinesAndLegends : public ProgramTest {
 struct Screen {
   int width, height;                      // the screen's
   int windowWidth = 0, windowHeight = 0;  // the window resized to, 0: as it opens
-  // Every legend row has room for its title. Not in the narrowest window:
-  // the longest titles (AS 2159 in uplift) are wider than its picture, and
-  // their rows are left out whole rather than cut at its edge.
-  bool titlesFit = true;
 };
 
 TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
   // Wrong: at the window's opening size on a 1024 x 768 screen the
   // axial-force arrow ran through the legend's texts, and the governing
   // curve of a combined quantity was hidden under the part it follows,
-  // though the legend named it.
+  // though the legend named it; in a 720 x 540 window a legend row wider
+  // than the picture was left out whole, and its curve had no name.
   const Screen screens[] = {{1024, 768},
                             {1280, 720},
-                            {1024, 768, 720, 540, false},
+                            {1024, 768, 720, 540},
                             {1280, 720, 700, 700},
                             {1920, 1080, 1600, 1000}};
   for (const Screen& s : screens) {
@@ -167,10 +111,19 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
           left = std::min(left, l), top = std::min(top, t);
           right = std::max(right, r), bottom = std::max(bottom, b);
         };
-        for (const DrawnText& t : texts)
-          for (int c = 0; c < members.count; ++c)
-            if (t.text.rfind(gView.PlotTitle[members.legend[c]].str(), 0) == 0 && t.bottom < ground)
-              take(t.left, t.top, t.right, t.bottom);
+        const int defined = DefinedResultPlot(code, k);
+        for (int c = 0; c < members.count; ++c) {
+          int count = 0;
+          const int first =
+              DrawnInLines(texts,
+                           gView.PlotTitle[members.legend[c]].str() +
+                               QuantityUnitText(defined == 1 ? 1 : 2, gProject.Options.UnitSystem),
+                           &count);
+          for (int i = first; first >= 0 && i < first + count; ++i) {
+            const DrawnText& t = texts[static_cast<std::size_t>(i)];
+            if (t.bottom < ground) take(t.left, t.top, t.right, t.bottom);
+          }
+        }
         for (const DrawnLine& l : lines)
           if (l.thickness == 3 && l.points.size() == 2 && l.points[0].second < ground)
             take(l.points[0].first, l.points[0].second - 1, l.points[1].first,
@@ -188,12 +141,11 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
 
         for (int c = 0; c < members.count; ++c) {
           const std::string title = gView.PlotTitle[members.legend[c]].str();
-          const bool named = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-            return t.text.rfind(title, 0) == 0;
-          });
-          if (s.titlesFit) {
-            EXPECT_TRUE(named) << title;
-          }
+          // Named whole, on as many lines as the picture's width asks.
+          EXPECT_GE(DrawnInLines(texts, title + QuantityUnitText(defined == 1 ? 1 : 2,
+                                                                 gProject.Options.UnitSystem)),
+                    0)
+              << title;
           const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
             return l.rgb == colours[c] && l.points.size() > 2 && l.points.back().second > ground;
           });

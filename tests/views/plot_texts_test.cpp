@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "input/core/design_code_ids.h"
+#include "input/core/design_factors.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "support/drawn_texts.h"
 #include "support/program_fixture.h"
+#include "views/core/design_resistances.h"
+#include "views/core/profile_geometry.h"
 #include "views/print_copy.h"
 #include "views/views_ids.h"
 
@@ -118,6 +121,53 @@ TEST_F(PlotTexts, TheGoverningCurveOfACombinedPlotIsSeen) {
     seen += red;
   }
   EXPECT_EQ(seen, stretches);
+}
+
+TEST_F(PlotTexts, EveryQuantityOfEveryCodeKeepsItsScaleAndItsNamesOnScreenAndInPrint) {
+  // Wrong: a plot whose quantity axis lost its numbers, or whose legend
+  // named a drawn curve past the picture's edge or not at all, reads as
+  // nothing; in the main view the same faults left the scale out.
+  FreshProgram();
+  kit::test::SetScreenSize(1024, 768);
+  StartWithNewProject();
+  for (int code = 1; code <= 7; ++code) {
+    const DesignCodeForm* form = DesignCodeFormOf(code);
+    ASSERT_NE(form, nullptr);
+    Menu(form->command);
+    Press(form->dialog, form->okButton);
+    ASSERT_EQ(gProject.Design.DesignCode, code);
+    RunAnalysisAndCloseReport();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    Menu(cmd::AnalysisResults);
+    for (int k = 1; k <= DesignQuantityCount(code); ++k) {
+      SCOPED_TRACE("code " + std::to_string(code) + " quantity " + std::to_string(k));
+      Choose(kResultsPlotPage, kQuantityCombo, k);
+      ASSERT_GT(gView.ResultsPlotBitmap, 0);
+      kit::IGrSelect(kit::TargetBitmap, gView.ResultsPlotBitmap);
+      const kit::test::Picture pic = kit::test::CurrentPicture();
+      const std::vector<DrawnText> shown = kit::test::CurrentTexts();
+      ExpectTextsApartAndInside(shown, pic.width, pic.height);
+      ExpectTextsApartAndInside(kit::test::PrintedTexts(kPrintScale), pic.width, pic.height);
+      // The quantity axis above the frame carries two numbers or more.
+      int top = 0, px = 0, numbers = 0;
+      kit::test::UserToPixel(0, 0, px, top);
+      for (const DrawnText& t : shown) {
+        char* end = nullptr;
+        const std::string text = OneBlankApart(t.text);
+        std::strtod(text.c_str(), &end);
+        numbers += !text.empty() && end == text.c_str() + text.size() && t.bottom <= top;
+      }
+      EXPECT_GE(numbers, 2) << "the quantity axis is not numbered";
+      // Each curve of a combined plot named whole.
+      const int q = DefinedResultPlot(code, k);
+      const CurveMembers members = ResultCurveMembers(q);
+      for (int c = 0; members.count == 3 && c < 3; ++c) {
+        const std::string name = gView.PlotTitle[members.quantity[c]].trimmed();
+        EXPECT_GE(DrawnInLines(shown, name), 0) << "no name for the curve " << name;
+      }
+    }
+    Press(kAnalysisResultsDialog, 2);
+  }
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
   // The legends 0.02 H apart, or a line apart where that is more.
   const double line = LineHeight();
   const double pitch = std::max(0.02 * f.H, 1.05 * line);
-  // All moved left where the widest would pass the picture's right edge.
+  // All moved left where the widest would pass the picture's right edge,
+  // measured a twentieth wider, as a print may set it.
   double widest = 0;
-  for (const char* legend : legends) widest = std::max(widest, kit::KitTextWidth(legend));
+  for (const char* legend : legends) widest = std::max(widest, 1.05 * kit::KitTextWidth(legend));
   const double shift = std::clamp(17.5 + widest - 47.5, 0.0, 60.0);
   for (int c = 0; c < 3; ++c) {
     SCOPED_TRACE(legends[c]);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -258,6 +260,70 @@ TEST(CapacityPlotTest, BandsOfTheLayersThePilePasses) {
   EXPECT_TRUE(CapacityPlotBands(soil, 3.0, 40.0).empty());
   soil.LayerNo = 0;
   EXPECT_TRUE(CapacityPlotBands(soil, 0.0, 25.0).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultsViewFrameTest, TheValueAxisTextsBelowTheToeAlwaysStandInsideThePicture) {
+  // Wrong: with the toe on the profile's bottom the value axis's numbers
+  // and title stood below the picture's edge, and the main view left them
+  // out; the results view showed an axis without numbers or title.
+  struct Case {
+    const char* name;
+    double pl;          // the pile length; the two default layers make 30 m
+    double linePixels;  // a line of text, in pixels
+    int heightPixels;   // the picture's height
+    bool deepened;      // the picture reaches below the profile's own frame
+  } cases[] = {
+      {"toe on the bottom, large picture", 30, 14, 900, true},
+      {"toe on the bottom, small picture", 30, 14, 300, true},
+      {"toe a little above the bottom", 29.5, 14, 500, true},
+      {"toe well above the bottom", 20, 14, 500, false},
+      {"pile longer than the column", 40, 14, 500, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectDataSet p = DefaultProject();
+    p.Options.PL = c.pl;
+    const ProfileFrame base = ComputeProfileFrame(p);
+    const ProfileFrame f = ComputeResultsViewFrame(p, c.linePixels, c.heightPixels);
+    // Only the bottom moves: the profile, its scale and its top margin are
+    // drawn where they were.
+    EXPECT_EQ(f.T, base.T);
+    EXPECT_EQ(f.B, base.B);
+    EXPECT_EQ(f.Ymax, base.Ymax);
+    EXPECT_EQ(f.M, base.M);
+    EXPECT_DOUBLE_EQ(f.H, f.Ymax - f.Ymin);
+    EXPECT_EQ(f.Ymin < base.Ymin, c.deepened);
+    const double line = c.linePixels * f.H / (c.heightPixels - 1);
+    const ResultAxisLevels l = ComputeResultAxisLevels(f, ComputePileOutline(p).toe, line);
+    // The title's line inside the picture, the numbers a line above it.
+    EXPECT_GE(l.title - 0.5 * line, f.Ymin);
+    EXPECT_GE(l.numbers - l.title, line);
+    EXPECT_GE(ComputePileOutline(p).toe - l.numbers, line);
+    // No more room than the texts need: the title's line ends within a
+    // line of the picture's bottom where the picture was deepened.
+    if (c.deepened) {
+      EXPECT_LE(l.title - 0.5 * line - f.Ymin, line);
+    }
+  }
+}
+
+TEST(ResultsViewFrameTest, APictureTooLowForTheTextsOrWithoutSizeKeepsTheProfileFrame) {
+  // Wrong: a picture a few lines high, or one not yet on the screen, would
+  // grow without end chasing texts that grow with it.
+  ProjectDataSet p = DefaultProject();
+  p.Options.PL = 30;
+  const ProfileFrame base = ComputeProfileFrame(p);
+  for (const auto& [line, height] :
+       {std::pair{14.0, 30}, std::pair{0.0, 500}, std::pair{14.0, 0}, std::pair{-1.0, 500}}) {
+    SCOPED_TRACE(std::to_string(line) + " in " + std::to_string(height));
+    const ProfileFrame f = ComputeResultsViewFrame(p, line, height);
+    EXPECT_EQ(f.Ymin, base.Ymin);
+    EXPECT_EQ(f.H, base.H);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,47 @@ ProfileFrame ComputeProfileFrame(const ProjectDataSet& p) {
   return f;
 }
 
+ResultAxisLevels ComputeResultAxisLevels(const ProfileFrame& f, double toe, double line,
+                                         int titleLines) {
+  ResultAxisLevels l;
+  l.numbers = toe - std::max(0.075 * f.M, 1.1 * line);
+  l.title = l.numbers - std::max(0.125 * f.M, 1.05 * line);
+  l.bottom = l.title - (std::max(titleLines, 1) - 1 + 0.75) * line;
+  return l;
+}
+
+ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
+                                     int titleLines) {
+  const ProfileFrame base = ComputeProfileFrame(p);
+  const double toe = ComputePileOutline(p).toe;
+  if (!(linePixels > 0) || heightPixels < 2 || !std::isfinite(toe)) return base;
+  // The picture's height grows by the band `e` added below, and a line of
+  // text, a fixed number of pixels, grows with it in the picture's units:
+  // the band is the least that holds the texts at the line height it
+  // leads to. The shortfall shrinks by at least the band added, less the
+  // texts' share of it (their lines), so adding the shortfall each
+  // step reaches the band from under; a picture too low for the texts
+  // keeps its own frame.
+  titleLines = std::clamp(titleLines, 1, 10);
+  const double lines = (1.9 + titleLines) * linePixels / (heightPixels - 1);
+  if (!(lines < 0.75)) return base;
+  auto shortfall = [&](double e) {
+    ProfileFrame f = base;
+    f.Ymin = base.Ymin - e;
+    f.H = f.Ymax - f.Ymin;
+    const double line = linePixels * f.H / (heightPixels - 1);
+    return std::max(0.0, f.Ymin - ComputeResultAxisLevels(f, toe, line, titleLines).bottom);
+  };
+  double e = 0;
+  for (int step = 0; step < 400 && shortfall(e) > 0; ++step) e += shortfall(e) + 1e-9 * base.H;
+  if (e == 0) return base;
+  if (!std::isfinite(e) || shortfall(e) > 0) return base;
+  ProfileFrame f = base;
+  f.Ymin = base.Ymin - e;
+  f.H = f.Ymax - f.Ymin;
+  return f;
+}
+
 BandEdges LayerBandEdges(const ProjectDataSet& p, const ProfileFrame& f, int i) {
   const int n = ProfileLayerCount(p);
   double C = 0;

@@ -24,6 +24,26 @@ struct ProfileFrame {
 };
 ProfileFrame ComputeProfileFrame(const ProjectDataSet& p);
 
+// The results view's value axis runs along the pile toe; its numbers stand
+// a line below it and its title a line below them (centred on these
+// levels), for texts `line` high in the picture's units; a title too wide
+// for the picture takes `titleLines` lines, down from its level. `bottom`
+// is the lowest level the title's last line reaches, with a little room
+// under it.
+struct ResultAxisLevels {
+  double numbers = 0, title = 0, bottom = 0;
+};
+ResultAxisLevels ComputeResultAxisLevels(const ProfileFrame& f, double toe, double line,
+                                         int titleLines = 1);
+// The frame of the results view: the profile's, reaching further down
+// where the value axis's texts below the toe would otherwise leave the
+// picture (the toe on the profile's bottom, or a little above it), so that
+// the axis is always numbered and titled. For texts `linePixels` high in a
+// picture `heightPixels` high; the profile's own frame where the picture
+// is too low to hold the texts at all.
+ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
+                                     int titleLines = 1);
+
 // x extent of the soil column and of the pile (drawn 1.25 wide at x = 0
 // whatever its real section).
 constexpr double kColumnLeft = -42.5;
