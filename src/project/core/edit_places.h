@@ -80,4 +80,5 @@ struct EditPlace {
   // the model factor for kModelFactorSlot; FactoredLoad(load) for 1..4.
   int factor = 0;
   int load = 0;
+  friend bool operator==(const EditPlace&, const EditPlace&) = default;
 };
