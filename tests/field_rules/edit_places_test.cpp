@@ -247,4 +247,33 @@ TEST_F(EditPlaces, AnAnnexFactorSendsTheUserToTheMenuItemThatSetsItAgain) {
   EXPECT_NE(gProject.Design.ResistanceFactor[1], 0.5);
 }
 
+TEST_F(EditPlaces, APickInTheLayerListNeverPassesOverARefusal) {
+  // A pick in the layer list showed the refusal and moved on to the layer
+  // picked, after which OK closed in silence with the value still outside
+  // its rule.
+  using namespace soil_ids;
+  OpenWith([](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 2.0; });
+  Menu(cmd::SoilLayers);
+  Choose(kDialog, kLayerList, 1);
+  kit::test::SelectTab(kDialog, kTab, kBasicPage);
+  ASSERT_FALSE(Continue().exited);
+  std::size_t shown = kit::test::MessageBoxes().size();
+  Choose(kDialog, kLayerList, 2);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+  EXPECT_EQ(Last().rfind("Total Unit Weight (kN/m^3) must be", 0), 0u) << Last();
+  // Still on layer 1, its field selected, the value as it was.
+  EXPECT_EQ(gView.CurrentLayer, 1);
+  EXPECT_TRUE(kit::test::FieldSelected(kBasicPage, kUnitWeight));
+  EXPECT_EQ(gProject.Soil.LayerParams(1, 1), 2.0);
+  Press(kDialog, 1097);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 2) << "OK took it in silence";
+  EXPECT_TRUE(kit::test::DialogVisible(kDialog));
+  // Mended, the pick moves on.
+  kit::test::TypeField(kBasicPage, kUnitWeight, "19");
+  Choose(kDialog, kLayerList, 2);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 2) << Last();
+  EXPECT_EQ(gView.CurrentLayer, 2);
+  EXPECT_EQ(gProject.Soil.LayerParams(1, 1), 19.0);
+}
+
 }  // namespace
