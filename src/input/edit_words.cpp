@@ -113,7 +113,10 @@ EditWords WordsOfPlace(const EditPlace& edit, int layer, const ProjectDataSet& p
                 : DialogPlace(edit.dialog, edit.command);
   if (layer != 0) w.place += ", layer " + std::to_string(layer);
   if (edit.page != 0) w.place += ", " + kit::KitDialogTitleOf(edit.page) + " page";
-  if (edit.field != 0) {
+  // The strength field is named by the radio button checked beside it,
+  // which follows the layer last shown; its rule names it for the layer
+  // the record holds, in the same words.
+  if (edit.field != 0 && !(edit.dialog == soil_ids::kDialog && edit.field == soil_ids::kStrength)) {
     w.label = StateLabel(edit, layer, p);
     if (w.label.empty()) w.label = kit::KitFieldLabel(edit.dialog, edit.page, edit.field);
   }
