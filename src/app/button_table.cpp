@@ -65,7 +65,10 @@ void ApplySoilLayer() {
 void AddLayer() {
   const int k = SelectedLayer();
   if (k == 0 || gProject.Soil.LayerNo >= kMaxLayers) return;
+  // A refused value keeps the user on the layer in hand, as OK does.
+  ForgetRefusals();
   ReadSoilLayerDialog(k);
+  if (SelectRefusedField()) return;
   gProject.Soil.LayerNo += 1;
   AddSoilLayer();
   RefreshLayerListAdd(gProject.Soil.LayerNo);
@@ -230,7 +233,11 @@ constexpr ButtonRow kButtons[] = {
     // 124 pile input page
     {1075,
      [] {
+       // The page is read as its Apply reads it: a value it refuses stays
+       // selected on the page, and nothing runs.
+       ForgetRefusals();
        ReadPileInputPage();
+       if (SelectRefusedField()) return;
        RunAnalysis();
        MainViewRedraw();
      },

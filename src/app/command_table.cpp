@@ -3,6 +3,7 @@
 #include "analysis/run_analysis.h"
 #include "app/event_loop.h"
 #include "app/main_program.h"
+#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
@@ -168,8 +169,13 @@ void OnMenuCommand(int commandId) {
     // Analyze.
     case cmd::RunAnalysis:
     case cmd::RunButton:
-      // The analysis takes the pile page as it stands, applied or not.
-      if (!InputFileName.empty()) ReadPileInputPage();
+      // The analysis takes the pile page as it stands, applied or not; a
+      // value the page refuses stays selected there, and nothing runs.
+      if (!InputFileName.empty()) {
+        ForgetRefusals();
+        ReadPileInputPage();
+        if (SelectRefusedField()) break;
+      }
       RunAnalysis();
       MainViewRedraw();
       break;

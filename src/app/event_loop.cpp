@@ -288,6 +288,17 @@ void OnPushButtonEvent(const kit::Event& e) {
 
 // --- the close chain -------------------------------------------------------
 
+// The close box always lets the user leave. It reads the dialog as OK
+// does, so that what was typed is kept and what its read refuses is named;
+// a refused value is not taken (the record keeps what it held, to be named
+// again by the run), and the dialog closes all the same.
+void ReadThenLeave(void (*read)(), int dialog) {
+  ForgetRefusals();
+  read();
+  ForgetRefusals();
+  HideDialog(dialog);
+}
+
 void CloseSoilLayerDialog() {
   const int k = SelectedLayer();
   if (k > 0) {
@@ -295,7 +306,7 @@ void CloseSoilLayerDialog() {
     ReadSoilLayerDialog(k);
     ShowSoilLayer(k);
     RefreshLayerListSelect(k);
-    if (SelectRefusedField()) return;
+    ForgetRefusals();
   }
   HideDialog(soil_ids::kDialog);
   PictureWithoutResults();
@@ -312,10 +323,7 @@ constexpr CloseRow kCloseChain[] = {
      }},
     {kStateOptions, true,
      [] {
-       ForgetRefusals();
-       ReadOptionDialog();
-       if (SelectRefusedField()) return;
-       HideDialog(kOptionDialog);
+       ReadThenLeave(ReadOptionDialog, kOptionDialog);
        PictureWithoutResults();
        gView.DetailsExpanded = 0;
      }},
@@ -347,37 +355,25 @@ constexpr CloseRow kCloseChain[] = {
     {kStatePileSummary, false, [] { HideDialog(kPileSummaryDialog); }},
     {kStateDisplayOptions, false,
      [] {
-       ForgetRefusals();
-       ReadDisplayOptionsDialog();
-       if (!SelectRefusedField()) HideDialog(kDisplayOptionsDialog);
+       ReadThenLeave(ReadDisplayOptionsDialog, kDisplayOptionsDialog);
        MainViewRedraw();
      }},
     {kStateDowndrag, true,
-     [] {
-       ForgetRefusals();
-       ReadDowndragDialog();
-       if (!SelectRefusedField()) HideDialog(kDowndragDialog);
-     }},
+     [] { ReadThenLeave(ReadDowndragDialog, kDowndragDialog); }},
     {kStatePileTop, true,
-     [] {
-       ForgetRefusals();
-       ReadPileTopPositionDialog();
-       if (!SelectRefusedField()) HideDialog(kPileTopDialog);
-     }},
+     [] { ReadThenLeave(ReadPileTopPositionDialog, kPileTopDialog); }},
     // What was typed into the Fleming dialog is read only by its OK and
     // Apply buttons.
     {kStateFleming, false, [] { HideDialog(kFlemingDialog); }},
 };
 
-// The seven design-code dialogs close alike: read, then hide unless a
-// value was refused, then the check.
+// The seven design-code dialogs close alike: read, name what the read
+// refuses, hide, then the check.
 constexpr CloseRow kDesignCodeClose = {kStateWorkingLoad, true, [] {
                                          const int code =
                                              DesignCodeOfState(gView.ActiveDialogState);
-                                         ForgetRefusals();
-                                         ReadDesignCodeDialog();
-                                         if (!SelectRefusedField())
-                                           HideDialog(DesignCodeFormOf(code)->dialog);
+                                         ReadThenLeave(ReadDesignCodeDialog,
+                                                       DesignCodeFormOf(code)->dialog);
                                        }};
 
 const CloseRow* FindCloseRow(DialogStateKind state) {

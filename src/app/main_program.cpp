@@ -8,6 +8,7 @@
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/input_dialogs.h"
 #include "kit/bitmaps.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -104,6 +105,8 @@ int MainProgram(int argc, char** argv) {
   kit::KitStartup(argc, argv);
   kit::KitErrorMode(kToolkitErrorsToTrace);
   kit::KitOption(4, 0);
+  // Messages that name a value of the record name it as its dialog does.
+  InstallEditWords();
 
   int width = 0;
   int height = 0;

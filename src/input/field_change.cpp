@@ -57,7 +57,7 @@ constexpr int kReductionField = kInternalShaftFactorField;
 
 // Controls of the short-pile tool (148), downdrag (163), the annex dialogs
 // (176, 192), the results (140) and display options (161).
-constexpr int kDowndragGrid = 1404;
+constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kSingaporeSlsCheck = 1382;
 constexpr int kMalaysiaSlsCheck = 1489;
 constexpr int kResultPlotCombo = 1177;

@@ -6,6 +6,10 @@
 // Field changes of the input dialogs.
 FieldChangeRows InputFieldChangeRows();
 
+// Gives the checks of the record the words of where each value is edited
+// (its field's label, the dialog and menu path), read from the resources.
+void InstallEditWords();
+
 // Soil layer dialog.
 void ShowSoilLayerDialog();
 void ShowSoilLayer(int layer);

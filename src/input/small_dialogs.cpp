@@ -39,7 +39,7 @@ constexpr int kMsField = kFlemingMsField, kKeField = kFlemingKeField, kEbField =
 constexpr int kFlemingApply = 1487;
 
 // --- downdrag --------------------------------------------------------------------
-constexpr int kDowndragGrid = 1404;
+constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kTickColumn = 1, kNumberColumn = 2, kNameColumn = 3, kThicknessColumn = 4,
               kNsfColumn = 5, kForceColumn = 6;
 
@@ -159,17 +159,20 @@ void ReadDowndragDialog() {
   const int n = s.LayerNo < kMaxLayers ? s.LayerNo : kMaxLayers;
   kit::WDialogSelect(kDowndragDialog);
   // A force cell that holds no number, or a force outside its rule, is
-  // refused: the layer keeps its force.
+  // refused: the layer keeps its force. A ticked layer's force left as a
+  // file brought it, outside its rule, is refused as well, so that OK never
+  // takes it back in silence.
   const int units = gProject.Options.UnitSystem;
   std::string refused;
+  bool typed = false;
   for (int i = 1; i <= n; ++i) {
     int ticked = 0;
     kit::WGridGetCellCheckBox(kDowndragGrid, kTickColumn, i, ticked);
     double force = s.DowndragForce[i];
     const bool read = kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force);
     if (read && force != s.DowndragForce[i]) force = TakenForRule(kDowndragForceRule, force, units);
-    if (!read || (ticked == 1 && force != s.DowndragForce[i] &&
-                  !WithinRule(kDowndragForceRule, force, units))) {
+    if (!read || (ticked == 1 && !WithinRule(kDowndragForceRule, force, units))) {
+      if (!read || force != s.DowndragForce[i]) typed = typed || ticked == 1;
       force = s.DowndragForce[i];
       kit::WGridPutCellDouble(kDowndragGrid, kForceColumn, i, force);
       if (ticked == 1) refused += (refused.empty() ? "" : ", ") + std::to_string(i);
@@ -183,7 +186,10 @@ void ReadDowndragDialog() {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      "The downdrag force of layer " + refused + " must be a number from " +
                          RangeText(kDowndragForceRule, units) +
-                         ".\r\nThe value entered was not taken; the previous force is kept.",
+                         (typed ? ".\r\nThe value entered was not taken; the previous force is "
+                                  "kept."
+                                : ".\r\nThe value it holds lies outside that range; enter a "
+                                  "value within it."),
                      "Downdrag");
   }
 }

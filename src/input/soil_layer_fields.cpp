@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_model_choice.h"
@@ -25,7 +26,19 @@ void ShowPickedLayer() {
   int k = 0;
   kit::WDialogGetMenu(kLayerList, k);
   if (k < 1 || k > gProject.Soil.LayerNo) return;
-  ReadSoilLayerDialog(gView.CurrentLayer);
+  // A value of the layer in hand that its read refuses keeps the user on
+  // that layer, its field selected, as OK does: a pick never passes over a
+  // refusal to show another layer.
+  const int current = gView.CurrentLayer;
+  ForgetRefusals();
+  ReadSoilLayerDialog(current);
+  int dialog = 0, field = 0;
+  if (kit::KitTakeRefusal(dialog, field)) {
+    RefreshLayerListSelect(current);
+    kit::WDialogSelect(dialog);
+    kit::WDialogSelectField(field);
+    return;
+  }
   ShowSoilLayer(k);
   RefreshLayerListSelect(k);
   gView.CurrentLayer = k;

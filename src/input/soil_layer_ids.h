@@ -1,12 +1,11 @@
 #pragma once
 // Controls of the soil layer dialog (120) and its Basic (121) and Advanced
-// (122) pages, shared by the fill, read and list routines.
+// (122) pages, shared by the fill, read and list routines. The dialog, its
+// pages and the fields of the record's values are bound in
+// project/core/edit_places.h.
+#include "project/core/edit_places.h"
 
 namespace soil_ids {
-
-constexpr int kDialog = 120;
-constexpr int kBasicPage = 121;
-constexpr int kMethodPage = 122;
 
 // Dialog 120.
 constexpr int kTab = 1001;
@@ -20,28 +19,18 @@ constexpr int kDeleteButton = 1101;
 constexpr int kApplyButton = 1337;
 
 // Page 121.
-constexpr int kThickness = 1015;
 constexpr int kThicknessUnit = 1367;
 constexpr int kBelowWater = 1294;
-constexpr int kUnitWeight = 1291;
 constexpr int kUnitWeightUnit = 1292;
 constexpr int kDirectRadio = 1074;
 constexpr int kSptRadio = 1256;
 constexpr int kCptRadio = 1290;
-constexpr int kStrength = 1288;
 constexpr int kStrengthUnit = 1258;
 constexpr int kDefaultIncrement = 1008;
 constexpr int kIncrementCaption = 1260;
-constexpr int kIncrement = 1289;
 constexpr int kIncrementUnit = 1259;
-constexpr int kSptCount = 1443;
-constexpr int kSptAlpha = 1444;
-constexpr int kSptBeta = 1432;
-constexpr int kSptKb = 1438;
 constexpr int kSptMaxFsLabel = 1441;
-constexpr int kSptMaxFs = 1445;
 constexpr int kSptMaxFbLabel = 1442;
-constexpr int kSptMaxFb = 1446;
 
 constexpr int kUnitWeightGroup[] = {1293, 1291, 1292};
 constexpr int kStrengthRadios[] = {1257, 1074, 1256, 1290};
@@ -55,13 +44,10 @@ constexpr int kMethodCombo = 1102;
 constexpr int kDefaultParams = 1286;
 constexpr int kParamGroup = 1037;
 constexpr int kRowLabels[] = {1262, 1263, 1264, 1272, 1274};
-constexpr int kRowEdits[] = {1276, 1277, 1278, 1279, 1280};
 constexpr int kRowUnits[] = {1284, 1285, 1265, 1273, 1275};
 constexpr int kDefaultStiffness = 1009;
 constexpr int kStiffnessControls[] = {1009, 1039, 1028, 1281};
 constexpr int kDefaultMax = 1287;
-constexpr int kMaxFs = 1282;
-constexpr int kMaxFb = 1283;
 constexpr int kMaxFsUnit = 1298;
 constexpr int kMaxFbUnit = 1300;
 constexpr int kMaxBlock[] = {1040, 1287, 1282, 1283, 1297, 1298, 1299, 1300};

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include "kit/format.h"
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
+#include "kit/kit_state.h"
 #include "kit/messages.h"
 
 namespace kit {
@@ -314,6 +317,45 @@ void PutNumber(int field, double value, std::string_view format, bool integer, c
   }
 }
 
+// A number the program put into a field the user can edit, shown
+// untouched and outside the field's range (a value a file brought): refused
+// as a typed one is, named by the field's label, while the value stays. Of
+// several such fields of one read the first is told; the others wait for
+// the next press, so that one press brings one message.
+bool RefuseShown(Control& field) {
+  Control* c = &field;
+  if (!dlg::IsNumericEdit(*c) || !c->hasPutNumber || !c->hasRange) return false;
+  dlg::Registry& r = dlg::Reg();
+  if (r.refusedField != 0) return false;
+  const QString shown = dlg::FieldTextOf(*c).trimmed();
+  if (shown != c->putText) return false;  // typed: judged when it was read
+  const double v = TakenAsBound(c->putNumber, c->min, c->max);
+  // An integer field holds only whole numbers: a count that is not whole
+  // (read from a file) lies outside its rule however small it is.
+  const bool fraction = c->kind == QStringLiteral("integer") && v != std::floor(v);
+  if (v >= c->min && v <= c->max && !fraction) return false;
+  const int dialog = r.current;
+  const dlg::Dialog* d = dlg::Find(dialog);
+  // A field the user cannot change is the program's to mend, not a refusal.
+  if (!dlg::UserCanEdit(*c, d)) return false;
+  const bool integer =
+      fraction || (c->putNumber == std::floor(c->putNumber) && shown.indexOf('.') < 0);
+  const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
+  detail::RecordRefusal(dialog, c->id,
+                        QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\" as shown")
+                            .arg(dialog)
+                            .arg(c->id)
+                            .arg(name, shown));
+  if (r.refusalMessages)
+    WMessageBox(kOkOnly, kExclamationIcon, 1,
+                QStringLiteral("%1 must be %2.\r\nThe value it holds, %3, lies outside that "
+                               "range; enter a value within it.")
+                    .arg(name, dlg::TakesText(*c, integer, fraction), shown)
+                    .toStdString(),
+                "Value Out of Range");
+  return true;
+}
+
 bool GetNumber(int field, double& value, bool integer, const char* op) {
   Control* c = dlg::Field(field, op);
   if (!c) return false;
@@ -362,6 +404,7 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
                   "Value Out of Range");
     return true;
   }
+  if (error == 0 && typed == c->putText && RefuseShown(*c)) return true;
   if (error != 0) {
     detail::RecordError(error,
                         QStringLiteral("%1: control %2 of dialog %3 %4")
@@ -496,36 +539,7 @@ void KitNoteRefusal(int dialog, int field, std::string_view what) {
 
 bool WDialogRefuseShownOutsideRange(int field) {
   Control* c = dlg::Field(field, "WDialogRefuseShownOutsideRange");
-  if (!c || !dlg::IsNumericEdit(*c) || !c->hasPutNumber || !c->hasRange) return false;
-  dlg::Registry& r = dlg::Reg();
-  if (r.refusedField != 0) return false;
-  const QString shown = dlg::FieldTextOf(*c).trimmed();
-  if (shown != c->putText) return false;  // typed: judged when it was read
-  const double v = TakenAsBound(c->putNumber, c->min, c->max);
-  // An integer field holds only whole numbers: a count that is not whole
-  // (read from a file) lies outside its rule however small it is.
-  const bool fraction = c->kind == QStringLiteral("integer") && v != std::floor(v);
-  if (v >= c->min && v <= c->max && !fraction) return false;
-  const int dialog = r.current;
-  const dlg::Dialog* d = dlg::Find(dialog);
-  // A field the user cannot change is the program's to mend, not a refusal.
-  if (!dlg::UserCanEdit(*c, d)) return false;
-  const bool integer =
-      fraction || (c->putNumber == std::floor(c->putNumber) && shown.indexOf('.') < 0);
-  const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
-  detail::RecordRefusal(dialog, field,
-                        QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\" as shown")
-                            .arg(dialog)
-                            .arg(field)
-                            .arg(name, shown));
-  if (r.refusalMessages)
-    WMessageBox(kOkOnly, kExclamationIcon, 1,
-                QStringLiteral("%1 must be %2.\r\nThe value it holds, %3, lies outside that "
-                               "range; enter a value within it.")
-                    .arg(name, dlg::TakesText(*c, integer, fraction), shown)
-                    .toStdString(),
-                "Value Out of Range");
-  return true;
+  return c != nullptr && RefuseShown(*c);
 }
 
 bool KitTakeRefusal(int& dialog, int& field) {
@@ -556,6 +570,67 @@ void WDialogSelectField(int field) {
   }
   w->setFocus(Qt::OtherFocusReason);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+}
+
+std::string KitDialogTitleOf(int id) {
+  return detail::DialogResource(id).value(QStringLiteral("title")).toString().toStdString();
+}
+
+std::string KitFieldLabel(int dialog, int page, int field) {
+  dlg::Registry& r = dlg::Reg();
+  if (!dlg::Find(dialog)) {
+    const int current = r.current;
+    WDialogLoad(dialog);
+    r.current = current;
+  }
+  const dlg::Dialog* d = dlg::Find(page != 0 ? page : dialog);
+  if (d == nullptr) return {};
+  const auto c = d->controls.find(field);
+  if (c == d->controls.end()) return {};
+  QString label = dlg::CaptionOf(*d, c->second);
+  if (label == QStringLiteral("The value")) return {};
+  // The unit a caption ends with belongs to the range a message states.
+  const int unit = label.lastIndexOf(QStringLiteral(" ("));
+  if (unit > 0 && label.endsWith(QLatin1Char(')'))) label.truncate(unit);
+  return label.toStdString();
+}
+
+namespace {
+QString ItemText(const QJsonObject& item) {
+  QString t = item.value(QStringLiteral("text")).toString();
+  t.remove(QLatin1Char('&'));
+  return t.section(QLatin1Char('\t'), 0, 0).trimmed();
+}
+// The path to the item of `command` (or its twin) under `items`.
+bool FindItemPath(const QJsonArray& items, int command, QStringList& path) {
+  for (const QJsonValue& v : items) {
+    const QJsonObject item = v.toObject();
+    path.append(ItemText(item));
+    if (item.value(QStringLiteral("id")).toInt() == command ||
+        item.value(QStringLiteral("twin")).toInt() == command)
+      return true;
+    if (FindItemPath(item.value(QStringLiteral("items")).toArray(), command, path)) return true;
+    path.removeLast();
+  }
+  return false;
+}
+}  // namespace
+
+std::string KitMenuPath(int menu, int command) {
+  const QJsonObject desc = state::Resource(QStringLiteral("menus"), menu);
+  QStringList path;
+  if (!FindItemPath(desc.value(QStringLiteral("items")).toArray(), command, path)) return {};
+  return path.join(QStringLiteral(" > ")).toStdString();
+}
+
+std::string KitToolTipOf(int toolbar, int command) {
+  const QJsonObject desc = state::Resource(QStringLiteral("toolbars"), toolbar);
+  for (const QJsonValue& v : desc.value(QStringLiteral("buttons")).toArray()) {
+    const QJsonObject b = v.toObject();
+    if (b.value(QStringLiteral("id")).toInt() == command)
+      return b.value(QStringLiteral("tooltip")).toString().toStdString();
+  }
+  return {};
 }
 
 void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue) {

@@ -105,8 +105,10 @@ bool WDialogGetInteger(int field, double& value);
 // names the field (by the label on its left) and its range. A field the
 // program never put a number into brings such a value to the nearer bound
 // instead (error 1012). A number put and not edited reads back exactly as
-// put, whatever digits the field shows. Use the limits below for an open
-// side.
+// put, whatever digits the field shows; where it lies outside the range (a
+// value a file brought) in a field the user can edit, the read refuses it
+// as WDialogRefuseShownOutsideRange does, so that no dialog takes such a
+// value back in silence. Use the limits below for an open side.
 constexpr double kNoLowerLimit = -1.0e300;
 constexpr double kNoUpperLimit = 1.0e300;
 void WDialogRangeDouble(int field, double min, double max);
@@ -136,6 +138,22 @@ bool WDialogRefuseShownOutsideRange(int field);
 // field; false when none. Forgets it. A read that refused keeps its dialog
 // open with that field selected.
 bool KitTakeRefusal(int& dialog, int& field);
+// Words of the resources, for a message that sends the user to a field.
+// The title dialog or page `id` states in its resource ("Option", "Basic").
+std::string KitDialogTitleOf(int id);
+// The label `field` of `page` (0: of `dialog` itself) is known by where it
+// stands, as a refusal names it, without its unit; `dialog` is loaded if
+// need be, and the current dialog stays current. Empty when the field has
+// no label.
+std::string KitFieldLabel(int dialog, int page, int field);
+// Where the user finds command `command` in menu resource `menu`: the
+// path of its item, or of the item whose tool-bar twin it is ("Define >
+// Analysis Option"); empty when the menu holds neither.
+std::string KitMenuPath(int menu, int command);
+// The tool tip of command `command`'s button in tool-bar resource
+// `toolbar`; empty when the tool bar has no such button.
+std::string KitToolTipOf(int toolbar, int command);
+
 // Gives `field` of the current dialog the keyboard focus with its whole
 // text selected, its window in front.
 void WDialogSelectField(int field);

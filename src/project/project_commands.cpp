@@ -201,7 +201,7 @@ void BuildProjectWindow() {
   gView.CurrentLayer = 1;
   ClosePanes();
   EnableProjectCommands(true);
-  kit::PaneSpec input{"Project Input", 1088, kPileInputPage, {}};
+  kit::PaneSpec input{kPileInputPaneTitle, 1088, kPileInputPage, {}};
   kit::PaneSpec picture{
       "Ground profile with input soil parameters and analysis results", 1024, 0, {30102, 30103}};
   kit::WindowSplit(kMainWindow, kSideBySide, kInputPaneWidth, input, picture);

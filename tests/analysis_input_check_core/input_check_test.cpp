@@ -9,6 +9,8 @@
 #include <string>
 
 #include "project/core/analysis_models.h"
+#include "project/core/project_record.h"
+#include "project/core/project_values_check.h"
 #include "project/core/units.h"
 #include "support/soil_profile.h"
 
@@ -271,11 +273,12 @@ TEST(CheckAnalysisInput, RefreshesThePileDiameterOnlyWhenTheProfilePasses) {
   EXPECT_EQ(p->Pile.PileDiameter, 0.8);
 }
 
-struct RemedyCase {
+struct BindingCase {
   const char* name;
   std::function<void(ProjectDataSet&)> change;
   int code;
-  const char* remedy;
+  EditPlace at;  // where the value is edited
+  int layer;
 };
 
 // Makes layer 1 of the new project an SPT-based bored sand.
@@ -288,87 +291,97 @@ void SptSand(ProjectDataSet& p) {
   p.Soil.LayerParams(5, 1) = 40.0;
 }
 
-const char* const kFix = "Correct it in ";
-const char* const kRange = ", which shows the field's range.";
+constexpr EditPlace Basic(int field) { return SoilField(soil_ids::kBasicPage, field); }
+constexpr EditPlace Advanced(int field) { return SoilField(soil_ids::kMethodPage, field); }
+constexpr EditPlace Option(int field) {
+  return {.dialog = kOptionDialog, .field = field, .command = cmd::AnalysisOption};
+}
+constexpr EditPlace Pane(int field) { return {.dialog = kPileInputPage, .field = field}; }
 
-const RemedyCase kRemedies[] = {
+const BindingCase kBindings[] = {
     {"thickness", [](ProjectDataSet& p) { p.Soil.LayerThk[2] = 200.0; }, kValueOutsideRange,
-     "the Soil Layer dialog, layer 2, Basic page"},
+     Basic(soil_ids::kThickness), 2},
     {"unit weight", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 2) = 2.0; }, kValueOutsideRange,
-     "the Soil Layer dialog, layer 2, Basic page"},
+     Basic(soil_ids::kUnitWeight), 2},
     {"friction angle", [](ProjectDataSet& p) { p.Soil.LayerParams(2, 1) = 95.0; },
-     kValueOutsideRange, "the Soil Layer dialog, layer 1, Basic page"},
+     kValueOutsideRange, Basic(soil_ids::kStrength), 1},
     {"rock increment", [](ProjectDataSet& p) { p.Soil.LayerParams(8, 2) = 600.0; },
-     kValueOutsideRange, "the Soil Layer dialog, layer 2, Basic page"},
+     kValueOutsideRange, Basic(soil_ids::kIncrement), 2},
     {"rock mass modulus", [](ProjectDataSet& p) { p.Soil.LayerParams(6, 2) = 1.0; },
-     kValueOutsideRange, "the Soil Layer dialog, layer 2, Advanced page"},
+     kValueOutsideRange, Advanced(soil_ids::kRowEdits[3]), 2},
     {"Poisson's ratio, the last parameter slot",
      [](ProjectDataSet& p) { p.Soil.LayerParams(7, 2) = 0.9; }, kValueOutsideRange,
-     "the Soil Layer dialog, layer 2, Advanced page"},
+     Advanced(soil_ids::kRowEdits[4]), 2},
     {"shaft limit", [](ProjectDataSet& p) { p.Soil.MaxFs[1] = 2.0e5; }, kValueOutsideRange,
-     "the Soil Layer dialog, layer 1, Advanced page"},
+     Advanced(soil_ids::kMaxFs), 1},
     {"SPT-N constant beside the blow count",
      [](ProjectDataSet& p) {
        SptSand(p);
        p.Soil.LayerParams(4, 1) = -1.0;
      },
-     kValueOutsideRange, "the Soil Layer dialog, layer 1, Basic page"},
-    {"SPT-N shaft limit on the Basic page",
+     kValueOutsideRange, Basic(soil_ids::kSptBeta), 1},
+    {"SPT-N base limit on the Basic page",
      [](ProjectDataSet& p) {
        SptSand(p);
        p.Soil.MaxFb[1] = 2.0e7;
      },
-     kValueOutsideRange, "the Soil Layer dialog, layer 1, Basic page"},
+     kValueOutsideRange, Basic(soil_ids::kSptMaxFb), 1},
     {"downdrag force",
      [](ProjectDataSet& p) {
        p.Soil.NSFFlag[2] = 1;
        p.Soil.DowndragForce[2] = 2.0e5;
      },
-     kValueOutsideRange, "the Downdrag Option dialog (Define > Downdrag Option), layer 2"},
+     kValueOutsideRange, {.dialog = kDowndragDialog, .command = cmd::Downdrag}, 2},
     {"depth parameter X1", [](ProjectDataSet& p) { p.Options.DepthParamX1 = 20.0; },
-     kValueOutsideRange, "the Option dialog (Define > Analysis Option)"},
+     kValueOutsideRange, Option(kDepthX1Field), 0},
     {"pile modulus", [](ProjectDataSet& p) { p.Options.PileModulus = 1e16; }, kValueOutsideRange,
-     "the Option dialog (Define > Analysis Option)"},
+     Option(kPileModulusField), 0},
     {"Fleming's Eb", [](ProjectDataSet& p) { p.Options.FlemingEb = 0.0; }, kValueOutsideRange,
-     "the Fleming's Method for Pile Settlement Analysis dialog (Define > Fleming's Method)"},
+     {.dialog = kFlemingDialog, .field = kFlemingEbField, .command = cmd::Fleming}, 0},
     {"ground surface level", [](ProjectDataSet& p) { p.Pile.GroundSurfaceLevel = 2.0e4; },
-     kValueOutsideRange, "the Display Options dialog (the tool-bar's Display Settings button)"},
-    {"pile top depth", [](ProjectDataSet& p) { p.Pile.DBGS = 6000.0; }, kValueOutsideRange,
-     "the Pile Top Position Option dialog (Define > Pile Top Position Option)"},
-    {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 2.0e5; }, kValueOutsideRange,
-     "the Project Input pane"},
-    {"settlement pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 0.0; },
-     kValueOutsideRange, "the Project Input pane"},
-    {"factored load", [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = 2.0e5; },
      kValueOutsideRange,
-     "the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009)"},
+     {.dialog = kDisplayOptionsDialog,
+      .field = kGroundSurfaceLevelField,
+      .command = cmd::DisplaySettingsButton},
+     0},
+    {"pile top depth", [](ProjectDataSet& p) { p.Pile.DBGS = 6000.0; }, kValueOutsideRange,
+     {.dialog = kPileTopDialog, .field = kPileTopDepthField, .command = cmd::PileTopPosition}, 0},
+    {"axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 2.0e5; }, kValueOutsideRange,
+     Pane(kPileLoadField), 0},
+    {"settlement pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 0.0; },
+     kValueOutsideRange, Pane(kSettlementPileLengthField), 0},
+    {"factored load", [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = 2.0e5; },
+     kValueOutsideRange, {.load = 2}, 0},
     {"design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 5.0; },
-     kDesignFactorOutsideRule,
-     "the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009)"},
+     kDesignFactorOutsideRule, {.factor = 2}, 0},
+    {"model factor",
+     [](ProjectDataSet& p) {
+       p.Design.DesignCode = kEc7Others;
+       for (int k = 1; k <= 4; ++k) p.Design.ResistanceFactor[k] = 1.2;
+       p.Design.ModelFactor = 0.5;
+     },
+     kDesignFactorOutsideRule, {.factor = kModelFactorSlot}, 0},
 };
 
-TEST(InputCheckRemedy, EveryValueNamedIsSentWhereItIsEdited) {
-  // A refusal that sent the user to "its input dialog" left them to find
-  // the dialog, the layer and the page themselves; a wrong place sends
-  // them where the value cannot be mended.
-  for (const RemedyCase& c : kRemedies) {
+TEST(InputCheckRemedy, EveryValueNamedIsBoundToWhereItIsEdited) {
+  // A value bound to the wrong dialog, page or field sends the user where
+  // it cannot be mended, and its message names another field's label. (The
+  // words themselves come from the resources: tests/field_rules follows
+  // them through the real program.)
+  for (const BindingCase& c : kBindings) {
     SCOPED_TRACE(c.name);
     auto p = DefaultProject();
     c.change(*p);
     ASSERT_EQ(CheckAnalysisInput(*p), c.code);
-    EXPECT_EQ(InputCheckRemedy(c.code, *p), std::string(kFix) + c.remedy + kRange);
+    const RuleBreaches b = FindRuleBreaches(*p);
+    EXPECT_TRUE(b.edit == c.at) << b.edit.dialog << " " << b.edit.page << " " << b.edit.field;
+    EXPECT_EQ(b.layer, c.layer);
   }
-  // An annex sets its factors itself: its dialog shows them without an edit.
+  // Without the dialogs' words a refusal keeps the code's own solution.
   auto p = DefaultProject();
-  p->Design.DesignCode = kEc7UkAnnex;
-  p->Design.ModelFactor = 1.4;
-  for (int k = 1; k <= 8; ++k) p->Design.ResistanceFactor[k] = 1.2;
-  p->Design.ResistanceFactor[3] = 0.5;
-  ASSERT_EQ(CheckAnalysisInput(*p), kDesignFactorOutsideRule);
+  p->Design.ResistanceFactor[2] = 5.0;
   EXPECT_EQ(InputCheckRemedy(kDesignFactorOutsideRule, *p),
-            "The annex sets its own factors: choose another design code, then Eurocode 7 - UK "
-            "Annex (DA1) again (Define > Pile Capacity Design Code).");
-  // A refusal that names no value keeps the code's own solution.
+            InputCheckSolution(kDesignFactorOutsideRule));
   EXPECT_EQ(InputCheckRemedy(kDryLayerBelowWet, *p), InputCheckSolution(kDryLayerBelowWet));
 }
 

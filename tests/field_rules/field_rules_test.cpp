@@ -453,7 +453,7 @@ TEST_F(FieldRules, AValueOutsideItsRuleOpensNamedOnceAndTheRunWaitsUntilItIsMend
       << SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
   ASSERT_FALSE(Start({path}).exited);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
-  EXPECT_NE(LastMessage().find("maximum pile length is 6000; it must be 0 to 5000 (m)"),
+  EXPECT_NE(LastMessage().find("Maximum Pile Length, Lmax is 6000; it must be 0 to 5000 (m)"),
             std::string::npos)
       << LastMessage();
   EXPECT_EQ(gProject.Options.PL, 6000.0);

@@ -72,7 +72,8 @@ const DesignCodeForm& Form(int code) { return *DesignCodeFormOf(code); }
 TEST_F(Refusals, EveryDialogStaysOpenOnTheRefusedFieldAndKeepsTheStoredValue) {
   // The design-code dialogs, Fleming's, the display options and the soil
   // layer dialog closed after the message, where the others stayed open
-  // with the field selected.
+  // with the field selected; the close box, which must always let the user
+  // leave, names the value and closes.
   using namespace soil_ids;
   NewProjectWithFleming(kUnitsSI);
   const StayCase cases[] = {
@@ -133,10 +134,16 @@ TEST_F(Refusals, EveryDialogStaysOpenOnTheRefusedFieldAndKeepsTheStoredValue) {
     ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
     EXPECT_EQ(LastMessage().rfind(c.message, 0), 0u) << LastMessage();
     EXPECT_EQ(LastMessage().find("(kN) (kN)"), std::string::npos) << LastMessage();
+    EXPECT_TRUE(SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults) == record);
+    // The close box names the value and lets the user leave, the stored
+    // value kept; OK and Apply keep the user on the field.
+    if (c.button == kCloseBox) {
+      EXPECT_FALSE(kit::test::DialogVisible(c.window));
+      continue;
+    }
     EXPECT_TRUE(kit::test::DialogVisible(c.window));
     EXPECT_EQ(kit::test::FieldText(c.dialog, c.field), before);
     EXPECT_TRUE(kit::test::FieldSelected(c.dialog, c.field));
-    EXPECT_TRUE(SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults) == record);
     // Left as shown again, the dialog closes (Apply leaves it open).
     Press(c.window, c.button == kFlemingApply || c.button == kSoilApply ? kCloseBox : c.button);
     EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 1) << LastMessage();
@@ -286,6 +293,13 @@ TEST_P(LayerLimits, FsMaxAndFbMaxFollowTheirOneRuleOnEveryPath) {
         ASSERT_EQ(kit::test::MessageBoxes().size(), shown + 1);
         const std::string named = std::string(f.name) + unit + " must be from 0 to ";
         EXPECT_EQ(LastMessage().rfind(named, 0), 0u) << LastMessage();
+        // The close box names it and lets the user leave, the value kept.
+        if (p.leave == Leave::CloseBox) {
+          EXPECT_FALSE(kit::test::DialogVisible(kDialog));
+          EXPECT_EQ(f.stored(), kept);
+          OpenWithLimitsOwn(p.toggled);
+          continue;
+        }
         // The refused field in front, selected, showing what it held.
         EXPECT_TRUE(kit::test::DialogVisible(kDialog));
         kit::WDialogSelect(kDialog);
@@ -373,7 +387,7 @@ TEST_F(Refusals, ABaseStiffnessOfZeroFollowsOneRuleInTheDialogTheReaderAndTheChe
   ASSERT_FALSE(Start({path}).exited);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_NE(LastMessage().find(
-                "soil stiffness at the pile base Eb is 0; it must be 1 to 1000000000 (kPa)"),
+                "Soil stiffness at pile base, Eb is 0; it must be 1 to 1000000000 (kPa)"),
             std::string::npos)
       << LastMessage();
   EXPECT_EQ(gProject.Options.FlemingEb, 0.0);

@@ -113,12 +113,12 @@ TEST_F(OutOfRule, WhereTheUserCannotEditItThePageProposesAndOkStoresIt) {
     // Named on opening, and the run refused, both with where to mend it.
     ASSERT_EQ(Messages(), 1u);
     EXPECT_NE(
-        LastMessage().find(std::string("correct the value in the Soil Layer dialog, ") + c.place),
+        LastMessage().find(std::string("correct the value in the Soil Layer dialog (Define > Soil Layers and Properties), ") + c.place),
         std::string::npos)
         << LastMessage();
     Run();
     EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
-    EXPECT_NE(Remedy().find(std::string("Correct it in the Soil Layer dialog, ") + c.place),
+    EXPECT_NE(Remedy().find(std::string("Correct it in the Soil Layer dialog (Define > Soil Layers and Properties), ") + c.place),
               std::string::npos)
         << Remedy();
 

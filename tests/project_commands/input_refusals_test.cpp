@@ -104,15 +104,25 @@ TEST_F(InputRefusals, NegativeAxialForceIsRefusedOnApplyAndOnRun) {
   EXPECT_NE(LastMessage().find("must be from 0 to 100000"), std::string::npos) << LastMessage();
   EXPECT_NE(kit::test::FieldText(kPilePage, kAxialForceField).find("2500"), std::string::npos);
 
+  // Run reads the page as Apply does: refused, the field selected, and
+  // nothing runs with a value other than the one shown.
   Type(kPilePage, kAxialForceField, "-800");
-  const std::string report = Run();
+  std::size_t shown = kit::test::MessageBoxes().size();
+  Run();
+  EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+  EXPECT_NE(LastMessage().find("must be from 0 to 100000"), std::string::npos) << LastMessage();
   EXPECT_EQ(gProject.Loads.AxialLoad, before);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << report;
+  EXPECT_TRUE(kit::test::FieldSelected(kPilePage, kAxialForceField));
 
-  // A file may still carry one: the input check refuses it.
+  // A file may still carry one: the page refuses it as it stands, and the
+  // run waits.
   gProject.Loads.AxialLoad = -800.0;
   FillPileSectionDialog();
-  EXPECT_NE(Run().find("Axial force at the pile head is negative."), std::string::npos);
+  shown = kit::test::MessageBoxes().size();
+  Run();
+  EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 1);
+  EXPECT_NE(LastMessage().find("The value it holds, -800"), std::string::npos) << LastMessage();
+  EXPECT_EQ(gProject.Loads.AxialLoad, -800.0);
   EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
 }
 
@@ -257,6 +267,12 @@ TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
                                            ", was not taken; the previous value is kept."),
               std::string::npos)
         << LastMessage();
+    // The close box names the value and lets the user leave; the stored
+    // value is kept.
+    if (c.accept == kCloseButton) {
+      EXPECT_FALSE(kit::test::DialogVisible(c.dialog));
+      continue;
+    }
     EXPECT_TRUE(kit::test::DialogVisible(c.dialog));
     EXPECT_EQ(kit::test::FieldText(c.dialog, c.field), before);
     EXPECT_TRUE(kit::test::FieldSelected(c.dialog, c.field));

@@ -162,13 +162,15 @@ const RefusedCase kRefused[] = {
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
      kPileElementsOutOfRange},
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
-     kDesignFactorOutsideRule, "The resistance factor 1 is -0.5; it must be 0 to 1.",
-     "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009), "
-     "which shows the field's range."},
+     kDesignFactorOutsideRule,
+     "The Geotechnical Reduction Factor for Compression, φgc is -0.5; it must be 0 to 1.",
+     "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design "
+     "Code > AS 2159-2009), which shows the field's range."},
     {"AS 2159 phi_gc 5", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 5.0; },
-     kDesignFactorOutsideRule, "The resistance factor 1 is 5; it must be 0 to 1.",
-     "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009), "
-     "which shows the field's range."},
+     kDesignFactorOutsideRule,
+     "The Geotechnical Reduction Factor for Compression, φgc is 5; it must be 0 to 1.",
+     "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design "
+     "Code > AS 2159-2009), which shows the field's range."},
     {"working load factor of safety 0.5",
      [](ProjectDataSet& p) {
        p.Design.DesignCode = kWorkingLoad;
@@ -177,13 +179,15 @@ const RefusedCase kRefused[] = {
        p.Design.ResistanceFactor[3] = 3.0;
        p.Design.ResistanceFactor[4] = 2.5;
      },
-     kDesignFactorOutsideRule, "The partial factor 2 is 0.5; it must be 1 to 100.",
+     kDesignFactorOutsideRule,
+     "The Partial Factor for Tensile Resistance, Fst is 0.5; it must be 1 to 100.",
      "Correct it in the Working Load Design Approach dialog (Define > Pile Capacity Design Code > "
      "Working Load Design Approach), which shows the field's range."},
     {"sand unit weight outside its rule",
      [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 99.0; }, kValueOutsideRange,
-     "The unit weight of layer 1 is 99; it must be 5 to 50 (kN/m^3).",
-     "Correct it in the Soil Layer dialog, layer 1, Basic page, which shows the field's range."},
+     "The Total Unit Weight of layer 1 is 99; it must be 5 to 50 (kN/m^3).",
+     "Correct it in the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Basic "
+     "page, which shows the field's range."},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},
     {"settlement pile longer than the soil column",
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.5; },

@@ -2,6 +2,7 @@
 // for the process (offscreen), then every test runs on it.
 #include <gtest/gtest.h>
 
+#include "input/input_dialogs.h"
 #include "kit/test_seam.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -20,5 +21,8 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   kit::test::StartToolkitForTests(argc, argv);
+  // As the program does at start: messages name a value of the record by
+  // its field's label and place, whether or not a test starts the program.
+  InstallEditWords();
   return RUN_ALL_TESTS();
 }

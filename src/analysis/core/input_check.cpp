@@ -153,10 +153,10 @@ std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
 }
 
 std::string InputCheckRemedy(int code, const ProjectDataSet& project) {
-  if (code == kDesignFactorOutsideRule) return DesignFactorRemedy(project.Design.DesignCode);
-  if (code == kValueOutsideRange) {
-    const std::string place = FindRuleBreaches(project).place;
-    if (!place.empty()) return "Correct it in " + place + ", which shows the field's range.";
+  // The place the note on opening named, in the same words.
+  if (code == kDesignFactorOutsideRule || code == kValueOutsideRange) {
+    const RuleBreaches b = FindRuleBreaches(project);
+    if (!b.place.empty()) return RuleBreachRemedy(b);
   }
   return InputCheckSolution(code);
 }

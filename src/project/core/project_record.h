@@ -42,6 +42,7 @@
 #include <string_view>
 
 #include "project/core/analysis_models.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/value_rules.h"
@@ -96,6 +97,10 @@ struct FieldRule {
   // rather than scaled, also where an older file stored 10 whatever its
   // units.
   bool water = false;
+  // Where the user edits the real (edit_places.h): the one binding that
+  // the check, the message naming it, the place it sends the user to and
+  // the field's range follow.
+  EditPlace edit{};
 };
 
 // A stored integer as every reader takes it: a code that older versions
@@ -170,6 +175,43 @@ inline std::string OutsideRange(int value, int lo, int hi) {
   return text;
 }
 
+// The SPT-based models, whose parameters all stand on the Basic page beside
+// the blow count.
+inline bool IsSptModel(int model) {
+  return model == kSptDrivenClay || model == kSptDrivenSand || model == kSptBoredClay ||
+         model == kSptBoredSand || model == kSptBoredRock;
+}
+
+// A field of the soil layer dialog's page `page`.
+constexpr EditPlace SoilField(int page, int field) {
+  return {.dialog = soil_ids::kDialog, .page = page, .field = field, .command = cmd::SoilLayers};
+}
+
+// Where layer parameter `slot` (1..8) of a layer of `model` is edited: the
+// unit weight, the strength and its increment on the Basic page; the
+// method's parameters on the Advanced page, in its rows, or for the
+// SPT-based models beside the blow count.
+inline EditPlace LayerParamPlace(int model, int slot) {
+  using namespace soil_ids;
+  const bool spt = IsSptModel(model);
+  switch (slot) {
+    case 1:
+      return SoilField(kBasicPage, kUnitWeight);
+    case 2:
+      return SoilField(kBasicPage, spt ? kSptCount : kStrength);
+    case 8:
+      return SoilField(kBasicPage, kIncrement);
+    default:
+      break;
+  }
+  if (spt) {
+    constexpr int kSptFields[] = {kSptAlpha, kSptBeta, kSptKb};
+    if (slot <= 5) return SoilField(kBasicPage, kSptFields[slot - 3]);
+    return SoilField(kBasicPage, 0);
+  }
+  return SoilField(kMethodPage, kRowEdits[slot - 3]);
+}
+
 // The fields of layer i, in three places of the record: its block of the
 // Soil section, its downdrag, and its display state. `Soil` is
 // SoilLayerTable or const SoilLayerTable.
@@ -180,7 +222,12 @@ void WalkLayer(V& v, Soil& soil, int i) {
   v.Text(soil.LayerName[i], {.code = 42});
   v.Int(soil.LayerWaterState[i],
         {.code = 43, .format = kI2, .codes = &kWaterStateCodes, .layer = i});
-  v.Real(soil.LayerThk[i], {.code = 44, .value = &kLayerThicknessRule, .layer = i}, nullptr);
+  v.Real(soil.LayerThk[i],
+         {.code = 44,
+          .value = &kLayerThicknessRule,
+          .layer = i,
+          .edit = SoilField(soil_ids::kBasicPage, soil_ids::kThickness)},
+         nullptr);
   v.Int(soil.LayerType[i], {.code = 45, .format = kI2, .codes = &kLayerTypeCodes, .layer = i});
   v.Int(soil.AnalysisModel[i],
         {.code = 451, .format = kI3, .codes = &kAnalysisModelCodes, .layer = i});
@@ -206,7 +253,8 @@ void WalkLayer(V& v, Soil& soil, int i) {
             .unread = rule == nullptr,
             .item = rule != nullptr ? 0 : k,
             .layer = i,
-            .water = k == 1 && model == kNullBelowWater},
+            .water = k == 1 && model == kNullBelowWater,
+            .edit = LayerParamPlace(model, k)},
            nullptr);
   }
   v.EndLine();
@@ -218,9 +266,23 @@ void WalkLayer(V& v, Soil& soil, int i) {
   v.EndLine();
   v.BeginLine();
   // A null layer carries no resistance to limit.
-  v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i},
+  // The SPT-based models take their limits on the Basic page.
+  const bool spt = IsSptModel(model);
+  v.Real(soil.MaxFs[i],
+         {.code = 49,
+          .value = &kMaxShaftRule,
+          .unread = null,
+          .layer = i,
+          .edit = spt ? SoilField(soil_ids::kBasicPage, soil_ids::kSptMaxFs)
+                      : SoilField(soil_ids::kMethodPage, soil_ids::kMaxFs)},
          nullptr);
-  v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i},
+  v.Real(soil.MaxFb[i],
+         {.code = 50,
+          .value = &kMaxBaseRule,
+          .unread = null,
+          .layer = i,
+          .edit = spt ? SoilField(soil_ids::kBasicPage, soil_ids::kSptMaxFb)
+                      : SoilField(soil_ids::kMethodPage, soil_ids::kMaxFb)},
          nullptr);
   v.EndLine();
   v.Kept(soil.PMultiplier[i], {.value = &kPMultiplierRule, .unread = true, .layer = i});
@@ -239,7 +301,10 @@ void WalkLayerDowndrag(V& v, Soil& soil, int i) {
           .since = kVersion22,
           .value = &kDowndragForceRule,
           .unread = soil.NSFFlag[i] != 1,
-          .layer = i},
+          .layer = i,
+          // The grid's row of the layer; the dialog's refusal names the
+          // force as the rule does.
+          .edit = {.dialog = kDowndragDialog, .command = cmd::Downdrag}},
          nullptr);
 }
 
@@ -299,7 +364,8 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
                      .since = since,
                      .value = rule != nullptr ? rule : &kUnusedFactorRule,
                      .unread = rule == nullptr,
-                     .item = k};
+                     .item = k,
+                     .edit = {.factor = k}};
   };
   v.Real(d.ResistanceFactor[1], factor(22, 1, kVersion20), nullptr);
   v.Real(d.ResistanceFactor[3], factor(23, 3, kVersion20), nullptr);
@@ -314,7 +380,8 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
          {.code = 250,
           .since = kVersion23,
           .value = modelFactor != nullptr ? modelFactor : &kModelFactorRule,
-          .unread = modelFactor == nullptr},
+          .unread = modelFactor == nullptr,
+          .edit = {.factor = kModelFactorSlot}},
          nullptr);
   for (int k = 1; k <= 4; ++k) {
     v.Real(d.FactoredLoad[k],
@@ -322,25 +389,52 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
             .match = FieldMatch::Absolute,
             .since = kVersion23,
             .value = &kFactoredLoadRule,
-            .item = k},
+            .item = k,
+            .edit = {.load = k}},
            nullptr);
   }
   // The inside shaft is reduced by the factor only where it is open.
+  const auto option = [](int field) {
+    return EditPlace{.dialog = kOptionDialog, .field = field, .command = cmd::AnalysisOption};
+  };
   v.Real(o.InternalShaftFactor,
-         {.code = 25, .value = &kInternalShaftFactorRule, .unread = o.PlugCondition != kUnplugged},
+         {.code = 25,
+          .value = &kInternalShaftFactorRule,
+          .unread = o.PlugCondition != kUnplugged,
+          .edit = option(kInternalShaftFactorField)},
          nullptr);
   v.Int(o.PlugCondition, {.code = 26, .format = kI3, .codes = &kPlugConditionCodes});
-  v.Real(o.DepthParamX1, {.code = 27, .value = &kDepthX1Rule}, nullptr);
-  v.Real(o.DepthParamX2, {.code = 28, .value = &kDepthX2Rule}, nullptr);
+  v.Real(o.DepthParamX1, {.code = 27, .value = &kDepthX1Rule, .edit = option(kDepthX1Field)},
+         nullptr);
+  v.Real(o.DepthParamX2, {.code = 28, .value = &kDepthX2Rule, .edit = option(kDepthX2Field)},
+         nullptr);
   v.Int(o.UnitSystem, {.code = 29, .echoed = false, .codes = &kUnitSystemCodes});
   v.Int(d.ExplicitSLS, {.code = 291, .echoed = false, .since = kVersion23});
   v.Int(o.SettlementMethod,
         {.code = 292, .echoed = false, .since = kVersion23, .codes = &kSettlementMethodCodes});
-  v.Real(o.FlemingMs, {.code = 293, .echoed = false, .since = kVersion23, .value = &kFlemingMsRule},
+  const auto fleming = [](int field) {
+    return EditPlace{.dialog = kFlemingDialog, .field = field, .command = cmd::Fleming};
+  };
+  v.Real(o.FlemingMs,
+         {.code = 293,
+          .echoed = false,
+          .since = kVersion23,
+          .value = &kFlemingMsRule,
+          .edit = fleming(kFlemingMsField)},
          nullptr);
-  v.Real(o.FlemingKe, {.code = 294, .echoed = false, .since = kVersion23, .value = &kFlemingKeRule},
+  v.Real(o.FlemingKe,
+         {.code = 294,
+          .echoed = false,
+          .since = kVersion23,
+          .value = &kFlemingKeRule,
+          .edit = fleming(kFlemingKeField)},
          nullptr);
-  v.Real(o.FlemingEb, {.code = 295, .echoed = false, .since = kVersion23, .value = &kFlemingEbRule},
+  v.Real(o.FlemingEb,
+         {.code = 295,
+          .echoed = false,
+          .since = kVersion23,
+          .value = &kFlemingEbRule,
+          .edit = fleming(kFlemingEbField)},
          nullptr);
   if (!v.Require(o.NumIncrements >= 1 && o.NumIncrements <= kMaxIncrements, [&] {
         return "The number of increments " + OutsideRange(o.NumIncrements, 1, kMaxIncrements);
@@ -367,8 +461,12 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   const int values = SectionValueCount(pile.SectionType);
   v.BeginTogether();
   v.BeginLine();
-  const auto dimension = [](int code, int k) {
-    return FieldRule{.code = code, .value = &kSectionDimensionRule, .item = k};
+  const auto pane = [](int field) { return EditPlace{.dialog = kPileInputPage, .field = field}; };
+  const auto dimension = [&pane](int code, int k) {
+    return FieldRule{.code = code,
+                     .value = &kSectionDimensionRule,
+                     .item = k,
+                     .edit = pane(kSectionDimFields[k - 1])};
   };
   if (values > 0) {
     FieldRule first = dimension(33, 1);
@@ -377,9 +475,13 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   }
   if (values == 2) v.Real(pile.SectionDim[2], dimension(34, 2), nullptr);
   if (values == 4 && pile.SectionType == kUserDefinedSection) {
-    v.Real(pile.PilePerimeter, {.code = 37, .value = &kPilePerimeterRule}, nullptr);
-    v.Real(pile.ToeArea, {.code = 38, .value = &kToeAreaRule}, nullptr);
-    v.Real(pile.SecondMoment, {.code = 39, .restated = true, .value = &kSecondMomentRule}, nullptr);
+    v.Real(pile.PilePerimeter,
+           {.code = 37, .value = &kPilePerimeterRule, .edit = pane(kSectionDimFields[0])},
+           nullptr);
+    v.Real(pile.ToeArea, {.code = 38, .value = &kToeAreaRule, .edit = pane(kSectionDimFields[1])},
+           nullptr);
+    v.Real(pile.SecondMoment,
+           {.code = 39, .restated = true, .value = &kSecondMomentRule, .edit = pane(0)}, nullptr);
   } else if (values == 4) {
     for (int k = 2; k <= 4; ++k) v.Real(pile.SectionDim[k], dimension(32 + k, k), nullptr);
   }
@@ -398,23 +500,39 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     v.Kept(pile.ToeArea, {.value = &kToeAreaRule, .unread = true});
   }
   v.BeginTogether();
-  v.Real(o.PileModulus, {.code = 392, .value = &kPileModulusRule}, nullptr);
-  v.Real(pile.SecondMoment, {.code = 39, .value = &kSecondMomentRule}, nullptr);
-  v.Real(o.PL, {.code = 393, .value = &kMaxPileLengthRule}, &pile.PileLC);
+  v.Real(o.PileModulus, {.code = 392, .value = &kPileModulusRule, .edit = option(kPileModulusField)},
+         nullptr);
+  // The section's type gives its second moment; the page shows the section.
+  v.Real(pile.SecondMoment, {.code = 39, .value = &kSecondMomentRule, .edit = pane(0)}, nullptr);
+  v.Real(o.PL, {.code = 393, .value = &kMaxPileLengthRule, .edit = option(kMaxPileLengthField)},
+         &pile.PileLC);
   // The settlement length is compared relative to the maximum pile length.
   v.Real(
       pile.SettlementPileLength,
-      {.code = 3931, .relativeTo = &o.PL, .since = kVersion23, .value = &kSettlementPileLengthRule},
+      {.code = 3931,
+       .relativeTo = &o.PL,
+       .since = kVersion23,
+       .value = &kSettlementPileLengthRule,
+       .edit = pane(kSettlementPileLengthField)},
       nullptr);
   v.Real(
       pile.GroundSurfaceLevel,
-      {.code = 394, .match = FieldMatch::Absolute, .judgedLast = true, .value = &kGroundLevelRule},
+      {.code = 394,
+       .match = FieldMatch::Absolute,
+       .judgedLast = true,
+       .value = &kGroundLevelRule,
+       .edit = {.dialog = kDisplayOptionsDialog,
+                .field = kGroundSurfaceLevelField,
+                .command = cmd::DisplaySettingsButton}},
       nullptr);
   v.Real(pile.DBGS,
          {.code = 3932,
           .match = FieldMatch::Absolute,
           .since = kVersion23,
-          .value = &kPileTopDepthRule},
+          .value = &kPileTopDepthRule,
+          .edit = {.dialog = kPileTopDialog,
+                   .field = kPileTopDepthField,
+                   .command = cmd::PileTopPosition}},
          nullptr);
   v.EndTogether();
   // The lateral input's bending stiffness: segments from the pile head
@@ -451,7 +569,11 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   }
 
   v.Word("Load");
-  v.Real(p.Loads.AxialLoad, {.code = 531, .value = &kAxialLoadRule}, nullptr);
+  v.Real(p.Loads.AxialLoad,
+         {.code = 531,
+          .value = &kAxialLoadRule,
+          .edit = {.dialog = kPileInputPage, .field = kPileLoadField}},
+         nullptr);
   v.Int(p.Loads.LoadingType, {.code = 532, .format = kI2, .codes = &kLoadingTypeCodes});
 
   v.Word("GUI");

@@ -56,114 +56,17 @@ std::string CheckProjectValues(const ProjectDataSet& p) {
   return c.problem();
 }
 
-namespace {
-
-// Every code of the record as the readers take it (TakenCode).
-class OlderCodes : public RecordVisitorDefaults {
- public:
-  void Header() {}
-  void Word(std::string_view) {}
-  template <int N>
-  void Text(FixedText<N>&, const FieldRule&) {}
-  void Int(int& value, const FieldRule& rule) { value = TakenCode(value, rule); }
-  void Int(const int&, const FieldRule&) {}  // the display state, never reached
-  void Real(double&, const FieldRule&, double*) {}
-  bool InputEnds() const { return false; }
-};
-
-}  // namespace
-
 void TakeOlderCodes(ProjectDataSet& p) {
-  OlderCodes taker;
-  WalkProjectInput(taker, p);
+  SoilLayerTable& s = p.Soil;
+  for (int k = 1; k <= s.LayerNo && k <= kMaxLayers; ++k)
+    if (s.AnalysisModel[k] == kOlderUserDrivenClay) s.AnalysisModel[k] = kUserDrivenClay;
 }
 
 // --- The whole project ---------------------------------------------------------
 
 namespace {
 
-// The dialogs of the design codes by DesignCodeKind, as their title bars
-// and the Define menu name them, and whether the annex sets the factors
-// itself (its dialog shows them without an edit).
-struct DesignCodeDialogPlace {
-  const char* title;
-  const char* menuItem;
-  bool annex;
-};
-constexpr DesignCodeDialogPlace kDesignCodePlaces[] = {
-    {"Working Load Design Approach", "Working Load Design Approach", false},
-    {"AASHTO", "AASHTO", false},
-    {"Eurocode 7 - UK Annex (DA1)", "Eurocode 7 - UK Annex (DA1)", true},
-    {"Eurocode 7 - Others", "Eurocode 7 - Others", false},
-    {"AS 2159-2009", "AS 2159-2009", false},
-    {"Eurocode 7 - Singapore National Annex", "Eurocode 7 - Singapore National Annex", true},
-    {"Eurocode 7 - Malaysia National Annex", "Eurocode 7 - Malaysia National Annex", true},
-};
-
-std::string DesignCodeDialog(int designCode) {
-  if (designCode < kWorkingLoad || designCode > kEc7Malaysia) return {};
-  const DesignCodeDialogPlace& d = kDesignCodePlaces[designCode - 1];
-  return std::string("the ") + d.title + " dialog (Define > Pile Capacity Design Code > " +
-         d.menuItem + ")";
-}
-
-bool IsSptModel(int model) {
-  return model == kSptDrivenClay || model == kSptDrivenSand || model == kSptBoredClay ||
-         model == kSptBoredSand || model == kSptBoredRock;
-}
-
-// Where the field a rule belongs to is edited. The layer parameters share
-// one change code and come in slot order, so `slot` (1..8) tells them
-// apart.
-std::string EditPlace(const FieldRule& rule, int slot, const ProjectDataSet& p) {
-  const std::string layer = ", layer " + std::to_string(rule.layer);
-  const auto soilPage = [&](bool basic) {
-    return "the Soil Layer dialog" + layer + (basic ? ", Basic page" : ", Advanced page");
-  };
-  const int model =
-      rule.layer >= 1 && rule.layer <= kMaxLayers ? p.Soil.AnalysisModel[rule.layer] : 0;
-  switch (rule.code) {
-    case 44:
-      return soilPage(true);
-    case 46:
-      // The SPT-N constants stand beside the blow count.
-      return soilPage(slot == 1 || slot == 2 || slot == 8 || IsSptModel(model));
-    case 49:
-    case 50:
-      // The SPT-based models take their limits on the Basic page.
-      return soilPage(IsSptModel(model));
-    case 509:
-      return "the Downdrag Option dialog (Define > Downdrag Option)" + layer;
-    case 25:
-    case 27:
-    case 28:
-    case 392:
-    case 393:
-      return "the Option dialog (Define > Analysis Option)";
-    case 293:
-    case 294:
-    case 295:
-      return "the Fleming's Method for Pile Settlement Analysis dialog (Define > Fleming's "
-             "Method)";
-    case 394:
-      return "the Display Options dialog (the tool-bar's Display Settings button)";
-    case 3932:
-      return "the Pile Top Position Option dialog (Define > Pile Top Position Option)";
-    case 251:
-    case 252:
-    case 253:
-    case 254:
-      return DesignCodeDialog(p.Design.DesignCode);
-    default:
-      break;
-  }
-  // The section, the settlement pile length and the axial force: the pile
-  // input page the project window holds beside the picture.
-  if (rule.code == 3931 || rule.code == 531 || (rule.code >= 33 && rule.code <= 39) ||
-      rule.code == 391)
-    return "the Project Input pane";
-  return {};
-}
+EditWordsSource gWords = nullptr;
 
 // Counts the reals of the record outside their rules, in file order. Every
 // real the analysis reads in the project's present state is judged; the
@@ -174,15 +77,24 @@ class BreachCounter : public RealsOnlyVisitor {
   BreachCounter(const ProjectDataSet& p, bool (*judged)(const ValueRule&))
       : project_(p), units_(p.Options.UnitSystem), judged_(judged) {}
   void Real(double value, const FieldRule& rule, const double*) {
-    slot_ = rule.code == 46 ? slot_ % kLayerParamSlots + 1 : 0;
     if (rule.value == nullptr || rule.unread || rule.restated) return;
     if (judged_ != nullptr && !judged_(*rule.value)) return;
     if (WithinRule(*rule.value, value, units_)) return;
     if (found_.count++ == 0) {
-      found_.first = OutsideRuleSentence(*rule.value, value, units_, FieldPlace(rule));
-      found_.place = EditPlace(rule, slot_, project_);
+      const EditWords words = WordsOf(rule, project_);
+      // Named as its field is labelled where it is edited; where no label
+      // is known, by its rule.
+      ValueRule named = *rule.value;
+      if (!words.label.empty()) named.name = words.label.c_str();
+      found_.first = OutsideRuleSentence(named, value, units_, words.label.empty()
+                                                                   ? FieldPlace(rule)
+                                                                   : LayerOf(rule));
+      found_.place = words.place;
+      found_.setByCode = words.setByCode;
       found_.firstRule = rule.value;
       found_.firstValue = value;
+      found_.edit = rule.edit;
+      found_.layer = rule.layer;
     }
   }
   bool InputEnds() const { return false; }
@@ -191,7 +103,6 @@ class BreachCounter : public RealsOnlyVisitor {
  private:
   const ProjectDataSet& project_;
   int units_;
-  int slot_ = 0;
   bool (*judged_)(const ValueRule&);
   RuleBreaches found_;
 };
@@ -211,14 +122,24 @@ RuleBreaches FindRuleBreaches(const ProjectDataSet& p, bool (*judged)(const Valu
   return c.Take();
 }
 
-std::string DesignFactorRemedy(int designCode) {
-  const std::string dialog = DesignCodeDialog(designCode);
-  if (dialog.empty()) return "Review the design factors of the selected design code.";
-  const DesignCodeDialogPlace& d = kDesignCodePlaces[designCode - 1];
-  if (d.annex)
-    return std::string("The annex sets its own factors: choose another design code, then ") +
-           d.menuItem + " again (Define > Pile Capacity Design Code).";
-  return "Correct it in " + dialog + ", which shows the field's range.";
+void SetEditWordsSource(EditWordsSource source) { gWords = source; }
+
+EditWords WordsOf(const FieldRule& rule, const ProjectDataSet& project) {
+  if (gWords == nullptr) return {};
+  return gWords(rule.edit, rule.layer, project);
+}
+
+std::string LayerOf(const FieldRule& rule) {
+  return rule.layer != 0 ? " of layer " + std::to_string(rule.layer) : std::string();
+}
+
+std::string RuleBreachRemedy(const RuleBreaches& b) {
+  if (b.count == 0) return {};
+  if (b.place.empty()) return "Review the value in the dialog where it is entered.";
+  if (b.setByCode)
+    return "The design code sets this factor itself: choose another design code, then " +
+           b.place + " again.";
+  return "Correct it in " + b.place + ", which shows the field's range.";
 }
 
 std::string OutsideRangeNote(const RuleBreaches& b) {
@@ -232,6 +153,10 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
   if (b.place.empty())
     return s +
            "\r\nThe project was opened as it is; correct the value before running the analysis.";
+  if (b.setByCode)
+    return s + "\r\nThe project was opened as it is. The design code sets this factor itself: "
+               "before running the analysis, choose another design code, then " +
+           b.place + " again.";
   return s + "\r\nThe project was opened as it is; correct the value in " + b.place +
          " before running the analysis.";
 }

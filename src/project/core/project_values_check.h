@@ -9,6 +9,7 @@
 // sits above the rules and below these checks.
 #include <string>
 
+#include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 
 // One sentence naming the first field that fails, or empty when none does.
@@ -19,6 +20,25 @@ std::string CheckProjectValues(const ProjectDataSet& project);
 // number).
 void TakeOlderCodes(ProjectDataSet& project);
 
+// The words of where a value is edited, as the user reads them there: the
+// label of its field, and the place a message sends the user to mend it
+// ("the Option dialog (Define > Analysis Option)", "the Soil Layer dialog
+// (Define > Soil Layers), layer 2, Advanced page"). The dialogs above the
+// record give them from their resources, through the binding each real of
+// the record walk carries (FieldRule::edit); until they do (a program
+// without its dialogs, a test of the record alone) a value is named by its
+// rule and no place is given.
+struct EditWords {
+  std::string label;  // empty: the rule names the value
+  std::string place;  // empty: none known
+  // The design code sets the value itself (an annex's factors): the place
+  // is the menu item that chooses the code again.
+  bool setByCode = false;
+};
+using EditWordsSource = EditWords (*)(const EditPlace& edit, int layer,
+                                      const ProjectDataSet& project);
+void SetEditWordsSource(EditWordsSource source);
+
 // The first value of the project outside its rule, as one sentence, and how
 // many values are outside theirs; empty and 0 when every value keeps its
 // rule. Values that are no numbers count as outside.
@@ -26,13 +46,16 @@ struct ValueRule;
 struct RuleBreaches {
   std::string first;
   int count = 0;
-  // Where the user edits the first value: "the Soil Layer dialog, layer 2,
-  // Advanced page".
+  // Where the user edits the first value (EditWords).
   std::string place;
+  bool setByCode = false;
   // The rule and the value of the first, for a check that answers by what
-  // kind of value it is (a design factor, the axial force).
+  // kind of value it is (a design factor, the axial force), and where it
+  // is edited.
   const ValueRule* firstRule = nullptr;
   double firstValue = 0.0;
+  EditPlace edit{};
+  int layer = 0;
 };
 // Every check that names a value visits the values in this one order, the
 // record's, so that opening a project and running it name the same value.
@@ -44,9 +67,15 @@ RuleBreaches FindRuleBreaches(const ProjectDataSet& project,
 // sentence follows the rule's name: " 2", " of layer 3", "".
 struct FieldRule;
 std::string FieldPlace(const FieldRule& rule);
-// How the user mends a factor of a design code that lies outside its rule:
-// the dialog and menu item where it is corrected, or for an annex, which
-// sets its factors itself, how to have them set again.
-std::string DesignFactorRemedy(int designCode);
-// The note that tells the user of an opened project which value to mend.
+// The layer alone, as a sentence follows a field's label: " of layer 3".
+std::string LayerOf(const FieldRule& rule);
+// The words of where a field of the record is edited (empty without a
+// source).
+EditWords WordsOf(const FieldRule& rule, const ProjectDataSet& project);
+// How the user mends the first value outside its rule, as the run's
+// refusal says it: where it is corrected, or for a value the design code
+// sets itself, how to have it set again.
+std::string RuleBreachRemedy(const RuleBreaches& breaches);
+// The note that tells the user of an opened project which value to mend,
+// and where, in the words of RuleBreachRemedy.
 std::string OutsideRangeNote(const RuleBreaches& breaches);
