@@ -74,7 +74,9 @@ void ShowLayerValues(int k) {
       StrengthLabelsFor(s.LayerType[k], s.StrengthInput[k], units).incrementUnit != nullptr;
   const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k], 8,
                                          s.DefaultPYPara[k] == 1);
-  if (!spt && !incrementEditable && rule != nullptr && !WithinRule(*rule, increment, units))
+  const bool read = LayerParamRead(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k], 8,
+                                   s.DefaultPYPara[k] == 1);
+  if (!spt && !incrementEditable && read && !WithinRule(*rule, increment, units))
     increment = 0.0;
   SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
                           s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
@@ -180,7 +182,10 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
     SetStates(kStrengthValue, spt ? kit::kHidden : kit::kEnabled);
     SetStates(kIncrementGroup, showIncrement ? kit::kEnabled : kit::kHidden);
     SetStates(kSptGroup, spt ? kit::kEnabled : kit::kHidden);
-    advancedTab = !spt && !(soilType == kCohesionlessSoil && strengthInput == kCpt);
+    // Every method but the SPT-based one has a page: a sand with cone input
+    // included, whose method values (Nq, phi-cv, an unticked beta) and
+    // limits the run reads.
+    advancedTab = !spt;
 
     kit::WDialogPutDouble(kUnitWeight, unitWeight);
     kit::WDialogPutString(kUnitWeightUnit, en ? "(lbs/ft^3)" : "(kN/m^3)");

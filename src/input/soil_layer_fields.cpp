@@ -142,12 +142,11 @@ void OnStrengthInputChanged() {
   kit::WDialogFieldState(kStrengthUnit, isSpt ? kit::kHidden : kit::kEnabled);
   ShowStrengthInputValues(type, kind);
   // The same rule as when the layer is shown: no method page for SPT-N
-  // input, nor for a cohesionless layer with cone input.
-  const bool methodPage = !isSpt && !(type == kCohesionlessSoil && kind == kCpt);
+  // input.
+  const bool methodPage = !isSpt;
   kit::WDialogSelect(kDialog);
   kit::WDialogTabState(kTab, kMethodPage, methodPage ? 1 : 0);
-  // Leaving SPT-N, the layer needs a method of its own list whether or not
-  // its page can be seen (a sand with cone input has none): the page of a
+  // Leaving SPT-N, the layer needs a method of its own list: the page of a
   // layer stored with a method of that list holds it already; a layer
   // stored as SPT-based (or with another list's model) takes the first, so
   // the page never holds another layer's method, nor none.

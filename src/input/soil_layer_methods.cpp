@@ -84,13 +84,15 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
         model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
     for (int i = 1; i <= 5; ++i) {
       const MethodRow& row = page->rows[i - 1];
-      // The rule the run judges the slot by in this state: a parameter the
-      // method works out itself while the box is ticked has none.
+      // Only a value the run reads is judged: a parameter the method works
+      // out itself while the box is ticked, or never reads, stays as held.
       const ValueRule* rule =
           LayerParamRule(s.LayerType[k], s.StrengthInput[k], model, i + 2, s.DefaultPYPara[k] == 1);
+      const bool read = LayerParamRead(s.LayerType[k], s.StrengthInput[k], model, i + 2,
+                                       s.DefaultPYPara[k] == 1);
       const bool shownByBox = row.label != nullptr && (row.tied || row.valueByBox);
       const bool fixed = row.tied || page->hideParameters;
-      if (rule != nullptr && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))
+      if (read && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))
         suggested[i] = anew[i];
     }
   }
@@ -98,7 +100,7 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
   // default ones, or none for a layer with downdrag (its limits are hidden).
   const bool limitsEditable =
       !page->userDefined && s.DefaultMaxResistance[k] != 1 && s.NSFFlag[k] == 0;
-  if (limitsEditable) return;
+  if (limitsEditable || !ModelReadsResistanceLimits(model)) return;
   const bool nsf = s.NSFFlag[k] != 0;
   if (!WithinRule(kMaxShaftRule, maxFs, units)) maxFs = nsf ? 0.0 : DefaultMaxShaft(units);
   if (!WithinRule(kMaxBaseRule, maxFb, units)) maxFb = nsf ? 0.0 : DefaultMaxBase(units);

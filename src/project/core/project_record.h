@@ -189,13 +189,13 @@ void WalkLayer(V& v, Soil& soil, int i) {
   for (int k = 1; k <= kLayerParamSlots; ++k) {
     // The default box is stored further on (GUI); the checks walk a whole
     // project.
-    const ValueRule* rule =
-        LayerParamRule(type, input, model, k, soil.DefaultPYPara[i] == 1);
+    const bool defaults = soil.DefaultPYPara[i] == 1;
+    const ValueRule* rule = LayerParamRule(type, input, model, k, defaults);
     v.Real(soil.LayerParams(k, i),
            {.code = 46,
             .match = FieldMatch::Parameter,
             .value = rule != nullptr ? rule : &kLayerParameterRule,
-            .unread = rule == nullptr,
+            .unread = !LayerParamRead(type, input, model, k, defaults),
             .item = rule != nullptr ? 0 : k,
             .layer = i,
             .water = k == 1 && model == kNullBelowWater},
@@ -209,10 +209,12 @@ void WalkLayer(V& v, Soil& soil, int i) {
         {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
   v.EndLine();
   v.BeginLine();
-  // A null layer carries no resistance to limit.
-  v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = null, .layer = i},
+  // A null layer carries no resistance to limit, and a user-defined method
+  // takes its resistances as entered.
+  const bool limitsUnread = null || !ModelReadsResistanceLimits(model);
+  v.Real(soil.MaxFs[i], {.code = 49, .value = &kMaxShaftRule, .unread = limitsUnread, .layer = i},
          nullptr);
-  v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = null, .layer = i},
+  v.Real(soil.MaxFb[i], {.code = 50, .value = &kMaxBaseRule, .unread = limitsUnread, .layer = i},
          nullptr);
   v.EndLine();
   v.Kept(soil.PMultiplier[i], {.value = &kPMultiplierRule, .unread = true, .layer = i});
