@@ -276,8 +276,10 @@ void ReadSoilLayerDialog(int layer) {
   int method = 0;
   kit::WDialogSelect(kMethodPage);
   kit::WDialogGetMenu(kMethodCombo, method);
-  if (kind == kSptN) method = 0;
-  const int model = ChooseAnalysisModel(gProject.Pile.PileType, type, method, kind, water);
+  // A method of the other pile type stays until the user chooses another:
+  // the page never trades it for its twin in silence.
+  const int model = ModelOfMethodChoice(gProject.Pile.PileType, type, method, kind, water,
+                                        s.AnalysisModel[k]);
   if (model == 0) return;
 
   kit::WDialogSelect(kBasicPage);
@@ -306,11 +308,20 @@ void ReadSoilLayerDialog(int layer) {
   kit::WDialogSelect(kMethodPage);
   kit::WDialogGetCheckBox(kDefaultParams, s.DefaultPYPara[k]);
   const int count = MethodParameterCount(model);
+  const int units = gProject.Options.UnitSystem;
   for (int i = 1; i <= 5; ++i) {
-    if (i <= count)
+    if (i <= count) {
       Get(kRowEdits[i - 1], slot(i + 2));
-    else
-      slot(i + 2) = 0.0;
+      continue;
+    }
+    // A slot no page shows: the method that reads it (the t-z curve's
+    // friction angle of the Fugro and UWA sands) keeps what the layer holds
+    // while it keeps its rule; otherwise it takes 0, as on every new layer.
+    const ValueRule* rule = LayerParamRule(type, kind, model, i + 2, s.DefaultPYPara[k] == 1);
+    const bool kept = model == s.AnalysisModel[k] && rule != nullptr &&
+                      LayerParamRead(type, kind, model, i + 2, s.DefaultPYPara[k] == 1) &&
+                      WithinRule(*rule, slot(i + 2), units);
+    if (!kept) slot(i + 2) = 0.0;
   }
   // Parameters that follow the strength while their default box is ticked
   // are proposed again from the strength just read: the page may last have
@@ -319,7 +330,6 @@ void ReadSoilLayerDialog(int layer) {
   const MethodPage* page = MethodPageOf(model);
   if (s.DefaultPYPara[k] == 1 && page != nullptr && !page->userDefined &&
       StrengthDiffers(slot(2), kind, strengthBefore, kindBefore)) {
-    const int units = gProject.Options.UnitSystem;
     MethodParams read;
     for (int i = 1; i <= 5; ++i) read[i] = slot(i + 2);
     const MethodParams proposed =

@@ -152,8 +152,28 @@ void OnStrengthInputChanged() {
   // the page never holds another layer's method, nor none.
   const int k = PickedSoilLayer();
   const SoilClass soilClass = SoilClassOf(gProject.Pile.PileType, type);
-  if (!isSpt && k != 0 && soilClass != kNoSoilClass &&
-      SoilClassOfModel(gProject.Soil.AnalysisModel[k]) != soilClass) {
+  // SPT-N picked for a layer holding a method of the other pile type: the
+  // user chose the SPT-based approach of this pile type.
+  if (isSpt && k != 0 && !ModelBelongsToPileType(gProject.Soil.AnalysisModel[k],
+                                                 gProject.Pile.PileType)) {
+    const std::vector<std::string> methods = MethodList(soilClass);
+    kit::WDialogSelect(kMethodPage);
+    kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()), 1);
+  }
+  // A method of the other pile type (not the SPT-based approach) serves
+  // the new input kind as well: it stays, named in the combo, until the
+  // user chooses a method of the list.
+  const int stored = k != 0 ? gProject.Soil.AnalysisModel[k] : 0;
+  const AnalysisModel* held = FindAnalysisModel(stored);
+  const bool keepsOther = held != nullptr && held->material == type &&
+                          held->units != ModelUnits::Spt &&
+                          !ModelBelongsToPileType(stored, gProject.Pile.PileType);
+  if (!isSpt && keepsOther) {
+    const MethodChoice c = MethodChoiceOf(gProject.Pile.PileType, type, stored);
+    kit::WDialogSelect(kMethodPage);
+    kit::WDialogPutMenu(kMethodCombo, c.entries, static_cast<int>(c.entries.size()), c.selected);
+  } else if (!isSpt && k != 0 && soilClass != kNoSoilClass &&
+             SoilClassOfModel(stored) != soilClass) {
     const std::vector<std::string> methods = MethodList(soilClass);
     kit::WDialogSelect(kMethodPage);
     kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()), 1);

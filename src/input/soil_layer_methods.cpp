@@ -57,7 +57,8 @@ void PageStrength(int k, double& f, int& kind) {
 }
 
 // The model the Advanced page stands for now: the soil type and method as
-// picked, not necessarily as stored yet.
+// picked, not necessarily as stored yet (the entry past the pile type's
+// list is the layer's own method of the other pile type).
 int ModelShownOnPage() {
   kit::WDialogSelect(kDialog);
   int type = 0;
@@ -65,7 +66,21 @@ int ModelShownOnPage() {
   kit::WDialogSelect(kMethodPage);
   int method = 0;
   kit::WDialogGetMenu(kMethodCombo, method);
-  return ModelOfMethodEntry(SoilClassOf(gProject.Pile.PileType, type), method);
+  const int k = PickedSoilLayer();
+  if (k == 0) return ModelOfMethodEntry(SoilClassOf(gProject.Pile.PileType, type), method);
+  const SoilLayerTable& s = gProject.Soil;
+  return ModelOfMethodChoice(gProject.Pile.PileType, type, method, kDirectStrength,
+                             s.LayerWaterState[k], s.AnalysisModel[k]);
+}
+
+// The method combo for a layer holding `model`: the pile type's list of
+// the model's soil type, and a method of the other pile type after it.
+void PutMethodCombo(int model) {
+  const AnalysisModel* m = FindAnalysisModel(model == kOlderUserDrivenClay ? kUserDrivenClay : model);
+  const MethodChoice c =
+      MethodChoiceOf(gProject.Pile.PileType, m != nullptr ? m->material : 0, model);
+  kit::WDialogSelect(kMethodPage);
+  kit::WDialogPutMenu(kMethodCombo, c.entries, static_cast<int>(c.entries.size()), c.selected);
 }
 
 // A value shown where the user cannot edit it (under a ticked default box,
@@ -128,10 +143,8 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
                         int settlementMethod, bool proposeLimits) {
   const int model = page->model;
   const bool en = English(unitSystem);
+  PutMethodCombo(model);
   kit::WDialogSelect(kMethodPage);
-  const std::vector<std::string> methods = MethodList(SoilClassOfModel(model));
-  kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()),
-                      MethodEntryOfModel(model));
 
   const bool ticked = defaultParams == 1;
   const bool rowsShown = !page->hideParameters;
@@ -259,8 +272,12 @@ void ShowLayerMethodPageFor(int k, bool propose) {
   ProposeWhereOutsideRule(k, model, f, kind, suggested, maxFs, maxFb);
   if (!FillMethodPage(model, s.DefaultPYPara[k], s.DefaultMaxResistance[k], stored, suggested,
                       maxFs, maxFb, s.TZCurveOption[k], s.QWCurveOption[k], units,
-                      gProject.Options.SettlementMethod, propose))
+                      gProject.Options.SettlementMethod, propose)) {
+    // No page (the SPT-based approach): a method of the other pile type is
+    // still named in the combo, so that reading the layer keeps it.
+    if (!ModelBelongsToPileType(model, gProject.Pile.PileType)) PutMethodCombo(model);
     return;
+  }
   if (model == kFhwaClay) s.LayerParams(2, k) = f;
   HideLimitsOfDowndragLayer(k);
 }
