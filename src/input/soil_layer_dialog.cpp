@@ -76,8 +76,7 @@ void ShowLayerValues(int k) {
                                          s.DefaultPYPara[k] == 1);
   const bool read = LayerParamRead(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k], 8,
                                    s.DefaultPYPara[k] == 1);
-  if (!spt && !incrementEditable && read && !WithinRule(*rule, increment, units))
-    increment = 0.0;
+  if (!spt && !incrementEditable && read && !WithinRule(*rule, increment, units)) increment = 0.0;
   SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
                           s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
                           s.LayerParams(1, k), s.LayerParams(2, k), increment,
@@ -278,8 +277,8 @@ void ReadSoilLayerDialog(int layer) {
   kit::WDialogGetMenu(kMethodCombo, method);
   // A method of the other pile type stays until the user chooses another:
   // the page never trades it for its twin in silence.
-  const int model = ModelOfMethodChoice(gProject.Pile.PileType, type, method, kind, water,
-                                        s.AnalysisModel[k]);
+  const int model =
+      ModelOfMethodChoice(gProject.Pile.PileType, type, method, kind, water, s.AnalysisModel[k]);
   if (model == 0) return;
 
   kit::WDialogSelect(kBasicPage);

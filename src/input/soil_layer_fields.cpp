@@ -154,8 +154,8 @@ void OnStrengthInputChanged() {
   const SoilClass soilClass = SoilClassOf(gProject.Pile.PileType, type);
   // SPT-N picked for a layer holding a method of the other pile type: the
   // user chose the SPT-based approach of this pile type.
-  if (isSpt && k != 0 && !ModelBelongsToPileType(gProject.Soil.AnalysisModel[k],
-                                                 gProject.Pile.PileType)) {
+  if (isSpt && k != 0 &&
+      !ModelBelongsToPileType(gProject.Soil.AnalysisModel[k], gProject.Pile.PileType)) {
     const std::vector<std::string> methods = MethodList(soilClass);
     kit::WDialogSelect(kMethodPage);
     kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()), 1);

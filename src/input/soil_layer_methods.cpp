@@ -76,7 +76,8 @@ int ModelShownOnPage() {
 // The method combo for a layer holding `model`: the pile type's list of
 // the model's soil type, and a method of the other pile type after it.
 void PutMethodCombo(int model) {
-  const AnalysisModel* m = FindAnalysisModel(model == kOlderUserDrivenClay ? kUserDrivenClay : model);
+  const AnalysisModel* m =
+      FindAnalysisModel(model == kOlderUserDrivenClay ? kUserDrivenClay : model);
   const MethodChoice c =
       MethodChoiceOf(gProject.Pile.PileType, m != nullptr ? m->material : 0, model);
   kit::WDialogSelect(kMethodPage);
@@ -103,8 +104,8 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
       // out itself while the box is ticked, or never reads, stays as held.
       const ValueRule* rule =
           LayerParamRule(s.LayerType[k], s.StrengthInput[k], model, i + 2, s.DefaultPYPara[k] == 1);
-      const bool read = LayerParamRead(s.LayerType[k], s.StrengthInput[k], model, i + 2,
-                                       s.DefaultPYPara[k] == 1);
+      const bool read =
+          LayerParamRead(s.LayerType[k], s.StrengthInput[k], model, i + 2, s.DefaultPYPara[k] == 1);
       const bool shownByBox = row.label != nullptr && (row.tied || row.valueByBox);
       const bool fixed = row.tied || page->hideParameters;
       if (read && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))

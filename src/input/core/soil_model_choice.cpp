@@ -121,8 +121,8 @@ MethodChoice MethodChoiceOf(int pileType, int layerType, int model) {
   const SoilClass own = SoilClassOf(pileType, layerType);
   c.entries = MethodList(own);
   if (MethodOfOtherPile(pileType, layerType, model) != 0) {
-    c.entries.emplace_back(AnalysisModelName(model == kOlderUserDrivenClay ? kUserDrivenClay
-                                                                           : model));
+    c.entries.emplace_back(
+        AnalysisModelName(model == kOlderUserDrivenClay ? kUserDrivenClay : model));
     c.selected = static_cast<int>(c.entries.size());
     return c;
   }
@@ -136,6 +136,6 @@ int ModelOfMethodChoice(int pileType, int layerType, int entry, int strengthInpu
   const int past = static_cast<int>(MethodList(SoilClassOf(pileType, layerType)).size()) + 1;
   if (other != 0 && entry == past && (strengthInput == kSptN) == IsSptBased(other))
     return storedModel;
-  return ChooseAnalysisModel(pileType, layerType, strengthInput == kSptN ? 0 : entry,
-                             strengthInput, waterState);
+  return ChooseAnalysisModel(pileType, layerType, strengthInput == kSptN ? 0 : entry, strengthInput,
+                             waterState);
 }

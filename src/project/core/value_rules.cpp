@@ -411,8 +411,7 @@ bool IncrementRead(int model, int strengthInput) {
 
 }  // namespace
 
-bool LayerParamRead(int layerType, int strengthInput, int model, int slot,
-                    bool defaultParameters) {
+bool LayerParamRead(int layerType, int strengthInput, int model, int slot, bool defaultParameters) {
   if (LayerParamRule(layerType, strengthInput, model, slot, defaultParameters) == nullptr)
     return false;
   switch (slot) {
