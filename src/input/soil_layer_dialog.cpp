@@ -74,8 +74,9 @@ void ShowLayerValues(int k) {
       StrengthLabelsFor(s.LayerType[k], s.StrengthInput[k], units).incrementUnit != nullptr;
   const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k], 8,
                                          s.DefaultPYPara[k] == 1);
-  if (!spt && !incrementEditable && rule != nullptr && !WithinRule(*rule, increment, units))
-    increment = 0.0;
+  const bool read = LayerParamRead(s.LayerType[k], s.StrengthInput[k], s.AnalysisModel[k], 8,
+                                   s.DefaultPYPara[k] == 1);
+  if (!spt && !incrementEditable && read && !WithinRule(*rule, increment, units)) increment = 0.0;
   SetSoilLayerFieldStates(gProject.Pile.PileType, s.LayerType[k], s.StrengthInput[k],
                           s.DefaultStrength[k], s.LayerWaterState[k], s.LayerThk[k],
                           s.LayerParams(1, k), s.LayerParams(2, k), increment,
@@ -180,7 +181,10 @@ void SetSoilLayerFieldStates(int pileType, int soilType, int strengthInput, int 
     SetStates(kStrengthValue, spt ? kit::kHidden : kit::kEnabled);
     SetStates(kIncrementGroup, showIncrement ? kit::kEnabled : kit::kHidden);
     SetStates(kSptGroup, spt ? kit::kEnabled : kit::kHidden);
-    advancedTab = !spt && !(soilType == kCohesionlessSoil && strengthInput == kCpt);
+    // Every method but the SPT-based one has a page: a sand with cone input
+    // included, whose method values (Nq, phi-cv, an unticked beta) and
+    // limits the run reads.
+    advancedTab = !spt;
 
     kit::WDialogPutDouble(kUnitWeight, unitWeight);
     kit::WDialogPutString(kUnitWeightUnit, en ? "(lbs/ft^3)" : "(kN/m^3)");
@@ -271,8 +275,10 @@ void ReadSoilLayerDialog(int layer) {
   int method = 0;
   kit::WDialogSelect(kMethodPage);
   kit::WDialogGetMenu(kMethodCombo, method);
-  if (kind == kSptN) method = 0;
-  const int model = ChooseAnalysisModel(gProject.Pile.PileType, type, method, kind, water);
+  // A method of the other pile type stays until the user chooses another:
+  // the page never trades it for its twin in silence.
+  const int model =
+      ModelOfMethodChoice(gProject.Pile.PileType, type, method, kind, water, s.AnalysisModel[k]);
   if (model == 0) return;
 
   kit::WDialogSelect(kBasicPage);
@@ -301,11 +307,20 @@ void ReadSoilLayerDialog(int layer) {
   kit::WDialogSelect(kMethodPage);
   kit::WDialogGetCheckBox(kDefaultParams, s.DefaultPYPara[k]);
   const int count = MethodParameterCount(model);
+  const int units = gProject.Options.UnitSystem;
   for (int i = 1; i <= 5; ++i) {
-    if (i <= count)
+    if (i <= count) {
       Get(kRowEdits[i - 1], slot(i + 2));
-    else
-      slot(i + 2) = 0.0;
+      continue;
+    }
+    // A slot no page shows: the method that reads it (the t-z curve's
+    // friction angle of the Fugro and UWA sands) keeps what the layer holds
+    // while it keeps its rule; otherwise it takes 0, as on every new layer.
+    const ValueRule* rule = LayerParamRule(type, kind, model, i + 2, s.DefaultPYPara[k] == 1);
+    const bool kept = model == s.AnalysisModel[k] && rule != nullptr &&
+                      LayerParamRead(type, kind, model, i + 2, s.DefaultPYPara[k] == 1) &&
+                      WithinRule(*rule, slot(i + 2), units);
+    if (!kept) slot(i + 2) = 0.0;
   }
   // Parameters that follow the strength while their default box is ticked
   // are proposed again from the strength just read: the page may last have
@@ -314,7 +329,6 @@ void ReadSoilLayerDialog(int layer) {
   const MethodPage* page = MethodPageOf(model);
   if (s.DefaultPYPara[k] == 1 && page != nullptr && !page->userDefined &&
       StrengthDiffers(slot(2), kind, strengthBefore, kindBefore)) {
-    const int units = gProject.Options.UnitSystem;
     MethodParams read;
     for (int i = 1; i <= 5; ++i) read[i] = slot(i + 2);
     const MethodParams proposed =

@@ -155,19 +155,38 @@ void OnStrengthInputChanged() {
   kit::WDialogFieldState(kStrengthUnit, isSpt ? kit::kHidden : kit::kEnabled);
   ShowStrengthInputValues(type, kind);
   // The same rule as when the layer is shown: no method page for SPT-N
-  // input, nor for a cohesionless layer with cone input.
-  const bool methodPage = !isSpt && !(type == kCohesionlessSoil && kind == kCpt);
+  // input.
+  const bool methodPage = !isSpt;
   kit::WDialogSelect(kDialog);
   kit::WDialogTabState(kTab, kMethodPage, methodPage ? 1 : 0);
-  // Leaving SPT-N, the layer needs a method of its own list whether or not
-  // its page can be seen (a sand with cone input has none): the page of a
+  // Leaving SPT-N, the layer needs a method of its own list: the page of a
   // layer stored with a method of that list holds it already; a layer
   // stored as SPT-based (or with another list's model) takes the first, so
   // the page never holds another layer's method, nor none.
   const int k = PickedSoilLayer();
   const SoilClass soilClass = SoilClassOf(gProject.Pile.PileType, type);
-  if (!isSpt && k != 0 && soilClass != kNoSoilClass &&
-      SoilClassOfModel(gProject.Soil.AnalysisModel[k]) != soilClass) {
+  // SPT-N picked for a layer holding a method of the other pile type: the
+  // user chose the SPT-based approach of this pile type.
+  if (isSpt && k != 0 &&
+      !ModelBelongsToPileType(gProject.Soil.AnalysisModel[k], gProject.Pile.PileType)) {
+    const std::vector<std::string> methods = MethodList(soilClass);
+    kit::WDialogSelect(kMethodPage);
+    kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()), 1);
+  }
+  // A method of the other pile type (not the SPT-based approach) serves
+  // the new input kind as well: it stays, named in the combo, until the
+  // user chooses a method of the list.
+  const int stored = k != 0 ? gProject.Soil.AnalysisModel[k] : 0;
+  const AnalysisModel* held = FindAnalysisModel(stored);
+  const bool keepsOther = held != nullptr && held->material == type &&
+                          held->units != ModelUnits::Spt &&
+                          !ModelBelongsToPileType(stored, gProject.Pile.PileType);
+  if (!isSpt && keepsOther) {
+    const MethodChoice c = MethodChoiceOf(gProject.Pile.PileType, type, stored);
+    kit::WDialogSelect(kMethodPage);
+    kit::WDialogPutMenu(kMethodCombo, c.entries, static_cast<int>(c.entries.size()), c.selected);
+  } else if (!isSpt && k != 0 && soilClass != kNoSoilClass &&
+             SoilClassOfModel(stored) != soilClass) {
     const std::vector<std::string> methods = MethodList(soilClass);
     kit::WDialogSelect(kMethodPage);
     kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()), 1);

@@ -57,7 +57,8 @@ void PageStrength(int k, double& f, int& kind) {
 }
 
 // The model the Advanced page stands for now: the soil type and method as
-// picked, not necessarily as stored yet.
+// picked, not necessarily as stored yet (the entry past the pile type's
+// list is the layer's own method of the other pile type).
 int ModelShownOnPage() {
   kit::WDialogSelect(kDialog);
   int type = 0;
@@ -65,7 +66,22 @@ int ModelShownOnPage() {
   kit::WDialogSelect(kMethodPage);
   int method = 0;
   kit::WDialogGetMenu(kMethodCombo, method);
-  return ModelOfMethodEntry(SoilClassOf(gProject.Pile.PileType, type), method);
+  const int k = PickedSoilLayer();
+  if (k == 0) return ModelOfMethodEntry(SoilClassOf(gProject.Pile.PileType, type), method);
+  const SoilLayerTable& s = gProject.Soil;
+  return ModelOfMethodChoice(gProject.Pile.PileType, type, method, kDirectStrength,
+                             s.LayerWaterState[k], s.AnalysisModel[k]);
+}
+
+// The method combo for a layer holding `model`: the pile type's list of
+// the model's soil type, and a method of the other pile type after it.
+void PutMethodCombo(int model) {
+  const AnalysisModel* m =
+      FindAnalysisModel(model == kOlderUserDrivenClay ? kUserDrivenClay : model);
+  const MethodChoice c =
+      MethodChoiceOf(gProject.Pile.PileType, m != nullptr ? m->material : 0, model);
+  kit::WDialogSelect(kMethodPage);
+  kit::WDialogPutMenu(kMethodCombo, c.entries, static_cast<int>(c.entries.size()), c.selected);
 }
 
 // A value shown where the user cannot edit it (under a ticked default box,
@@ -84,13 +100,15 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
         model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
     for (int i = 1; i <= 5; ++i) {
       const MethodRow& row = page->rows[i - 1];
-      // The rule the run judges the slot by in this state: a parameter the
-      // method works out itself while the box is ticked has none.
+      // Only a value the run reads is judged: a parameter the method works
+      // out itself while the box is ticked, or never reads, stays as held.
       const ValueRule* rule =
           LayerParamRule(s.LayerType[k], s.StrengthInput[k], model, i + 2, s.DefaultPYPara[k] == 1);
+      const bool read =
+          LayerParamRead(s.LayerType[k], s.StrengthInput[k], model, i + 2, s.DefaultPYPara[k] == 1);
       const bool shownByBox = row.label != nullptr && (row.tied || row.valueByBox);
       const bool fixed = row.tied || page->hideParameters;
-      if (rule != nullptr && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))
+      if (read && shownByBox && fixed && !WithinRule(*rule, suggested[i], units))
         suggested[i] = anew[i];
     }
   }
@@ -98,7 +116,7 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
   // default ones, or none for a layer with downdrag (its limits are hidden).
   const bool limitsEditable =
       !page->userDefined && s.DefaultMaxResistance[k] != 1 && s.NSFFlag[k] == 0;
-  if (limitsEditable) return;
+  if (limitsEditable || !ModelReadsResistanceLimits(model)) return;
   const bool nsf = s.NSFFlag[k] != 0;
   if (!WithinRule(kMaxShaftRule, maxFs, units)) maxFs = nsf ? 0.0 : DefaultMaxShaft(units);
   if (!WithinRule(kMaxBaseRule, maxFb, units)) maxFb = nsf ? 0.0 : DefaultMaxBase(units);
@@ -126,10 +144,8 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
                         int settlementMethod, bool proposeLimits) {
   const int model = page->model;
   const bool en = English(unitSystem);
+  PutMethodCombo(model);
   kit::WDialogSelect(kMethodPage);
-  const std::vector<std::string> methods = MethodList(SoilClassOfModel(model));
-  kit::WDialogPutMenu(kMethodCombo, methods, static_cast<int>(methods.size()),
-                      MethodEntryOfModel(model));
 
   const bool ticked = defaultParams == 1;
   const bool rowsShown = !page->hideParameters;
@@ -257,8 +273,12 @@ void ShowLayerMethodPageFor(int k, bool propose) {
   ProposeWhereOutsideRule(k, model, f, kind, suggested, maxFs, maxFb);
   if (!FillMethodPage(model, s.DefaultPYPara[k], s.DefaultMaxResistance[k], stored, suggested,
                       maxFs, maxFb, s.TZCurveOption[k], s.QWCurveOption[k], units,
-                      gProject.Options.SettlementMethod, propose))
+                      gProject.Options.SettlementMethod, propose)) {
+    // No page (the SPT-based approach): a method of the other pile type is
+    // still named in the combo, so that reading the layer keeps it.
+    if (!ModelBelongsToPileType(model, gProject.Pile.PileType)) PutMethodCombo(model);
     return;
+  }
   if (model == kFhwaClay) s.LayerParams(2, k) = f;
   HideLimitsOfDowndragLayer(k);
 }

@@ -17,6 +17,7 @@
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
 #include "input/core/design_factors.h"
+#include "input/core/soil_layer_editing.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_record.h"
 #include "project/core/project_values_check.h"
@@ -87,6 +88,8 @@ struct RealField {
   int layer;
   int slot;  // of a layer parameter (0: none)
   std::string name;
+  const ValueRule* rule;
+  bool judged;  // the input check judges it in the project's present state
 };
 
 // Every real of the input as the record walk lists it (a value the record
@@ -101,7 +104,8 @@ std::vector<RealField> InputRealFields(ProjectDataSet& project) {
     const int slot = e.rule.code == 46 ? slots++ % kLayerParamSlots + 1 : 0;
     fields.push_back(
         {e.where, e.mirror, e.rule.layer, slot,
-         std::string(e.rule.value != nullptr ? e.rule.value->name : "?") + FieldPlace(e.rule)});
+         std::string(e.rule.value != nullptr ? e.rule.value->name : "?") + FieldPlace(e.rule),
+         e.rule.value, e.rule.value != nullptr && !e.rule.unread && !e.rule.restated});
   }
   return fields;
 }
@@ -121,6 +125,15 @@ ProjectDataSet Base() {
   return p;
 }
 
+// The pile made of `pileType`, its layers from `fromLayer` on given that
+// pile type's methods, as a change of the pile type gives them: a method of
+// the other type is refused.
+void MakePile(ProjectDataSet& p, int pileType, int fromLayer = 1) {
+  p.Pile.PileType = pileType;
+  for (int k = fromLayer; k <= p.Soil.LayerNo; ++k)
+    ResetLayerForPileType(p.Soil, k, pileType, p.Options.UnitSystem);
+}
+
 // The first of the wanted values that keeps the rule.
 double Inside(const ValueRule& rule, std::initializer_list<double> wanted) {
   for (double w : wanted)
@@ -136,7 +149,7 @@ void PutModel(ProjectDataSet& p, const AnalysisModel& m, int input, int defaults
   s.AnalysisModel[1] = m.code;
   s.StrengthInput[1] = m.material == kNullMaterial ? 0 : input;
   s.DefaultPYPara[1] = defaults;
-  if (m.installation != 0) p.Pile.PileType = m.installation;
+  if (m.installation != 0) MakePile(p, m.installation, 2);
   for (int slot = 1; slot <= kLayerParamSlots; ++slot) {
     const ValueRule* rule = LayerParamRule(m.material, s.StrengthInput[1], m.code, slot);
     s.LayerParams(slot, 1) =
@@ -149,7 +162,7 @@ std::vector<State> States() {
       {"new project", [](ProjectDataSet&) {}},
       {"unplugged pipe",
        [](ProjectDataSet& p) {
-         p.Pile.PileType = kDrivenPile;
+         MakePile(p, kDrivenPile);
          p.Pile.SectionType = kPipeSection;
          p.Pile.SectionDim[1] = 0.6;
          p.Pile.SectionDim[2] = 0.012;
@@ -157,7 +170,7 @@ std::vector<State> States() {
        }},
       {"H section, unplugged",
        [](ProjectDataSet& p) {
-         p.Pile.PileType = kDrivenPile;
+         MakePile(p, kDrivenPile);
          p.Pile.SectionType = kHSection;
          const double dims[4] = {0.35, 0.37, 0.012, 0.02};
          for (int k = 1; k <= 4; ++k) p.Pile.SectionDim[k] = dims[k - 1];
@@ -244,6 +257,81 @@ TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) 
     }
   }
   EXPECT_GT(planted, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadValuesJudged, EveryLayerValueTheInputCheckJudgesIsOneTheRunReads) {
+  // A value the run does not read, judged all the same (Fugro's phi-cv, a
+  // sand's increment without cone input, a user-defined method's strength
+  // or limits): a bad one blocks the run, and its message sends the user to
+  // a field that does nothing, or to none at all.
+  for (const State& state : States()) {
+    if (state.onlyLayer == 0) continue;
+    SCOPED_TRACE(state.name);
+    auto project = std::make_unique<ProjectDataSet>(Base());
+    state.set(*project);
+    ASSERT_EQ(CheckAnalysisInput(*project), kInputAccepted);
+    const int units = project->Options.UnitSystem;
+    std::vector<std::string> judged;
+    for (const RealField& f : InputRealFields(*project))
+      if (f.layer == state.onlyLayer && f.judged) judged.push_back(f.name);
+    // Where a value acts may hang on another (a limit that binds only for
+    // a weak cone, a toe curve only with the toe in the layer): the project
+    // as it is, the settlement pile's toe in the layer, and each other
+    // value of the layer at its least and at its greatest.
+    const auto variant = [&](std::size_t v, const std::string& planted) {
+      auto p = std::make_unique<ProjectDataSet>(*project);
+      if (v == 1) p->Pile.SettlementPileLength = 0.5 * p->Soil.LayerThk[state.onlyLayer];
+      if (v >= 2) {
+        const std::string& other = judged[(v - 2) / 2];
+        for (const RealField& f : InputRealFields(*p)) {
+          if (f.layer != state.onlyLayer || f.name != other || other == planted) continue;
+          const ValueRange r = RuleRange(*f.rule, units);
+          *f.where = v % 2 == 0 ? r.lo : r.hi;
+        }
+      }
+      return p;
+    };
+    for (const std::string& name : judged) {
+      bool changes = false;
+      for (std::size_t v = 0; v < 2 + 2 * judged.size() && !changes; ++v) {
+        auto p = variant(v, name);
+        if (CheckAnalysisInput(*p) != kInputAccepted) continue;
+        const std::vector<double> base = RunOf(*p);
+        for (const RealField& g : InputRealFields(*p)) {
+          if (g.layer != state.onlyLayer || g.name != name) continue;
+          const ValueRange r = RuleRange(*g.rule, units);
+          const double kept = *g.where;
+          for (double x : {r.lo, r.hi, 0.5 * (r.lo + r.hi), kept * 1.5 + 1.0}) {
+            if (changes || !WithinRule(*g.rule, x, units)) continue;
+            *g.where = x;
+            changes = !SameRun(RunOf(*p), base);
+          }
+          *g.where = kept;
+        }
+      }
+      EXPECT_TRUE(changes) << "the " << name << " is judged, but the run does not read it";
+    }
+  }
+}
+
+TEST(ReadValuesJudged, FugrosFrictionAngleIsNeitherReadNorJudged) {
+  // Fugro's method works from the cone resistance alone: its phi-cv of 0,
+  // 5, 29 or 45 gave results the same to the bit, yet a bad one blocked
+  // the run.
+  auto project = std::make_unique<ProjectDataSet>(Base());
+  PutModel(*project, *FindAnalysisModel(kFugroSand), kCpt, 0);
+  ASSERT_EQ(CheckAnalysisInput(*project), kInputAccepted);
+  const std::vector<double> base = RunOf(*project);
+  for (double phi : {0.0, 5.0, 29.0, 45.0, 99.0, -3.0}) {
+    SCOPED_TRACE(phi);
+    project->Soil.LayerParams(3, 1) = phi;
+    EXPECT_EQ(CheckAnalysisInput(*project), kInputAccepted);
+    EXPECT_TRUE(SameRun(RunOf(*project), base));
+  }
 }
 
 }  // namespace

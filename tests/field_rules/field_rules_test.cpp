@@ -262,7 +262,7 @@ class FieldRules : public BareProfileTest {
         const int methods = static_cast<int>(MethodList(soilClass).size());
         for (int input = kDirectStrength; input <= kCpt; ++input) {
           const bool spt = input == kSptN;
-          const bool page = !spt && !(type == kCohesionlessSoil && input == kCpt);
+          const bool page = !spt;
           for (int method = 1; method <= (page ? methods : 1); ++method) {
             const std::string what = "pile " + std::to_string(pile) + ", type " +
                                      std::to_string(type) + ", input " + std::to_string(input) +

@@ -262,7 +262,7 @@ class ShownBounds : public BareProfileTest {
         if (SoilClassOf(pile, type) == kNoSoilClass) continue;
         for (int input = kDirectStrength; input <= kCpt; ++input) {
           const bool spt = input == kSptN;
-          const bool page = !spt && !(type == kCohesionlessSoil && input == kCpt);
+          const bool page = !spt;
           const std::string what = "pile " + std::to_string(pile) + ", type " +
                                    std::to_string(type) + ", input " + std::to_string(input);
           // The layer in this state, the dialog left open on `tab`.

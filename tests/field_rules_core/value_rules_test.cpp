@@ -16,6 +16,7 @@
 #include "base/core/shown_bound.h"
 #include "input/core/design_factors.h"
 #include "input/core/section_rules.h"
+#include "input/core/soil_layer_editing.h"
 #include "project/core/analysis_models.h"
 #include "project/core/design_factor_rules.h"
 #include "project/core/project_file_format.h"
@@ -54,12 +55,14 @@ const SavedCase kSavedCases[] = {
      }},
     {"sand friction angle 95 with its beta", "friction angle of layer 1",
      [](ProjectDataSet& p) {
+       p.Pile.PileType = kDrivenPile;  // API sand is a driven-pile method
        p.Soil.AnalysisModel[1] = kApiSand;
        p.Soil.LayerParams(2, 1) = 95.0;
        p.Soil.LayerParams(3, 1) = 1.633123935319537e16;
      }},
     {"beta typed beside a friction angle of 30", "friction factor beta of layer 1",
      [](ProjectDataSet& p) {
+       p.Pile.PileType = kDrivenPile;  // API sand is a driven-pile method
        p.Soil.AnalysisModel[1] = kApiSand;
        p.Soil.DefaultPYPara[1] = 0;
        p.Soil.LayerParams(2, 1) = 30.0;
@@ -223,6 +226,8 @@ TEST(ValueRules, EarlierVersionsCodesOpenAsWhatTheyStandFor) {
   layout::Fixture f;
   f.project.Loads.LoadingType = 0;
   f.project.Pile.PileType = kDrivenPile;
+  // The rock below becomes clay, as a change to a driven pile makes it.
+  ResetLayerForPileType(f.project.Soil, 2, kDrivenPile, f.project.Options.UnitSystem);
   f.project.Soil.LayerType[1] = kCohesiveSoil;
   f.project.Soil.AnalysisModel[1] = kOlderUserDrivenClay;
   f.project.Soil.LayerParams(2, 1) = 50.0;

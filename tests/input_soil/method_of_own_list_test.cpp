@@ -77,8 +77,7 @@ TEST_F(MethodOfOwnList, ALayerLeavingSptTakesTheFirstMethodOfItsListNotAnotherLa
 
   OpenLayer(1);
   PickInput(kCptRadio);
-  // The page is this layer's, with its own list, though its tab stays off
-  // for a sand with cone input.
+  // The page is this layer's, with its own list.
   EXPECT_EQ(ShownMethod(), "API Method");
   EXPECT_EQ(kit::test::FieldEntries(kMethodPage, kMethodCombo).size(), 6u);
   kit::test::TypeField(kBasicPage, kStrength, "12.5");

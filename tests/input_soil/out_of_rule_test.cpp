@@ -86,13 +86,6 @@ TEST_F(OutOfRule, WhereTheUserCannotEditItThePageProposesAndOkStoresIt) {
       {"fs-max beyond its rule under a ticked Maximum Resistance (Default)",
        [](SoilLayerTable& s) { s.MaxFs[1] = 2.0e5; }, "layer 1, Advanced page", kAdvanced, kMaxFs,
        [] { return gProject.Soil.MaxFs[1]; }, DefaultMaxShaft(kUnitsSI)},
-      {"a sand's hidden increment",
-       [](SoilLayerTable& s) {
-         s.DefaultStrength[1] = 0;
-         s.LayerParams(8, 1) = 600.0;
-       },
-       "layer 1, Basic page", kBasic, kIncrement, [] { return gProject.Soil.LayerParams(8, 1); },
-       0.0},
       {"a clay's increment under a ticked Set to Default Value",
        [](SoilLayerTable& s) {
          s.LayerType[1] = kCohesiveSoil;

@@ -58,6 +58,8 @@ const CheckText kCheckTexts[] = {
      "Enter the axial force as a positive value: the loading type gives its direction."},
     {kValueOutsideRange, "An input value lies outside the range the program can compute with.",
      "Correct it in its input dialog, which shows each field's range."},
+    {kMethodOfOtherPileType, "A soil layer's analysis method is one for the other pile type.",
+     "Choose a method for the project's pile type in the Soil Layer dialog."},
 };
 
 const CheckText* FindText(int code) {
@@ -138,6 +140,7 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // the value that opening the project named, whatever kind it is.
   const RuleBreaches breaches = FindRuleBreaches(project);
   if (breaches.count == 0) return kInputAccepted;
+  if (breaches.firstIsMethod) return kMethodOfOtherPileType;
   if (IsDesignFactorRule(*breaches.firstRule)) return kDesignFactorOutsideRule;
   // The loading type gives the force its direction; a negative force would
   // run as no load and report a pile that does not settle.
@@ -147,15 +150,18 @@ int CheckAnalysisInput(ProjectDataSet& project) {
 }
 
 std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
-  if (code == kDesignFactorOutsideRule || code == kValueOutsideRange)
+  if (code == kDesignFactorOutsideRule || code == kValueOutsideRange ||
+      code == kMethodOfOtherPileType)
     return FindRuleBreaches(project).first;
   return {};
 }
 
 std::string InputCheckRemedy(int code, const ProjectDataSet& project) {
   // The place the note on opening named, in the same words.
-  if (code == kDesignFactorOutsideRule || code == kValueOutsideRange) {
+  if (code == kDesignFactorOutsideRule || code == kValueOutsideRange ||
+      code == kMethodOfOtherPileType) {
     const RuleBreaches b = FindRuleBreaches(project);
+    if (b.firstIsMethod && !b.place.empty()) return "Correct it in " + b.place + ".";
     if (!b.place.empty()) return RuleBreachRemedy(b);
   }
   return InputCheckSolution(code);

@@ -26,7 +26,8 @@ enum InputCheckCode {
   kLayerCountOutOfRange = 36,
   kLayerCodeUnknown = 37,
   kAxialLoadNegative = 38,
-  kValueOutsideRange = 39
+  kValueOutsideRange = 39,
+  kMethodOfOtherPileType = 40
 };
 
 // Checks the project in its own units and returns the code of the first
@@ -36,8 +37,9 @@ int CheckAnalysisInput(ProjectDataSet& project);
 
 // The sentence naming the value that a refusal is about, so that the
 // report can name it again: the first design factor outside its rule
-// (code 35) or the first value outside its rule (code 39); empty for the
-// other codes.
+// (code 35), the first value outside its rule (code 39) or the first
+// layer whose method belongs to the other pile type (code 40); empty for
+// the other codes.
 std::string RefusedValueSentence(int code, const ProjectDataSet& project);
 
 // What to do about a refusal that names a value: where to correct it, the

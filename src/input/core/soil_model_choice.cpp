@@ -96,3 +96,46 @@ std::vector<std::string> MethodList(SoilClass c) {
   }
   return {};
 }
+
+namespace {
+
+bool IsSptBased(int model) {
+  for (const ClassModels& m : kClasses)
+    if (m.sptModel == model) return true;
+  return false;
+}
+
+// The layer's own method, of the other pile type, and of its soil type;
+// 0 for a method of the pile type (or none at all).
+int MethodOfOtherPile(int pileType, int layerType, int model) {
+  if (model == kOlderUserDrivenClay) model = kUserDrivenClay;
+  const AnalysisModel* m = FindAnalysisModel(model);
+  if (m == nullptr || m->material != layerType || ModelBelongsToPileType(model, pileType)) return 0;
+  return model;
+}
+
+}  // namespace
+
+MethodChoice MethodChoiceOf(int pileType, int layerType, int model) {
+  MethodChoice c;
+  const SoilClass own = SoilClassOf(pileType, layerType);
+  c.entries = MethodList(own);
+  if (MethodOfOtherPile(pileType, layerType, model) != 0) {
+    c.entries.emplace_back(
+        AnalysisModelName(model == kOlderUserDrivenClay ? kUserDrivenClay : model));
+    c.selected = static_cast<int>(c.entries.size());
+    return c;
+  }
+  if (SoilClassOfModel(model) == own) c.selected = MethodEntryOfModel(model);
+  return c;
+}
+
+int ModelOfMethodChoice(int pileType, int layerType, int entry, int strengthInput, int waterState,
+                        int storedModel) {
+  const int other = MethodOfOtherPile(pileType, layerType, storedModel);
+  const int past = static_cast<int>(MethodList(SoilClassOf(pileType, layerType)).size()) + 1;
+  if (other != 0 && entry == past && (strengthInput == kSptN) == IsSptBased(other))
+    return storedModel;
+  return ChooseAnalysisModel(pileType, layerType, strengthInput == kSptN ? 0 : entry, strengthInput,
+                             waterState);
+}

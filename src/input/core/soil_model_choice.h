@@ -30,3 +30,21 @@ int ModelOfMethodEntry(SoilClass c, int entry);
 
 // Entries of the method combo of a class, as the combo shows them.
 std::vector<std::string> MethodList(SoilClass c);
+
+// The method combo of a layer of `layerType` holding `model` under
+// `pileType`: the pile type's list for the soil type, the layer's method
+// selected. A method of the other pile type follows the list as one more
+// entry, by its own name, and is the one selected: the page names the
+// method the layer holds, and an untouched page keeps it, until the user
+// chooses one of the list.
+struct MethodChoice {
+  std::vector<std::string> entries;
+  int selected = 0;  // 1-based; 0: none of the entries
+};
+MethodChoice MethodChoiceOf(int pileType, int layerType, int model);
+// The model a layer takes from its pages: `entry` of the method combo
+// above and the strength input kind, as ChooseAnalysisModel; the entry
+// past the pile type's list keeps `storedModel`, the layer's method of the
+// other pile type, while the input kind is still the one it was made for.
+int ModelOfMethodChoice(int pileType, int layerType, int entry, int strengthInput, int waterState,
+                        int storedModel);

@@ -60,6 +60,16 @@ const AnalysisModel* FindAnalysisModel(int code) {
   return nullptr;
 }
 
+bool ModelBelongsToPileType(int code, int pileType) {
+  if (code == kOlderUserDrivenClay) code = kUserDrivenClay;
+  const AnalysisModel* m = FindAnalysisModel(code);
+  return m != nullptr && (m->installation == 0 || m->installation == pileType);
+}
+
+const char* PileTypeMethodsText(int pileType) {
+  return pileType == kDrivenPile ? "driven piles" : "bored piles";
+}
+
 const char* AnalysisModelName(int code) {
   const AnalysisModel* m = FindAnalysisModel(code);
   return m == nullptr ? "" : m->name;

@@ -67,6 +67,14 @@ std::span<const AnalysisModel> AnalysisModels();
 // The row of a code; none for a code that is no model.
 const AnalysisModel* FindAnalysisModel(int code);
 
+// Whether a layer of this model can be analysed for a pile of this type:
+// the null models serve every pile, each soil model the installation it
+// was made for (the older user-defined driven clay code a driven pile).
+// An unknown code belongs to none.
+bool ModelBelongsToPileType(int code, int pileType);
+// "driven piles" / "bored piles", as a sentence names a pile type's methods.
+const char* PileTypeMethodsText(int pileType);
+
 // Name of an analysis model code as the profile drawing shows it; empty for
 // an unknown code.
 const char* AnalysisModelName(int code);

@@ -244,13 +244,13 @@ void WalkLayer(V& v, Soil& soil, int i) {
   for (int k = 1; k <= kLayerParamSlots; ++k) {
     // The default box is stored further on (GUI); the checks walk a whole
     // project.
-    const ValueRule* rule =
-        LayerParamRule(type, input, model, k, soil.DefaultPYPara[i] == 1);
+    const bool defaults = soil.DefaultPYPara[i] == 1;
+    const ValueRule* rule = LayerParamRule(type, input, model, k, defaults);
     v.Real(soil.LayerParams(k, i),
            {.code = 46,
             .match = FieldMatch::Parameter,
             .value = rule != nullptr ? rule : &kLayerParameterRule,
-            .unread = rule == nullptr,
+            .unread = !LayerParamRead(type, input, model, k, defaults),
             .item = rule != nullptr ? 0 : k,
             .layer = i,
             .water = k == 1 && model == kNullBelowWater,
@@ -265,13 +265,15 @@ void WalkLayer(V& v, Soil& soil, int i) {
         {.code = 48, .format = kI2, .codes = &kQwCurveOptionCodes, .layer = i});
   v.EndLine();
   v.BeginLine();
-  // A null layer carries no resistance to limit.
-  // The SPT-based models take their limits on the Basic page.
+  // A null layer carries no resistance to limit, and a user-defined method
+  // takes its resistances as entered. The SPT-based models take their
+  // limits on the Basic page.
+  const bool limitsUnread = null || !ModelReadsResistanceLimits(model);
   const bool spt = IsSptModel(model);
   v.Real(soil.MaxFs[i],
          {.code = 49,
           .value = &kMaxShaftRule,
-          .unread = null,
+          .unread = limitsUnread,
           .layer = i,
           .edit = spt ? SoilField(soil_ids::kBasicPage, soil_ids::kSptMaxFs)
                       : SoilField(soil_ids::kMethodPage, soil_ids::kMaxFs)},
@@ -279,7 +281,7 @@ void WalkLayer(V& v, Soil& soil, int i) {
   v.Real(soil.MaxFb[i],
          {.code = 50,
           .value = &kMaxBaseRule,
-          .unread = null,
+          .unread = limitsUnread,
           .layer = i,
           .edit = spt ? SoilField(soil_ids::kBasicPage, soil_ids::kSptMaxFb)
                       : SoilField(soil_ids::kMethodPage, soil_ids::kMaxFb)},

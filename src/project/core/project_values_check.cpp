@@ -68,6 +68,46 @@ namespace {
 
 EditWordsSource gWords = nullptr;
 
+// A layer's method of the other pile type: one sentence saying what to do,
+// and where. A method with a page is chosen on the Advanced page; the
+// SPT-based approach follows the SPT-N input of the Basic page; a soil type
+// that has no method for the pile (rock under a driven pile) must change.
+void NameMethodOfOtherPile(const ProjectDataSet& p, int layer, int model, std::string& sentence,
+                           std::string& place) {
+  // The soil layer dialog's words (its title and menu path) come from the
+  // resources, as for every value; without them, its bare name.
+  const auto soilPlace = [&](int page) {
+    const EditPlace at{.dialog = soil_ids::kDialog, .page = page, .command = cmd::SoilLayers};
+    std::string words = gWords != nullptr ? gWords(at, layer, p).place : std::string();
+    if (!words.empty()) return words;
+    words = "the Soil Layer dialog, layer " + std::to_string(layer);
+    if (page == soil_ids::kBasicPage) words += ", Basic page";
+    if (page == soil_ids::kMethodPage) words += ", Advanced page";
+    return words;
+  };
+  const int pileType = p.Pile.PileType;
+  const AnalysisModel& m =
+      *FindAnalysisModel(model == kOlderUserDrivenClay ? kUserDrivenClay : model);
+  const std::string pile = pileType == kDrivenPile ? "a driven pile" : "a bored pile";
+  const std::string methods = PileTypeMethodsText(pileType);
+  sentence = "The analysis method of layer " + std::to_string(layer) + ", " + m.name +
+             ", is one for " + PileTypeMethodsText(m.installation) + ", and the pile is " + pile;
+  const int material = p.Soil.LayerType[layer];
+  bool soilHasMethods = false;
+  for (const AnalysisModel& own : AnalysisModels())
+    if (own.material == material && own.installation == pileType) soilHasMethods = true;
+  if (!soilHasMethods) {
+    sentence += ", which has no method for this soil type: choose another soil type.";
+    place = soilPlace(0);
+  } else if (m.units == ModelUnits::Spt) {
+    sentence += ": click SPT-N again to take the SPT-based approach for " + methods + ".";
+    place = soilPlace(soil_ids::kBasicPage);
+  } else {
+    sentence += ": choose a method for " + methods + ".";
+    place = soilPlace(soil_ids::kMethodPage);
+  }
+}
+
 // Counts the reals of the record outside their rules, in file order. Every
 // real the analysis reads in the project's present state is judged; the
 // walk marks what the flags before a real leave unread (an unticked
@@ -95,6 +135,21 @@ class BreachCounter : public RealsOnlyVisitor {
       found_.firstValue = value;
       found_.edit = rule.edit;
       found_.layer = rule.layer;
+    }
+  }
+  // A layer's method must be one of the pile type's: a method of the other
+  // type would run with the other installation's laws and curves.
+  template <class T>
+  void Int(const T& value, const FieldRule& rule) {
+    if (judged_ != nullptr || rule.codes == nullptr || !rule.codes->model || rule.layer < 1 ||
+        rule.layer > kMaxLayers)
+      return;
+    // A code that is no model at all is the readers' to refuse.
+    const bool known = FindAnalysisModel(value) != nullptr || value == kOlderUserDrivenClay;
+    if (!known || ModelBelongsToPileType(value, project_.Pile.PileType)) return;
+    if (found_.count++ == 0) {
+      NameMethodOfOtherPile(project_, rule.layer, value, found_.first, found_.place);
+      found_.firstIsMethod = true;
     }
   }
   bool InputEnds() const { return false; }

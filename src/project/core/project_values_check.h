@@ -56,9 +56,14 @@ struct RuleBreaches {
   double firstValue = 0.0;
   EditPlace edit{};
   int layer = 0;
+  // The first is no value but a layer's analysis method that belongs to the
+  // other pile type (firstRule is then null).
+  bool firstIsMethod = false;
 };
 // Every check that names a value visits the values in this one order, the
 // record's, so that opening a project and running it name the same value.
+// A layer whose analysis method belongs to the other pile type counts
+// among them, where the record holds its method.
 // `judged`, where given, limits the count to the values whose rule it
 // accepts (the design factors alone).
 RuleBreaches FindRuleBreaches(const ProjectDataSet& project,

@@ -386,6 +386,70 @@ const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int
   return nullptr;
 }
 
+namespace {
+
+bool IsUserDefinedModel(int model) {
+  return model == kUserDrivenClay || model == kOlderUserDrivenClay || model == kUserBoredClay ||
+         model == kUserDrivenSand || model == kUserBoredSand || model == kUserRock;
+}
+
+// The increment with depth of slot 8: the clay methods and general rock
+// add it to a direct strength or a cone resistance; the sand methods take
+// a friction angle as it stands and add the increment to a cone
+// resistance only; the SPT-based and user-defined methods never read it.
+bool IncrementRead(int model, int strengthInput) {
+  if (strengthInput == kSptN) return false;
+  switch (model) {
+    case kApiClay:
+    case kUsaceClay:
+    case kIcpClay:
+    case kFhwaClay:
+    case kGeneralRock:
+      return true;
+    case kApiSand:
+    case kUsaceSand:
+    case kIcpSand:
+    case kFugroSand:
+    case kUwaSand:
+    case kFhwaSand:
+    case kFhwaGravellySand:
+    case kFhwaGravel:
+    case kRationalBeta:
+      return strengthInput == kCpt;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool LayerParamRead(int layerType, int strengthInput, int model, int slot, bool defaultParameters) {
+  if (LayerParamRule(layerType, strengthInput, model, slot, defaultParameters) == nullptr)
+    return false;
+  switch (slot) {
+    case 2:
+      // The user-defined methods take fs and fb as entered; of them only
+      // the driven sand's t-z curve reads the friction angle.
+      return model == kUserDrivenSand || !IsUserDefinedModel(model);
+    case 3:
+      // Fugro's method works from the cone resistance alone.
+      return model != kFugroSand;
+    case 5:
+    case 6:
+      // Rational beta works K0 out of n and m, and only while its box is
+      // ticked; unticked, it takes the K0 entered.
+      return model != kRationalBeta || defaultParameters;
+    case 8:
+      return IncrementRead(model, strengthInput);
+    default:
+      return true;
+  }
+}
+
+bool ModelReadsResistanceLimits(int model) {
+  return model != kNullAboveWater && model != kNullBelowWater && !IsUserDefinedModel(model);
+}
+
 int SptBlowCount(double storedValue) {
   if (!std::isfinite(storedValue)) return 0;
   return static_cast<int>(std::clamp(std::trunc(storedValue), -2147483647.0, 2147483647.0));

@@ -208,6 +208,18 @@ inline constexpr ValueRule kLayerParameterRule{"parameter", UnitFamily::None, 0.
 // state keeps the same rule as with the box unticked.
 const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
                                 bool defaultParameters = false);
+// Whether the analysis reads layer parameter `slot` in this state: only a
+// value it reads is judged (a value it does not read must not stop a run,
+// nor send the user to a field that does nothing). LayerParamRule also
+// names, and gives the unit family of, a few values no computation reads
+// (a user-defined method's strength, a sand's increment without cone
+// input, Fugro's phi-cv), so that the unit switch still converts them.
+bool LayerParamRead(int layerType, int strengthInput, int model, int slot,
+                    bool defaultParameters = false);
+// Whether the analysis limits a layer's unit shaft and base resistance by
+// its MaxFs and MaxFb: every soil model but the user-defined ones, which
+// take their resistances as entered.
+bool ModelReadsResistanceLimits(int model);
 
 // The codes an integer field may hold at all: every one that this program
 // or an older version writes. A file holding another is refused.
