@@ -206,7 +206,8 @@ TEST_P(ShownValues, ATickedBoxShowsWhatTheRunUses) {
   // checked by hand): the page stated a number the run does not use.
   const ShownCase& sc = GetParam();
   SCOPED_TRACE(sc.what);
-  const DefaultsCase c{sc.what, kMethodChange, sc.piles, sc.layer, sc.soilType, sc.method, sc.model};
+  const DefaultsCase c{sc.what,     kMethodChange, sc.piles, sc.layer,
+                       sc.soilType, sc.method,     sc.model};
   const int k = RunPath(c);
   ASSERT_EQ(gProject.Soil.AnalysisModel[k], sc.model);
   const std::string before = Record();

@@ -172,10 +172,10 @@ TEST(SoilSuggestions, AMethodChangeProposesWhatTheShownPageProposes) {
     double z;
     int proposed;  // slots 1..proposed are proposals
   };
-  const Case cases[] = {{121, 50, 0, 1}, {123, 50, 0, 1}, {124, 50, 0, 3}, {131, 35, 0, 2},
-                        {133, 35, 0, 2}, {134, 30, 0, 1}, {135, 30, 0, 1}, {136, 30, 0, 1},
+  const Case cases[] = {{121, 50, 0, 1},  {123, 50, 0, 1}, {124, 50, 0, 3}, {131, 35, 0, 2},
+                        {133, 35, 0, 2},  {134, 30, 0, 1}, {135, 30, 0, 1}, {136, 30, 0, 1},
                         {221, 150, 0, 1}, {231, 35, 9, 1}, {232, 35, 9, 1}, {233, 35, 9, 1},
-                        {234, 35, 0, 1}, {241, 5, 0, 5}};
+                        {234, 35, 0, 1},  {241, 5, 0, 5}};
   for (const Case& c : cases) {
     const MethodParams shown = SuggestionsOnDisplay(c.model, c.f, 1, kUnitsSI, c.z, stored);
     const MethodParams chosen = MethodStartValues(c.model, c.f, 1, kUnitsSI, c.z, 0, 0);

@@ -145,4 +145,3 @@ double LayerTopDepth(const SoilLayerTable& soil, int k, int unitSystem) {
     if (soil.LayerType[i] != kNullMaterial) z += soil.LayerThk[i];
   return English(unitSystem) ? z * kLengthToSI : z;
 }
-
