@@ -2,6 +2,7 @@
 // analysis method, the proposals it shows, and the resets after a change of
 // the soil type or the pile type.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,8 @@ void ProposeWhereOutsideRule(int k, int model, double f, int kind, MethodParams&
   if (page == nullptr) return;
   const int units = gProject.Options.UnitSystem;
   if (s.DefaultPYPara[k] == 1 && !page->userDefined) {
-    const MethodParams anew = SuggestionsOnMethodChange(
-        model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
+    const MethodParams anew = MethodStartValues(model, f, kind, units, LayerTopDepth(s, k, units),
+                                                s.MaxFs[k], s.MaxFb[k]);
     for (int i = 1; i <= 5; ++i) {
       const MethodRow& row = page->rows[i - 1];
       // Only a value the run reads is judged: a parameter the method works
@@ -134,6 +135,26 @@ int PickedSoilLayer() {
 }
 
 namespace {
+
+// Row i's value (0-based) as the page shows it. A parameter the method
+// works out at each depth while the default box is ticked says so in place
+// of a number the run does not use; its number still travels with the page
+// (hidden), so that the page read back keeps what the layer holds.
+void ShowRowValue(int i, const MethodRow& row, bool workedOut, bool editable, bool english) {
+  kit::WDialogFieldState(kRowEdits[i], workedOut  ? kit::kHidden
+                                       : editable ? kit::kEnabled
+                                                  : kit::kReadOnly);
+  if (workedOut) {
+    kit::WDialogPutString(kRowUnits[i], kWorkedOutText);
+    kit::WDialogFieldState(kRowUnits[i], kit::kEnabled);
+  } else if (row.unitSI != nullptr) {
+    kit::WDialogPutString(kRowUnits[i], english ? row.unitEnglish : row.unitSI);
+    kit::WDialogFieldState(kRowUnits[i], kit::kEnabled);
+  } else {
+    kit::WDialogPutString(kRowUnits[i], "");
+    kit::WDialogFieldState(kRowUnits[i], kit::kHidden);
+  }
+}
 
 // The Advanced page in the configuration of one row of the page table.
 // With `proposeLimits` a ticked "Maximum Resistance (Default)" shows the
@@ -174,13 +195,8 @@ void FillMethodPageFrom(const MethodPage* page, int defaultParams, int defaultMa
       continue;
     }
     kit::WDialogFieldState(kRowLabels[i], kit::kEnabled);
-    kit::WDialogFieldState(kRowEdits[i], proposal && row.tied ? kit::kReadOnly : kit::kEnabled);
-    if (row.unitSI != nullptr) {
-      kit::WDialogPutString(kRowUnits[i], en ? row.unitEnglish : row.unitSI);
-      kit::WDialogFieldState(kRowUnits[i], kit::kEnabled);
-    } else {
-      kit::WDialogFieldState(kRowUnits[i], kit::kHidden);
-    }
+    const bool fixed = proposal && row.tied;
+    ShowRowValue(i, row, fixed && UnreadWhileDefault(model, i + 3), !fixed, en);
   }
 
   SetStates(kStiffnessControls, kit::kHidden);
@@ -293,15 +309,24 @@ void OnMethodChanged() {
   if (k == 0) return;
   SoilLayerTable& s = gProject.Soil;
   const int model = ModelShownOnPage();
+  if (MethodPageOf(model) == nullptr) return;
   double f = 0.0;
   int kind = 0;
   PageStrength(k, f, kind);
-  s.DefaultMaxResistance[k] = 1;
   const int units = gProject.Options.UnitSystem;
-  const MethodParams values = SuggestionsOnMethodChange(
-      model, f, kind, s.LayerParams(2, k), s.StrengthInput[k], units, s.MaxFs[k], s.MaxFb[k]);
-  if (!FillMethodPage(model, 1, 1, values, values, s.MaxFs[k], s.MaxFb[k], 1, 1, units,
-                      gProject.Options.SettlementMethod, true))
+  // The page of the method picked shows what its default boxes stand for,
+  // for the layer as it stands with the strength shown: the one routine
+  // every other path that sets defaults takes them from.
+  const auto layer = std::make_unique<SoilLayerTable>(s);
+  layer->AnalysisModel[k] = model;
+  layer->LayerParams(2, k) = f;
+  layer->StrengthInput[k] = kind;
+  SetLayerDefaults(*layer, k, units);
+  MethodParams values;
+  for (int i = 1; i <= 5; ++i) values[i] = layer->LayerParams(i + 2, k);
+  s.DefaultMaxResistance[k] = layer->DefaultMaxResistance[k];
+  if (!FillMethodPage(model, 1, layer->DefaultMaxResistance[k], values, values, layer->MaxFs[k],
+                      layer->MaxFb[k], 1, 1, units, gProject.Options.SettlementMethod, true))
     return;
   HideLimitsOfDowndragLayer(k);
 }
@@ -319,9 +344,10 @@ void OnResistanceDefaultToggled() {
   const MethodPage* page = MethodPageOf(ModelShownOnPage());
   if (page == nullptr || page->userDefined || page->hideParameters) return;
   kit::WDialogSelect(kMethodPage);
+  const bool english = English(gProject.Options.UnitSystem);
   for (int i = 0; i < 5; ++i)
     if (page->rows[i].label != nullptr && page->rows[i].tied)
-      kit::WDialogFieldState(kRowEdits[i], kit::kEnabled);
+      ShowRowValue(i, page->rows[i], false, true, english);
 }
 
 void OnSoilTypeChanged() {
@@ -333,17 +359,15 @@ void OnSoilTypeChanged() {
   SoilLayerTable& s = gProject.Soil;
   const int units = gProject.Options.UnitSystem;
   const int pileType = gProject.Pile.PileType;
-  const bool nsf = s.NSFFlag[k] == 1;
-  const double maxFs = nsf ? 0.0 : DefaultMaxShaft(units);
-  const double maxFb = nsf ? 0.0 : DefaultMaxBase(units);
+  if (!SetSoilTypeDefaults(s, k, type, pileType, units)) return;
+  // The trace names the limits the layer now holds by default.
   kit::KitDebugText(std::string(30, '-'));
   kit::KitDebugInteger("NSF = ", s.NSFFlag[k]);
   kit::KitDebugText(std::string(30, '-'));
   kit::KitDebugText(std::string(29, '-'));
-  kit::KitDebugDouble("MaxfsDF=", maxFs);
-  kit::KitDebugDouble("MaxfbDF=", maxFb);
+  kit::KitDebugDouble("MaxfsDF=", s.MaxFs[k]);
+  kit::KitDebugDouble("MaxfbDF=", s.MaxFb[k]);
   kit::KitDebugText(std::string(29, '-'));
-  if (!SetSoilTypeDefaults(s, k, type, pileType, units)) return;
   SetSoilLayerFieldStates(pileType, type, kDirectStrength, 1, 1, s.LayerThk[k], s.LayerParams(1, k),
                           s.LayerParams(2, k), 0.0, units, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
   // The user chose the type: the layer takes the page's proposals.

@@ -23,6 +23,7 @@ TEST(CurveSets, DisplacementGridsAndToeCurve) {
   ProjectDataSet p = fixtures::DefaultProject();
   p.Pile.SectionDim[1] = 0.6;
   p.Options.PileLNE = 10;
+  p.Soil.LayerParams(6, 2) = 480000.0;  // the rock modulus E below
   Results r;
   r.set->ToeUnitBearing = 12500;
   for (int j = 1; j <= 11; ++j) r.cap->UnitShaftResult[j] = 100;

@@ -240,8 +240,12 @@ TEST_F(SoilFillTest, PageDetailsByLayer) {
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1270), 3);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1287), 3);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1282), 3);
-  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 2);
+  // The run works the API sand's beta out at each depth under the ticked
+  // box: the page says so; the number travels hidden with the page.
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 3);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1284), "at each depth");
   EXPECT_EQ(kit::test::FieldText(kAdvanced, 1276), "0.500");
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1277), 2);
   EXPECT_EQ(kit::test::FieldText(kAdvanced, 1277), "30.0");
   ReadSoilLayerDialog(1);
   EXPECT_EQ(gProject.Soil.LayerParams(3, 1), 0.5);
@@ -250,7 +254,7 @@ TEST_F(SoilFillTest, PageDetailsByLayer) {
   kit::WDialogSelect(kBasic);
   kit::WDialogPutDouble(1288, 36.0);
   ShowLayerMethodPage();
-  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 2);
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 3);
   EXPECT_EQ(kit::test::FieldText(kAdvanced, 1276), "0.601");  // 36 degrees: tan(31)
   EXPECT_EQ(kit::test::FieldText(kAdvanced, 1277), "42.0");
 }
@@ -280,10 +284,13 @@ TEST_F(SoilFillTest, FieldChangesOfTheDialog) {
   kit::WDialogSelect(kAdvanced);
   kit::WDialogPutOption(kMethodCombo, 1);
   OnSoilLayerFieldChanged(kMethodCombo);
-  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 2);
+  // FHWA clay's alpha is worked out from su at each depth under the box.
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 3);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1284), "at each depth");
   kit::WDialogPutCheckBox(1286, 0);
   OnSoilLayerFieldChanged(1286);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, 1276), 1);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, 1284), "");
 
   kit::WDialogSelect(kBasic);
   kit::WDialogPutRadioButton(1256);

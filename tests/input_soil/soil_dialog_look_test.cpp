@@ -60,7 +60,14 @@ TEST_F(SoilDialogTest, PicturesOfBothPages) {
     // The method's rows: every parameter the page shows is the layer's.
     int rows = 0;
     for (int i = 0; i < 5; ++i) {
-      if (kit::test::FieldState(kAdvanced, soil_ids::kRowEdits[i]) == kit::kHidden) continue;
+      if (kit::test::FieldState(kAdvanced, soil_ids::kRowEdits[i]) == kit::kHidden) {
+        // A parameter worked out at each depth under the ticked box is
+        // stated so in place of its number.
+        if (kit::test::FieldText(kAdvanced, soil_ids::kRowUnits[i]) == "at each depth" &&
+            kit::test::FieldState(kAdvanced, soil_ids::kRowUnits[i]) != kit::kHidden)
+          ++rows;
+        continue;
+      }
       ++rows;
       ExpectShown(kAdvanced, soil_ids::kRowEdits[i], s.LayerParams(i + 3, k));
     }

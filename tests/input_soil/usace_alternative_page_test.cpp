@@ -145,7 +145,11 @@ TEST_F(UsaceAlternativePageTest, FillsAndReadsBackThroughTheLayerDialog) {
                                    kUnitsSI, kLoadTransferMethod);
   EXPECT_EQ(kit::test::FieldText(kAdvanced, kBeta), "0.400");
   EXPECT_EQ(kit::test::FieldText(kAdvanced, kNq), "20.0");
-  EXPECT_EQ(kit::test::FieldState(kAdvanced, kBeta), kit::kReadOnly);
+  // The run works the USACE beta out itself under the ticked box: the page
+  // states so instead of the number.
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, kBeta), kit::kHidden);
+  EXPECT_EQ(kit::test::FieldText(kAdvanced, soil_ids::kRowUnits[0]), "at each depth");
+  EXPECT_EQ(kit::test::FieldState(kAdvanced, kNq), kit::kReadOnly);
   EXPECT_EQ(kit::test::FieldState(kAdvanced, kMaxFs), kit::kReadOnly);
   EXPECT_EQ(kit::test::FieldText(kAdvanced, kMaxFs), "3000.0");
   EXPECT_EQ(kit::test::FieldText(kAdvanced, kMaxFb), "900000.0");

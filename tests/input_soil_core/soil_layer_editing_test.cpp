@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/core/soil_model_choice.h"
+#include "project/core/soil_correlations.h"
 #include "project/core/units.h"
 
 namespace {
@@ -200,10 +201,12 @@ TEST(SoilLayerEditing, PileTypeChangeTakesStrengthByItsKind) {
   // A blow count or a cone resistance taken as a friction angle or shear
   // strength would give absurd parameters; SPT layers keep their constants.
   const ResetCase cases[] = {
-      // driven sand, direct 35 deg: beta tan 30, Nq 20
-      {kCohesionlessSoil, 1, kDrivenPile, kUnitsSI, 35, 131, 3, 35, 0.57735, 20},
+      // driven sand, direct 35 deg: beta tan 30, the page's Nq 40 (no step
+      // table's 20)
+      {kCohesionlessSoil, 1, kDrivenPile, kUnitsSI, 35, 131, 3, 35, 0.57735, 40},
       // driven sand, cone 10 MPa: 38.67 deg, not 10 deg
-      {kCohesionlessSoil, 3, kDrivenPile, kUnitsSI, 10, 131, 3, 10, 0.66616, 20},
+      {kCohesionlessSoil, 3, kDrivenPile, kUnitsSI, 10, 131, 3, 10, 0.66616,
+       ApiSandNq(FrictionAngleFromCone(10000.0))},
       // bored clay, cone 6 MPa: su 300 kPa -> alpha 0.4
       {kCohesiveSoil, 3, kBoredPile, kUnitsSI, 6, 221, 2, 6, 0.4, 0},
       // bored clay, English su 522.1 psf = 25 kPa -> 0.55

@@ -137,45 +137,53 @@ TEST(SoilSuggestions, WhatEachPageProposesWhenShown) {
 }
 
 TEST(SoilSuggestions, WhatAMethodChangeFillsIn) {
-  // A newly picked method starts from fixed values, the layer's limits or its
-  // stored strength taken by its stored input kind.
+  // A newly picked method starts from fixed values, the layer's limits, or
+  // its strength (taken by its input kind) and depth.
   const double fs = 1234, fb = 56789;
-  EXPECT_DOUBLE_EQ(SuggestionsOnMethodChange(200, 0, 1, 0, 1, kUnitsSI, fs, fb)[2], fb);
-  EXPECT_DOUBLE_EQ(SuggestionsOnMethodChange(250, 0, 1, 0, 1, kUnitsEnglish, fs, fb)[1], 50.0);
-  EXPECT_DOUBLE_EQ(SuggestionsOnMethodChange(232, 0, 1, 0, 1, kUnitsSI, fs, fb)[1], 1.8);
-  const MethodParams rb = SuggestionsOnMethodChange(234, 35, 1, 0, 1, kUnitsSI, fs, fb);
+  EXPECT_DOUBLE_EQ(MethodStartValues(200, 0, 1, kUnitsSI, 0.0, fs, fb)[2], fb);
+  EXPECT_DOUBLE_EQ(MethodStartValues(250, 0, 1, kUnitsEnglish, 0.0, fs, fb)[1], 50.0);
+  EXPECT_DOUBLE_EQ(MethodStartValues(232, 0, 1, kUnitsSI, 0.0, fs, fb)[1], 1.8);
+  const MethodParams rb = MethodStartValues(234, 35, 1, kUnitsSI, 0.0, fs, fb);
   EXPECT_NEAR(rb[1], 0.6883, 5e-5);
+  EXPECT_DOUBLE_EQ(rb[2], 1.0);
   EXPECT_DOUBLE_EQ(rb[3], 0.47);
   EXPECT_DOUBLE_EQ(rb[4], 0.8);
-  // FHWA clay from a stored cone resistance of 6 MPa: su = 300 kPa -> 0.4,
-  // not an su of 6 kPa.
-  EXPECT_DOUBLE_EQ(SuggestionsOnMethodChange(221, 0, 1, 6.0, kCpt, kUnitsSI, fs, fb)[1], 0.4);
-  const MethodParams rock = SuggestionsOnMethodChange(400, 0, 1, 5.0, 1, kUnitsSI, fs, fb);
+  // FHWA clay from a cone resistance of 6 MPa: su = 300 kPa -> 0.4, not an
+  // su of 6 kPa.
+  EXPECT_DOUBLE_EQ(MethodStartValues(221, 6.0, kCpt, kUnitsSI, 0.0, fs, fb)[1], 0.4);
+  const MethodParams rock = MethodStartValues(400, 5.0, 1, kUnitsSI, 0.0, fs, fb);
   EXPECT_DOUBLE_EQ(rock[1], 500.0);
   EXPECT_NEAR(rock[3], 480754.6, 0.05);
+  // The API sand's Nq is the page's own for the angle (40 at 35 degrees),
+  // never a coarse step of it.
+  EXPECT_DOUBLE_EQ(MethodStartValues(131, 35, 1, kUnitsSI, 0.0, fs, fb)[2], 40.0);
 }
 
 TEST(SoilSuggestions, AMethodChangeProposesWhatTheShownPageProposes) {
-  // Methods whose proposals follow from constants or the strength shown
-  // propose the same whether their page is shown or newly chosen; a newly
-  // chosen one starts its other slots empty. General rock takes the stored
-  // strength on a change: the same here, as both are 5 MPa.
+  // A default box ticked anew (a method change) and the page shown for a
+  // layer propose the same tied values: the FHWA betas follow the depth of
+  // the layer's top in both, not a fixed value on a change. The rows the box
+  // does not govern keep their stored values on display.
   MethodParams stored;
   for (int i = 1; i <= 5; ++i) stored[i] = 100.0 + i;
   struct Case {
     int model;
     double f;
+    double z;
     int proposed;  // slots 1..proposed are proposals
   };
-  const Case cases[] = {{121, 50, 1}, {123, 50, 1}, {124, 50, 3}, {131, 35, 2}, {133, 35, 2},
-                        {134, 30, 1}, {135, 30, 1}, {136, 30, 1}, {234, 35, 1}, {241, 5, 5}};
+  const Case cases[] = {{121, 50, 0, 1},  {123, 50, 0, 1}, {124, 50, 0, 3}, {131, 35, 0, 2},
+                        {133, 35, 0, 2},  {134, 30, 0, 1}, {135, 30, 0, 1}, {136, 30, 0, 1},
+                        {221, 150, 0, 1}, {231, 35, 9, 1}, {232, 35, 9, 1}, {233, 35, 9, 1},
+                        {234, 35, 0, 1},  {241, 5, 0, 5}};
   for (const Case& c : cases) {
-    const MethodParams shown = SuggestionsOnDisplay(c.model, c.f, 1, kUnitsSI, 0.0, stored);
-    const MethodParams chosen = SuggestionsOnMethodChange(c.model, c.f, 1, c.f, 1, kUnitsSI, 0, 0);
+    const MethodParams shown = SuggestionsOnDisplay(c.model, c.f, 1, kUnitsSI, c.z, stored);
+    const MethodParams chosen = MethodStartValues(c.model, c.f, 1, kUnitsSI, c.z, 0, 0);
     for (int i = 1; i <= c.proposed; ++i)
       EXPECT_DOUBLE_EQ(chosen[i], shown[i]) << c.model << " slot " << i;
     for (int i = c.proposed + 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(shown[i], stored[i]) << c.model;
   }
+  EXPECT_NEAR(MethodStartValues(231, 35, 1, kUnitsSI, 9.0, 0, 0)[1], 1.5 - 0.245 * 3.0, 1e-12);
 }
 
 }  // namespace

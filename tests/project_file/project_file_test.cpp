@@ -423,7 +423,9 @@ TEST_F(ProjectFileOnDisk, EchoOfANewProjectHasEveryRecord) {
   line(" 3");
   line("231");
   line(" 1");
-  line("    1.70000000000000E+01    3.50000000000000E+01    1.20000004768372E+00" + d + d + d + d +
+  // The layers hold what their ticked default boxes give: beta 1.2 at the
+  // surface, the rock modulus 215000 sqrt(5) kPa.
+  line("    1.70000000000000E+01    3.50000000000000E+01    1.20000000000000E+00" + d + d + d + d +
        d);
   line(" 1 1");
   line("    3.00000000000000E+03    9.00000000000000E+05");
@@ -434,7 +436,7 @@ TEST_F(ProjectFileOnDisk, EchoOfANewProjectHasEveryRecord) {
   line("241");
   line(" 1");
   line("    2.00000000000000E+01    5.00000000000000E+00    6.30000000000000E-01" + half +
-       "    2.50000000000000E+00    4.80000000000000E+05    2.50000000000000E-01" + d);
+       "    2.50000000000000E+00    4.80754615162455E+05    2.50000000000000E-01" + d);
   line(" 1 1");
   line("    3.00000000000000E+03    9.00000000000000E+05");
   line("Load");

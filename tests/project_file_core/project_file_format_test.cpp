@@ -179,7 +179,7 @@ TEST(ProjectFileReader, OlderVersionsGetTheValuesTheyLack) {
     EXPECT_EQ(r.results->Capacity.ResultsShown, 0);
     EXPECT_EQ(r.project.Soil.NSFFlag[1], v22 ? 1 : 0);
     EXPECT_EQ(r.project.Soil.DowndragForce[1], v22 ? 40.0 : 0.0);
-    EXPECT_EQ(r.project.Soil.LayerParams(6, 2), 480000.0);
+    EXPECT_EQ(r.project.Soil.LayerParams(6, 2), f.project.Soil.LayerParams(6, 2));
     EXPECT_EQ(r.project.Soil.LayerColour[2], RgbColour(236, 232, 156));
   }
 }

@@ -369,6 +369,46 @@ TEST_F(SoilSummary, EachModelShowsItsOwnParametersInTheirRows) {
   }
 }
 
+TEST_F(SoilSummary, ATickedBoxStatesAParameterWorkedOutAtEachDepth) {
+  // Under a ticked "Resistance Parameters (Default)" the API clay's alpha
+  // is worked out from su / sigma'v at each node: a summary showing the
+  // stored 0.500 states a value the run does not use. Parameters the run
+  // reads in that state (Nq, K/K0, YSR, the rock's factors) stay numbers.
+  const struct {
+    int model;
+    int row;          // the row of the parameter
+    const char* set;  // what it reads with the box cleared
+    int otherRow;     // a parameter of the same layer the run reads
+    const char* other;
+  } cases[] = {
+      {121, 16, "0.800", 28, "96.0"},  {123, 16, "0.800", 28, "96.0"},
+      {131, 17, "0.800", 18, "0.375"}, {133, 17, "0.800", 18, "0.375"},
+      {221, 16, "0.800", 28, "96.0"},  {231, 17, "0.800", 28, "96.0"},
+      {232, 17, "0.800", 28, "96.0"},  {233, 17, "0.800", 28, "96.0"},
+      {234, 16, "0.800", 17, "0.375"}, {124, 0, nullptr, 19, "0.800"},
+      {134, 0, nullptr, 22, "0.800"},  {136, 0, nullptr, 22, "0.800"},
+      {241, 0, nullptr, 16, "0.800"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    SetLayer(c.model, kDirectStrength, 1, 1);
+    for (int ticked : {1, 0}) {
+      gProject.Soil.DefaultPYPara[1] = ticked;
+      SoilSummaryTexts t;
+      FormatSoilSummaryColumn(t, gProject.Soil, 1);
+      if (c.row != 0) {
+        EXPECT_EQ(t[c.row], ticked == 1 ? "at each depth" : c.set) << ticked;
+      }
+      EXPECT_EQ(t[c.otherRow], c.other) << ticked;
+      for (int row = 1; row <= kSoilSummaryRows; ++row) {
+        if (row != c.row || ticked == 0) {
+          EXPECT_NE(t[row], "at each depth") << row;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SoilSummary, ALayerNumberTheTableDoesNotHoldShowsDashes) {
   // Asking for a layer beyond the table must not read another record.
   SetLayer(231, kSptN, 1, 1);

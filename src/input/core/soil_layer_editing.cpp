@@ -121,46 +121,35 @@ bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileTyp
   if (layerType == kRock && !bored) return false;
   if (layerType < kNullMaterial || layerType > kRock) return false;
   const bool en = English(unitSystem);
-  const bool nsf = soil.NSFFlag[k] == 1;
   auto slot = [&](int s) -> double& { return soil.LayerParams(s, k); };
   for (int s = 2; s <= kLayerParamSlots; ++s) slot(s) = 0.0;
-  slot(1) = en ? 127.31760694962858 : 20.0;
   soil.LayerType[k] = layerType;
+  soil.LayerWaterState[k] = 1;
+  soil.StrengthInput[k] = kDirectStrength;
   switch (layerType) {
     case kNullMaterial:
-      soil.AnalysisModel[k] = kNullAboveWater;
+      // Below the water table, as the layer's page stores it.
+      soil.AnalysisModel[k] = kNullBelowWater;
+      slot(1) = WaterUnitWeight(unitSystem);
       break;
     case kCohesiveSoil:
       soil.AnalysisModel[k] = bored ? kFhwaClay : kApiClay;
+      slot(1) = en ? 127.31760694962858 : 20.0;
       slot(2) = en ? 522.135855272427 : 25.0;
-      slot(3) = bored ? 0.55 : 0.5;
       break;
     case kCohesionlessSoil:
       soil.AnalysisModel[k] = bored ? kFhwaSand : kApiSand;
+      slot(1) = en ? 127.31760694962858 : 20.0;
       slot(2) = 30.0;
-      if (bored) slot(3) = 1.5;
       break;
     default:  // rock, bored pile
       soil.AnalysisModel[k] = kGeneralRock;
+      slot(1) = en ? 127.31760694962858 : 20.0;
       slot(2) = en ? 725.1886878783705 : 5.0;
-      slot(3) = 0.63;
-      slot(4) = 0.5;
-      slot(5) = 2.5;
-      slot(6) = RockMassModulus(5.0, unitSystem);
-      slot(7) = 0.25;
       break;
   }
-  soil.LayerWaterState[k] = 1;
-  soil.StrengthInput[k] = kDirectStrength;
-  soil.DefaultStiffness[k] = 1;
-  soil.DefaultPYPara[k] = 1;
-  soil.TZCurveOption[k] = 1;
-  soil.QWCurveOption[k] = 1;
-  // The limits a ticked "Maximum Resistance (Default)" stands for, as on
-  // every other layer.
-  soil.MaxFs[k] = nsf ? 0.0 : DefaultMaxShaft(unitSystem);
-  soil.MaxFb[k] = nsf ? 0.0 : DefaultMaxBase(unitSystem);
-  soil.DefaultMaxResistance[k] = nsf ? 0 : 1;
+  // The new type's method with every default box ticked, as on a new layer.
+  SetLayerDefaults(soil, k, unitSystem);
   return true;
 }
 
@@ -171,7 +160,6 @@ bool ResetLayerForPileType(SoilLayerTable& soil, int k, int pileType, int unitSy
   if (type != kCohesiveSoil && type != kCohesionlessSoil && type != kRock) return false;
   const bool en = English(unitSystem);
   const bool bored = pileType == kBoredPile;
-  auto slot = [&](int s) -> double& { return soil.LayerParams(s, k); };
 
   bool becameClay = false;
   if (type == kRock && !bored) {
@@ -179,63 +167,23 @@ bool ResetLayerForPileType(SoilLayerTable& soil, int k, int pileType, int unitSy
     becameClay = true;
   }
   const int newType = soil.LayerType[k];
-  const int kind = soil.StrengthInput[k];
-
-  soil.TZCurveOption[k] = 1;
-  soil.QWCurveOption[k] = 1;
-  if (kind == kSptN) {
+  const SoilClass c = SoilClassOf(pileType, newType);
+  if (soil.StrengthInput[k] == kSptN) {
     // The blow count, its constants and the limits of the Basic page stay.
-    soil.AnalysisModel[k] = SptModelOf(SoilClassOf(pileType, newType));
-    return becameClay;
-  }
-
-  soil.DefaultStiffness[k] = 1;
-  soil.DefaultPYPara[k] = 1;
-  soil.DefaultMaxResistance[k] = 1;
-  const bool nsf = soil.NSFFlag[k] != 0;
-  // The limits a ticked "Maximum Resistance (Default)" stands for, as on
-  // every other layer.
-  soil.MaxFs[k] = nsf ? 0.0 : DefaultMaxShaft(unitSystem);
-  soil.MaxFb[k] = nsf ? 0.0 : DefaultMaxBase(unitSystem);
-  slot(8) = 0.0;
-  for (int s = 4; s <= 7; ++s) slot(s) = 0.0;
-
-  if (becameClay) {
-    // A shear strength replaces the rock strength, whatever its input kind.
-    slot(2) = en ? 10442.717105448539 : 500.0;
-    soil.StrengthInput[k] = kDirectStrength;
-  }
-  const double f = slot(2);
-  const int fKind = soil.StrengthInput[k];
-  if (newType == kCohesiveSoil) {
-    soil.LayerWaterState[k] = 1;
-    if (bored) {
-      soil.AnalysisModel[k] = kFhwaClay;
-      slot(3) = FhwaClayAlpha(StrengthAsShearStrengthKPa(f, fKind, unitSystem));
-    } else {
-      soil.AnalysisModel[k] = kApiClay;
-      slot(3) = 0.5;
+    soil.AnalysisModel[k] = SptModelOf(c);
+  } else {
+    if (becameClay) {
+      // A shear strength replaces the rock strength, whatever its input kind.
+      soil.LayerParams(2, k) = en ? 10442.717105448539 : 500.0;
+      soil.StrengthInput[k] = kDirectStrength;
     }
-  } else if (newType == kCohesionlessSoil) {
-    if (bored) {
-      soil.AnalysisModel[k] = kFhwaSand;
-      slot(3) = 1.5;
-      soil.LayerWaterState[k] = 1;
-    } else {
-      const double phi = StrengthAsFrictionAngle(f, fKind, unitSystem);
-      soil.AnalysisModel[k] = kApiSand;
-      slot(3) = SandBeta(phi);
-      slot(4) = ResetSandNq(phi);
-    }
-  } else {  // rock, bored pile
-    soil.AnalysisModel[k] = kGeneralRock;
-    soil.LayerWaterState[k] = 1;
-    slot(3) = 0.63;
-    slot(4) = 0.5;
-    slot(5) = 2.5;
-    slot(6) = RockMassModulus(StrengthAsRockStrengthMPa(f, fKind, unitSystem), unitSystem);
-    slot(7) = 0.25;
+    // The first method of the list, with the values its page gives the
+    // layer as it is: the same as a new layer or a change of soil type.
+    soil.AnalysisModel[k] = ModelOfMethodEntry(c, 1);
+    // A driven sand keeps its water state; every other layer is below it.
+    if (!(newType == kCohesionlessSoil && !bored)) soil.LayerWaterState[k] = 1;
   }
+  SetLayerDefaults(soil, k, unitSystem);
   return becameClay;
 }
 

@@ -43,13 +43,16 @@ struct StrengthLabels {
 };
 StrengthLabels StrengthLabelsFor(int layerType, int inputKind, int unitSystem);
 
-// Values a layer takes when its soil type is changed to `layerType`. False
-// for a combination the soil type list does not offer (rock under a driven
-// pile); the layer is then left as it is.
+// Values a layer takes when its soil type is changed to `layerType`: the
+// type's default strength and the first method of its list, with the
+// defaults every new layer takes (SetLayerDefaults). False for a
+// combination the soil type list does not offer (rock under a driven pile);
+// the layer is then left as it is.
 bool SetSoilTypeDefaults(SoilLayerTable& soil, int k, int layerType, int pileType, int unitSystem);
-// The method of layer k after a change of the pile type: the default method
-// of its soil type for the new pile type, with parameters from its strength
-// taken by its input kind. SPT-based layers move to the SPT model of the new
+// The method of layer k after a change of the pile type: the first method
+// of its soil type's list for the new pile type, with the defaults its page
+// gives the layer as it is (SetLayerDefaults, from its strength taken by
+// its input kind). SPT-based layers move to the SPT model of the new
 // pile type and keep their blow count and constants; a rock layer under a
 // driven pile becomes cohesive soil. Null layers are left alone. Returns
 // whether the layer became cohesive from rock.

@@ -1,62 +1,19 @@
 #pragma once
 // Suggested parameter values of the analysis methods, from a layer's
 // strength (direct, SPT-N or cone resistance) and the depth of its top.
-// Proposals are in the project's units; the correlations work in kPa, MPa
-// and metres inside. Angles in degrees.
-// The default maxima shown while "Maximum Resistance (Default)" is ticked
-// (DefaultMaxShaft, DefaultMaxBase) are those of a new layer.
+// The correlations and the values every default box stands for
+// (MethodStartValues, SetLayerDefaults) are stated once below the dialogs;
+// this is what the method page proposes from them while it is shown.
 #include "project/core/new_layer.h"
-#include "project/core/one_based.h"
 #include "project/core/project_data.h"
+#include "project/core/soil_correlations.h"
 
 inline constexpr double kAtmosphericPressure = 101.3;  // kPa
 
-// Friction angle from an SPT blow count and from a cone resistance in kPa.
-double FrictionAngleFromSpt(double n);
-double FrictionAngleFromCone(double qcKPa);
-// Shaft friction factor of the API and USACE sand methods.
-double SandBeta(double phi);
-// Bearing capacity factor of the API sand method.
-double ApiSandNq(double phi);
-// Bearing capacity factor of the USACE sand method, from its chart.
-void BearingFactorNq(double phi, double& nq);
-// Step table of Nq given to a driven sand layer when the pile type changes.
-double ResetSandNq(double phi);
-// FHWA clay adhesion factor from the undrained shear strength in kPa.
-double FhwaClayAlpha(double suKPa);
-// FHWA betas from the depth of the layer top in metres.
-double FhwaSandBeta(double z);
-double FhwaGravellySandBeta(double z);
-double FhwaGravelBeta(double z);
-// Rational beta in-situ stress coefficient from friction angle and SPT N.
-double RationalBetaK0(double phi, double n);
-// Rock mass modulus from the unconfined compressive strength in MPa, in the
-// project's units (kPa or lbs/in^2).
-double RockMassModulus(double quMPa, int unitSystem);
-
-// A layer strength as the quantity a method needs, by its input kind
-// (1 direct, 2 SPT-N, 3 CPT) in the project's units.
-double StrengthAsFrictionAngle(double f, int inputKind, int unitSystem);
-double StrengthAsShearStrengthKPa(double f, int inputKind, int unitSystem);
-double StrengthAsRockStrengthMPa(double f, int inputKind, int unitSystem);
-// Friction angle and SPT N that the rational beta method starts from.
-void RationalBetaInputs(double f, int inputKind, int unitSystem, double& phi, double& n);
-
-// Depth in metres of the top of layer k: the thicknesses of the layers above
-// it that are not null layers.
-double LayerTopDepth(const SoilLayerTable& soil, int k, int unitSystem);
-
-// Parameters 1 to 5 of a method page (slots 3 to 7).
-using MethodParams = Arr1<double, 5>;
-
 // What a page proposes while it is shown for a stored layer: f and inputKind
 // as on the Basic page, z the depth of the layer top, `stored` the layer's
-// slots 3 to 7 (rational beta proposes its own K/K0, n and m).
+// slots 3 to 7. The rows tied to "Resistance Parameters (Default)" take the
+// values the box stands for (MethodStartValues); the others keep the
+// stored ones.
 MethodParams SuggestionsOnDisplay(int model, double f, int inputKind, int unitSystem, double z,
                                   const MethodParams& stored);
-// What a page is filled with when its method is newly picked. The FHWA clay
-// and rock proposals start from the stored strength, taken by the stored
-// input kind; the others from the page's strength.
-MethodParams SuggestionsOnMethodChange(int model, double f, int inputKind, double storedStrength,
-                                       int storedInputKind, int unitSystem, double maxFs,
-                                       double maxFb);

@@ -63,23 +63,26 @@ void ApplyNewProjectDefaults(ProjectDataSet& p, const std::string& today) {
 
   SoilLayerTable& soil = p.Soil;
   soil.LayerNo = 2;
-  // Both layers start as every new layer does, then take their own soil.
-  for (int i = 1; i <= 2; ++i) {
-    SetNewLayerDefaults(soil, i, o.UnitSystem);
-    soil.LayerThk[i] = 15.0;
-  }
   soil.LayerName[1] = "FHWA Sand - Bored Pile";
   soil.LayerColour[1] = RgbColour(224, 244, 246);
   soil.LayerType[1] = kCohesionlessSoil;
   soil.AnalysisModel[1] = 231;
-  const double sand[8] = {17.0, 35.0, static_cast<double>(1.2f), 0, 0, 0, 0, 0};
   soil.LayerName[2] = "General Rock - Bored Pile";
   soil.LayerColour[2] = RgbColour(236, 232, 156);
   soil.LayerType[2] = kRock;
   soil.AnalysisModel[2] = 241;
-  const double rock[8] = {20.0, 5.0, 0.63, 0.5, 2.5, 480000.0, 0.25, 0.0};
-  for (int k = 1; k <= kLayerParamSlots; ++k) {
-    soil.LayerParams(k, 1) = sand[k - 1];
-    soil.LayerParams(k, 2) = rock[k - 1];
+  const double weight[] = {17.0, 20.0}, strength[] = {35.0, 5.0};
+  for (int i = 1; i <= 2; ++i) {
+    soil.LayerThk[i] = 15.0;
+    soil.LayerWaterState[i] = 1;
+    soil.StrengthInput[i] = kDirectStrength;
+    soil.NSFFlag[i] = 0;
+    soil.DowndragForce[i] = 0.0;
+    for (int k = 1; k <= kLayerParamSlots; ++k) soil.LayerParams(k, i) = 0.0;
+    soil.LayerParams(1, i) = weight[i - 1];
+    soil.LayerParams(2, i) = strength[i - 1];
   }
+  // Both layers hold what their pages give them with every default box
+  // ticked, as every new layer does.
+  for (int i = 1; i <= 2; ++i) SetLayerDefaults(soil, i, o.UnitSystem);
 }

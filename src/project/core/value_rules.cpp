@@ -332,8 +332,6 @@ const ValueRule* MethodParamRule(int model, int row) {
   return nullptr;
 }
 
-namespace {
-
 // The method parameters the analysis does not read while the layer's
 // "Resistance Parameters (Default)" box is ticked: the alpha and beta
 // methods and rational beta work their first parameter (alpha, beta, K0)
@@ -360,8 +358,6 @@ bool UnreadWhileDefault(int model, int slot) {
       return false;
   }
 }
-
-}  // namespace
 
 const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int slot,
                                 bool defaultParameters) {

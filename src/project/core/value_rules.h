@@ -195,6 +195,14 @@ const ValueRule& IncrementRule(int layerType, int strengthInput);
 // SPT-based model; nullptr where the model has no such parameter.
 const ValueRule* MethodParamRule(int model, int row);
 
+// Whether the analysis leaves layer parameter `slot` of a model unread
+// while the layer's "Resistance Parameters (Default)" box is ticked: it
+// works the value out itself at each depth (the alpha and beta methods'
+// alpha or beta, the rational beta's K0), or, Fugro's phi-cv, never reads
+// it. What the page and the summaries show in place of such a value:
+bool UnreadWhileDefault(int model, int slot);
+inline constexpr const char* kWorkedOutText = "at each depth";
+
 // The name of a layer parameter the analysis does not read ("parameter 7
 // of layer 2"); its range is never judged.
 inline constexpr ValueRule kLayerParameterRule{"parameter", UnitFamily::None, 0.0, 0.0};

@@ -6,6 +6,7 @@
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
 #include "project/core/analysis_models.h"
+#include "project/core/value_rules.h"
 
 namespace {
 
@@ -377,8 +378,15 @@ void FormatSoilSummaryColumn(SoilSummaryTexts& texts, const SoilLayerTable& s, i
   if (m == nullptr) return;  // unknown models: common rows only
   texts[8] = m->name;
   PutStrength(texts, *m, s.StrengthInput[layer], s.LayerParams(2, layer));
-  for (const ParamRow& p : m->params)
-    if (p.row != 0) texts[p.row] = Real(s.LayerParams(p.slot, layer), p.format);
+  // A parameter the method works out at each depth under the ticked
+  // default box is stated so, not by the number the run does not use.
+  const bool defaults = s.DefaultPYPara[layer] == 1;
+  for (const ParamRow& p : m->params) {
+    if (p.row == 0) continue;
+    texts[p.row] = defaults && UnreadWhileDefault(m->code, p.slot)
+                       ? kWorkedOutText
+                       : Real(s.LayerParams(p.slot, layer), p.format);
+  }
   if (m->incrementFormat != nullptr) texts[15] = Real(s.LayerParams(8, layer), m->incrementFormat);
   if (m->limits) {
     texts[28] = Real(s.MaxFs[layer], kF81);
