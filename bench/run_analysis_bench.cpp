@@ -16,7 +16,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/units.h"
-#include "project/project_commands.h"
+#include "shell/project_commands.h"
 // The test projects, shared so that the benchmark times what the tests check.
 #include "../tests/analysis_core/analysis_fixtures.h"
 

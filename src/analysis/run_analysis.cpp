@@ -16,10 +16,10 @@
 #include "project/core/result_data.h"
 #include "project/core/result_units.h"
 #include "project/core/units.h"
-#include "project/project_commands.h"
 #include "project/project_file.h"
 #include "project/result_commands.h"
 #include "project/unit_switch.h"
+#include "shell/project_commands.h"
 #include "views/main_view.h"
 
 namespace {

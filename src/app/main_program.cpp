@@ -18,9 +18,9 @@
 #include "kit/trace.h"
 #include "kit/windows.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
+#include "shell/project_commands.h"
 #include "views/main_view.h"
 
 #if defined(__x86_64__) || defined(__SSE2__)

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/core/dialog_state.h"
-#include "project/core/fixed_text.h"
-#include "project/core/one_based.h"
+#include "base/core/fixed_text.h"
+#include "base/core/one_based.h"
 
 constexpr int kResultPlotCount = 12;
 constexpr int kMessageLines = 502;

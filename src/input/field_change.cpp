@@ -21,10 +21,10 @@
 #include "kit/events.h"
 #include "kit/grids.h"
 #include "kit/windows.h"
-#include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
+#include "shell/compare.h"
 #include "views/main_view.h"
 
 namespace {

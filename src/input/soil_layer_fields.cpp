@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_model_choice.h"
@@ -14,6 +13,7 @@
 #include "kit/dialogs.h"
 #include "project/core/project_data.h"
 #include "project/core/value_rules.h"
+#include "shell/shell_dialogs.h"
 
 using namespace soil_ids;
 

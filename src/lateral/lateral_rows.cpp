@@ -3,11 +3,11 @@
 // other dialogs use the same numbers for buttons of their own.
 #include "lateral/lateral_rows.h"
 
-#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "lateral/lateral_ids.h"
 #include "lateral/lateral_services.h"
 #include "lateral/pages/page_handlers.h"
+#include "shell/shell_dialogs.h"
 #include "views/main_view.h"
 
 using namespace lateral_page_ids;

@@ -3,7 +3,6 @@
 #include "legacy/legacy_rows.h"
 
 #include "base/dispatch_rows.h"
-#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/bitmaps.h"
@@ -18,9 +17,10 @@
 #include "legacy/input_tree/loads_dialog.h"
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
-#include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "shell/compare.h"
+#include "shell/shell_dialogs.h"
 #include "views/main_view.h"
 
 namespace {

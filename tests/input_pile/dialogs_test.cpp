@@ -7,8 +7,8 @@
 #include "input/input_ids.h"
 #include "input_fixture.h"
 #include "kit/test_seam.h"
-#include "project/compare.h"
-#include "project/project_commands.h"
+#include "shell/compare.h"
+#include "shell/project_commands.h"
 #include "support/unit_words.h"
 
 namespace {

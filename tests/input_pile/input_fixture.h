@@ -14,8 +14,8 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project/project_ids.h"
+#include "shell/project_commands.h"
 #include "support/program_fixture.h"
 
 class InputLoop : public ProgramTest {

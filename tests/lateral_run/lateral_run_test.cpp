@@ -20,8 +20,8 @@
 #include "lateral/lateral_services.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project/unit_switch.h"
+#include "shell/project_commands.h"
 #include "support/program_fixture.h"
 
 namespace {

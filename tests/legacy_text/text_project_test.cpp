@@ -22,7 +22,7 @@
 #include "legacy/core/text_project/input_summary_report.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
+#include "shell/project_commands.h"
 #include "support/deadline.h"
 #include "support/program_fixture.h"
 

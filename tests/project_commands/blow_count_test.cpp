@@ -10,9 +10,9 @@
 #include "input/soil_layer_ids.h"
 #include "kit/test_seam.h"
 #include "loop_fixture.h"
-#include "project/compare.h"
 #include "project/core/analysis_models.h"
 #include "project/project_file.h"
+#include "shell/compare.h"
 #include "views/profile_texts.h"
 
 namespace {

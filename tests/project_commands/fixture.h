@@ -16,7 +16,7 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
+#include "shell/project_commands.h"
 #include "support/program_fixture.h"
 
 namespace fs = std::filesystem;

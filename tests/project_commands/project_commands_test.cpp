@@ -3,10 +3,10 @@
 #include "app/command_table.h"
 #include "fixture.h"
 #include "input/core/design_factors.h"
-#include "project/compare.h"
 #include "project/core/analysis_models.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
+#include "shell/compare.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "loop_fixture.h"
-#include "project/compare.h"
 #include "project/project_ids.h"
+#include "shell/compare.h"
 #include "views/views_ids.h"
 
 namespace {

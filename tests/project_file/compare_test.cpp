@@ -1,6 +1,6 @@
 // The modified-since-saved check against the file on disk, and what hiding
 // the results does to the commands and the flags.
-#include "project/compare.h"
+#include "shell/compare.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project/project_file.h"
+#include "shell/project_commands.h"
 #include "support/program_fixture.h"
 
 namespace {

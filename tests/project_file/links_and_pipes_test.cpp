@@ -25,10 +25,10 @@
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project/project_file.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
+#include "shell/project_commands.h"
 #include "support/deadline.h"
 #include "support/program_fixture.h"
 

@@ -20,13 +20,13 @@
 #include "kit/format.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
-#include "project/compare.h"
 #include "project/core/echo_text.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project_file_core/layout_builder.h"
+#include "shell/compare.h"
+#include "shell/project_commands.h"
 #include "support/program_fixture.h"
 
 namespace {

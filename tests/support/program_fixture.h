@@ -23,9 +23,9 @@
 #include "legacy/cpt/cpt_tool.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
 #include "project/project_ids.h"
 #include "project/unit_switch.h"
+#include "shell/project_commands.h"
 
 class ProgramTest : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
-#include "project/project_commands.h"
+#include "shell/project_commands.h"
 #include "support/program_fixture.h"
 
 class ProjectWindowByHand : public ProgramTest {

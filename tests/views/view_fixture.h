@@ -16,7 +16,7 @@
 #include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
-#include "project/project_commands.h"
+#include "shell/project_commands.h"
 #include "support/project_window_fixture.h"
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"

@@ -10,7 +10,7 @@
 // and writing nothing, a node count outside 1..300 or a layer count outside
 // 1..50: the per-node and per-layer arrays hold no more.
 #include "analysis/core/shaft_resistance.h"
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 struct NodeResistances {

@@ -1,7 +1,7 @@
 #pragma once
 // The t-z curve of every node of the settlement model and the q-w curve at
 // the pile toe, 51 points each, tabulated for the result dialogs.
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 

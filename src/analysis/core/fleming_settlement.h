@@ -3,7 +3,7 @@
 // head: the shaft and the base each follow a hyperbola fixed by the ultimate
 // resistance and one stiffness parameter, the pile is rigid for the soil
 // response, and its elastic shortening is added.
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "analysis/core/load_transfer_curves.h"
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ultimate unit shaft resistance and vertical effective stress at every node
 // of a pile, by the analysis model of the layer each node stands in.
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 // Per-node outputs, nodes 1..N+1 from the pile head down to the toe.

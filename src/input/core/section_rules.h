@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 #include "project/core/value_rules.h"
 

@@ -5,7 +5,7 @@
 // The pile-head shear and moment, the bending-stiffness segments and the
 // p-multipliers of each layer live in the project data set beside the
 // axial input.
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 
 constexpr int kMaxLateralNodes = 301;        // nodes 1..n+1 of a pile of up to 300 elements
 constexpr int kMaxDistributedLoadRows = 50;  // rows of the distributed-load table

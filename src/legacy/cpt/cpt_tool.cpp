@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/core/edit_descriptor.h"
+#include "base/core/fixed_text.h"
 #include "kit/binary_file.h"
 #include "kit/dialogs.h"
 #include "kit/files.h"
 #include "kit/grids.h"
 #include "kit/messages.h"
 #include "legacy/cpt/cpt_ids.h"
-#include "project/core/fixed_text.h"
 
 using namespace cpt_ids;
 

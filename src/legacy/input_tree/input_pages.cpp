@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "base/shell_dialogs.h"
 #include "input/core/section_rules.h"
 #include "input/pile_fields.h"
 #include "input/ruled_fields.h"
@@ -16,6 +15,7 @@
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
 #include "project/core/project_data.h"
+#include "shell/shell_dialogs.h"
 
 using namespace input_tree_ids;
 

@@ -1,6 +1,5 @@
 #include "legacy/input_tree/loads_dialog.h"
 
-#include "base/shell_dialogs.h"
 #include "base/view_state.h"
 #include "kit/dialogs.h"
 #include "lateral/lateral_ids.h"
@@ -9,6 +8,7 @@
 #include "legacy/input_tree/input_tree_ids.h"
 #include "legacy/legacy_ids.h"
 #include "legacy/legacy_services.h"
+#include "shell/shell_dialogs.h"
 #include "views/main_view.h"
 
 using namespace input_tree_ids;

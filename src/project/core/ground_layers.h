@@ -4,7 +4,7 @@
 // belonging to the lower layer, the last layer extended downwards without
 // end, and the vertical effective stress growing with the buoyant unit
 // weight below the water table. All values in SI (m, kPa, kN/m^3).
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 constexpr double kUnitWeightWater = 10.0;  // kN/m^3

@@ -4,8 +4,8 @@
 // into it, the analysis works on converted copies of it.
 #include <string>
 
-#include "project/core/fixed_text.h"
-#include "project/core/one_based.h"
+#include "base/core/fixed_text.h"
+#include "base/core/one_based.h"
 
 constexpr int kMaxLayers = 50;
 constexpr int kLayerParamSlots = 8;

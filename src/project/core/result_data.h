@@ -3,7 +3,7 @@
 // (gResults) lives for the whole process; arrays are indexed from 1.
 #include <string>
 
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 constexpr int kLoadSettlePoints = 50;

@@ -20,7 +20,7 @@
 //   BeginGroup() / EndGroup()              the fields between are stored
 //                                          interleaved, element by element
 // Fields are references to const for a visitor of a const record.
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/result_data.h"
 
 // The unit family a result converts by: the run stores an English

@@ -7,7 +7,7 @@
 // and back may differ from its start in the last bit; the unit switch
 // therefore gives back the values it started from where nothing was edited
 // between (UnitSwitchMemory, input_difference.h).
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 // SI to English.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 constexpr int kPileSummaryRows = 13;

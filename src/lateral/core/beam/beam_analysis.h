@@ -9,9 +9,9 @@
 #include <functional>
 #include <string_view>
 
+#include "base/core/one_based.h"
 #include "lateral/core/beam/beam_system.h"
 #include "lateral/core/lateral_input.h"
-#include "project/core/one_based.h"
 #include "project/core/project_data.h"
 
 // Final and intermediate states of a run (values consecutive from 100).

@@ -4,8 +4,8 @@
 // unknowns per node (entry 2i-1 the deflection of node i in m, entry 2i its
 // rotation in rad). Forces in kN, moments in kN.m, spring moduli per unit
 // length of pile (kN/m^2), bending stiffness in kN.m^2.
+#include "base/core/one_based.h"
 #include "lateral/core/lateral_input.h"
-#include "project/core/one_based.h"
 #include "project/core/project_data.h"
 
 constexpr int kMaxBeamUnknowns = 2 * kMaxLateralNodes;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 
 constexpr int kMaxCptRows = 10000;
 

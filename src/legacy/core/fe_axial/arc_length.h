@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/core/one_based.h"
 #include "legacy/core/fe_axial/axial_fe_model.h"
-#include "project/core/one_based.h"
 
 enum ArcLengthStatus {
   kArcNoStepRun = 0,            // no step allowed (M <= 0)

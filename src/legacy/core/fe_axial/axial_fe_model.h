@@ -8,7 +8,7 @@
 // the sense of the head load.
 #include <functional>
 
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/project_data.h"
 
 // One value per node, nodes 1..n.

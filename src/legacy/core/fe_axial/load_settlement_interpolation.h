@@ -4,7 +4,7 @@
 // in the interval that holds P, and the live engine's march from the toe
 // runs again at it.
 #include "analysis/core/load_transfer_analysis.h"
-#include "project/core/one_based.h"
+#include "base/core/one_based.h"
 #include "project/core/result_data.h"
 
 // Points j = 1..m in ascending order of load, the first the origin.

@@ -1,4 +1,4 @@
-#include "base/shell_dialogs.h"
+#include "shell/shell_dialogs.h"
 
 #include "kit/dialogs.h"
 

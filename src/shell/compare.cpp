@@ -1,4 +1,4 @@
-#include "project/compare.h"
+#include "shell/compare.h"
 
 #include "base/core/text.h"
 #include "kit/binary_file.h"

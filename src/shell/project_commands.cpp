@@ -1,4 +1,4 @@
-#include "project/project_commands.h"
+#include "shell/project_commands.h"
 
 #include <array>
 #include <cctype>
@@ -18,7 +18,6 @@
 #include "kit/messages.h"
 #include "kit/trace.h"
 #include "kit/windows.h"
-#include "project/compare.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/input_dialog_steps.h"
@@ -27,6 +26,7 @@
 #include "project/recent_files.h"
 #include "project/result_commands.h"
 #include "project/unit_switch.h"
+#include "shell/compare.h"
 #include "views/main_view.h"
 #include "views/print_copy.h"
 #include "views/views_ids.h"

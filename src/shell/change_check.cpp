@@ -1,5 +1,5 @@
-#include "project/compare.h"
-#include "project/project_commands.h"
+#include "shell/compare.h"
+#include "shell/project_commands.h"
 #include "views/main_view.h"
 
 void ChangeCheckWithoutRedraw() { ResultsFollowInput(InputFileName); }
