@@ -1,26 +1,26 @@
 cmake_minimum_required(VERSION 3.25)
-# Includes run one way. From the bottom: the pure computations (core/
-# folders, no toolkit and no Qt), the toolkit (the only code that sees Qt),
-# the shell state every subsystem shares (base/), the subsystems, and app/
-# (start-up and dispatch) on top. A file may include its own folder and the
+# Includes run one way. From the bottom: the small types and text rules
+# every layer uses (base/core), the shell state all subsystems share (base/),
+# the project data set (project/core), the toolkit (the only code that sees
+# Qt), the project's file, echo and unit switch (project/), the other
+# core/ folders (pure computations, no toolkit and no Qt), the subsystems and
+# app/ (start-up and dispatch) on top. shell/ holds the commands that open,
+# save, compare and redraw, above the views they call and below the
+# subsystems whose rows call them. A file may include its own folder and the
 # layers below it, never one above, so no two folders call each other.
 #   cmake -DSOURCE_DIR=<repository> -P layering.cmake
 
 # Lowest first. A folder not listed here fails the check, so that a new
 # folder is given its place.
 set(layers
-  base/core project/core analysis/core views/core results/core input/core
+  base/core base project/core kit project
+  analysis/core views/core results/core input/core
   tools/short_pile_lateral/core lateral/core legacy/core
-  kit
-  base views project tools/short_pile_lateral lateral input results legacy analysis
+  views shell tools/short_pile_lateral input results lateral legacy analysis
   app)
 
 # Edges allowed for now, each with the reason it is still there.
-set(allowed
-  # The load-deflection plot draws with the x-y curve routine of the result
-  # dialogs, which lie above it; that routine belongs in the shared plot
-  # frame below both.
-  "lateral -> results")
+set(allowed "")
 
 # The layer of a file or include path relative to src/.
 function(layer_of path out)
