@@ -64,7 +64,7 @@ class EditPlaces : public ProgramTest {
     const std::size_t shown = kit::test::MessageBoxes().size();
     Menu(cmd::RunAnalysis);
     if (kit::test::MessageBoxes().size() > shown) return Last();
-    const std::string said = gView.MessageText[2].str();
+    const std::string said = gView.MessageText[2];
     if (kit::test::DialogVisible(kAnalyzeDialog)) Press(kAnalyzeDialog, kAnalyzeCloseButton);
     return said;
   }
@@ -119,8 +119,7 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
          p.Design.ResistanceFactor[3] = 0.6;
          p.Design.ResistanceFactor[4] = 2.5;
        },
-       [] { return gProject.Design.ResistanceFactor[3]; },
-       "Partial Factor for Base Resistance, Fb",
+       [] { return gProject.Design.ResistanceFactor[3]; }, "Partial Factor for Base Resistance, Fb",
        "the Working Load Design Approach dialog (Define > Pile Capacity Design Code > Working "
        "Load Design Approach)",
        cmd::WorkingLoad, 0, kWorkingLoadDialog, 1415, kWorkingLoadDialog,
@@ -132,8 +131,8 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
        },
        [] { return gProject.Design.ResistanceFactor[1]; },
        "Geotechnical Reduction Factor for Compression, φgc",
-       "the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009)",
-       cmd::As2159, 0, kAs2159Dialog, 1414, kAs2159Dialog, Form(kAs2159).okButton, 0},
+       "the AS 2159-2009 dialog (Define > Pile Capacity Design Code > AS 2159-2009)", cmd::As2159,
+       0, kAs2159Dialog, 1414, kAs2159Dialog, Form(kAs2159).okButton, 0},
       {"Eurocode 7 model factor",
        [](ProjectDataSet& p) {
          p.Design.DesignCode = kEc7Others;
@@ -151,20 +150,20 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
          p.Design.FactoredLoad[2] = 2e5;
        },
        [] { return gProject.Design.FactoredLoad[2]; }, "Factored Load - Compression",
-       "the AASHTO dialog (Define > Pile Capacity Design Code > AASHTO)",
-       cmd::Aashto, 0, kAashtoDialog, 1423, kAashtoDialog, Form(kAashto).okButton, 0},
+       "the AASHTO dialog (Define > Pile Capacity Design Code > AASHTO)", cmd::Aashto, 0,
+       kAashtoDialog, 1423, kAashtoDialog, Form(kAashto).okButton, 0},
       {"soil layer unit weight", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 2.0; },
        [] { return gProject.Soil.LayerParams(1, 1); }, "Total Unit Weight",
-       "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Basic page", cmd::SoilLayers,
-       kBasicPage, kBasicPage, kUnitWeight, kDialog, 1097, 1337},
+       "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Basic page",
+       cmd::SoilLayers, kBasicPage, kBasicPage, kUnitWeight, kDialog, 1097, 1337},
       {"soil layer method parameter with its box cleared",
        [](ProjectDataSet& p) {
          p.Soil.DefaultPYPara[1] = 0;
          p.Soil.LayerParams(3, 1) = -5.0;
        },
        [] { return gProject.Soil.LayerParams(3, 1); }, nullptr,
-       "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Advanced page", cmd::SoilLayers,
-       kMethodPage, kMethodPage, kRowEdits[0], kDialog, 1097, 1337},
+       "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Advanced page",
+       cmd::SoilLayers, kMethodPage, kMethodPage, kRowEdits[0], kDialog, 1097, 1337},
       {"axial force on the pile page", [](ProjectDataSet& p) { p.Loads.AxialLoad = 2e5; },
        [] { return gProject.Loads.AxialLoad; }, "Axial Force", "the Project Input pane", 0, 0,
        kPileInputPage, kPileLoadField, kPileInputPage, 1246, 0},
@@ -198,8 +197,8 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
     if (c.label == nullptr && label.back() == ')') label.erase(label.rfind(" ("));
     EXPECT_EQ(refusal.rfind(c.dialog == kDowndragDialog ? "The downdrag force" : label, 0), 0u)
         << refusal;
-    const std::string named = c.dialog == kDowndragDialog ? "The downdrag force of layer 1 is"
-                                                          : "The " + label;
+    const std::string named =
+        c.dialog == kDowndragDialog ? "The downdrag force of layer 1 is" : "The " + label;
     EXPECT_NE(note.find(named), std::string::npos) << note;
     EXPECT_TRUE(kit::test::DialogVisible(c.window));
     EXPECT_EQ(c.stored(), held);

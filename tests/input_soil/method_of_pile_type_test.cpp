@@ -44,7 +44,10 @@ class MethodOfPileType : public SoilDialogTest {
       ResetLayerForPileType(p.Soil, k, pileType, p.Options.UnitSystem);
     p.Loads.AxialLoad = 600.0;
     change(p);
-    layout::FillResults(*f.results, p.Options.NumIncrements, 5);
+    // Results that belong to this input: the settlement of its 600 kN on
+    // the stored curve (600 lies between the curve's 17th and 18th points).
+    layout::FillResults(*f.results, p.Options.NumIncrements, 50);
+    f.results->Settlement.TopSettlement = 0.175;
     const std::string path = Path("layers.WQN");
     std::ofstream(path, std::ios::binary)
         << SerializeProjectFile(p, f.selectedResultPlot, *f.results);
@@ -59,7 +62,7 @@ class MethodOfPileType : public SoilDialogTest {
   std::string Run() {
     kit::test::QueueMenu(cmd::RunAnalysis);
     Continue();
-    const std::string report = gView.MessageText[1].str() + "\n" + gView.MessageText[2].str();
+    const std::string report = gView.MessageText[1] + "\n" + gView.MessageText[2];
     kit::test::PressButton(kAnalyzeDialog, kAnalyzeCloseButton);
     Continue();
     return report;
@@ -120,9 +123,10 @@ TEST_F(MethodOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntil
     ASSERT_EQ(Messages(), 1u);
     const std::string named = std::string("The analysis method of layer 1, ") + m.name;
     EXPECT_NE(LastMessage().find(named), std::string::npos) << LastMessage();
-    const std::string place = noMethod ? "the Soil Layer dialog, layer 1 "
-                              : spt    ? "the Soil Layer dialog, layer 1, Basic page"
-                                       : "the Soil Layer dialog, layer 1, Advanced page";
+    const std::string dialog = "the Soil Layer dialog (Define > Soil Layers and Properties)";
+    const std::string place = noMethod ? dialog + ", layer 1 "
+                              : spt    ? dialog + ", layer 1, Basic page"
+                                       : dialog + ", layer 1, Advanced page";
     EXPECT_NE(LastMessage().find("correct the value in " + place), std::string::npos)
         << LastMessage();
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
@@ -169,7 +173,7 @@ TEST_F(MethodOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntil
         << gProject.Soil.AnalysisModel[1];
     EXPECT_EQ(CheckCode(), kInputAccepted) << FindRuleBreaches(gProject).first;
     Run();
-    EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << gView.MessageText[1].str();
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << gView.MessageText[1];
   }
   EXPECT_EQ(tried, 24);
 }
@@ -200,7 +204,10 @@ TEST_F(MethodOfPileType, ACptSandsMethodValuesAreMendedOnItsAdvancedPage) {
   ASSERT_EQ(gProject.Soil.AnalysisModel[1], kApiSand);
   ASSERT_EQ(Messages(), 1u);
   EXPECT_NE(LastMessage().find("Nq of layer 1"), std::string::npos) << LastMessage();
-  EXPECT_NE(LastMessage().find("the Soil Layer dialog, layer 1, Advanced page"), std::string::npos)
+  EXPECT_NE(
+      LastMessage().find(
+          "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Advanced page"),
+      std::string::npos)
       << LastMessage();
   OpenFromMenu();
   kit::test::SelectTab(kDialog, kTab, kAdvanced);

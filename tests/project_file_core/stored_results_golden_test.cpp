@@ -71,6 +71,10 @@ TEST(StoredResultsGolden, RunsAreWrittenAndReadBackByteForByte) {
     SCOPED_TRACE(c.file);
     auto project = std::make_unique<ProjectDataSet>();
     ApplyNewProjectDefaults(*project, "05/03/2021");
+    // The layer values the files were written from: the test holds the
+    // writer and the reader, not what a new project's layers start with.
+    project->Soil.LayerParams(3, 1) = static_cast<double>(1.2f);
+    project->Soil.LayerParams(6, 2) = 480000.0;
     c.shape(*project);
     const auto results = core_run::Run(*project);
     ASSERT_EQ(results->Capacity.ResultsValid, 1);

@@ -150,13 +150,13 @@ TEST_F(SummaryStrip, TheLongestTextReachesTheStripWhole) {
   gProject.Soil.DowndragForce[1] = kWidest;
   const std::string n = "-1.000+300";
   const std::string capacity = "  tons  for the maximum pile length of " + n + "  ft";
-  const std::string whole = "Total Design Resistance for DA1-C1 - Rd =  " + n + capacity + "\r\n" +
-                            "Total Design Resistance for DA1-C2 - Rd =  " + n + capacity + "\r\n" +
-                            "Design Tension Resistance for DA1-C1 - Rtd =  " + n + capacity +
-                            "\r\n" + "Design Tension Resistance for DA1-C2 - Rtd =  " + n +
-                            capacity + "\r\n" + "Pile top settlement =  " + n +
-                            "  inch  for the pile length of " + n + "  ft under the axial load of " +
-                            n + "  tons and the downdrag of " + n + "  tons";
+  const std::string whole =
+      "Total Design Resistance for DA1-C1 - Rd =  " + n + capacity + "\r\n" +
+      "Total Design Resistance for DA1-C2 - Rd =  " + n + capacity + "\r\n" +
+      "Design Tension Resistance for DA1-C1 - Rtd =  " + n + capacity + "\r\n" +
+      "Design Tension Resistance for DA1-C2 - Rtd =  " + n + capacity + "\r\n" +
+      "Pile top settlement =  " + n + "  inch  for the pile length of " + n +
+      "  ft under the axial load of " + n + "  tons and the downdrag of " + n + "  tons";
   ASSERT_GT(whole.size(), 512u);
   EXPECT_EQ(ResultsSummaryText(), whole);
 

@@ -478,8 +478,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   if (values == 2) v.Real(pile.SectionDim[2], dimension(34, 2), nullptr);
   if (values == 4 && pile.SectionType == kUserDefinedSection) {
     v.Real(pile.PilePerimeter,
-           {.code = 37, .value = &kPilePerimeterRule, .edit = pane(kSectionDimFields[0])},
-           nullptr);
+           {.code = 37, .value = &kPilePerimeterRule, .edit = pane(kSectionDimFields[0])}, nullptr);
     v.Real(pile.ToeArea, {.code = 38, .value = &kToeAreaRule, .edit = pane(kSectionDimFields[1])},
            nullptr);
     v.Real(pile.SecondMoment,
@@ -502,31 +501,29 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
     v.Kept(pile.ToeArea, {.value = &kToeAreaRule, .unread = true});
   }
   v.BeginTogether();
-  v.Real(o.PileModulus, {.code = 392, .value = &kPileModulusRule, .edit = option(kPileModulusField)},
-         nullptr);
+  v.Real(o.PileModulus,
+         {.code = 392, .value = &kPileModulusRule, .edit = option(kPileModulusField)}, nullptr);
   // The section's type gives its second moment; the page shows the section.
   v.Real(pile.SecondMoment, {.code = 39, .value = &kSecondMomentRule, .edit = pane(0)}, nullptr);
   v.Real(o.PL, {.code = 393, .value = &kMaxPileLengthRule, .edit = option(kMaxPileLengthField)},
          &pile.PileLC);
   // The settlement length is compared relative to the maximum pile length.
-  v.Real(
-      pile.SettlementPileLength,
-      {.code = 3931,
-       .relativeTo = &o.PL,
-       .since = kVersion23,
-       .value = &kSettlementPileLengthRule,
-       .edit = pane(kSettlementPileLengthField)},
-      nullptr);
-  v.Real(
-      pile.GroundSurfaceLevel,
-      {.code = 394,
-       .match = FieldMatch::Absolute,
-       .judgedLast = true,
-       .value = &kGroundLevelRule,
-       .edit = {.dialog = kDisplayOptionsDialog,
-                .field = kGroundSurfaceLevelField,
-                .command = cmd::DisplaySettingsButton}},
-      nullptr);
+  v.Real(pile.SettlementPileLength,
+         {.code = 3931,
+          .relativeTo = &o.PL,
+          .since = kVersion23,
+          .value = &kSettlementPileLengthRule,
+          .edit = pane(kSettlementPileLengthField)},
+         nullptr);
+  v.Real(pile.GroundSurfaceLevel,
+         {.code = 394,
+          .match = FieldMatch::Absolute,
+          .judgedLast = true,
+          .value = &kGroundLevelRule,
+          .edit = {.dialog = kDisplayOptionsDialog,
+                   .field = kGroundSurfaceLevelField,
+                   .command = cmd::DisplaySettingsButton}},
+         nullptr);
   v.Real(pile.DBGS,
          {.code = 3932,
           .match = FieldMatch::Absolute,
@@ -542,10 +539,11 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   // again, and are read by nothing.
   const int segments = std::clamp(pile.SegmentNo, 0, kMaxSegments);
   for (int k = 1; k <= kMaxSegments; ++k) {
-    v.Kept(pile.SegmentLength[k], {.value = &kSegmentLengthRule, .unread = k > segments, .item = k});
-    v.Kept(pile.SegmentEI[k], {.value = &SegmentValueRule(pile.BendingStiffnessMode),
-                               .unread = k > segments,
-                               .item = k});
+    v.Kept(pile.SegmentLength[k],
+           {.value = &kSegmentLengthRule, .unread = k > segments, .item = k});
+    v.Kept(
+        pile.SegmentEI[k],
+        {.value = &SegmentValueRule(pile.BendingStiffnessMode), .unread = k > segments, .item = k});
   }
 
   auto& soil = p.Soil;

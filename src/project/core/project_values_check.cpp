@@ -126,9 +126,8 @@ class BreachCounter : public RealsOnlyVisitor {
       // is known, by its rule.
       ValueRule named = *rule.value;
       if (!words.label.empty()) named.name = words.label.c_str();
-      found_.first = OutsideRuleSentence(named, value, units_, words.label.empty()
-                                                                   ? FieldPlace(rule)
-                                                                   : LayerOf(rule));
+      found_.first = OutsideRuleSentence(named, value, units_,
+                                         words.label.empty() ? FieldPlace(rule) : LayerOf(rule));
       found_.place = words.place;
       found_.setByCode = words.setByCode;
       found_.firstRule = rule.value;
@@ -192,8 +191,8 @@ std::string RuleBreachRemedy(const RuleBreaches& b) {
   if (b.count == 0) return {};
   if (b.place.empty()) return "Review the value in the dialog where it is entered.";
   if (b.setByCode)
-    return "The design code sets this factor itself: choose another design code, then " +
-           b.place + " again.";
+    return "The design code sets this factor itself: choose another design code, then " + b.place +
+           " again.";
   return "Correct it in " + b.place + ", which shows the field's range.";
 }
 
@@ -209,8 +208,9 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
     return s +
            "\r\nThe project was opened as it is; correct the value before running the analysis.";
   if (b.setByCode)
-    return s + "\r\nThe project was opened as it is. The design code sets this factor itself: "
-               "before running the analysis, choose another design code, then " +
+    return s +
+           "\r\nThe project was opened as it is. The design code sets this factor itself: "
+           "before running the analysis, choose another design code, then " +
            b.place + " again.";
   return s + "\r\nThe project was opened as it is; correct the value in " + b.place +
          " before running the analysis.";
