@@ -13,6 +13,7 @@
 #include "input/soil_layer_ids.h"
 #include "input/soil_layer_internal.h"
 #include "kit/dialogs.h"
+#include "project/core/new_layer.h"
 #include "project/core/project_data.h"
 #include "project/core/units.h"
 #include "project/core/value_rules.h"
@@ -257,15 +258,8 @@ void ReadSoilLayerDialog(int layer) {
     for (int i = 1; i <= kLayerParamSlots; ++i) slot(i) = 0.0;
     if (water == 1) slot(1) = WaterUnitWeight(gProject.Options.UnitSystem);
     s.AnalysisModel[k] = nullModel;
-    s.StrengthInput[k] = 0;
-    s.DefaultStrength[k] = 0;
-    s.DefaultStiffness[k] = 0;
-    s.DefaultPYPara[k] = 0;
-    s.DefaultMaxResistance[k] = 0;
-    s.TZCurveOption[k] = 0;
-    s.QWCurveOption[k] = 0;
-    s.MaxFs[k] = 0.0;
-    s.MaxFb[k] = 0.0;
+    // A null layer's flags and limits are what every path gives it.
+    SetLayerDefaults(s, k, gProject.Options.UnitSystem);
     return;
   }
 
