@@ -88,10 +88,9 @@ const Window kWindows[] = {
 
 class CrowdedProfile : public ProgramTest {
  protected:
-  // A new project on a screen of this size, made into `project` and shown
-  // in a window of the size asked for; its design code chosen as a user
-  // chooses it.
-  void Open(const Project& project, const Window& w) {
+  // A new project on a screen of this size, in a window of the size asked
+  // for.
+  void StartNewProjectIn(const Window& w) {
     FreshProgram();
     kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
     StartWithNewProject();
@@ -100,6 +99,13 @@ class CrowdedProfile : public ProgramTest {
       kit::KitPlaceWindow(w.width, w.height, 0, 0);
       ASSERT_FALSE(Continue().exited);
     }
+  }
+  // A new project on a screen of this size, made into `project` and shown
+  // in a window of the size asked for; its design code chosen as a user
+  // chooses it.
+  void Open(const Project& project, const Window& w) {
+    StartNewProjectIn(w);
+    if (HasFatalFailure()) return;
     ProjectDataSet& p = gProject;
     p.Pile.PileType = kBoredPile;
     p.Pile.SectionType = kCircular;
@@ -282,14 +288,8 @@ TEST_F(CrowdedProfile, TheToeOnTheProfilesBottomKeepsTheValueAxisNumberedAndTitl
   // they stood below the picture's edge and were left out.
   for (const Window& w : kWindows) {
     SCOPED_TRACE(w.name);
-    FreshProgram();
-    kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
-    StartWithNewProject();
-    if (w.width > 0) {
-      kit::KitSelectWindow(0);
-      kit::KitPlaceWindow(w.width, w.height, 0, 0);
-      ASSERT_FALSE(Continue().exited);
-    }
+    StartNewProjectIn(w);
+    ASSERT_FALSE(HasFatalFailure());
     Menu(cmd::AnalysisOption);
     kit::test::TypeField(kOptionDialog, kMaxPileLengthField, "30");
     Press(kOptionDialog, kOptionOk);
