@@ -50,6 +50,10 @@ constexpr double kHeadingPt[] = {0, 20, 15, 12.5, 11, 10.5, 10.5};
 const char* const kBodyFamily = "Liberation Serif";
 const char* const kHeadingFamily = "Liberation Sans";
 const char* const kCodeFamily = "DejaVu Sans Mono";
+// Lengths in text formats (margins, borders, padding, tab stops, image
+// sizes) are in pixels of a 96 dpi screen; the layout scales them to the
+// device. One point in those units:
+constexpr double kFormatPt = 96.0 / 72.0;
 // The largest share of the text area's height one figure may take.
 constexpr double kFigureHeightShare = 0.55;
 
@@ -178,8 +182,8 @@ void PlaceImages(QTextDocument& doc, const Options& o, const std::vector<SourceF
     if (block.text().trimmed() == QString(QChar::ObjectReplacementCharacter)) {
       QTextBlockFormat bf = block.blockFormat();
       bf.setAlignment(Qt::AlignHCenter);
-      bf.setTopMargin(6 * kDpi / 72.0);
-      bf.setBottomMargin(6 * kDpi / 72.0);
+      bf.setTopMargin(6 * kFormatPt);
+      bf.setBottomMargin(6 * kFormatPt);
       c.setBlockFormat(bf);
     }
   });
@@ -195,7 +199,7 @@ bool IsCode(const QTextBlock& b) {
 // Fonts and spacing for paper: the importer marks headings, code and
 // tables, and gives them sizes made for a screen.
 void StyleText(QTextDocument& doc) {
-  const double pt = kDpi / 72.0;  // device pixels per point
+  const double pt = kFormatPt;
   bool first = true;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     QTextCursor c(b);
@@ -333,7 +337,7 @@ void LayOut(QTextDocument& doc, QPdfWriter& writer, const QSizeF& page) {
 void FillContents(QTextDocument& contents, const std::vector<Heading>& headings, int firstBodyPage,
                   double textWidth) {
   contents.clear();
-  const double pt = kDpi / 72.0;
+  const double pt = kFormatPt;
   QTextCursor c(&contents);
   QTextBlockFormat titleFormat;
   titleFormat.setBottomMargin(14 * pt);
@@ -347,9 +351,8 @@ void FillContents(QTextDocument& contents, const std::vector<Heading>& headings,
     QTextBlockFormat bf;
     const double indent = h.level == 1 ? 0 : 14 * pt;
     // The page number flush with the right edge of the text.
-    // (Tab positions are in pixels of a 96 dpi screen, as image sizes are.)
     bf.setTabPositions(
-        {QTextOption::Tab((textWidth - indent) * 96.0 / kDpi - 1, QTextOption::RightTab)});
+        {QTextOption::Tab(textWidth * 96.0 / kDpi - indent - 1, QTextOption::RightTab)});
     bf.setLeftMargin(indent);
     bf.setTopMargin(h.level == 1 ? 7 * pt : 1 * pt);
     QTextCharFormat cf;
