@@ -122,6 +122,13 @@ void MakeFigures(const fs::path& out) {
   Check(kit::test::DialogVisible(kStartDialog), "start-up: the start dialog is not shown");
   Press(kStartDialog, kStartNewButton, "new project");
   Check(!kit::test::Panes().empty(), "new project: the project window is not open");
+  // The window as the program opens it on a screen of the usual size
+  // (1280 x 720 inside whatever frame the platform draws around it).
+  const kit::test::ScreenRect window = kit::test::WindowFrameOnScreen(0);
+  Check(
+      window.width >= 1280 && window.width <= 1300 && window.height >= 720 && window.height <= 760,
+      "new project: the main window is " + std::to_string(window.width) + " x " +
+          std::to_string(window.height) + ", not 1280 x 720");
   SaveWindow(0, out / "main-window-profile.png");
   SaveWindow(kProjectInputPane, out / "pile-page.png");
 
