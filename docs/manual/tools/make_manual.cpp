@@ -296,7 +296,11 @@ int PageOf(QTextDocument& doc, const QTextBlock& b, double pageHeight) {
 // A heading must not stand alone at the foot of a page: where the text
 // that follows it starts on a later page, the heading moves there too.
 void KeepHeadingsWithText(QTextDocument& doc, double pageHeight) {
-  for (int pass = 0; pass < 20; ++pass) {
+  // Each pass moves one heading at most, and none twice.
+  int headings = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    headings += b.blockFormat().headingLevel() > 0;
+  for (int pass = 0; pass <= headings; ++pass) {
     bool moved = false;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
       if (b.blockFormat().headingLevel() == 0) continue;
@@ -466,9 +470,11 @@ void MakeManual(const Options& o) {
     const double footer = 9.0 / 25.4 * kDpi;  // the page-number line below the text
     const QSizeF page(width, height - footer);
 
-    LayOut(doc, writer, page);
+    // Formats first, layout after: every change to a laid-out text lays
+    // the rest of it out again.
     StyleText(doc);
     PlaceImages(doc, o, files, page.width(), page.height());
+    LayOut(doc, writer, page);
     KeepHeadingsWithText(doc, page.height());
     const int bodyPages = doc.pageCount();
     if (bodyPages < 1) Fail("the manual's text laid out on no page");
