@@ -1,0 +1,536 @@
+// Makes the user manual: every *.md of the manual folder, in file-name
+// order, read as one Markdown text by Qt's text document, laid out on A4
+// pages behind a title page and a contents page, and written as a PDF.
+//
+//   make_manual --source DIR --figures DIR --output FILE [--version TEXT]
+//
+// Images named "figures/<name>" are taken from the figures folder (the
+// build makes them from the program); any other image name is taken
+// relative to the source folder. The manual is a build product: whatever
+// keeps it from being made whole (no source, a named image that is not
+// there, a source with no text, a PDF that did not come out) ends this
+// program with status 1 and leaves no manual behind, so the build fails.
+#include <QAbstractTextDocumentLayout>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDpi = 300;
+// Text sizes in points: a body size that reads well on paper and a
+// heading scale that keeps chapters apart from sections at a glance.
+constexpr double kBodyPt = 10.5;
+constexpr double kCodePt = 9.0;
+constexpr double kHeadingPt[] = {0, 20, 15, 12.5, 11, 10.5, 10.5};
+const char* const kBodyFamily = "Liberation Serif";
+const char* const kHeadingFamily = "Liberation Sans";
+const char* const kCodeFamily = "DejaVu Sans Mono";
+// Lengths in text formats (margins, borders, padding, tab stops, image
+// sizes) are in pixels of a 96 dpi screen; the layout scales them to the
+// device. One point in those units:
+constexpr double kFormatPt = 96.0 / 72.0;
+// The largest share of the text area's height one figure may take.
+constexpr double kFigureHeightShare = 0.55;
+
+struct Failure {
+  QString text;
+};
+
+[[noreturn]] void Fail(const QString& text) { throw Failure{text}; }
+
+struct Options {
+  QString source, figures, output, version;
+};
+
+Options ReadOptions(const QStringList& args) {
+  Options o;
+  for (int i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    auto next = [&]() -> QString {
+      if (i + 1 >= args.size()) Fail(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--source")
+      o.source = next();
+    else if (a == "--figures")
+      o.figures = next();
+    else if (a == "--output")
+      o.output = next();
+    else if (a == "--version")
+      o.version = next();
+    else
+      Fail("unknown argument \"" + a + "\"");
+  }
+  if (o.source.isEmpty() || o.output.isEmpty())
+    Fail("usage: make_manual --source DIR --figures DIR --output FILE [--version TEXT]");
+  return o;
+}
+
+struct SourceFile {
+  QString path;
+  QString text;
+};
+
+// Every *.md directly in the folder, by file name compared byte by byte,
+// so the order does not depend on the machine's locale.
+std::vector<SourceFile> ReadSources(const QString& folder) {
+  const QDir dir(folder);
+  if (!dir.exists()) Fail("the manual source folder \"" + folder + "\" does not exist");
+  QStringList names = dir.entryList({"*.md"}, QDir::Files);
+  std::sort(names.begin(), names.end(),
+            [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+  if (names.isEmpty()) Fail("the manual source folder \"" + folder + "\" holds no *.md file");
+  std::vector<SourceFile> files;
+  for (const QString& name : names) {
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::ReadOnly)) Fail("cannot read \"" + f.fileName() + "\"");
+    files.push_back({f.fileName(), QString::fromUtf8(f.readAll())});
+  }
+  return files;
+}
+
+// Where an image the text names is read from.
+QString ImagePath(const QString& name, const Options& o) {
+  const QString path = QUrl(name).path();
+  if (path.startsWith("figures/")) return QDir(o.figures).filePath(path.mid(8));
+  return QDir(o.source).filePath(path);
+}
+
+// The source files that name an image, for a message the writer can act on.
+QString FilesNaming(const QString& name, const std::vector<SourceFile>& files) {
+  QStringList found;
+  for (const SourceFile& f : files)
+    if (f.text.contains(name)) found << QFileInfo(f.path).fileName();
+  return found.join(", ");
+}
+
+// One pass over the text's fragments; `visit` may change the fragment's
+// format through the cursor that selects it.
+template <typename Visit>
+void ForEachFragment(QTextDocument& doc, Visit visit) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      if (!frag.isValid()) continue;
+      QTextCursor c(&doc);
+      c.setPosition(frag.position());
+      c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+      visit(b, frag, c);
+    }
+  }
+}
+
+// Loads every image the text names into the document, scaled to the text
+// area; a name with no readable image behind it stops the manual.
+void PlaceImages(QTextDocument& doc, const Options& o, const std::vector<SourceFile>& files,
+                 double textWidth_px, double textHeight_px) {
+  std::map<QString, QImage> images;
+  QStringList missing;
+  ForEachFragment(doc, [&](const QTextBlock& block, const QTextFragment& frag, QTextCursor& c) {
+    const QTextCharFormat cf = frag.charFormat();
+    if (!cf.isImageFormat()) return;
+    QTextImageFormat img = cf.toImageFormat();
+    const QString name = img.name();
+    if (!images.count(name)) {
+      QImage image(ImagePath(name, o));
+      if (image.isNull()) {
+        missing << "\"" + name + "\" (named in " + FilesNaming(name, files) + "; looked for " +
+                       ImagePath(name, o) + ")";
+        images[name] = QImage();
+        return;
+      }
+      doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
+      images[name] = image;
+    }
+    const QImage& image = images[name];
+    if (image.isNull()) return;
+    // Image sizes in a text document are in pixels of a 96 dpi screen; the
+    // layout scales them to the device.
+    const double scale = 96.0 / kDpi;
+    const double maxW = textWidth_px * scale, maxH = textHeight_px * kFigureHeightShare * scale;
+    double w = image.width(), h = image.height();
+    const double shrink = std::min({1.0, maxW / w, maxH / h});
+    img.setWidth(w * shrink);
+    img.setHeight(h * shrink);
+    c.setCharFormat(img);
+    // A figure alone in its paragraph stands centred.
+    if (block.text().trimmed() == QString(QChar::ObjectReplacementCharacter)) {
+      QTextBlockFormat bf = block.blockFormat();
+      bf.setAlignment(Qt::AlignHCenter);
+      bf.setTopMargin(6 * kFormatPt);
+      bf.setBottomMargin(6 * kFormatPt);
+      c.setBlockFormat(bf);
+    }
+  });
+  if (!missing.isEmpty()) Fail("the manual names images that are not there: " + missing.join("; "));
+}
+
+bool IsCode(const QTextBlock& b) {
+  const QTextBlockFormat bf = b.blockFormat();
+  return bf.hasProperty(QTextFormat::BlockCodeFence) ||
+         bf.hasProperty(QTextFormat::BlockCodeLanguage) || bf.nonBreakableLines();
+}
+
+// Fonts and spacing for paper: the importer marks headings, code and
+// tables, and gives them sizes made for a screen.
+void StyleText(QTextDocument& doc) {
+  const double pt = kFormatPt;
+  bool first = true;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextCursor c(b);
+    QTextBlockFormat bf = b.blockFormat();
+    const int level = bf.headingLevel();
+    if (level > 0) {
+      // The importer sizes headings by an adjustment of the default size,
+      // which would win over a size set beside it: it goes.
+      auto heading = [&](QTextCharFormat cf) {
+        cf.clearProperty(QTextFormat::FontSizeAdjustment);
+        cf.setFontFamilies(QStringList{kHeadingFamily});
+        cf.setFontPointSize(kHeadingPt[std::min(level, 6)]);
+        cf.setFontWeight(QFont::Bold);
+        return cf;
+      };
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        QTextCursor f(&doc);
+        f.setPosition(frag.position());
+        f.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+        f.setCharFormat(heading(frag.charFormat()));
+      }
+      c.setBlockCharFormat(heading(b.charFormat()));
+      bf.setTopMargin((level == 1 ? 0 : level == 2 ? 12 : 8) * pt);
+      bf.setBottomMargin((level == 1 ? 12 : 5) * pt);
+      // Each chapter opens a page.
+      if (level == 1 && !first) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      c.setBlockFormat(bf);
+    } else if (IsCode(b)) {
+      bf.setBackground(QColor(242, 242, 242));
+      bf.setLeftMargin(8 * pt);
+      c.setBlockFormat(bf);
+    } else if (c.currentTable()) {
+      bf.setTopMargin(0);
+      bf.setBottomMargin(0);
+      c.setBlockFormat(bf);
+    } else {
+      bf.setBottomMargin(std::max(bf.bottomMargin(), 4 * pt));
+      bf.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+      c.setBlockFormat(bf);
+    }
+    if (!b.text().trimmed().isEmpty()) first = false;
+  }
+  // Code, inline or in blocks, in the fixed-pitch face.
+  ForEachFragment(doc, [&](const QTextBlock& b, const QTextFragment& frag, QTextCursor& c) {
+    const QTextCharFormat cf = frag.charFormat();
+    if (cf.isImageFormat() || !(cf.fontFixedPitch() || IsCode(b))) return;
+    QTextCharFormat code;
+    code.setFontFamilies({kCodeFamily});
+    code.setFontPointSize(kCodePt);
+    code.setFontFixedPitch(true);
+    c.mergeCharFormat(code);
+  });
+  // Tables: thin ruled cells across the text width, the heading row again
+  // on every page the table runs onto.
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextCursor c(b);
+    if (QTextTable* t = c.currentTable()) {
+      QTextTableFormat tf = t->format();
+      if (tf.borderStyle() == QTextFrameFormat::BorderStyle_Solid && tf.headerRowCount() == 1)
+        continue;  // already styled
+      tf.setBorder(0.75 * pt);
+      tf.setBorderBrush(QColor(150, 150, 150));
+      tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+      tf.setBorderCollapse(true);
+      tf.setCellSpacing(0);
+      tf.setCellPadding(2.5 * pt);
+      tf.setHeaderRowCount(1);
+      tf.setTopMargin(4 * pt);
+      tf.setBottomMargin(8 * pt);
+      t->setFormat(tf);
+      for (int col = 0; col < t->columns(); ++col) {
+        QTextTableCell cell = t->cellAt(0, col);
+        QTextCharFormat cf = cell.format();
+        cf.setBackground(QColor(235, 235, 235));
+        cell.setFormat(cf);
+      }
+    }
+  }
+}
+
+struct Heading {
+  int level;
+  QString text;
+  int page;  // 0-based page of the body
+};
+
+// The body page a block starts on.
+int PageOf(QTextDocument& doc, const QTextBlock& b, double pageHeight) {
+  const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+  return static_cast<int>(r.top() / pageHeight);
+}
+
+// A heading must not stand alone at the foot of a page: where the text
+// that follows it starts on a later page, the heading moves there too.
+void KeepHeadingsWithText(QTextDocument& doc, double pageHeight) {
+  // Each pass moves one heading at most, and none twice.
+  int headings = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    headings += b.blockFormat().headingLevel() > 0;
+  for (int pass = 0; pass <= headings; ++pass) {
+    bool moved = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      if (b.blockFormat().headingLevel() == 0) continue;
+      if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+      const QTextBlock next = b.next();
+      if (!next.isValid()) continue;
+      if (PageOf(doc, next, pageHeight) > PageOf(doc, b, pageHeight)) {
+        QTextCursor c(b);
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.setBlockFormat(bf);
+        moved = true;
+        break;  // the layout after it has changed
+      }
+    }
+    if (!moved) return;
+  }
+}
+
+std::vector<Heading> Headings(QTextDocument& doc, double pageHeight) {
+  std::vector<Heading> list;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const int level = b.blockFormat().headingLevel();
+    if (level == 1 || level == 2)
+      list.push_back({level, b.text().trimmed(), PageOf(doc, b, pageHeight)});
+  }
+  return list;
+}
+
+// Lays a document out on pages of the text area at the writer's resolution.
+void LayOut(QTextDocument& doc, QPdfWriter& writer, const QSizeF& page) {
+  doc.documentLayout()->setPaintDevice(&writer);
+  doc.setDocumentMargin(0);
+  doc.setPageSize(page);
+}
+
+// The contents: chapters and their sections with the printed page number.
+void FillContents(QTextDocument& contents, const std::vector<Heading>& headings, int firstBodyPage,
+                  double textWidth) {
+  contents.clear();
+  const double pt = kFormatPt;
+  QTextCursor c(&contents);
+  QTextBlockFormat titleFormat;
+  titleFormat.setBottomMargin(14 * pt);
+  QTextCharFormat titleChars;
+  titleChars.setFontFamilies({kHeadingFamily});
+  titleChars.setFontPointSize(kHeadingPt[1]);
+  titleChars.setFontWeight(QFont::Bold);
+  c.setBlockFormat(titleFormat);
+  c.insertText("Contents", titleChars);
+  for (const Heading& h : headings) {
+    QTextBlockFormat bf;
+    const double indent = h.level == 1 ? 0 : 14 * pt;
+    // The page number flush with the right edge of the text.
+    bf.setTabPositions(
+        {QTextOption::Tab(textWidth * 96.0 / kDpi - indent - 1, QTextOption::RightTab)});
+    bf.setLeftMargin(indent);
+    bf.setTopMargin(h.level == 1 ? 7 * pt : 1 * pt);
+    QTextCharFormat cf;
+    cf.setFontFamilies({h.level == 1 ? kHeadingFamily : kBodyFamily});
+    cf.setFontPointSize(h.level == 1 ? 11.5 : kBodyPt);
+    if (h.level == 1) cf.setFontWeight(QFont::Bold);
+    c.insertBlock(bf, cf);
+    c.insertText(h.text + "\t" + QString::number(firstBodyPage + h.page + 1), cf);
+  }
+}
+
+void DrawPage(QPainter& p, QTextDocument& doc, int index, const QSizeF& page) {
+  p.save();
+  const QRectF view(0, index * page.height(), page.width(), page.height());
+  p.setClipRect(QRectF(0, 0, page.width(), page.height()));
+  p.translate(0, -view.top());
+  QAbstractTextDocumentLayout::PaintContext ctx;
+  ctx.clip = view;
+  ctx.palette.setColor(QPalette::Text, Qt::black);
+  doc.documentLayout()->draw(&p, ctx);
+  p.restore();
+}
+
+// The line under the text of every numbered page: the manual's name and
+// the page number.
+void DrawFooter(QPainter& p, int pageNumber, double width, double top, double height) {
+  p.save();
+  QFont f(kHeadingFamily);
+  f.setPointSizeF(8.5);
+  p.setFont(f);
+  p.setPen(QPen(QColor(120, 120, 120), 0.5 * kDpi / 72.0));
+  p.drawLine(QPointF(0, top), QPointF(width, top));
+  p.setPen(QColor(80, 80, 80));
+  const QRectF box(0, top, width, height);
+  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, "User Manual for Morvane");
+  p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, "Page " + QString::number(pageNumber));
+  p.restore();
+}
+
+void DrawTitlePage(QPainter& p, double width, double height, const QString& version) {
+  p.save();
+  p.setPen(Qt::black);
+  QFont big(kHeadingFamily);
+  big.setPointSizeF(34);
+  big.setBold(true);
+  QFont mid(kHeadingFamily);
+  mid.setPointSizeF(15);
+  QFont small(kHeadingFamily);
+  small.setPointSizeF(11);
+  const double top = height * 0.28;
+  p.setFont(big);
+  p.drawText(QRectF(0, top, width, height * 0.08), Qt::AlignHCenter | Qt::AlignVCenter, "Morvane");
+  p.setFont(mid);
+  p.drawText(QRectF(0, top + height * 0.08, width, height * 0.05),
+             Qt::AlignHCenter | Qt::AlignVCenter, "Analysis for Single Piles under Axial Loading");
+  p.setPen(QPen(QColor(60, 60, 60), 1.5 * kDpi / 72.0));
+  p.drawLine(QPointF(width * 0.2, top + height * 0.15), QPointF(width * 0.8, top + height * 0.15));
+  p.setFont(mid);
+  p.drawText(QRectF(0, top + height * 0.17, width, height * 0.05),
+             Qt::AlignHCenter | Qt::AlignVCenter, "User Manual");
+  if (!version.isEmpty()) {
+    p.setFont(small);
+    p.drawText(QRectF(0, top + height * 0.22, width, height * 0.04),
+               Qt::AlignHCenter | Qt::AlignVCenter, "Version " + version);
+  }
+  p.restore();
+}
+
+// The page count a PDF states for its page tree, read back from the file
+// so that an empty or broken result is caught here and not by a reader.
+int PdfPageCount(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray bytes = f.readAll();
+  if (!bytes.startsWith("%PDF-")) return 0;
+  const QRegularExpression pages("/Type\\s*/Pages\\b[^>]*?/Count\\s+(\\d+)");
+  const QRegularExpressionMatch m = pages.match(QString::fromLatin1(bytes));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+void MakeManual(const Options& o) {
+  // A manual that could not be made must not stay from an earlier build.
+  QFile::remove(o.output);
+  const std::vector<SourceFile> files = ReadSources(o.source);
+  QString markdown;
+  for (const SourceFile& f : files) markdown += f.text + "\n\n";
+
+  QTextDocument doc;
+  doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+  if (doc.toPlainText().trimmed().isEmpty()) Fail("the manual source holds no text");
+
+  for (const char* family : {kBodyFamily, kHeadingFamily, kCodeFamily})
+    if (!QFontDatabase::families().contains(family))
+      std::fprintf(stderr, "make_manual: font \"%s\" is not installed; another face stands in\n",
+                   family);
+  QFont body(kBodyFamily);
+  body.setPointSizeF(kBodyPt);
+  doc.setDefaultFont(body);
+
+  const QString partial = o.output + ".part";
+  QFile::remove(partial);
+  bool written = false;
+  {
+    QPdfWriter writer(partial);
+    writer.setResolution(kDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(22, 20, 22, 14), QPageLayout::Millimeter));
+    writer.setTitle("User Manual for Morvane");
+    writer.setCreator("Morvane");
+    const double width = writer.width(), height = writer.height();
+    const double footer = 9.0 / 25.4 * kDpi;  // the page-number line below the text
+    const QSizeF page(width, height - footer);
+
+    // Formats first, layout after: every change to a laid-out text lays
+    // the rest of it out again.
+    StyleText(doc);
+    PlaceImages(doc, o, files, page.width(), page.height());
+    LayOut(doc, writer, page);
+    KeepHeadingsWithText(doc, page.height());
+    const int bodyPages = doc.pageCount();
+    if (bodyPages < 1) Fail("the manual's text laid out on no page");
+
+    // The contents pages come between the title page and the text; their
+    // own count decides the page numbers they list.
+    QTextDocument contents;
+    contents.setDefaultFont(body);
+    LayOut(contents, writer, page);
+    int contentsPages = 1;
+    for (int pass = 0; pass < 4; ++pass) {
+      FillContents(contents, Headings(doc, page.height()), 1 + contentsPages, page.width());
+      if (contents.pageCount() == contentsPages) break;
+      contentsPages = contents.pageCount();
+    }
+
+    QPainter p;
+    if (!p.begin(&writer)) Fail("cannot write \"" + partial + "\"");
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawTitlePage(p, width, height, o.version);
+    int number = 1;
+    for (int i = 0; i < contentsPages; ++i) {
+      writer.newPage();
+      DrawPage(p, contents, i, page);
+      DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
+    }
+    for (int i = 0; i < bodyPages; ++i) {
+      writer.newPage();
+      DrawPage(p, doc, i, page);
+      DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
+    }
+    written = p.end();
+  }
+  const int pages = PdfPageCount(partial);
+  if (!written || pages < 3) {
+    QFile::remove(partial);
+    Fail("the PDF came out empty or broken (" + QString::number(pages) + " pages)");
+  }
+  if (!QFile::rename(partial, o.output)) {
+    QFile::remove(partial);
+    Fail("cannot put the manual at \"" + o.output + "\"");
+  }
+  std::printf("make_manual: %s, %d pages\n", qPrintable(o.output), pages);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A build step needs no screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  try {
+    MakeManual(ReadOptions(app.arguments()));
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "make_manual: the manual cannot be made: %s\n", qPrintable(f.text));
+    return 1;
+  }
+  return 0;
+}

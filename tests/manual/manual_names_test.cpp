@@ -1,0 +1,203 @@
+// The manual keeps up with the program: every analysis model, design code,
+// menu command and result quantity the program's own tables hold is named
+// in the manual's source, so one added without its section fails here.
+//
+// How a name counts as named (the manual's writers follow this rule):
+// - The source is every docs/manual/*.md, in file-name order, joined.
+// - A name must occur in it as one exact, case-sensitive substring.
+// - In the source, every run of white space (line breaks included) counts
+//   as one blank, and a Markdown backslash escape "\X" of a punctuation
+//   character counts as X. Nothing else is changed: markup may stand
+//   around a name but not inside it.
+// - Of a menu text, the "&" that marks the key letter is removed ("&&"
+//   stands for "&"), and a tab with the accelerator text after it is cut
+//   off, as the menu shows the text; blanks at either end are dropped.
+// - Every other name is taken as the program holds it, symbols included.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/core/command_ids.h"
+#include "base/window_ids.h"
+#include "project/core/analysis_models.h"
+#include "project/core/design_code_texts.h"
+#include "project/core/project_data.h"
+#include "views/core/design_resistances.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The source as the rule reads it: white space runs as one blank, escapes
+// undone.
+std::string NormalisedSource(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isspace(c)) {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty()) out += ' ';
+    blank = false;
+    if (c == '\\' && i + 1 < text.size() && std::ispunct(static_cast<unsigned char>(text[i + 1]))) {
+      out += text[++i];
+      continue;
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+// A menu text as the menu shows it.
+std::string ShownMenuText(const std::string& text) {
+  std::string out;
+  const std::string shown = text.substr(0, text.find('\t'));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == '&') {
+      if (i + 1 < shown.size() && shown[i + 1] == '&') out += '&', ++i;
+      continue;
+    }
+    out += shown[i];
+  }
+  const std::size_t first = out.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+bool Named(const std::string& normalisedSource, const std::string& name) {
+  return normalisedSource.find(name) != std::string::npos;
+}
+
+std::string ManualSource() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(MORVANE_MANUAL_SOURCE_DIR))
+    if (entry.is_regular_file() && entry.path().extension() == ".md") files.push_back(entry.path());
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+  std::string text;
+  for (const fs::path& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text += s.str() + "\n";
+  }
+  return text;
+}
+
+struct Required {
+  std::string table;
+  std::string name;
+};
+
+void AddOnce(std::vector<Required>& list, const std::string& table, const std::string& name) {
+  for (const Required& r : list)
+    if (r.name == name) return;
+  list.push_back({table, name});
+}
+
+void MenuTexts(const QJsonArray& items, std::vector<Required>& list) {
+  for (const QJsonValue& v : items) {
+    const QJsonObject item = v.toObject();
+    const int id = item.value(QStringLiteral("id")).toInt();
+    // The recent-file entries are filled by the program with paths.
+    if (id >= cmd::RecentFile1 && id <= cmd::RecentFile4) continue;
+    if (item.contains(QStringLiteral("text")))
+      AddOnce(list, "menu command",
+              ShownMenuText(item.value(QStringLiteral("text")).toString().toStdString()));
+    if (item.contains(QStringLiteral("items")))
+      MenuTexts(item.value(QStringLiteral("items")).toArray(), list);
+  }
+}
+
+// Every name the manual must hold, from the program's own tables.
+std::vector<Required> RequiredNames() {
+  std::vector<Required> list;
+  for (const AnalysisModel& m : AnalysisModels()) AddOnce(list, "analysis model", m.name);
+  for (const AnalysisModel& m : AnalysisModels())
+    AddOnce(list, "t-z curve family of an analysis model", m.curve);
+  for (const DesignCodeTexts& code : kDesignCodeTexts) AddOnce(list, "design code", code.name);
+  // The menu as the program has it built in.
+  QFile menu(QStringLiteral(":/menus/%1.json").arg(kMainMenu));
+  if (menu.open(QIODevice::ReadOnly))
+    MenuTexts(
+        QJsonDocument::fromJson(menu.readAll()).object().value(QStringLiteral("items")).toArray(),
+        list);
+  for (int code = kWorkingLoad; code <= kEc7Malaysia; ++code)
+    for (int k = 1; k <= DesignQuantityCount(code); ++k)
+      for (TitleTable table : {TitleTable::DisplayOptions, TitleTable::ResultsView})
+        AddOnce(list, "result quantity of " + DesignCodeName(code),
+                DesignQuantityTitle(code, k, table));
+  return list;
+}
+
+TEST(ManualNames, TheRuleMatchesNamesAsTheManualWritesThem) {
+  // Wrong: a name the manual states would be reported missing (or a name
+  // it does not state found) because of how a line wraps or a menu marks
+  // its key, and the writers could not tell what to write.
+  struct Case {
+    std::string source;
+    std::string name;
+    bool named;
+  };
+  const std::vector<Case> cases = {
+      {"Choose **Run Analysis** on the Analyze menu.", "Run Analysis", true},
+      {"Choose run analysis.", "Run Analysis", false},                             // case counts
+      {"The **AS** 2159-2009 code.", "AS 2159-2009", false},                       // markup inside
+      {"Allowable Pile\n   Capacity - Qa", "Allowable Pile Capacity - Qa", true},  // wrapped
+      {"`Allowable Pile Capacity - Qa1=(Qs+Qb)/Ft`", "Allowable Pile Capacity - Qa1=(Qs+Qb)/Ft",
+       true},
+      {"Qa1=\\(Qs+Qb\\)/Ft", "Qa1=(Qs+Qb)/Ft", true},  // escapes
+      {"Rd, ug", "Rd,ug", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Named(NormalisedSource(c.source), c.name), c.named) << c.source << " / " << c.name;
+  EXPECT_EQ(ShownMenuText("E&xit"), "Exit");
+  EXPECT_EQ(ShownMenuText("Di&splay"), "Display");
+  EXPECT_EQ(ShownMenuText("Save && E&xit"), "Save & Exit");
+  EXPECT_EQ(ShownMenuText("&Open\tCtrl+O"), "Open");
+}
+
+TEST(ManualNames, EveryNameOfTheProgramsTablesIsInTheManual) {
+  // Wrong: a model, design code, menu command or result quantity was added
+  // to the program and the manual never told the user about it.
+  const std::vector<Required> required = RequiredNames();
+  // The tables were read at all: a table that came back empty would pass
+  // any manual.
+  for (const char* table : {"analysis model", "design code", "menu command"})
+    EXPECT_TRUE(std::any_of(required.begin(), required.end(), [&](const Required& r) {
+      return r.table == table;
+    })) << table;
+  EXPECT_TRUE(std::any_of(required.begin(), required.end(), [](const Required& r) {
+    return r.table.rfind("result quantity", 0) == 0;
+  }));
+  const std::string source = NormalisedSource(ManualSource());
+  ASSERT_FALSE(source.empty()) << "no manual source in " << MORVANE_MANUAL_SOURCE_DIR;
+  std::string missing;
+  for (const Required& r : required)
+    if (!Named(source, r.name)) missing += "\n  " + r.table + ": \"" + r.name + "\"";
+  EXPECT_TRUE(missing.empty()) << "not named in docs/manual/*.md:" << missing;
+  // The list for the manual's writers, when asked for.
+  if (const char* path = std::getenv("MORVANE_MANUAL_NAMES")) {
+    std::ofstream out(path);
+    std::string table;
+    for (const Required& r : required) {
+      if (r.table != table) out << "# " << (table = r.table) << "\n";
+      out << r.name << "\n";
+    }
+  }
+}
+
+}  // namespace
