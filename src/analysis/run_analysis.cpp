@@ -9,9 +9,7 @@
 #include "analysis/core/capacity_profile.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
-#include "base/window_ids.h"
 #include "kit/trace.h"
-#include "kit/windows.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/core/result_units.h"
@@ -19,6 +17,7 @@
 #include "project/project_file.h"
 #include "project/result_commands.h"
 #include "project/unit_switch.h"
+#include "shell/compare.h"
 #include "shell/project_commands.h"
 #include "views/main_view.h"
 
@@ -70,9 +69,6 @@ void RunAnalysis() {
   const bool loadTransferKept = project.Options.SettlementMethod == kLoadTransferMethod;
 
   project.Pile.PileLC = project.Options.PL;
-  set.LoadSettleNo = kLoadSettlePoints;
-  cap.ShaftCapacity.fill(0.0);
-  cap.BaseCapacity.fill(0.0);
   // The results are made anew: none of them is what a unit switch made, even
   // where a value comes out with the same bits.
   ForgetUnitSwitchOfResults();
@@ -93,6 +89,10 @@ void RunAnalysis() {
   std::string failedQuantity;
   if (checkCode == kInputAccepted) {
     const ProjectDataSet& w = *work;
+    // Capacities beyond the new toe would be an earlier run's.
+    set.LoadSettleNo = kLoadSettlePoints;
+    cap.ShaftCapacity.fill(0.0);
+    cap.BaseCapacity.fill(0.0);
     // The input check has refused what the arrays cannot hold.
     ComputeCapacityStage(w, cap);
     kit::KitDebugText("Run to here");
@@ -127,6 +127,13 @@ void RunAnalysis() {
   }
   kit::KitDebugDouble("PL2 = ", project.Options.PL);
 
+  // A run that computed no results of this input leaves none: whatever an
+  // earlier run or the file left belongs to other input, and shown over
+  // this one it would state values that nobody computed for it. They go
+  // as an edit lets them go, before the report is read over the picture.
+  const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;
+  if (!computed) LetResultsGo();
+
   // The report tells the state of the result that is kept, whichever
   // settlement method keeps it.
   ShowAnalysisOutcome(checkCode, keptStatus, failedQuantity,
@@ -134,7 +141,6 @@ void RunAnalysis() {
                       InputCheckRemedy(checkCode, project));
 
   const bool valid = keptStatus == kStatusCompleted;
-  const bool computed = checkCode == kInputAccepted && keptStatus != kStatusNotFinite;
   // The curves of a refused run would be an earlier run's; those of a run
   // that did not converge are not offered.
   OfferResultCommands({computed, valid, loadTransferKept});
@@ -143,6 +149,6 @@ void RunAnalysis() {
   const std::string path = ProjectSavePath();
   if (!path.empty()) WriteProjectFile(path);
 
-  kit::KitSelectWindow(kProfileView);
-  DrawProfileWithResults(0);
+  // The results view only while there are results to show.
+  MainViewRedraw();
 }

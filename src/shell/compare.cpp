@@ -115,7 +115,10 @@ int InputDifferenceFromFile(const std::string& path) {
 }
 
 void InvalidateResults(int code) {
-  if (code <= 0) return;
+  if (code > 0) LetResultsGo();
+}
+
+void LetResultsGo() {
   GreyResultCommands();
   // Results of another input are no results of this one: kept valid, a
   // later save would store them as this input's, and the reopened project

@@ -7,7 +7,9 @@
 // edit, Save, Save As, the save before leaving a project and the unit
 // switch go through ResultsFollowInput (ResultsFollowUnitSwitch), which compares the input with its
 // file (a unit switch is no change of the input) and lets the results go
-// at the first difference; opening a file takes its results only as the
+// at the first difference; a run that computes none for the input (its
+// check refuses the input, or a value is no number) lets them go alike
+// (LetResultsGo); opening a file takes its results only as the
 // file states them valid and shown (ParseProjectFile). Results that no
 // longer belong are gone from memory, so that no save, dialog or drawing
 // can present them.
@@ -24,8 +26,12 @@ void CompareProjectFile(const std::string& path, int& code);
 // `path` only by the unit system it is held in has no difference.
 int InputDifferenceFromFile(const std::string& path);
 // When `code` is positive the results no longer belong to the input: they
-// are dropped, the result commands greyed and the plain profile drawn.
+// are dropped, the result commands greyed and the plain profile drawn
+// (LetResultsGo).
 void InvalidateResults(int code);
+// The results no longer belong to the input, whatever its file holds:
+// dropped, the result commands greyed, the plain profile drawn.
+void LetResultsGo();
 // Compares the input with the file at `path` and lets the results go when
 // it differs (InvalidateResults). A file that cannot be read lets them go
 // too, since they can no longer be told to belong; where the reason is

@@ -14,7 +14,9 @@
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
+#include "base/window_ids.h"
 #include "kit/dialogs.h"
+#include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/project_data.h"
@@ -24,6 +26,7 @@
 #include "shell/project_commands.h"
 #include "support/project_window_fixture.h"
 #include "support/soil_profile.h"
+#include "views/main_view.h"
 #include "views/summary_strip.h"
 #include "views/views_ids.h"
 
@@ -115,6 +118,10 @@ struct RefusedCase {
   // Where the remedy sends the user to mend it; empty: the code's own
   // solution.
   const char* remedy = "";
+  // Whether the project, converted to English units, is refused alike (a
+  // pile exactly five diameters long is no longer exactly so once
+  // converted).
+  bool english = true;
 };
 
 const RefusedCase kRefused[] = {
@@ -135,7 +142,7 @@ const RefusedCase kRefused[] = {
      kNullLayerBelowStrength},
     {"pile too long", [](ProjectDataSet& p) { p.Options.PL = 31.0; }, kPileLongerThanLayers},
     {"dry below wet", [](ProjectDataSet& p) { p.Soil.LayerWaterState[2] = 0; }, kDryLayerBelowWet},
-    {"pile too short", [](ProjectDataSet& p) { p.Options.PL = 3.0; }, kPileTooShort},
+    {"pile too short", [](ProjectDataSet& p) { p.Options.PL = 3.0; }, kPileTooShort, "", "", false},
     {"English pile too short",
      [](ProjectDataSet& p) {
        ConvertInputToEnglish(p);
@@ -143,7 +150,7 @@ const RefusedCase kRefused[] = {
        p.Pile.SectionDim[1] = 24.0;
        p.Options.PL = 10.0;
      },
-     kPileTooShort},
+     kPileTooShort, "", "", false},
     {"no pile size", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
     {"no toe area",
      [](ProjectDataSet& p) {
@@ -199,39 +206,70 @@ const RefusedCase kRefused[] = {
 TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothing) {
   // A refused project must say why and what to do, leave no capacities
   // behind, offer no settlement curves, and store no results in its file.
+  // Refused after a run whose results are shown, it shows none of them:
+  // no value in the strip, the profile drawn as without results.
   for (const RefusedCase& c : kRefused) {
-    SCOPED_TRACE(c.name);
-    gProject = ProjectDataSet{};
-    ApplyNewProjectDefaults(gProject, "01/01/2026");
-    gProject.Info.ProjectFilePath = path_;
-    c.change(gProject);
-    gResults.Capacity.ShaftCapacity[50] = 123.0;  // left over from an earlier run
-    gResults.Capacity.ResultsValid = 1;
-    RunAnalysis();
-    // A refusal for a value outside its rule names the value again: the
-    // note given on opening may long be gone.
-    const std::string named = *c.named == 0 ? "" : std::string(c.named) + " ";
-    const std::string remedy = *c.remedy == 0 ? InputCheckSolution(c.code) : c.remedy;
-    EXPECT_EQ(Report(), std::string("Warning:\t") + InputCheckWarning(c.code) + "\nSolution:\t" +
-                            named + remedy);
-    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
-    EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
-    // Nothing of an earlier run is offered beside the refusal.
-    EXPECT_FALSE(Enabled(kResultsPlot));
-    EXPECT_FALSE(Enabled(kResultsPlotButton));
-    EXPECT_FALSE(Enabled(kLoadSettlement));
-    EXPECT_FALSE(Enabled(kLoadDistribution));
-    EXPECT_FALSE(Enabled(kTzCurves));
-    EXPECT_FALSE(Enabled(kQwCurve));
-    // The file keeps the project without results; counts beyond what the
-    // program holds make a file the reader refuses, as a Save would.
-    const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
-                          c.code != kLayerCountOutOfRange;
-    gResults = BlankResults();
-    int status = 0;
-    ReadProjectFile(path_, status);
-    EXPECT_EQ(status > 0, readable);
-    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+    for (const bool english : {false, true}) {
+      if (english && !c.english) continue;
+      SCOPED_TRACE(std::string(c.name) + (english ? " (English units)" : ""));
+      auto sound = std::make_unique<ProjectDataSet>();
+      ApplyNewProjectDefaults(*sound, "01/01/2026");
+      sound->Info.ProjectFilePath = path_;
+      auto refused = std::make_unique<ProjectDataSet>(*sound);
+      c.change(*refused);
+      for (ProjectDataSet* p : {sound.get(), refused.get()}) {
+        if (!english || p->Options.UnitSystem == kUnitsEnglish) continue;
+        ConvertInputToEnglish(*p);
+        p->Options.UnitSystem = kUnitsEnglish;
+      }
+      gProject = *sound;
+      RunAnalysis();
+      ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+      ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+      ASSERT_GT(gResults.Capacity.ShaftCapacity[50], 0.0);
+
+      gProject = *refused;
+      RunAnalysis();
+      // A refusal for a value outside its rule names the value again: the
+      // note given on opening may long be gone.
+      const std::string warning = std::string("Warning:\t") + InputCheckWarning(c.code) + "\n";
+      if (english) {
+        EXPECT_EQ(Report().rfind(warning, 0), 0u) << Report();
+      } else {
+        const std::string named = *c.named == 0 ? "" : std::string(c.named) + " ";
+        const std::string remedy = *c.remedy == 0 ? InputCheckSolution(c.code) : c.remedy;
+        EXPECT_EQ(Report(), warning + "Solution:\t" + named + remedy);
+      }
+      EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+      EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+      EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
+      EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), "");
+      kit::KitSelectWindow(kProfileView);
+      kit::IGrSelect(kit::TargetWindow);
+      const kit::test::Picture shown = kit::test::CurrentPicture();
+      DrawProfile(0);
+      kit::KitSelectWindow(kProfileView);
+      kit::IGrSelect(kit::TargetWindow);
+      EXPECT_TRUE(shown.rgb == kit::test::CurrentPicture().rgb)
+          << "the view is not the profile without results";
+      // Nothing of an earlier run is offered beside the refusal.
+      EXPECT_FALSE(Enabled(kResultsPlot));
+      EXPECT_FALSE(Enabled(kResultsPlotButton));
+      EXPECT_FALSE(Enabled(kLoadSettlement));
+      EXPECT_FALSE(Enabled(kLoadDistribution));
+      EXPECT_FALSE(Enabled(kTzCurves));
+      EXPECT_FALSE(Enabled(kQwCurve));
+      // The file keeps the project without results; counts beyond what the
+      // program holds make a file the reader refuses, as a Save would.
+      const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
+                            c.code != kLayerCountOutOfRange;
+      gResults = BlankResults();
+      int status = 0;
+      ReadProjectFile(path_, status);
+      EXPECT_EQ(status > 0, readable);
+      EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+      EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+    }
   }
 }
 

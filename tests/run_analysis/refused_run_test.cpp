@@ -1,0 +1,289 @@
+// A run that computes no results of the input leaves none anywhere, as the
+// user meets it: the main view draws the profile as a project without
+// results does, the strip states nothing, every result command is greyed,
+// Copy Graph and Print hold no result, and the project file is written
+// without results. A run whose settlement analysis does not converge shows
+// the capacities it computed and no settlement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/analyze_dialog_ids.h"
+#include "base/core/command_ids.h"
+#include "base/core/text.h"
+#include "base/view_state.h"
+#include "base/window_ids.h"
+#include "input/core/soil_layer_editing.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "project/core/edit_places.h"
+#include "project/core/project_data.h"
+#include "project/core/project_file_format.h"
+#include "project/core/result_data.h"
+#include "project/core/units.h"
+#include "project/project_ids.h"
+#include "support/program_fixture.h"
+#include "views/main_view.h"
+#include "views/views_ids.h"
+
+namespace {
+
+using kit::test::Picture;
+
+constexpr int kReport = 1225;
+constexpr int kStripText = 1224;
+constexpr int kDiameterField = kSectionDimFields[0];
+
+// The result commands of the Display menu and their tool-bar twins.
+constexpr int kResultCommands[] = {
+    cmd::AnalysisResults,      cmd::TzCurvePlot,           cmd::QwCurvePlot,    cmd::LoadSettlement,
+    cmd::LoadDistribution,     cmd::AnalysisResultsButton, cmd::TzCurvesButton, cmd::QwCurveButton,
+    cmd::LoadSettlementButton, cmd::LoadDistributionButton};
+
+int Differing(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, 1);
+  int differ = 0;
+  for (std::size_t k = 0; k < a.rgb.size(); ++k) differ += a.rgb[k] != b.rgb[k];
+  return differ;
+}
+
+// Makes a window the graphics target.
+void SelectWindow(int window) {
+  kit::KitSelectWindow(window);
+  kit::IGrSelect(kit::TargetWindow);
+}
+
+std::string Strip() { return kit::test::FieldText(kSummaryStripDialog, kStripText); }
+
+// The results view's titles of the result quantities (set by every drawing
+// of it), each as it begins a text under the value axis.
+std::vector<std::string> ResultTitles() {
+  std::vector<std::string> titles;
+  for (int k = 1; k <= kResultPlotCount; ++k)
+    if (const std::string t = Trim(gView.PlotTitle[k].str()); !t.empty()) titles.push_back(t);
+  return titles;
+}
+
+// A text that states a result: a result quantity's title, or a line of the
+// summary.
+bool StatesAResult(const std::string& text, const std::vector<std::string>& titles) {
+  if (text.find("for the maximum pile length") != std::string::npos ||
+      text.find("Pile top settlement") != std::string::npos)
+    return true;
+  return std::any_of(titles.begin(), titles.end(),
+                     [&](const std::string& t) { return text.rfind(t, 0) == 0; });
+}
+
+class RefusedRun : public ProgramTest, public ::testing::WithParamInterface<int> {
+ protected:
+  bool Si() const { return GetParam() == kUnitsSI; }
+  // A new project in the unit system of the test, analysed, the report
+  // closed: its results shown.
+  void NewProjectWithResults() {
+    StartWithNewProject();
+    if (!Si()) {
+      kit::test::AnswerMessageBoxes({1, 1});
+      Menu(cmd::EnglishUnits);
+      ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+    }
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    ASSERT_NE(Strip().find("for the maximum pile length"), std::string::npos) << Strip();
+  }
+  // Run Analysis from the menu; the report's text, then the report closed.
+  static std::string Run() {
+    Menu(cmd::RunAnalysis);
+    const std::string report = kit::test::FieldText(kAnalyzeDialog, kReport);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
+    return report;
+  }
+
+  // Nothing of a result is shown, offered, copied, printed or stored.
+  void ExpectNoResultAnywhere(const std::string& label) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+
+    // The file as the run wrote it: the project and no result. The t-z
+    // node choice belongs to the project and stays.
+    auto none = std::make_unique<ResultDataSet>();
+    none->Settlement.TZNodeCount = gResults.Settlement.TZNodeCount;
+    none->Settlement.TZNodeList = gResults.Settlement.TZNodeList;
+    EXPECT_TRUE(FileText(gProject.Info.ProjectFilePath) ==
+                SerializeProjectFile(gProject, gView.SelectedResultPlot, *none))
+        << "the project file is not the project without results";
+
+    // The strip states nothing.
+    EXPECT_EQ(Strip(), "");
+
+    // Every result command and its twin is greyed, and asked for all the
+    // same shows nothing.
+    for (int command : kResultCommands) {
+      EXPECT_EQ(kit::test::MenuState(command, 1), 0) << command;
+      EXPECT_FALSE(kit::test::MenuReachable(command)) << command;
+    }
+    kit::test::QueueMenu(cmd::AnalysisResults);
+    ASSERT_FALSE(Continue().exited);
+    EXPECT_FALSE(kit::test::DialogVisible(kAnalysisResultsDialog));
+
+    // The main view is the profile as a project without results draws it.
+    const std::vector<std::string> titles = ResultTitles();
+    ASSERT_FALSE(titles.empty());
+    SelectWindow(kProfileView);
+    const Picture shown = kit::test::CurrentPicture();
+    ASSERT_GT(shown.width, 100);
+    for (const kit::test::DrawnText& t : kit::test::CurrentTexts())
+      EXPECT_FALSE(StatesAResult(t.text, titles)) << "the view shows \"" << t.text << "\"";
+    PictureWithoutResults();
+    SelectWindow(kProfileView);
+    const Picture bare = kit::test::CurrentPicture();
+    EXPECT_EQ(Differing(shown, bare), 0) << "the view is not the profile without results";
+    MainViewRedraw();
+
+    // Copy Graph holds the profile without results.
+    Menu(cmd::CopyGraph);
+    EXPECT_EQ(Differing(kit::test::ClipboardPicture(), bare), 0);
+
+    // Print draws the pane again, the profile view from its record: no
+    // result among its texts.
+    const std::string pdf = Path("print.pdf");
+    std::filesystem::remove(pdf);
+    kit::test::AnswerNextPrintDialog(true, pdf);
+    Menu(cmd::Print);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    SelectWindow(kProfileView);
+    const std::vector<kit::test::DrawnText> printed = kit::test::PrintedTexts(1.0);
+    EXPECT_FALSE(printed.empty());
+    for (const kit::test::DrawnText& t : printed)
+      EXPECT_FALSE(StatesAResult(t.text, titles)) << "the print holds \"" << t.text << "\"";
+  }
+};
+
+TEST_P(RefusedRun, APileTooShortForItsDiameterTypedInTheInputPaneLeavesNoResult) {
+  // Wrong: the refused run kept the results view over capacities it had
+  // set to zero, with no curve and no axis numbers, and the strip stated
+  // "Rd,g = 0.0 kN for the maximum pile length of 25.0 m".
+  NewProjectWithResults();
+  // 5 D at or beyond the maximum pile length of 25 m (82 ft).
+  kit::test::TypeField(kPileInputPage, kDiameterField, Si() ? "6" : "240");
+  const std::string report = Run();
+  EXPECT_EQ(report.rfind("Warning:\tPile length is less than 5 times pile diameter.", 0), 0u)
+      << report;
+  ExpectNoResultAnywhere("refused");
+
+  // Mended, the next run shows its results again.
+  kit::test::TypeField(kPileInputPage, kDiameterField, Si() ? "0.6" : "24");
+  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_NE(Strip().find("for the maximum pile length"), std::string::npos) << Strip();
+  EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), 1);
+}
+
+TEST_P(RefusedRun, AZeroDiameterTypedInTheInputPaneIsNeverShownWithAResult) {
+  // Wrong: D = 0 typed in the pane, Run refused the pile ("Pile diameter
+  // (pile size) is zero or negative ...") and the strip stated the design
+  // strengths as 0.0 kN.
+  NewProjectWithResults();
+  const double before = gProject.Pile.SectionDim[1];
+  kit::test::TypeField(kPileInputPage, kDiameterField, "0");
+  const std::string report = Run();
+  if (gProject.Pile.SectionDim[1] == 0.0) {
+    // The pane took it: the run refuses it and shows nothing.
+    EXPECT_EQ(report.rfind("Warning:", 0), 0u) << report;
+    ExpectNoResultAnywhere("taken and refused by the run");
+  } else {
+    // The pane refused it: the input and its results stay as they were.
+    EXPECT_EQ(gProject.Pile.SectionDim[1], before);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  }
+}
+
+struct RefusedFile {
+  const char* name;
+  std::function<void(ProjectDataSet&)> change;
+};
+
+TEST_P(RefusedRun, AFileWhoseInputTheRunRefusesRunsToNoResult) {
+  // Wrong: a bored file holding a driven method showed "Factored Axial
+  // Resistance - Rr = 10734.7 kN" before Run and "Rr = 0.0 kN" after its
+  // refusal.
+  const RefusedFile files[] = {
+      {"a driven method in a bored pile",
+       [](ProjectDataSet& p) {
+         ASSERT_EQ(p.Pile.PileType, kBoredPile);
+         ResetLayerForPileType(p.Soil, 1, kDrivenPile, p.Options.UnitSystem);
+       }},
+      {"a unit weight outside its rule", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 1e4; }},
+      {"only null layers",
+       [](ProjectDataSet& p) {
+         for (int k = 1; k <= p.Soil.LayerNo; ++k) p.Soil.LayerType[k] = 1;
+       }},
+  };
+  for (const RefusedFile& f : files) {
+    SCOPED_TRACE(f.name);
+    FreshProgram();
+    NewProjectWithResults();
+    // The project changed as only a file could hold it, stored with the
+    // results of the run.
+    f.change(gProject);
+    const std::string path = Path("refused.WQN");
+    std::ofstream(path, std::ios::binary)
+        << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+    FreshProgram();
+    ASSERT_FALSE(Start({path}).exited);
+    ASSERT_EQ(InputFileName, path);
+    const std::string report = Run();
+    EXPECT_EQ(report.rfind("Warning:", 0), 0u) << report;
+    ExpectNoResultAnywhere(f.name);
+  }
+}
+
+TEST_P(RefusedRun, ASettlementAnalysisThatDoesNotConvergeShowsOnlyWhatWasComputed) {
+  // The capacities do not depend on the load: a run under a load beyond
+  // the pile's resistance computes the same ones and no settlement.
+  NewProjectWithResults();
+  const std::string converged = Strip();
+  const std::size_t settlementLine = converged.find("Pile top settlement");
+  ASSERT_NE(settlementLine, std::string::npos) << converged;
+  const std::string capacities = converged.substr(0, converged.rfind('\n', settlementLine));
+
+  // The largest axial force the pane takes.
+  kit::test::TypeField(kPileInputPage, kPileLoadField, Si() ? "100000" : "11000");
+  const std::string report = Run();
+  EXPECT_EQ(report.rfind("Warning:\tAxial force analysis cannot be completed", 0), 0u) << report;
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  EXPECT_EQ(Strip(), capacities);
+  for (int command : {cmd::LoadSettlement, cmd::LoadDistribution, cmd::LoadSettlementButton,
+                      cmd::LoadDistributionButton})
+    EXPECT_EQ(kit::test::MenuState(command, 1), 0) << command;
+  EXPECT_EQ(kit::test::MenuState(cmd::AnalysisResults, 1), 1);
+  // The file holds no results that were not valid.
+  auto none = std::make_unique<ResultDataSet>();
+  none->Capacity.ResultsShown = 1;
+  none->Settlement.TZNodeCount = gResults.Settlement.TZNodeCount;
+  none->Settlement.TZNodeList = gResults.Settlement.TZNodeList;
+  EXPECT_TRUE(FileText(gProject.Info.ProjectFilePath) ==
+              SerializeProjectFile(gProject, gView.SelectedResultPlot, *none));
+
+  // Then refused: nothing of those capacities is left either.
+  kit::test::TypeField(kPileInputPage, kDiameterField, Si() ? "6" : "240");
+  EXPECT_EQ(Run().rfind("Warning:\tPile length is less than 5 times pile diameter.", 0), 0u);
+  ExpectNoResultAnywhere("refused after a run that did not converge");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, RefusedRun, ::testing::Values(kUnitsSI, kUnitsEnglish),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == kUnitsSI ? "SI" : "English");
+                         });
+
+}  // namespace
