@@ -19,6 +19,7 @@
 #include "project/project_file.h"
 #include "project/result_commands.h"
 #include "project/unit_switch.h"
+#include "shell/compare.h"
 #include "shell/project_commands.h"
 #include "views/main_view.h"
 
@@ -145,4 +146,7 @@ void RunAnalysis() {
 
   kit::KitSelectWindow(kProfileView);
   DrawProfileWithResults(0);
+  // What the run made belongs to the input as it stands, whether or not its
+  // file could be written.
+  ResultsBelongToInput();
 }
