@@ -151,4 +151,7 @@ void RunAnalysis() {
 
   // The results view only while there are results to show.
   MainViewRedraw();
+  // What the run made (or let go) belongs to the input as it stands, whether
+  // or not its file could be written.
+  ResultsBelongToInput();
 }

@@ -57,9 +57,8 @@ void UnitCommand(bool english) {
   kit::WMenuSetState(cmd::SIUnits, 2, english ? 0 : 1);
   kit::WMenuSetState(cmd::EnglishUnits, 2, english ? 1 : 0);
   // The results were converted with the input and still belong to it: the
-  // change check, which takes a switch for no change, keeps them shown, and
-  // so does a project file that cannot be read.
-  ResultsFollowUnitSwitch(InputFileName);
+  // change check, which takes a switch for no change, keeps them shown.
+  ResultsFollowInput();
   MainViewRedraw();
 }
 

@@ -162,6 +162,9 @@ void ExitProgram() {
 }
 
 void StartNewProject() {
+  // The dialog may be offered again over a project still shown (a file
+  // refused for its version): that project is left only as the user says.
+  if (!SaveChangesBeforeLeaving()) return;
   HideStartDialog();
   OpenProject(1, InputFileName);
   EnableSaveCommands(1);
@@ -169,8 +172,10 @@ void StartNewProject() {
 }
 
 void OpenExistingProject() {
-  // A project may still be open when File > New offered this dialog again;
-  // its own file name is kept for the case that the chosen file is refused.
+  // A project may still be shown when this dialog is offered again (a file
+  // refused for its version): it is left only as the user says, and its
+  // own file name is kept for the case that the chosen file is refused.
+  if (!SaveChangesBeforeLeaving()) return;
   const std::string previousFile = InputFileName;
   InputFileName.clear();
   kit::KitSelectFile(kProjectFilter, kOpenFileFlags, InputFileName,

@@ -8,8 +8,9 @@ int MainProgram(int argc, char** argv);
 // Releases the picture bitmaps, closes the toolkit and ends the process with
 // status 0. Nothing is asked and nothing is saved.
 [[noreturn]] void ExitProgram();
-// Exit (menu 40001, the main window's close box): when the project differs from its file,
-// asks the save-changes question first. Returns only when the user chose
+// Exit (menu 40001, the main window's close box): when the project cannot
+// be found on disk as it is, asks the save-changes question first
+// (SaveChangesBeforeLeaving). Returns only when the user chose
 // to stay (Cancel, or Yes and the save failed).
 void ExitOnRequest();
 
@@ -18,7 +19,8 @@ void ExitOnRequest();
 // the screen in each direction (integer division).
 void MainWindowSize(int screenWidth, int screenHeight, int& width, int& height);
 
-// Buttons of the start dialog 139.
+// Buttons of the start dialog 139. Offered again over a project still
+// shown, each asks the save-changes question first.
 void StartNewProject();      // 1148 "Start a new project"
 void OpenExistingProject();  // 1149 "Open an existing project"
 

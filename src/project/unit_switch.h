@@ -10,8 +10,7 @@
 // menu and runs the change check. The switch hides no results: they are
 // converted, not made stale, and the change check, which converts the
 // project the same way (ConvertProjectUnits), takes a switch for no change
-// of the input (ResultsFollowUnitSwitch: nor does a project file that
-// cannot be read let them go).
+// of the input (ResultsFollowInput).
 void SwitchProjectToEnglish();
 void SwitchProjectToSI();
 

@@ -1,8 +1,7 @@
 #include "shell/compare.h"
-#include "shell/project_commands.h"
 #include "views/main_view.h"
 
-void ChangeCheckWithoutRedraw() { ResultsFollowInput(InputFileName); }
+void ChangeCheckWithoutRedraw() { ResultsFollowInput(); }
 
 void ChangeCheck() {
   ChangeCheckWithoutRedraw();

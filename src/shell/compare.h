@@ -2,17 +2,20 @@
 // The modified-since-saved check, and whether the results belong to the
 // input.
 //
-// The results belong to the input from the run that made them (the Run
-// Analysis driver sets them valid and shown) until the input changes. Every
-// edit, Save, Save As, the save before leaving a project and the unit
-// switch go through ResultsFollowInput (ResultsFollowUnitSwitch), which compares the input with its
-// file (a unit switch is no change of the input) and lets the results go
-// at the first difference; a run that computes none for the input (its
-// check refuses the input, or a value is no number) lets them go alike
-// (LetResultsGo); opening a file takes its results only as the
-// file states them valid and shown (ParseProjectFile). Results that no
-// longer belong are gone from memory, so that no save, dialog or drawing
-// can present them.
+// The project file tells whether the project in memory can still be found
+// on disk as it is (CompareProjectFile): the question to save before a
+// project is left rests on it. Whether the results belong to the input
+// rests on the input alone: they belong to the input they were computed
+// for (a run) or stored with (an opened file), which ResultsBelongToInput
+// remembers, until an edit changes it. Every edit, Save, Save As, the save
+// before leaving a project and the unit switch go through
+// ResultsFollowInput, which compares the input with the remembered one (a
+// unit switch is no change of the input) and lets the results go at the
+// first difference; a run that computes none for the input (its check
+// refuses it) lets them go alike (LetResultsGo). What happens to the file (deleted, replaced by a
+// folder, a save that cannot write it) is no edit and lets nothing go.
+// Results that no longer belong are gone from memory, so that no save,
+// dialog or drawing can present them.
 #include <string>
 
 // Compares the project in memory with the file at `path`; code 0 means no
@@ -32,17 +35,13 @@ void InvalidateResults(int code);
 // The results no longer belong to the input, whatever its file holds:
 // dropped, the result commands greyed, the plain profile drawn.
 void LetResultsGo();
-// Compares the input with the file at `path` and lets the results go when
-// it differs (InvalidateResults). A file that cannot be read lets them go
-// too, since they can no longer be told to belong; where the reason is
-// something other than a file in its place, the message says so.
-void ResultsFollowInput(const std::string& path);
-// The same after a unit switch, which converts the results with the input:
-// an edit the comparison finds lets them go, a file that cannot be read
-// does not, since the switch itself changed nothing they describe.
-void ResultsFollowUnitSwitch(const std::string& path);
-// Change check: ResultsFollowInput on the project's file, then the main
-// view redrawn.
+// The input in memory is the one the results in memory belong to: after a
+// run, and when a project is created or opened.
+void ResultsBelongToInput();
+// Lets the results go (InvalidateResults) when the input differs from the
+// one they belong to.
+void ResultsFollowInput();
+// Change check: ResultsFollowInput, then the main view redrawn.
 void ChangeCheck();
 // The same without the main-view redraw at its end.
 void ChangeCheckWithoutRedraw();

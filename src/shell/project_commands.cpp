@@ -135,9 +135,10 @@ int SaveChangesQuestion() {
 // with the results only while they still belong to the input (a unit
 // switch alone keeps them).
 // False when the file could not be written (the writer has said why): the
-// caller then stays with this project rather than drop the unsaved changes.
+// caller then stays with this project rather than drop the unsaved changes,
+// and nothing in memory has changed but what an edit lets go.
 bool SaveBeforeLeaving() {
-  ResultsFollowInput(InputFileName);
+  ResultsFollowInput();
   if (!WriteProjectFile(InputFileName)) return false;
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -161,6 +162,10 @@ void EnableProjectCommands(bool on) {
 
 bool SaveChangesBeforeLeaving() {
   if (Blank(InputFileName)) return true;  // no project open
+  // Whatever keeps the project from being found on disk as it is counts as
+  // a change: the file deleted, something else in its place, a file that
+  // cannot be read or holds another project. Only the question's answer
+  // lets the project go then.
   int code = 0;
   CompareProjectFile(InputFileName, code);
   if (code <= 0) return true;
@@ -337,6 +342,9 @@ int OpenProject(int newProject, std::string& path) {
   kit::KitSelectWindow(3);
   MainViewRedraw(0);
   kit::KitSelectWindow(kMainWindow);
+  // The results the file held (none for a new project) belong to the input
+  // as it is shown.
+  ResultsBelongToInput();
   return 1;
 }
 
@@ -355,21 +363,16 @@ void SetResultCommandsForOpenedFile() {
 }
 
 void NewProjectCommand() {
-  int code = -1;
-  // Something that is not a file in the project file's place (a FIFO, a
-  // folder, a device) is no missing file: the project lives only in memory
-  // then, so the check names it and New asks before the project goes.
-  if (!Blank(InputFileName) &&
-      (kit::KitFileExists(InputFileName) || !kit::KitNotAFile(TrimRight(InputFileName)).empty()))
-    CompareProjectFile(InputFileName, code);
-  if (code > 0) {
-    const int answer = SaveChangesQuestion();
-    if (answer == 0) return;
-    if (answer == 1 && !SaveBeforeLeaving()) return;
-  }
+  // A project whose file is gone lives only in memory: New asks before it
+  // goes, as Open and Exit do.
+  if (!SaveChangesBeforeLeaving()) return;
   const bool projectWasShown = WindowDivided();
   ClosePanes();
   ShowNoProject(projectWasShown);
+  // The project is left: the start dialog's choices and Exit find none to
+  // ask about, and nothing names its file any more.
+  InputFileName.clear();
+  EchoFilePath.clear();
   ShowStartDialogAgain();
 }
 
@@ -394,8 +397,10 @@ void SaveProjectCommand() {
   EchoFilePath = EchoPathFor(InputFileName);
   RunInputDialogStep(&InputDialogSteps::readBeforeSave);
   // Results of an input changed since the run are not saved as this one's.
-  ResultsFollowInput(InputFileName);
-  if (!WriteProjectFile(InputFileName)) return;  // the writer has said why
+  // The save itself is no edit: one that writes nothing (the writer has
+  // said why) changes nothing else.
+  ResultsFollowInput();
+  if (!WriteProjectFile(InputFileName)) return;
   ShowProjectPath(InputFileName);
   AddRecentFile(InputFileName);
   UpdateRecentFileMenu();
@@ -427,9 +432,8 @@ void SaveProjectAsCommand() {
     gProject.Info.ProjectFilePath = InputFileName;
     EchoFilePath = EchoPathFor(InputFileName);
     RunInputDialogStep(&InputDialogSteps::readBeforeSave);
-    // The new file takes the results only while they belong to the input,
-    // as the file the project had tells.
-    ResultsFollowInput(previousInput);
+    // The new file takes the results only while they belong to the input.
+    ResultsFollowInput();
     if (!WriteProjectFile(InputFileName)) {
       // The writer has said why; the project stays with the file it had.
       InputFileName = previousInput;
@@ -439,10 +443,10 @@ void SaveProjectAsCommand() {
       return;
     }
     ShowProjectPath(InputFileName);
+    AddRecentFile(InputFileName);
+    UpdateRecentFileMenu();
   } else {
+    // Nothing saved: nothing changes, the recent-file list neither.
     kit::IOsChangeDir(folder);
   }
-  if (Blank(InputFileName)) return;
-  AddRecentFile(InputFileName);
-  UpdateRecentFileMenu();
 }

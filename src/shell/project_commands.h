@@ -27,10 +27,13 @@ bool AcceptProjectFileName(const std::string& path);
 // commands follow their own rules once a project is shown.
 void EnableProjectCommands(bool on);
 
-// Before this project is left (another opened, a new one, the program
-// ended): when the project differs from its file, asks whether to save the
+// Before this project is left (New, Open, a recent file, the start
+// dialog's choices, Exit and the main window's close box): when the project
+// cannot be found on disk as it is (its file differs, is missing, cannot be
+// read, or something else is in its place), asks whether to save the
 // changes. Yes saves, No leaves them. False when the user cancelled or the
-// save failed: the caller then stays with this project.
+// save wrote nothing: the caller then stays with this project, which the
+// failed save has not changed.
 bool SaveChangesBeforeLeaving();
 
 // File menu commands.

@@ -29,16 +29,36 @@ TEST_F(AppTest, RefusedFileFromOpenExistingIsNeverTheSaveTarget) {
   // Wrong: after a refused file, Save would write the project in memory
   // (read from another file, or none) over the refused file.
   const std::string refused = Path("Refused.WQN");
-  std::ofstream(refused) << "Not a project file of this program";
-  ASSERT_FALSE(Start().exited);
-  InputFileName = Path("Earlier.WQN");  // the project File > New left open
+  const std::string notAProject = "Not a project file of this program";
+  std::ofstream(refused) << notAProject;
+  StartWithNewProject();
+  const std::string earlier = Path("Earlier.WQN");
+  kit::test::AnswerFileDialog(earlier);
+  kit::test::QueueMenu(cmd::SaveAs);
+  ASSERT_FALSE(Continue().exited);
+  // A file refused for its version offers the start dialog again, over the
+  // project still shown.
+  kit::test::AnswerFileDialog(refused);
+  kit::test::AnswerMessageBoxes({1});
+  kit::test::QueueMenu(cmd::Open);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_TRUE(kit::test::DialogVisible(kStartDialog));
+
   kit::test::AnswerFileDialog(refused);
   kit::test::AnswerMessageBoxes({1});
   kit::test::PressButton(kStartDialog, kOpenExistingButton);
   ASSERT_FALSE(Continue().exited);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);  // the refusals alone: nothing to save
 
-  EXPECT_EQ(InputFileName, Path("Earlier.WQN"));
-  EXPECT_NE(kit::test::WindowTitleText(0).find(kStartTitle), std::string::npos);
+  EXPECT_EQ(InputFileName, earlier);
+  EXPECT_EQ(kit::test::WindowTitleText(0), "Morvane  -  [" + earlier + "]");
+  gProject.Info.ProjectTitle = "Saved where it came from";
+  kit::test::QueueMenu(cmd::Save);
+  ASSERT_FALSE(Continue().exited);
+  std::ifstream in(refused);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, notAProject);
 }
 
 TEST_F(AppTest, StartANewProjectOpensTheProjectWindowWithSave) {

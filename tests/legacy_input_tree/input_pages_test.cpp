@@ -35,6 +35,7 @@
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
+#include "shell/compare.h"
 #include "tree_fixture.h"
 
 namespace {
@@ -71,6 +72,15 @@ class NavPages : public TreeProgram {
 
   // Some values that differ from every default, so that a page showing or
   // storing the wrong one is seen.
+  // Results on show that belong to another input than the one in memory,
+  // so that a change check lets them go whatever a page changed.
+  static void ResultsOfAnotherInput() {
+    const auto title = gProject.Info.ProjectTitle;
+    gProject.Info.ProjectTitle = "The input the results were run for";
+    ResultsBelongToInput();
+    gProject.Info.ProjectTitle = title;
+    gResults.Capacity.ResultsShown = 1;
+  }
   static void DistinctProject() {
     gProject.Info.ProjectTitle = "Quay wall 7";
     gProject.Options.PL = 31.25;
@@ -376,7 +386,7 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
     LateralInput expectedLateral = gLateral;
     c.expect(expected, expectedLateral);
     c.edit();
-    gResults.Capacity.ResultsShown = 1;
+    ResultsOfAnotherInput();
     PaintOverProfile();
     EXPECT_TRUE(kit::test::DialogVisible(c.closeDialog));
     if (c.close != Case::kNoCloseBox) {
@@ -386,8 +396,8 @@ TEST_F(NavPages, ClosingAPageStoresExactlyItsFieldsThenChecksAndRedraws) {
     EXPECT_TRUE(Stored(gProject) == Stored(expected));
     EXPECT_EQ(Unsaved(gProject, gLateral), Unsaved(expected, expectedLateral));
     if (c.close != Case::kCheckedClose) continue;
-    // The change check hid the results (the project differs from its file
-    // in any case), and the main view was drawn again.
+    // The change check hid the results (the project differs from their
+    // input in any case), and the main view was drawn again.
     EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
     EXPECT_FALSE(ProfilePaintedOver());
   }
@@ -498,7 +508,7 @@ TEST_F(NavPages, AnOkOnAnyPageOfTheLoadsDialogReadsEveryPage) {
     expectedLateral.CyclicLoadCount = 11;
     kit::test::SelectTab(kLoadsDialog, kLoadsTab, ok.page);
     Continue();
-    gResults.Capacity.ResultsShown = 1;
+    ResultsOfAnotherInput();
     Press(ok.page, ok.button);
     EXPECT_FALSE(kit::test::DialogVisible(kLoadsDialog));
     EXPECT_TRUE(Stored(gProject) == Stored(expected));
@@ -605,7 +615,7 @@ TEST_F(NavPages, TopConnectionOkActsAsItsCloseBox) {
   Choose(kTopConnectionsItem);
   kit::test::ClickCheck(kTopConnectionDialog, kRigidHeadRadio);
   gResults.Capacity.ResultsShown = 1;
-  gProject.Options.PL += 1;  // the project differs from its file
+  gProject.Options.PL += 1;  // the input differs from the one its results belong to
   Press(kTopConnectionDialog, kTopConnectionOkButton);
   EXPECT_EQ(gLateral.HeadCondition, kRigidHead);
   EXPECT_FALSE(kit::test::DialogVisible(kTopConnectionDialog));

@@ -289,19 +289,22 @@ TEST_F(ProjectCommands, NewAsksAboutUnsavedChangesThenOffersTheStartDialog) {
   EXPECT_EQ(kit::test::Panes(), kAllPanes);
   EXPECT_FALSE(kit::test::DialogVisible(kStartDialog));
 
+  const std::string path = InputFileName;
   kit::test::AnswerMessageBoxes({1});
   OnMenuCommand(cmd::NewButton);
   EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
   int code = -1;
-  CompareProjectFile(InputFileName, code);
+  CompareProjectFile(path, code);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(kit::test::Panes().empty());
   EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
   EXPECT_EQ(gView.ActiveDialogState, 10);
 
-  // Unchanged now: no question.
+  // The project is left: no question any more, whatever becomes of its file.
+  gProject.Info.ProjectTitle = "Changed after it was left";
   OnMenuCommand(cmd::New);
   EXPECT_EQ(kit::test::MessageBoxes().size(), 2u);
+  EXPECT_TRUE(InputFileName.empty());
 }
 
 // Opening a recent file must ask about unsaved changes like Open, and open

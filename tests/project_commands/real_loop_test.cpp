@@ -132,12 +132,13 @@ TEST_F(RealLoop, SaveChangesQuestionBeforeNew) {
   EXPECT_EQ(kit::test::MessageBoxes()[0].title, "Saving File Confirm");
   EXPECT_FALSE(kit::test::Panes().empty());
 
+  const std::string path = InputFileName;
   kit::test::AnswerMessageBoxes({1});
   Menu(cmd::New);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 2u);
   EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
   int code = -1;
-  CompareProjectFile(InputFileName, code);
+  CompareProjectFile(path, code);
   EXPECT_EQ(code, 0);
 }
 

@@ -43,6 +43,7 @@ void Spit(const std::string& path, const std::string& bytes) {
 class LinksAndPipes : public ProgramTest {
  protected:
   static constexpr int kOptionOk = 1248;
+  static constexpr int kMaxLengthField = 1042;
   static const kit::test::ShownMessage& LastMessage() { return kit::test::MessageBoxes().back(); }
   static std::size_t Shown() { return kit::test::MessageBoxes().size(); }
   // The project file opens and holds the project with this title.
@@ -53,6 +54,15 @@ class LinksAndPipes : public ProgramTest {
     EXPECT_GT(status, 0) << path;
     EXPECT_EQ(gProject.Info.ProjectTitle.str(), title) << path;
     gProject = kept;
+  }
+  // An edit (a new maximum pile length in the options dialog) lets the
+  // results go, whatever has become of the project's file.
+  static void EditLetsTheResultsGo() {
+    Menu(cmd::AnalysisOption);
+    kit::test::TypeField(kOptionDialog, kMaxLengthField, "20");
+    Press(kOptionDialog, kOptionOk);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
   }
 };
 
@@ -180,11 +190,12 @@ TEST_F(LinksAndPipes, TheEchoIsNeverWrittenOverTheProjectFile) {
             std::string::npos);
 }
 
-TEST_F(LinksAndPipes, AMissingProjectFileKeepsResultsThroughASwitchAndSaysWhenAnEditLetsThemGo) {
-  // Wrong: with the project's file deleted, a unit switch or any accepted
-  // dialog let the results go without a word. The switch keeps them; an
-  // edit, which can no longer tell whether they belong, lets them go and
-  // says so, once.
+TEST_F(LinksAndPipes, AMissingProjectFileKeepsTheResultsUntilAnEdit) {
+  // Wrong: with the project's file deleted, any accepted dialog let the
+  // results go ("can no longer be told to belong"), though nothing was
+  // edited. The results belong to the input they were run for, wherever
+  // its file is: a switch and unchanged dialogs keep them, Save writes them
+  // with the file again, and only an edit lets them go.
   StartWithNewProject();
   const std::string project = InputFileName;
   Menu(cmd::RunAnalysis);
@@ -194,25 +205,24 @@ TEST_F(LinksAndPipes, AMissingProjectFileKeepsResultsThroughASwitchAndSaysWhenAn
   ASSERT_TRUE(fs::remove(project));
 
   Menu(cmd::EnglishUnits);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
-  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
-  EXPECT_EQ(Shown(), before);
-
   for (int round = 1; round <= 2; ++round) {
     Menu(cmd::AnalysisOption);
     Press(kOptionDialog, kOptionOk);
   }
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
-  ASSERT_EQ(Shown(), before + 1);
-  EXPECT_EQ(LastMessage().text,
-            "The project file cannot be compared with the project:\r\n" + project +
-                "\r\n\r\nIt is missing.\r\nIt was not read. The project in memory is kept; the "
-                "results of the last run can no longer be told to belong to it and are let go "
-                "(run the analysis again to see them). Save the project to write its file again "
-                "(File > Save).");
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(Shown(), before);
+
   Menu(cmd::Save);
   EXPECT_TRUE(fs::exists(project));
-  EXPECT_EQ(Shown(), before + 1);
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  ExpectProjectFileHolds(project, gProject.Info.ProjectTitle.str());
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  ASSERT_TRUE(fs::remove(project));
+  EditLetsTheResultsGo();
+  EXPECT_EQ(Shown(), before);
 }
 
 // ---------------------------------------------------------------------------
@@ -406,16 +416,17 @@ TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWai
                   (std::vector<std::string>{Told(project), question, NotSaved(project), question}));
         break;
       case Step::kSave:
+        // Save compares nothing with the file: the writer says why it
+        // cannot write, each time.
         Menu(cmd::Save);
-        EXPECT_EQ(said(), (std::vector<std::string>{Told(project), NotSaved(project)}));
+        EXPECT_EQ(said(), std::vector<std::string>{NotSaved(project)});
         Menu(cmd::Save);
-        EXPECT_EQ(said(),
-                  (std::vector<std::string>{Told(project), NotSaved(project), NotSaved(project)}));
+        EXPECT_EQ(said(), (std::vector<std::string>{NotSaved(project), NotSaved(project)}));
         break;
       case Step::kSaveAs:
         kit::test::AnswerFileDialog(Path("Q.WQN"));
         Menu(cmd::SaveAs);
-        EXPECT_EQ(said(), std::vector<std::string>{Told(project)});
+        EXPECT_TRUE(said().empty());
         ExpectProjectFileHolds(Path("Q.WQN"), "Kept in memory");
         EXPECT_EQ(InputFileName, Path("Q.WQN"));
         break;
@@ -454,12 +465,13 @@ TEST_P(NotAFileInPlace, EveryCommandOnTheReplacedProjectFileTellsOnceAndNeverWai
   }
 }
 
-TEST_P(NotAFileInPlace, AUnitSwitchKeepsTheResultsAndAnEditThatLetsThemGoSaysSo) {
+TEST_P(NotAFileInPlace, AUnitSwitchAndUnchangedDialogsKeepTheResultsAndAnEditLetsThemGo) {
   // Wrong: with the project's file replaced, Define > Unit said "The project
   // in memory is kept and counts as changed" and the view lost its results,
-  // which the same switch keeps when the file is there. The switch keeps
-  // them, converted; an accepted dialog, which can no longer tell whether
-  // they belong, lets them go and says so.
+  // which the same switch keeps when the file is there; later an accepted
+  // dialog let them go with nothing edited. The switch keeps them,
+  // converted, and so does a dialog accepted unchanged; an edit lets them
+  // go. None of these reads the file.
   StartWithNewProject();
   const std::string project = Path("P.WQN");
   kit::test::AnswerFileDialog(project);
@@ -475,21 +487,16 @@ TEST_P(NotAFileInPlace, AUnitSwitchKeepsTheResultsAndAnEditThatLetsThemGoSaysSo)
     Menu(command);
     EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << command;
     EXPECT_EQ(gResults.Capacity.ResultsShown, 1) << command;
+    Menu(cmd::AnalysisOption);
+    Press(kOptionDialog, kOptionOk);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << command;
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 1) << command;
   }
-  ASSERT_EQ(Shown(), before + 1);  // told once
-  EXPECT_EQ(LastMessage().text, Told(project));
+  EXPECT_EQ(Shown(), before);
 
-  Menu(cmd::AnalysisOption);
-  Press(kOptionDialog, kOptionOk);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
-  ASSERT_EQ(Shown(), before + 2);
-  EXPECT_EQ(LastMessage().text,
-            "The project file cannot be compared with the project:\r\n" + project + "\r\n\r\n" +
-                GetParam().says +
-                "\r\nIt was not read. The project in memory is kept and counts as changed; the "
-                "results of the last run can no longer be told to belong to it and are let go "
-                "(run the analysis again to see them). Save the project under another name "
-                "(File > Save As).");
+  EditLetsTheResultsGo();
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(kit::KitNotAFile(project), GetParam().says);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NotAFileInPlace, ::testing::ValuesIn(kNotFiles),
