@@ -8,7 +8,8 @@
 // switch go through ResultsFollowInput (ResultsFollowUnitSwitch), which compares the input with its
 // file (a unit switch is no change of the input) and lets the results go
 // at the first difference; opening a file takes its results only as the
-// file states them valid and shown (ParseProjectFile). Results that no
+// file states them valid and shown (ParseProjectFile), and only where they
+// are what a run of its input gives (StoredResultsMismatch). Results that no
 // longer belong are gone from memory, so that no save, dialog or drawing
 // can present them.
 #include <string>
