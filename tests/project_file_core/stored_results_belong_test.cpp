@@ -321,6 +321,20 @@ TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItS
   }
 }
 
+TEST(StoredResultsBelong, ResultsBesideALoadNoRunCompletesAreLeftOut) {
+  // Wrong: a file given a head load beyond what its pile carries kept the
+  // results of the load it was run with, where a run of it completes none.
+  const auto p = NewProject();
+  const auto results = core_run::Run(*p);
+  ASSERT_EQ(results->Capacity.ResultsValid, 1);
+  p->Loads.AxialLoad = 90000.0;
+  ASSERT_EQ(core_run::Run(*p)->Capacity.ResultsValid, 0);
+  const Opened o(SerializeProjectFile(*p, 3, *results));
+  EXPECT_NE(o.mismatch.find("does not complete within the specified tolerance"),
+            std::string::npos)
+      << o.mismatch;
+}
+
 TEST(StoredResultsBelong, ResultsBesideFactorsTheCodeCannotUseAreLeftOut) {
   // A design value divided by a factor of 1e-309 is not a number, and one
   // divided by 0.01 (which earlier versions took) lies far above the
