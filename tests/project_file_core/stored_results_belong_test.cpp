@@ -406,12 +406,14 @@ TEST(StoredResultsBelong, ValuesWithinTheStoredRoundingStayAndOthersGo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NE(*c.at(*results), 0.0);
+    // The last digits a unit switch leaves; a change of a millionth, below
+    // any digit the program shows.
     for (double share : {1e-13, -1e-12, 1e-6, -2e-5}) {
       SCOPED_TRACE(share);
       auto changed = std::make_unique<ResultDataSet>(*results);
       *c.at(*changed) *= 1.0 + share;
       const Opened o(SerializeProjectFile(*p, 3, *changed));
-      const bool kept = std::fabs(share) < kStoredResultsRounding;
+      const bool kept = std::fabs(share) < 1e-11;
       EXPECT_EQ(o.Kept(), kept) << o.mismatch;
       if (!kept) {
         EXPECT_NE(o.mismatch.find(std::string("(the ") + c.name + " differs)"), std::string::npos)
