@@ -118,8 +118,12 @@ void ExpectKeptByteForByte(const ProjectDataSet& p) {
   auto switched = std::make_unique<ProjectDataSet>(p);
   auto switchedResults = std::make_unique<ResultDataSet>(*results);
   SwitchUnits(*switched, *switchedResults);
-  const Opened s(SerializeProjectFile(*switched, 3, *switchedResults));
+  const std::string switchedBytes = SerializeProjectFile(*switched, 3, *switchedResults);
+  const Opened s(switchedBytes);
   EXPECT_TRUE(s.Kept()) << "after a unit switch: " << s.mismatch;
+  // Kept as the file holds them, not as the run at opening gave them.
+  EXPECT_TRUE(SerializeProjectFile(*s.project, s.plot, *s.results) == switchedBytes)
+      << "the reopened file is written with other bytes after a unit switch";
 }
 
 TEST(StoredResultsBelong, EveryMethodsResultsOpenWithItByteForByte) {
