@@ -56,7 +56,7 @@ void RefuseVersion() {
 
 }  // namespace
 
-void ReadProjectFile(const std::string& path, int& status) {
+void ReadProjectFile(const std::string& path, int& status, const StoredResultsJudge& judge) {
   status = -1;
   std::string placeholder(17, 'x');
   placeholder.resize(kProjectFileHeaderWidth, ' ');
@@ -97,8 +97,7 @@ void ReadProjectFile(const std::string& path, int& status) {
   auto project = std::make_unique<ProjectDataSet>(gProject);
   int selectedResultPlot = gView.SelectedResultPlot;
   auto results = std::make_unique<ResultDataSet>(gResults);
-  const ProjectFileReadOutcome outcome =
-      ParseProjectFile(bytes, *project, selectedResultPlot, *results);
+  ProjectFileReadOutcome outcome = ParseProjectFile(bytes, *project, selectedResultPlot, *results);
   if (!outcome.accepted) {
     status = 0;
     kit::WMessageBox(kit::kOkOnly, kit::kStopIcon, 1,
@@ -106,6 +105,16 @@ void ReadProjectFile(const std::string& path, int& status) {
                          outcome.problem + "\r\n\r\nThe current project is unchanged.",
                      kTitle);
     return;
+  }
+  // Shown results are those a run of the shown input gives.
+  if (results->Capacity.ResultsValid == 1) {
+    const std::string mismatch = judge(*project, *results);
+    if (!mismatch.empty()) {
+      results->Capacity.ResultsValid = 0;
+      outcome.resultsDropped = true;
+      outcome.problem =
+          outcome.problem.empty() ? mismatch : outcome.problem + "\r\n\r\n" + mismatch;
+    }
   }
   // Results that the file does not hold as valid are not kept from the
   // project shown before: they would be drawn over this project's profile.

@@ -1,11 +1,24 @@
 #pragma once
 // The binary project file (.WQN) and its text echo (.DAT).
+#include <functional>
 #include <string>
+
+#include "project/core/project_data.h"
+#include "project/core/result_data.h"
+
+// Whether the stored results just read belong to the input just read:
+// empty when they do (it may fill in what the file has no room for),
+// otherwise the note that says why they are left out. Only the analysis can
+// tell, by computing the input; the open path above it passes its answer.
+using StoredResultsJudge = std::function<std::string(const ProjectDataSet&, ResultDataSet&)>;
 
 // Reads the project file into the project, view and result data sets.
 // status > 0 on success; 0 or less when the file was refused (the reader has
-// told the user why, and the project in memory is unchanged).
-void ReadProjectFile(const std::string& path, int& status);
+// told the user why, and the project in memory is unchanged). Stored results
+// are kept only where `judge` finds they belong to the input; otherwise
+// they are left out and the note says why, with any other note of the
+// opening in one message.
+void ReadProjectFile(const std::string& path, int& status, const StoredResultsJudge& judge);
 // Writes the project (with its results when they are valid), then, beside
 // the file it was written to (at the end of any links), its text echo
 // (EchoPathForProject). The project file is replaced first, in one step;

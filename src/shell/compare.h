@@ -6,7 +6,8 @@
 // on disk as it is (CompareProjectFile): the question to save before a
 // project is left rests on it. Whether the results belong to the input
 // rests on the input alone: they belong to the input they were computed
-// for (a run) or stored with (an opened file), which ResultsBelongToInput
+// for (a run) or stored with (an opened file, which keeps them only where they are
+// what a run of its input gives: StoredResultsMismatch), which ResultsBelongToInput
 // remembers, until an edit changes it. Every edit, Save, Save As, the save
 // before leaving a project and the unit switch go through
 // ResultsFollowInput, which compares the input with the remembered one (a

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "analysis/core/stored_results_check.h"
 #include "base/core/command_ids.h"
 #include "base/core/text.h"
 #include "base/view_state.h"
@@ -322,7 +323,7 @@ int OpenProject(int newProject, std::string& path) {
     if (!AcceptProjectFileName(path)) return 0;
     path = AbsolutePath(path);
     int status = 0;
-    ReadProjectFile(path, status);
+    ReadProjectFile(path, status, StoredResultsMismatch);
     if (status <= 0) return 0;  // the reader has told the user why
     // Before the page is filled, which recomputes the section from them.
     RunInputDialogStep(&InputDialogSteps::projectRead);

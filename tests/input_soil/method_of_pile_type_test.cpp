@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/core/analysis_stages.h"
 #include "analysis/core/input_check.h"
 #include "base/core/command_ids.h"
 #include "input/core/soil_layer_editing.h"
@@ -44,10 +45,12 @@ class MethodOfPileType : public SoilDialogTest {
       ResetLayerForPileType(p.Soil, k, pileType, p.Options.UnitSystem);
     p.Loads.AxialLoad = 600.0;
     change(p);
-    // Results that belong to this input: the settlement of its 600 kN on
-    // the stored curve (600 lies between the curve's 17th and 18th points).
-    layout::FillResults(*f.results, p.Options.NumIncrements, 50);
-    f.results->Settlement.TopSettlement = 0.175;
+    // Results that belong to this input, as its run saved them; where the
+    // analysis refuses the input, results no run of it can give.
+    auto input = std::make_unique<ProjectDataSet>(p);
+    const RunComputation run = ComputeRunResults(*input, *f.results);
+    if (!run.Valid()) layout::FillResults(*f.results, p.Options.NumIncrements, 50);
+    f.results->Capacity.ResultsValid = f.results->Capacity.ResultsShown = 1;
     const std::string path = Path("layers.WQN");
     std::ofstream(path, std::ios::binary)
         << SerializeProjectFile(p, f.selectedResultPlot, *f.results);
@@ -129,10 +132,15 @@ TEST_F(MethodOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntil
                                        : dialog + ", layer 1, Advanced page";
     EXPECT_NE(LastMessage().find("correct the value in " + place), std::string::npos)
         << LastMessage();
-    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    // No run of this input gives the stored results: they were left out,
+    // and the same message says so.
+    EXPECT_NE(LastMessage().find("The stored results were left out: Run Analysis refuses"),
+              std::string::npos)
+        << LastMessage();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 0);
 
     // The page names the method the layer holds; OK, untouched, keeps the
-    // method, its values and the results.
+    // method and its values.
     const std::string before = Held();
     OpenFromMenu();
     ASSERT_EQ(gView.CurrentLayer, 1);
@@ -141,8 +149,7 @@ TEST_F(MethodOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntil
     EXPECT_FALSE(kit::test::DialogVisible(kDialog));
     EXPECT_EQ(Messages(), 1u) << LastMessage();
     EXPECT_EQ(gProject.Soil.AnalysisModel[1], m.code);
-    EXPECT_TRUE(Held() == before) << "an untouched OK changed the project or its results";
-    EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+    EXPECT_TRUE(Held() == before) << "an untouched OK changed the project";
 
     // The run is refused, naming the method and the place.
     EXPECT_EQ(CheckCode(), kMethodOfOtherPileType);

@@ -49,20 +49,25 @@ class BlowCount : public ProgramLoop {
 };
 
 TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyOnceMended) {
-  // Fails when a count that is not whole opens in silence, when its page
-  // shows another count than the record holds (15 for 15.7), when an
-  // untouched OK or Apply stores another count, lets the results go or
-  // takes the count back in silence, or when the run computes with a count
-  // its page does not show.
+  // Fails when a count that is not whole opens in silence or with the
+  // results stored beside it, which no run of it gives, when its page shows
+  // another count than the record holds (15 for 15.7), when an untouched OK
+  // or Apply stores another count or takes the count back in silence, or
+  // when the run computes with a count its page does not show.
   OpenWithBlowCount(15.7);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_NE(LastMessage().find(kNamed), std::string::npos) << LastMessage();
   EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 15.7);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  // No run of this input gives the results stored with it: the same
+  // message says they were left out.
+  EXPECT_NE(LastMessage().find("The stored results were left out: Run Analysis refuses"),
+            std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
   EXPECT_EQ(StrengthText(gProject, 1), "SPT-N = 15.700 (Blow Counts)");
 
-  // Untouched, the page refuses the count by name and keeps it, the
-  // results with it: the user mends it where the message says.
+  // Untouched, the page refuses the count by name and keeps it: the user
+  // mends it where the message says.
   Menu(cmd::SoilLayers);
   ASSERT_TRUE(kit::test::DialogVisible(kSoilDialog));
   EXPECT_EQ(kit::test::FieldText(kBasicPage, kSptCount), "15.7");
@@ -72,14 +77,11 @@ TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyO
     Press(kSoilDialog, button);
     EXPECT_TRUE(kit::test::DialogVisible(kSoilDialog));
     ASSERT_EQ(kit::test::MessageBoxes().size(), ++messages);
-    EXPECT_NE(LastMessage().find("must be a whole number, 0 or more"),
-              std::string::npos)
+    EXPECT_NE(LastMessage().find("must be a whole number, 0 or more"), std::string::npos)
         << LastMessage();
     EXPECT_NE(LastMessage().find("15.7"), std::string::npos) << LastMessage();
     EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 15.7);
     EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0);
-    EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
-    EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   }
 
   // Typed, the count must be whole; 16 is taken, shown and run.

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "analysis/core/analysis_stages.h"
 #include "app/command_table.h"
 #include "fixture.h"
 #include "input/core/design_factors.h"
@@ -149,7 +150,10 @@ TEST_F(ProjectCommands, OpenRestoresTheProjectAndItsResultCommands) {
     gProject.Options.SettlementMethod = c.settlementMethod;
     SetDesignCodeDefaults(gProject.Design, kEc7UkAnnex, gProject.Pile.PileType);
     gProject.Design.DesignCode = kEc7UkAnnex;
-    // A run leaves its valid results shown.
+    // A run leaves its valid results shown; the file holds what it gave.
+    if (c.resultsValid == 1) {
+      ASSERT_TRUE(ComputeRunResults(gProject, gResults).Valid());
+    }
     gResults.Capacity.ResultsValid = c.resultsValid;
     gResults.Capacity.ResultsShown = c.resultsValid;
     WriteProjectFile(stored);

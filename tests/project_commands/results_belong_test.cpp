@@ -1,15 +1,18 @@
 // Results belong to the input they were computed for: an edit lets them
 // go for good (also from a file saved after it), a unit switch does not.
 // Driven through the running program, its dialogs and real files.
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/windows.h"
-#include "input/input_ids.h"
 #include "loop_fixture.h"
 #include "results/results_ids.h"
 #include "views/views_ids.h"
@@ -53,6 +56,14 @@ class ResultsBelong : public ProgramLoop, public ::testing::WithParamInterface<R
     return on;
   }
   static std::string Strip() { return kit::test::FieldText(kSummaryStripDialog, kSummaryText); }
+  // No result in memory, on a command, in the profile or in the strip.
+  static void ExpectNoResultsAnywhere() {
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+    EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
+    EXPECT_EQ(CommandsEnabled(), 0);
+    EXPECT_FALSE(ProfileShowsResults());
+    EXPECT_EQ(Strip().find("Pile top settlement"), std::string::npos) << Strip();
+  }
   // Whether the profile view carries the results' curves and legends.
   static bool ProfileShowsResults() {
     kit::KitSelectWindow(kProfileView);
@@ -110,11 +121,7 @@ TEST_P(ResultsBelong, AnEditThenSaveLeavesNoResultInTheReopenedFile) {
 
   Reopened(path);
   ASSERT_EQ(gProject.Loads.AxialLoad, 3000.0);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
-  EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
-  EXPECT_EQ(CommandsEnabled(), 0);
-  EXPECT_FALSE(ProfileShowsResults());
-  EXPECT_EQ(Strip().find("Pile top settlement"), std::string::npos) << Strip();
+  ExpectNoResultsAnywhere();
   const std::string shown = LoadSettlementShown();
   EXPECT_EQ(shown.find("Settlement (mm) ="), std::string::npos) << shown;
   EXPECT_EQ(shown.find("2500"), std::string::npos) << shown;
@@ -272,6 +279,60 @@ TEST_P(ResultsBelong, ARunAndItsReopenedFileOfferTheSameResultCommands) {
     for (int command : kResultCommands) reopened.push_back(kit::test::MenuState(command, 1));
     EXPECT_EQ(reopened, afterRun);
   }
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_P(ResultsBelong, AFileKeepsItsRunsResultsByteForByteAndLosesThemWhenItsInputChanged) {
+  // Wrong: the new project's file, run at 25 m and given a maximum pile
+  // length of 24 m by another program, opened with its results, and the
+  // strip stated "Rd,g = 6588.3 kN for the maximum pile length of 24.0 m"
+  // where a run gives 6119.7 kN.
+  StartWithNewProject();
+  Run();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::string path = InputFileName;
+  const std::string ran = FileBytes(path);
+
+  // The file the run wrote opens with its results and is saved unchanged.
+  Reopened(path);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_TRUE(ProfileShowsResults());
+  EXPECT_NE(Strip().find("Rd,g"), std::string::npos) << Strip();
+  Menu(cmd::Save);
+  EXPECT_TRUE(FileBytes(path) == ran) << "open then save changed the file";
+
+  // The maximum pile length follows the modulus and the second moment of
+  // the circular section's one dimension.
+  constexpr std::size_t kMaxLengthAt = 843 + 8 + 16;
+  double length = 0.0;
+  std::memcpy(&length, ran.data() + kMaxLengthAt, sizeof length);
+  ASSERT_EQ(length, 25.0);
+  std::string changed = ran;
+  const double shorter = 24.0;
+  std::memcpy(changed.data() + kMaxLengthAt, &shorter, sizeof shorter);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+
+  const std::size_t messages = kit::test::MessageBoxes().size();
+  // Open asks whether to save the project shown over the changed file: No.
+  if (GetParam() == Reopen::ByOpen) kit::test::AnswerMessageBoxes({2});
+  Reopened(path);
+  ASSERT_EQ(gProject.Options.PL, 24.0);
+  ExpectNoResultsAnywhere();
+  EXPECT_EQ(Strip().find("Rd,g"), std::string::npos) << Strip();
+  EXPECT_EQ(Strip().find("6588.3"), std::string::npos) << Strip();
+  const auto& shown = kit::test::MessageBoxes();
+  ASSERT_GT(shown.size(), messages);
+  EXPECT_NE(shown.back().text.find("not those a run of this input gives"), std::string::npos)
+      << shown.back().text;
+
+  // A run of the input shows what it gives.
+  Run();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_NE(Strip().find("of 24.0"), std::string::npos) << Strip();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ResultsBelong, ::testing::Values(Reopen::ByOpen, Reopen::ByRestart),

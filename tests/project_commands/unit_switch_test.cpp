@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/core/stored_results_check.h"
 #include "app/command_table.h"
 #include "fixture.h"
 #include "input/core/soil_layer_editing.h"
@@ -140,7 +141,7 @@ TEST_F(UnitSwitch, SaveAfterTheSwitchStoresTheConvertedOptions) {
   gProject.Options.PL = 0;
   gProject.Options.PileModulus = 0;
   int status = 0;
-  ReadProjectFile(InputFileName, status);
+  ReadProjectFile(InputFileName, status, StoredResultsMismatch);
   ASSERT_GT(status, 0);
   EXPECT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
   EXPECT_LE(Rel(gProject.Options.PL, 82.02099737532808), 1e-9);
@@ -237,7 +238,7 @@ TEST_F(UnitSwitch, AnEditBetweenConvertsThatFieldAloneAndTheSaveWritesTheRestAsI
   gProject.Soil.LayerThk[1] = 1.0;
   gProject.Loads.AxialLoad = 1.0;
   int status = 0;
-  ReadProjectFile(InputFileName, status);
+  ReadProjectFile(InputFileName, status, StoredResultsMismatch);
   ASSERT_GT(status, 0);
   expected->Pile.PileLC = expected->Options.PL;  // the reader's plot length
   EXPECT_EQ(FirstDifference(InputImage(gProject), InputImage(*expected)), "");

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/core/stored_results_check.h"
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "input/input_ids.h"
@@ -50,7 +51,7 @@ class LinksAndPipes : public ProgramTest {
   static void ExpectProjectFileHolds(const std::string& path, const std::string& title) {
     const ProjectDataSet kept = gProject;
     int status = 0;
-    ReadProjectFile(path, status);
+    ReadProjectFile(path, status, StoredResultsMismatch);
     EXPECT_GT(status, 0) << path;
     EXPECT_EQ(gProject.Info.ProjectTitle.str(), title) << path;
     gProject = kept;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/core/stored_results_check.h"
 #include "base/view_state.h"
 #include "kit/binary_file.h"
 #include "kit/format.h"
@@ -59,7 +60,7 @@ TEST_F(ProjectFileOnDisk, NewProjectIs1746BytesAndRewritesIdentically) {
   const std::string first = FileText(path);
   EXPECT_EQ(first.size(), 1746u);
   int status = 0;
-  ReadProjectFile(path, status);
+  ReadProjectFile(path, status, StoredResultsMismatch);
   EXPECT_GT(status, 0);
   ASSERT_TRUE(WriteProjectFile(Path("again.WQN")));
   EXPECT_EQ(FileText(Path("again.WQN")), first);
@@ -90,7 +91,9 @@ TEST_F(ProjectFileOnDisk, EveryVersionOpensAsTheProjectItDescribes) {
 
     gProject.Options.MinPileLength = 4.0;  // not in the file: must stay
     int status = 0;
-    ReadProjectFile(path, status);
+    // The layout alone: whether such results belong to their input is
+    // judged by a run, which these made-up values would not pass.
+    ReadProjectFile(path, status, [](const ProjectDataSet&, ResultDataSet&) { return ""; });
     ASSERT_GT(status, 0) << c.version;
     const bool v23 = std::string(c.version) == "Morvane 2.3";
     EXPECT_EQ(gProject.Info.ProjectTitle.str(), c.version);
@@ -140,7 +143,7 @@ TEST_F(ProjectFileOnDisk, RefusedFilesAreToldAndChangeNothing) {
     kit::test::AnswerMessageBoxes({0});
     const std::size_t before = kit::test::MessageBoxes().size();
     int status = 5;
-    ReadProjectFile(c.path, status);
+    ReadProjectFile(c.path, status, StoredResultsMismatch);
     EXPECT_EQ(status, c.status) << c.path;
     ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1) << c.path;
     EXPECT_NE(LastMessage()->text.find(c.says), std::string::npos) << LastMessage()->text;
@@ -162,7 +165,7 @@ TEST_F(ProjectFileOnDisk, CutResultsAreDroppedWithANoteAndTheInputKept) {
   const std::string file = layout::Build("Morvane 2.3", f.project, 9, *f.results);
   Spit(Path("cut.WQN"), file.substr(0, file.size() - 100));
   int status = 0;
-  ReadProjectFile(Path("cut.WQN"), status);
+  ReadProjectFile(Path("cut.WQN"), status, StoredResultsMismatch);
   EXPECT_GT(status, 0);
   EXPECT_EQ(gProject.Info.JobNumber.str(), "J-17");
   EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
@@ -267,7 +270,7 @@ TEST_P(EchoNotWritten, SaveKeepsTheProjectAndSaysWhichEchoWasNot) {
 
   // The project file holds the project and opens.
   int status = 0;
-  ReadProjectFile(project, status);
+  ReadProjectFile(project, status, StoredResultsMismatch);
   EXPECT_GT(status, 0);
   EXPECT_EQ(gProject.Info.ProjectTitle.str(), "Changed after the last save");
   ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
@@ -341,7 +344,7 @@ TEST_F(ProjectFileOnDisk, ASaveKilledAtAnyStepLeavesAProjectFileThatOpens) {
     if (WEXITSTATUS(waited) != 9) break;  // the save got through
     int status = 0;
     const ProjectDataSet kept = gProject;
-    ReadProjectFile(path, status);
+    ReadProjectFile(path, status, StoredResultsMismatch);
     EXPECT_GT(status, 0);
     EXPECT_TRUE(gProject.Info.ProjectTitle.str() == "Before" ||
                 gProject.Info.ProjectTitle.str() == "After");
@@ -365,7 +368,7 @@ TEST_F(ProjectFileOnDisk, AFileThatFailsWhileReadIsToldByName) {
   kit::test::AnswerMessageBoxes({0});
   const std::size_t before = kit::test::MessageBoxes().size();
   int status = 5;
-  ReadProjectFile("/proc/self/mem", status);
+  ReadProjectFile("/proc/self/mem", status, StoredResultsMismatch);
   EXPECT_EQ(status, -1);
   ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
   EXPECT_NE(LastMessage()->text.find("/proc/self/mem"), std::string::npos) << LastMessage()->text;

@@ -292,50 +292,6 @@ TEST(ProjectFileReader, ShortResultsBlockKeepsInputAndDropsResults) {
   }
 }
 
-TEST(ProjectFileReader, ResultsBesideFactorsTheCodeCannotUseAreDropped) {
-  // A design value divided by a factor of 1e-309 is not a number, and one
-  // divided by 0.01 (which earlier versions took) lies far above the
-  // ultimate; no run leaves results beside such a factor, so the input is
-  // kept and the results go. Where the code multiplies, zero is a usable
-  // factor.
-  const struct {
-    const char* what;
-    int code;
-    int slot;  // 0: the model factor
-    double factor;
-    bool dropped;
-  } cases[] = {
-      {"working load, factor near zero", kWorkingLoad, 2, 1.2e-309, true},
-      {"working load, factor zero", kWorkingLoad, 4, 0.0, true},
-      {"other annexes, model factor near zero", kEc7Others, 0, 4e-320, true},
-      {"other annexes, factor 0.01", kEc7Others, 1, 0.01, true},
-      {"other annexes, smallest usable factor", kEc7Others, 1, 1.0, false},
-      {"AASHTO multiplies, factor zero", kAashto, 3, 0.0, false},
-      {"AASHTO multiplies, factor above 1", kAashto, 1, 1.2, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    layout::Fixture f;
-    f.project.Options.NumIncrements = 20;
-    f.project.Design.DesignCode = c.code;
-    f.project.Design.ResistanceFactor.fill(c.code == kAashto ? 0.5 : 1.5);
-    f.project.Design.ModelFactor = 1.4;
-    if (c.slot == 0) {
-      f.project.Design.ModelFactor = c.factor;
-    } else {
-      f.project.Design.ResistanceFactor[c.slot] = c.factor;
-    }
-    layout::FillResults(*f.results, 20, 50);
-    const std::string file = SerializeProjectFile(f.project, 9, *f.results);
-    Read r(file);
-    ASSERT_TRUE(r.outcome.accepted) << r.outcome.problem;
-    EXPECT_EQ(r.outcome.resultsDropped, c.dropped);
-    EXPECT_EQ(r.results->Capacity.ResultsValid, c.dropped ? 0 : 1);
-    EXPECT_EQ(r.outcome.problem.empty(), !c.dropped);
-    EXPECT_EQ(r.project.Design.DesignCode, c.code);
-  }
-}
-
 TEST(ProjectFileWriter, CountsBeyondTheArraysNeverReachThem) {
   // Memory holding a count past its array must not make the writer read
   // beyond it; what it writes must read back.

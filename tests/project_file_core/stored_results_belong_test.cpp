@@ -1,37 +1,55 @@
-// Stored results open only beside the input they were computed for: a file
-// changed after its run (by another program, or by hand) opens with its
-// input and without results that are another input's.
+// Stored results open only where they are what a run of the file's input
+// gives: opening computes the input as Run Analysis does and keeps the
+// results that agree, byte for byte; a file changed after its run (by
+// another program, or by hand), or one whose input the analysis refuses,
+// opens with its input and without results, and the note says why.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "analysis/core/stored_results_check.h"
+#include "project/core/analysis_models.h"
+#include "project/core/new_layer.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_units.h"
 #include "project/core/units.h"
 #include "project_file_core/core_run.h"
-#include "project_file_core/layout_builder.h"
 
 namespace {
 
-constexpr std::size_t kNumIncrementsAt = 651;
-
+// A file read as the program opens it: the reader, then the judgement of
+// its stored results against a run of its input.
 struct Opened {
   std::unique_ptr<ProjectDataSet> project = std::make_unique<ProjectDataSet>();
   std::unique_ptr<ResultDataSet> results = std::make_unique<ResultDataSet>();
+  int plot = 0;
   ProjectFileReadOutcome outcome;
-  explicit Opened(const std::string& bytes) {
-    int plot = 0;
+  std::string mismatch;
+  explicit Opened(const std::string& bytes, double leftOver = 0.0) {
+    // What the project shown before leaves in memory.
+    FillEverything(*results, leftOver);
     outcome = ParseProjectFile(bytes, *project, plot, *results);
+    if (outcome.accepted && results->Capacity.ResultsValid == 1)
+      mismatch = StoredResultsMismatch(*project, *results);
+  }
+  bool Kept() const { return outcome.accepted && mismatch.empty(); }
+  static void FillEverything(ResultDataSet& r, double x) {
+    r.Capacity.UnitShaftResult.fill(x);
+    r.Settlement.LoadDistribution.fill(x);
+    r.Settlement.TZDisplacement.fill(x);
+    r.Settlement.TZResistance.fill(x);
   }
 };
 
-std::unique_ptr<ProjectDataSet> NewProject(int increments) {
+std::unique_ptr<ProjectDataSet> NewProject(int increments = 24, int elements = 30) {
   auto p = std::make_unique<ProjectDataSet>();
   ApplyNewProjectDefaults(*p, "05/03/2021");
   p->Options.NumIncrements = increments;
-  p->Options.PileLNE = increments;
+  p->Options.PileLNE = elements;
   return p;
 }
 
@@ -40,181 +58,397 @@ void English(ProjectDataSet& p) {
   p.Options.UnitSystem = kUnitsEnglish;
 }
 
-TEST(StoredResultsBelong, ResultsOfTheFilesOwnInputOpenWithIt) {
-  // Wrong: a check too narrow for the analysis's own results would leave
-  // out what a run of this very input saved, losing the user's results at
-  // every opening.
-  struct Case {
-    const char* what;
-    void (*shape)(ProjectDataSet&);
-  } const cases[] = {
-      {"new project", [](ProjectDataSet&) {}},
-      {"a small load", [](ProjectDataSet& p) { p.Loads.AxialLoad = 40.0; }},
-      {"a middling load", [](ProjectDataSet& p) { p.Loads.AxialLoad = 900.0; }},
-      {"a large load", [](ProjectDataSet& p) { p.Loads.AxialLoad = 4200.0; }},
-      {"no load", [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; }},
-      {"downdrag",
-       [](ProjectDataSet& p) {
-         p.Soil.NSFFlag[1] = 1;
-         p.Soil.DowndragForce[1] = 350.0;
-       }},
-      {"Fleming",
-       [](ProjectDataSet& p) {
-         p.Options.SettlementMethod = kFlemingMethod;
-         p.Loads.AxialLoad = 1700.0;
-       }},
-      {"Fleming in uplift",
-       [](ProjectDataSet& p) {
-         p.Options.SettlementMethod = kFlemingMethod;
-         p.Loads.LoadingType = kUplift;
-         p.Loads.AxialLoad = 600.0;
-       }},
-      {"uplift the weight carries",
-       [](ProjectDataSet& p) {
-         p.Options.SettlementMethod = kFlemingMethod;
-         p.Loads.LoadingType = kUplift;
-         p.Loads.AxialLoad = 1.0;
-       }},
-      {"load transfer in uplift",
-       [](ProjectDataSet& p) {
-         p.Loads.LoadingType = kUplift;
-         p.Loads.AxialLoad = 300.0;
-       }},
-      {"a shorter settlement pile",
-       [](ProjectDataSet& p) {
-         p.Pile.SettlementPileLength = 17.3;
-         p.Options.PileLNE = 35;
-       }},
-      {"English", [](ProjectDataSet& p) { English(p); }},
-      {"English, Fleming, downdrag",
-       [](ProjectDataSet& p) {
-         p.Options.SettlementMethod = kFlemingMethod;
-         p.Soil.NSFFlag[2] = 1;
-         p.Soil.DowndragForce[2] = 120.0;
-         p.Pile.SettlementPileLength = 21.0;
-         English(p);
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto p = NewProject(24);
-    c.shape(*p);
-    const auto results = core_run::Run(*p);
-    ASSERT_EQ(results->Capacity.ResultsValid, 1);
-    const Opened o(SerializeProjectFile(*p, 3, *results));
-    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
-    EXPECT_FALSE(o.outcome.resultsDropped) << o.outcome.problem;
-    EXPECT_EQ(o.results->Capacity.ResultsValid, 1);
-    EXPECT_EQ(o.results->Capacity.ResultsShown, 1);
+// The new project's ground made one 40 m layer of `model`, for the pile
+// type the model belongs to, with the defaults its boxes stand for.
+std::unique_ptr<ProjectDataSet> OneMethod(const AnalysisModel& m) {
+  auto p = NewProject();
+  const ProjectDataSet fresh = *p;
+  SoilLayerTable& s = p->Soil;
+  p->Pile.PileType = m.installation == kDrivenPile ? kDrivenPile : kBoredPile;
+  s.LayerNo = 1;
+  s.LayerThk[1] = 40.0;
+  s.LayerType[1] = m.material;
+  s.AnalysisModel[1] = m.code;
+  const bool spt = m.units == ModelUnits::Spt;
+  s.StrengthInput[1] = spt ? kSptN : kDirectStrength;
+  // A strength of the layer's kind: the new project's sand and rock, a
+  // firm clay, a dense blow count.
+  double f = 80.0;
+  if (m.material == kCohesionlessSoil) f = fresh.Soil.LayerParams(2, 1);
+  if (m.material == kRock) f = fresh.Soil.LayerParams(2, 2);
+  s.LayerParams(2, 1) = spt ? 30.0 : f;
+  SetLayerDefaults(s, 1, kUnitsSI);
+  return p;
+}
 
-    // Through a unit switch, as a user saves them after one.
-    auto switched = std::make_unique<ProjectDataSet>(*p);
-    auto switchedResults = std::make_unique<ResultDataSet>(*results);
-    if (p->Options.UnitSystem == kUnitsSI) {
-      English(*switched);
-      ConvertStoredResultsToEnglish(*switchedResults);
-    } else {
-      ConvertInputToSI(*switched);
-      switched->Options.UnitSystem = kUnitsSI;
-      ConvertStoredResultsToSI(*switchedResults);
-    }
-    const Opened s(SerializeProjectFile(*switched, 3, *switchedResults));
-    EXPECT_FALSE(s.outcome.resultsDropped) << "after a unit switch: " << s.outcome.problem;
+// A head load the pile carries in either direction: a tenth of its shaft
+// resistance at the settlement length.
+void ShareOfShaftResistance(ProjectDataSet& p) {
+  p.Loads.AxialLoad = 0.0;
+  p.Loads.AxialLoad = core_run::Run(p)->Settlement.ShaftUltimate / 10.0;
+}
+
+// The switch of a project and its results into the other unit system, as
+// the user saves them after Define > Unit.
+void SwitchUnits(ProjectDataSet& p, ResultDataSet& r) {
+  if (p.Options.UnitSystem == kUnitsSI) {
+    English(p);
+    ConvertStoredResultsToEnglish(r);
+  } else {
+    ConvertInputToSI(p);
+    p.Options.UnitSystem = kUnitsSI;
+    ConvertStoredResultsToSI(r);
   }
 }
 
-TEST(StoredResultsBelong, ResultsOfAnotherInputAreLeftOutAndTheNoteSaysWhich) {
-  // Wrong: a file saved after a run at 2500 kN and then given an axial load
-  // of 1000 kN opened with its results and told the settlement at 2500 kN
-  // as the one under 1000 kN; the same for a downdrag, the settlement
-  // method or the pile lengths changed after the run.
+// A run's results written and opened again: kept, and written again to the
+// same bytes; also through a unit switch.
+void ExpectKeptByteForByte(const ProjectDataSet& p) {
+  const auto results = core_run::Run(p);
+  ASSERT_EQ(results->Capacity.ResultsValid, 1) << StoredResultsMismatch(p, *results);
+  const std::string bytes = SerializeProjectFile(p, 3, *results);
+  const Opened o(bytes);
+  ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+  EXPECT_TRUE(o.Kept()) << o.mismatch;
+  EXPECT_EQ(o.results->Capacity.ResultsValid, 1);
+  EXPECT_EQ(o.results->Capacity.ResultsShown, 1);
+  EXPECT_TRUE(SerializeProjectFile(*o.project, o.plot, *o.results) == bytes)
+      << "the reopened file is written with other bytes";
+
+  auto switched = std::make_unique<ProjectDataSet>(p);
+  auto switchedResults = std::make_unique<ResultDataSet>(*results);
+  SwitchUnits(*switched, *switchedResults);
+  const std::string switchedBytes = SerializeProjectFile(*switched, 3, *switchedResults);
+  const Opened s(switchedBytes);
+  EXPECT_TRUE(s.Kept()) << "after a unit switch: " << s.mismatch;
+  // Kept as the file holds them, not as the run at opening gave them.
+  EXPECT_TRUE(SerializeProjectFile(*s.project, s.plot, *s.results) == switchedBytes)
+      << "the reopened file is written with other bytes after a unit switch";
+}
+
+TEST(StoredResultsBelong, EveryMethodsResultsOpenWithItByteForByte) {
+  // Wrong: a judgement narrower than the analysis's own results would
+  // leave out what a run of this very input saved, losing the user's
+  // results at every opening; one that rebuilt them would change the file.
+  for (const AnalysisModel& m : AnalysisModels()) {
+    if (m.material == kNullMaterial) continue;
+    for (int units : {kUnitsSI, kUnitsEnglish}) {
+      for (int loading : {kCompression, kUplift}) {
+        for (int method : {kLoadTransferMethod, kFlemingMethod}) {
+          SCOPED_TRACE(std::string(m.name) + (units == kUnitsSI ? " SI" : " English") +
+                       (loading == kCompression ? " compression" : " uplift") +
+                       (method == kLoadTransferMethod ? " load transfer" : " Fleming"));
+          auto p = OneMethod(m);
+          p->Loads.LoadingType = loading;
+          p->Options.SettlementMethod = method;
+          ShareOfShaftResistance(*p);
+          if (units == kUnitsEnglish) English(*p);
+          ExpectKeptByteForByte(*p);
+        }
+      }
+    }
+  }
+}
+
+TEST(StoredResultsBelong, ResultsOfTheFilesOwnInputOpenWithIt) {
+  struct Case {
+    const char* what;
+    void (*shape)(ProjectDataSet&);
+  } const cases[] = {{"new project", [](ProjectDataSet&) {}},
+                     {"no load", [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; }},
+                     {"a downdrag without load",
+                      [](ProjectDataSet& p) {
+                        p.Loads.AxialLoad = 0.0;
+                        p.Soil.NSFFlag[1] = 1;
+                        p.Soil.DowndragForce[1] = 350.0;
+                      }},
+                     {"a downdrag, Fleming, uplift",
+                      [](ProjectDataSet& p) {
+                        p.Options.SettlementMethod = kFlemingMethod;
+                        p.Loads.LoadingType = kUplift;
+                        p.Loads.AxialLoad = 600.0;
+                        p.Soil.NSFFlag[2] = 1;
+                        p.Soil.DowndragForce[2] = 120.0;
+                      }},
+                     {"uplift the weight carries",
+                      [](ProjectDataSet& p) {
+                        p.Options.SettlementMethod = kFlemingMethod;
+                        p.Loads.LoadingType = kUplift;
+                        p.Loads.AxialLoad = 1.0;
+                      }},
+                     {"more settlement nodes than capacity nodes",
+                      [](ProjectDataSet& p) {
+                        p.Pile.SettlementPileLength = 17.3;
+                        p.Options.PileLNE = 35;
+                      }},
+                     {"fewer settlement nodes than capacity nodes", [](ProjectDataSet& p) {
+                        p.Options.NumIncrements = 60;
+                        p.Options.PileLNE = 30;
+                      }}};
+  for (const Case& c : cases) {
+    for (int units : {kUnitsSI, kUnitsEnglish}) {
+      SCOPED_TRACE(std::string(c.what) + (units == kUnitsSI ? " SI" : " English"));
+      auto p = NewProject();
+      c.shape(*p);
+      if (units == kUnitsEnglish) English(*p);
+      ExpectKeptByteForByte(*p);
+    }
+  }
+}
+
+TEST(StoredResultsBelong, ResultsOfAnotherInputAreLeftOutWithANote) {
+  // Wrong: each of these opened with the results of the run before the
+  // change: Rd,g = 6588.3 kN stated for a maximum length of 24 m, where a
+  // run gives 6119.7 kN; the uplift file kept the compression run's Qs; the
+  // settlement under 2500 kN was told as the one under 2700 kN.
   struct Case {
     const char* what;
     void (*run)(ProjectDataSet&);     // the input of the run
     void (*change)(ProjectDataSet&);  // what the file holds instead
-    const char* note;
   } const cases[] = {
-      {"axial load 2500 to 1000", [](ProjectDataSet&) {},
-       [](ProjectDataSet& p) { p.Loads.AxialLoad = 1000.0; }, "the file's loads"},
-      {"axial load 2500 to 2700", [](ProjectDataSet&) {},
-       [](ProjectDataSet& p) { p.Loads.AxialLoad = 2700.0; }, "the file's loads"},
-      {"a downdrag ticked", [](ProjectDataSet& p) { p.Soil.DowndragForce[1] = 400.0; },
-       [](ProjectDataSet& p) { p.Soil.NSFFlag[1] = 1; }, "the file's loads"},
-      {"a downdrag force changed",
+      {"maximum pile length 25 to 24 m", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Options.PL = 24.0; }},
+      {"maximum pile length 25 to 24 m, settlement pile 20 m",
+       [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 20.0; },
+       [](ProjectDataSet& p) { p.Options.PL = 24.0; }},
+      {"settlement pile length", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 20.0; }},
+      {"increments 100 to 101, the block written for 101", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Options.NumIncrements = 101; }},
+      {"increments 100 to 90, the block written for 90", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Options.NumIncrements = 90; }},
+      {"driven, load transfer, compression made uplift",
        [](ProjectDataSet& p) {
-         p.Soil.NSFFlag[1] = 1;
-         p.Soil.DowndragForce[1] = 400.0;
+         p.Pile.PileType = kDrivenPile;
+         for (int k = 1; k <= p.Soil.LayerNo; ++k) {
+           p.Soil.LayerType[k] = kCohesiveSoil;
+           p.Soil.AnalysisModel[k] = kApiClay;
+           p.Soil.StrengthInput[k] = kDirectStrength;
+           p.Soil.LayerParams(2, k) = 120.0;
+           SetLayerDefaults(p.Soil, k, kUnitsSI);
+         }
        },
-       [](ProjectDataSet& p) { p.Soil.DowndragForce[1] = 100.0; }, "the file's loads"},
+       [](ProjectDataSet& p) { p.Loads.LoadingType = kUplift; }},
+      {"axial load 2500 to 2700 kN", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Loads.AxialLoad = 2700.0; }},
+      {"axial load 2500 to 1000 kN", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Loads.AxialLoad = 1000.0; }},
+      {"a downdrag ticked", [](ProjectDataSet& p) { p.Soil.DowndragForce[1] = 400.0; },
+       [](ProjectDataSet& p) { p.Soil.NSFFlag[1] = 1; }},
       {"load given to an unloaded run", [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; },
-       [](ProjectDataSet& p) { p.Loads.AxialLoad = 500.0; }, "the file's loads"},
+       [](ProjectDataSet& p) { p.Loads.AxialLoad = 500.0; }},
       {"load taken from a loaded run", [](ProjectDataSet&) {},
-       [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; }, "the file's loads"},
-      {"Fleming's load changed",
-       [](ProjectDataSet& p) { p.Options.SettlementMethod = kFlemingMethod; },
-       [](ProjectDataSet& p) { p.Loads.AxialLoad = 1500.0; }, "the file's loads"},
+       [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; }},
+      {"load transfer made Fleming", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Options.SettlementMethod = kFlemingMethod; }},
       {"Fleming's uplift made compression",
        [](ProjectDataSet& p) {
          p.Options.SettlementMethod = kFlemingMethod;
          p.Loads.LoadingType = kUplift;
          p.Loads.AxialLoad = 600.0;
        },
-       [](ProjectDataSet& p) { p.Loads.LoadingType = kCompression; }, "the file's loads"},
-      {"load transfer made Fleming", [](ProjectDataSet&) {},
-       [](ProjectDataSet& p) { p.Options.SettlementMethod = kFlemingMethod; }, "the file's loads"},
-      {"Fleming made load transfer",
-       [](ProjectDataSet& p) { p.Options.SettlementMethod = kFlemingMethod; },
-       [](ProjectDataSet& p) { p.Options.SettlementMethod = kLoadTransferMethod; },
-       "the file's loads"},
-      {"maximum pile length", [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 20.0; },
-       [](ProjectDataSet& p) { p.Options.PL = 30.0; }, "the file's pile lengths"},
-      {"settlement pile length", [](ProjectDataSet&) {},
-       [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 20.0; }, "the file's pile lengths"},
+       [](ProjectDataSet& p) { p.Loads.LoadingType = kCompression; }},
+      {"a layer's strength", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Soil.LayerParams(2, 1) *= 1.1; }},
+      {"the pile's modulus", [](ProjectDataSet&) {},
+       [](ProjectDataSet& p) { p.Options.PileModulus *= 2.0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto p = NewProject(24);
+    const auto p = NewProject(100, 100);
     c.run(*p);
     const auto results = core_run::Run(*p);
     ASSERT_EQ(results->Capacity.ResultsValid, 1);
-    ASSERT_FALSE(Opened(SerializeProjectFile(*p, 3, *results)).outcome.resultsDropped);
+    ASSERT_TRUE(Opened(SerializeProjectFile(*p, 3, *results)).Kept());
     c.change(*p);
     const Opened o(SerializeProjectFile(*p, 3, *results));
     // The input opens as the file holds it; only the results go.
     ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+    EXPECT_EQ(o.project->Options.PL, p->Options.PL);
     EXPECT_EQ(o.project->Loads.AxialLoad, p->Loads.AxialLoad);
-    EXPECT_TRUE(o.outcome.resultsDropped);
-    EXPECT_EQ(o.results->Capacity.ResultsValid, 0);
-    EXPECT_EQ(o.results->Capacity.ResultsShown, 0);
-    EXPECT_NE(o.outcome.problem.find(c.note), std::string::npos) << o.outcome.problem;
+    EXPECT_NE(o.mismatch.find("not those a run of this input gives"), std::string::npos)
+        << o.mismatch;
   }
 }
 
-TEST(StoredResultsBelong, ResultsOfAnotherNumberOfIncrementsAreLeftOutNotTheFile) {
-  // Wrong: a file whose number of increments was changed after its run
-  // read the block over the wrong nodes (or took a value for the count of
-  // points and refused the whole project), instead of opening the input
-  // without the results.
-  for (int stored : {10, 24, 40}) {
-    SCOPED_TRACE(stored);
-    const auto p = NewProject(24);
+TEST(StoredResultsBelong, TheIssuesMaximumLengthCaseDiffersWhereTheStripLooks) {
+  // The capacities at the maximum pile length, which the strip states:
+  // those of 25 m stored for a file of 24 m.
+  const auto p = NewProject(100, 100);
+  const auto at25 = core_run::Run(*p);
+  p->Options.PL = 24.0;
+  const auto at24 = core_run::Run(*p);
+  const double stored = at25->Capacity.ShaftCapacity[101] + at25->Capacity.BaseCapacity[101];
+  const double run = at24->Capacity.ShaftCapacity[101] + at24->Capacity.BaseCapacity[101];
+  EXPECT_GT(std::fabs(stored - run), 0.05 * run);
+  const Opened o(SerializeProjectFile(*p, 3, *at25));
+  EXPECT_NE(o.mismatch.find("not those a run of this input gives"), std::string::npos)
+      << o.mismatch;
+}
+
+TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItSaysWhy) {
+  // Wrong: a file whose input Run refuses opened with its stored results
+  // shown, results that no run of that input can give.
+  struct Case {
+    const char* what;
+    void (*change)(ProjectDataSet&);
+    const char* said;  // part of the note
+  } const cases[] = {
+      {"a method of the other pile type", [](ProjectDataSet& p) { p.Pile.PileType = kDrivenPile; },
+       "Run Analysis refuses"},
+      {"a value outside its rule", [](ProjectDataSet& p) { p.Options.FlemingKe = -3.0; },
+       "Run Analysis refuses"},
+      {"a design factor outside its rule",
+       [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 7.0; }, "Run Analysis refuses"},
+      {"a pile longer than the layers", [](ProjectDataSet& p) { p.Options.PL = 60.0; },
+       "Pile length is greater than the total thickness of the input soil layers."},
+      {"a pile within null layers",
+       [](ProjectDataSet& p) {
+         p.Soil.LayerType[1] = kNullMaterial;
+         p.Soil.AnalysisModel[1] = kNullAboveWater;
+         p.Soil.LayerThk[1] = 30.0;
+       },
+       "The whole pile length is within null-material layers."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = NewProject();
     const auto results = core_run::Run(*p);
     ASSERT_EQ(results->Capacity.ResultsValid, 1);
-    std::string bytes = SerializeProjectFile(*p, 3, *results);
-    layout::Bytes n;
-    n.I(stored);
-    bytes.replace(kNumIncrementsAt, 4, n.s);
-    const Opened o(bytes);
+    c.change(*p);
+    const Opened o(SerializeProjectFile(*p, 3, *results));
     ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
-    EXPECT_EQ(o.project->Options.NumIncrements, stored);
-    EXPECT_EQ(o.outcome.resultsDropped, stored != 24);
-    EXPECT_EQ(o.results->Capacity.ResultsValid, stored == 24 ? 1 : 0);
-    if (stored != 24) {
-      EXPECT_NE(o.outcome.problem.find("are those of 24 increments, not of the file's " +
-                                       std::to_string(stored)),
-                std::string::npos)
-          << o.outcome.problem;
+    EXPECT_NE(o.mismatch.find("The stored results were left out: Run Analysis refuses this input."),
+              std::string::npos)
+        << o.mismatch;
+    EXPECT_NE(o.mismatch.find(c.said), std::string::npos) << o.mismatch;
+  }
+}
+
+TEST(StoredResultsBelong, ResultsBesideALoadNoRunCompletesAreLeftOut) {
+  // Wrong: a file given a head load beyond what its pile carries kept the
+  // results of the load it was run with, where a run of it completes none.
+  const auto p = NewProject();
+  const auto results = core_run::Run(*p);
+  ASSERT_EQ(results->Capacity.ResultsValid, 1);
+  p->Loads.AxialLoad = 90000.0;
+  ASSERT_EQ(core_run::Run(*p)->Capacity.ResultsValid, 0);
+  const Opened o(SerializeProjectFile(*p, 3, *results));
+  EXPECT_NE(o.mismatch.find("does not complete within the specified tolerance"),
+            std::string::npos)
+      << o.mismatch;
+}
+
+TEST(StoredResultsBelong, ResultsBesideFactorsTheCodeCannotUseAreLeftOut) {
+  // A design value divided by a factor of 1e-309 is not a number, and one
+  // divided by 0.01 (which earlier versions took) lies far above the
+  // ultimate; the analysis refuses such a factor, so no run of the input
+  // gives the stored results: the input is kept and the results go. Where
+  // the code multiplies, zero is a usable factor.
+  const struct {
+    const char* what;
+    int code;
+    int slot;  // 0: the model factor
+    double factor;
+    bool dropped;
+  } cases[] = {
+      {"working load, factor near zero", kWorkingLoad, 2, 1.2e-309, true},
+      {"working load, factor zero", kWorkingLoad, 4, 0.0, true},
+      {"other annexes, model factor near zero", kEc7Others, 0, 4e-320, true},
+      {"other annexes, factor 0.01", kEc7Others, 1, 0.01, true},
+      {"other annexes, smallest usable factor", kEc7Others, 1, 1.0, false},
+      {"AASHTO multiplies, factor zero", kAashto, 3, 0.0, false},
+      {"AASHTO multiplies, factor above 1", kAashto, 1, 1.2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto p = NewProject();
+    p->Design.DesignCode = c.code;
+    p->Design.ResistanceFactor.fill(c.code == kAashto ? 0.5 : 1.5);
+    p->Design.ModelFactor = 1.4;
+    // The factors do not enter the run: its results are those of the file.
+    const auto results = core_run::Run(*p);
+    ASSERT_EQ(results->Capacity.ResultsValid, 1);
+    if (c.slot == 0) {
+      p->Design.ModelFactor = c.factor;
+    } else {
+      p->Design.ResistanceFactor[c.slot] = c.factor;
     }
+    const Opened o(SerializeProjectFile(*p, 9, *results));
+    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+    EXPECT_EQ(o.Kept(), !c.dropped) << o.mismatch;
+    EXPECT_EQ(o.project->Design.DesignCode, c.code);
+    if (c.dropped) {
+      EXPECT_NE(o.mismatch.find("Run Analysis refuses this input. "), std::string::npos)
+          << o.mismatch;
+    }
+  }
+}
+
+TEST(StoredResultsBelong, ValuesWithinTheStoredRoundingStayAndOthersGo) {
+  // Wrong: a tolerance as wide as a shown digit would keep results a
+  // little off the run's; none at all would lose those of a unit switch.
+  const auto p = NewProject();
+  const auto results = core_run::Run(*p);
+  struct Case {
+    const char* what;
+    double* (*at)(ResultDataSet&);
+    const char* name;
+  } const cases[] = {
+      {"capacity", [](ResultDataSet& r) { return &r.Capacity.ShaftCapacity[13]; },
+       "shaft capacity"},
+      {"settlement", [](ResultDataSet& r) { return &r.Settlement.TopSettlement; },
+       "pile top settlement"},
+      {"head load", [](ResultDataSet& r) { return &r.Settlement.HeadLoad[50]; }, "pile head load"},
+      {"load distribution", [](ResultDataSet& r) { return &r.Settlement.LoadDistribution(3, 7); },
+       "axial load distribution"},
+      {"t-z curve", [](ResultDataSet& r) { return &r.Settlement.TZResistance(40, 25); },
+       "t-z resistance"},
+      {"q-w curve", [](ResultDataSet& r) { return &r.Settlement.QWResistance[51]; },
+       "q-w resistance"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(*c.at(*results), 0.0);
+    // The last digits a unit switch leaves; a change of a millionth, below
+    // any digit the program shows.
+    for (double share : {1e-13, -1e-12, 1e-6, -2e-5}) {
+      SCOPED_TRACE(share);
+      auto changed = std::make_unique<ResultDataSet>(*results);
+      *c.at(*changed) *= 1.0 + share;
+      const Opened o(SerializeProjectFile(*p, 3, *changed));
+      const bool kept = std::fabs(share) < 1e-11;
+      EXPECT_EQ(o.Kept(), kept) << o.mismatch;
+      if (!kept) {
+        EXPECT_NE(o.mismatch.find(std::string("(the ") + c.name + " differs)"), std::string::npos)
+            << o.mismatch;
+      }
+    }
+    auto notANumber = std::make_unique<ResultDataSet>(*results);
+    *c.at(*notANumber) = std::nan("");
+    EXPECT_FALSE(Opened(SerializeProjectFile(*p, 3, *notANumber)).Kept());
+  }
+}
+
+TEST(StoredResultsBelong, SettlementNodesTheFileHasNoRoomForComeFromTheRun) {
+  // Wrong: with more pile elements than increments the file stores the
+  // settlement nodes only to NumIncrements + 1; the rest of the load
+  // distribution, unit shaft resistance and t-z curves were those of the
+  // project shown before.
+  const auto p = NewProject(24, 40);
+  const auto results = core_run::Run(*p);
+  ASSERT_EQ(results->Capacity.ResultsValid, 1);
+  const Opened o(SerializeProjectFile(*p, 3, *results), 777.0);
+  ASSERT_TRUE(o.Kept()) << o.mismatch;
+  for (int j : {25, 26, 33, 41}) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(o.results->Capacity.UnitShaftResult[j], results->Capacity.UnitShaftResult[j]);
+    for (int level = 1; level <= kLoadLevelsOfRun; ++level)
+      EXPECT_EQ(o.results->Settlement.LoadDistribution(level, j),
+                results->Settlement.LoadDistribution(level, j));
+    EXPECT_EQ(o.results->Settlement.TZResistance(51, j), results->Settlement.TZResistance(51, j));
+    EXPECT_EQ(o.results->Settlement.TZDisplacement(20, j),
+              results->Settlement.TZDisplacement(20, j));
   }
 }
 

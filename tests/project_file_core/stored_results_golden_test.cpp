@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "analysis/core/stored_results_check.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/units.h"
@@ -94,6 +95,8 @@ TEST(StoredResultsGolden, RunsAreWrittenAndReadBackByteForByte) {
     ASSERT_TRUE(outcome.accepted) << outcome.problem;
     EXPECT_FALSE(outcome.resultsDropped) << outcome.problem;
     EXPECT_EQ(readResults->Capacity.ResultsValid, 1);
+    // They are what a run of the file's input gives, as opening checks.
+    EXPECT_EQ(StoredResultsMismatch(*read, *readResults), "");
     EXPECT_TRUE(SerializeProjectFile(*read, plot, *readResults) == golden)
         << "the reopened file differs from " << c.file;
   }

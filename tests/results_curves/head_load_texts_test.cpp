@@ -146,7 +146,7 @@ TEST_F(HeadLoadTexts, StoredResultsOfAnotherLoadOpenWithoutTheirSettlement) {
             std::string::npos);
   const auto& shown = kit::test::MessageBoxes();
   ASSERT_FALSE(shown.empty());
-  EXPECT_NE(shown.back().text.find("do not belong to the file's loads"), std::string::npos)
+  EXPECT_NE(shown.back().text.find("not those a run of this input gives"), std::string::npos)
       << shown.back().text;
 }
 

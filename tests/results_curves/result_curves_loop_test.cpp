@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/core/stored_results_check.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -433,7 +434,7 @@ TEST_F(CurvesTest, TickedNodesArePlottedAndSavedWithTheProject) {
   s.TZNodeCount = 0;
   s.TZNodeList.fill(0);
   int status = 0;
-  ReadProjectFile(Path("NewFile.WQN"), status);
+  ReadProjectFile(Path("NewFile.WQN"), status, StoredResultsMismatch);
   ASSERT_GT(status, 0);
   ASSERT_EQ(s.TZNodeCount, 2);
   EXPECT_EQ(s.TZNodeList[1], 11);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/core/input_check.h"
+#include "analysis/core/stored_results_check.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
@@ -94,7 +95,7 @@ TEST_F(RunAnalysisTest, DefaultProjectSucceedsEnablesItsCommandsAndSavesItsResul
   auto ran = std::make_unique<ResultDataSet>(gResults);
   gResults = BlankResults();
   int status = 0;
-  ReadProjectFile(path_, status);
+  ReadProjectFile(path_, status, StoredResultsMismatch);
   ASSERT_GT(status, 0) << (kit::test::MessageBoxes().empty()
                                ? ""
                                : kit::test::MessageBoxes().back().text);
@@ -265,7 +266,7 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
                             c.code != kLayerCountOutOfRange;
       gResults = BlankResults();
       int status = 0;
-      ReadProjectFile(path_, status);
+      ReadProjectFile(path_, status, StoredResultsMismatch);
       EXPECT_EQ(status > 0, readable);
       EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
       EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
@@ -410,7 +411,7 @@ TEST_F(RunAnalysisTest, AnUntickedDowndragForceActsOnNothingAndStaysInTheFile) {
   EXPECT_EQ(gProject.Soil.DowndragForce[1], 500.0);
   gProject = ProjectDataSet{};
   int status = 0;
-  ReadProjectFile(path_, status);
+  ReadProjectFile(path_, status, StoredResultsMismatch);
   ASSERT_GT(status, 0);
   EXPECT_EQ(gProject.Soil.NSFFlag[1], 0);
   EXPECT_EQ(gProject.Soil.DowndragForce[1], 500.0);

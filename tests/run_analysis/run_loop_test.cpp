@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../app/app_fixture.h"
+#include "analysis/core/stored_results_check.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
@@ -52,7 +53,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   ASSERT_TRUE(std::filesystem::exists(file));
   auto ran = std::make_unique<ResultDataSet>(gResults);
   int status = 0;
-  ReadProjectFile(file, status);
+  ReadProjectFile(file, status, StoredResultsMismatch);
   ASSERT_GT(status, 0);
   EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
   EXPECT_TRUE(gResults.Capacity.ShaftCapacity == ran->Capacity.ShaftCapacity);

@@ -8,10 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "project/core/design_factor_rules.h"
 #include "project/core/project_values_check.h"
 #include "project/core/result_record.h"
-#include "project/core/stored_results_fit.h"
 #include "project/core/value_rules.h"
 
 namespace {
@@ -467,20 +465,6 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   if (breaches.count > 0) {
     outcome.valuesOutsideRange = true;
     outcome.problem = JoinedNote(outcome.problem, OutsideRangeNote(breaches));
-  }
-  // No run leaves results beside factors the code cannot compute with, and
-  // design values divided by such a factor would not be numbers: the input
-  // stays, the results go until the analysis is run again.
-  if (c.ResultsValid == 1 && !DesignFactorsUsable(p))
-    dropResults(
-        "The stored results do not belong to the file's design factors and were left out; "
-        "review the design factors and run the analysis again.");
-  // Nor beside any other input than the one they were computed for: the
-  // loads, the settlement method and the pile lengths are told from the
-  // results themselves.
-  if (c.ResultsValid == 1) {
-    const std::string misfit = StoredResultsMisfit(p, r);
-    if (!misfit.empty()) dropResults(misfit);
   }
   outcome.accepted = true;
   return outcome;
