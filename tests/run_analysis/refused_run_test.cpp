@@ -31,6 +31,7 @@
 #include "project/core/units.h"
 #include "project/project_ids.h"
 #include "support/program_fixture.h"
+#include "views/core/design_resistances.h"
 #include "views/main_view.h"
 #include "views/views_ids.h"
 
@@ -65,10 +66,15 @@ std::string Strip() { return kit::test::FieldText(kSummaryStripDialog, kStripTex
 
 // The results view's titles of the result quantities (set by every drawing
 // of it), each as it begins a text under the value axis.
+// Every quantity title of the project's design code, from both title
+// tables: a project opened without results has drawn none of them.
 std::vector<std::string> ResultTitles() {
   std::vector<std::string> titles;
-  for (int k = 1; k <= kResultPlotCount; ++k)
-    if (const std::string t = Trim(gView.PlotTitle[k].str()); !t.empty()) titles.push_back(t);
+  for (const TitleTable table : {TitleTable::DisplayOptions, TitleTable::ResultsView})
+    for (int k = 1; k <= kResultPlotCount; ++k)
+      if (const std::string t = DesignQuantityTitle(gProject.Design.DesignCode, k, table);
+          !t.empty())
+        titles.push_back(t);
   return titles;
 }
 
