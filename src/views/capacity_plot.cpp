@@ -211,9 +211,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   double L = p.Pile.PileLC;
   // A pile of no length has no plot; a unit length keeps the scales finite.
   if (!(L > 0) || !std::isfinite(L)) L = 1.0;
-  // The unit shaft resistance at the settlement nodes within the plotted
-  // length, every other quantity at the capacity nodes.
-  const int nodes = ResultCurveNodeCount(p, q, L);
+  const int nodes = ResultCurveNodeCount(p, q);
   for (int i = 0; i < nodes; ++i) x[i] = 0.0f, y[i] = 0.0f;
 
   // Curves: x the quantity, c1 and c2 the parts of a combined quantity.

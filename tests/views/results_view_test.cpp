@@ -61,8 +61,9 @@ TEST_F(ResultsViewTest, LegendsStayInsideANarrowPicture) {
   const auto pic = Profile();
   const ProfileFrame f = ComputeProfileFrame(gProject);
   const int black = Rgb(0, 0, 0);
-  // The legend rows, 3 % to 7 % of the frame above the ground surface.
-  const double low = f.T + 0.02 * f.H, high = f.T + 0.08 * f.H;
+  // The legend rows, above the ground surface: beside the arrow from 3 %
+  // of the frame up, or in a band of their own at the picture's top.
+  const double low = f.T + 0.02 * f.H, high = f.Ymax + 0.5 * f.H;
   EXPECT_GT(Count(pic, 0, low, 49, high, black), 100);
   EXPECT_EQ(Count(pic, 49.6, low, 50, high, black), 0);
 }

@@ -1,0 +1,230 @@
+// The result plots of the main window and of the Analysis Results dialog,
+// read back from what the toolkit drew and from where a print sets the same
+// texts, over the sizes a window takes: every curve stays within its axes,
+// the legend has room of its own, and no line or box is drawn over a text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "input/core/design_factors.h"
+#include "input/input_ids.h"
+#include "kit/dialogs.h"
+#include "kit/graphics.h"
+#include "kit/test_seam.h"
+#include "kit/windows.h"
+#include "project/core/edit_places.h"
+#include "project/core/project_data.h"
+#include "project/core/result_data.h"
+#include "support/drawn_texts.h"
+#include "support/program_fixture.h"
+#include "views/core/design_resistances.h"
+#include "views/core/profile_geometry.h"
+#include "views/main_view.h"
+#include "views/print_copy.h"
+#include "views/profile_texts.h"
+#include "views/views_ids.h"
+
+namespace {
+
+using kit::test::DrawnLine;
+using kit::test::DrawnText;
+
+constexpr int kProfilePane = 3;
+constexpr int kOptionOk = 1248;
+constexpr int kQuantityCombo = 1170;
+// About the scale a print to an A4 page at the printer's resolution gives
+// the pictures of these windows.
+constexpr double kPrintScale = 12;
+constexpr int kRed = 255, kBlue = 255 * 65536, kGreen = 191 * 256;
+
+struct Window {
+  const char* name;
+  int screenWidth, screenHeight;
+  int width = 0, height = 0;  // the window resized to; 0: as it opens
+};
+const Window kWindows[] = {
+    {"1280x720", 1280, 720},
+    {"1024x768", 1024, 768},
+    {"720x540", 1024, 768, 720, 540},
+    {"1280x720_maximised", 1280, 720, 1280, 720},
+};
+
+bool IsCurveColour(int rgb) { return rgb == kRed || rgb == kBlue || rgb == kGreen; }
+
+// The texts a picture drew whose text holds `part`.
+bool Drawn(const std::vector<DrawnText>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const DrawnText& t) { return t.text.find(part) != std::string::npos; });
+}
+
+// Every point of every line in a curve's colour lies within the box (pixels,
+// a pixel's rounding aside).
+void ExpectCurvesWithin(const std::vector<DrawnLine>& lines, double left, double top, double right,
+                        double bottom) {
+  for (const DrawnLine& l : lines) {
+    if (!IsCurveColour(l.rgb) || l.points.size() < 3) continue;
+    for (const auto& q : l.points) {
+      if (q.first >= left - 1 && q.first <= right + 1 && q.second >= top - 1 &&
+          q.second <= bottom + 1)
+        continue;
+      ADD_FAILURE() << "a curve of colour " << l.rgb << " passes (" << q.first << ", " << q.second
+                    << "), outside its axes " << left << ".." << right << " x " << top << ".."
+                    << bottom;
+      break;
+    }
+  }
+}
+
+class PlotsKeepClear : public ProgramTest {
+ protected:
+  void StartIn(const Window& w) {
+    FreshProgram();
+    kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
+    StartWithNewProject();
+    if (w.width > 0) {
+      kit::KitSelectWindow(0);
+      kit::KitPlaceWindow(w.width, w.height, 0, 0);
+      ASSERT_FALSE(Continue().exited);
+    }
+  }
+  // Lmax and the settlement pile's length, typed where a user types them.
+  static void Lengths(const std::string& maximum, const std::string& settlement) {
+    Menu(cmd::AnalysisOption);
+    kit::test::TypeField(kOptionDialog, kMaxPileLengthField, maximum);
+    Press(kOptionDialog, kOptionOk);
+    kit::test::TypeField(kPileInputPage, kSettlementPileLengthField, settlement);
+    ASSERT_FALSE(Continue().exited);
+  }
+  static void Keep(const std::string& name) {
+    if (const char* dir = std::getenv("MORVANE_SHOTS"))
+      kit::test::GrabWindow(0, std::string(dir) + "/" + name + ".png");
+  }
+  static kit::test::Picture SelectProfile() {
+    kit::KitSelectWindow(kProfilePane);
+    kit::IGrSelect(kit::TargetWindow);
+    return kit::test::CurrentPicture();
+  }
+  static double PixelX(double x) {
+    int px = 0, py = 0;
+    kit::test::UserToPixel(x, 0, px, py);
+    return px;
+  }
+  static double PixelY(double y) {
+    int px = 0, py = 0;
+    kit::test::UserToPixel(0, y, px, py);
+    return py;
+  }
+
+  // The results view of quantity k as drawn now, on screen and in print:
+  // curves within the value axis's length and between the pile head and the
+  // toe, no line through a text, and no line of the profile under the
+  // legend's texts, whatever their background.
+  static void ExpectResultsViewClear(int k) {
+    const kit::test::Picture pic = SelectProfile();
+    const std::vector<DrawnText> texts = kit::test::CurrentTexts();
+    const std::vector<DrawnLine> lines = kit::test::CurrentLines();
+    const ProjectDataSet& p = gProject;
+    const PileOutline pile = ComputePileOutline(p);
+    ExpectCurvesWithin(lines, PixelX(0), PixelY(pile.top), PixelX(25), PixelY(pile.toe));
+    ExpectTextsApartAndInside(texts, pic.width, pic.height);
+    ExpectNoLineThroughText(lines, texts);
+    const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
+    {
+      SCOPED_TRACE("print");
+      ExpectTextsApartAndInside(printed, pic.width, pic.height);
+      ExpectNoLineThroughText(lines, printed);
+    }
+    // The legend's texts: no line of the picture under them, drawn before
+    // or after.
+    const int q = DefinedResultPlot(p.Design.DesignCode, k);
+    const CurveMembers members = ResultCurveMembers(q);
+    for (int c = 0; c < members.count; ++c) {
+      int count = 0;
+      const std::string name = gView.PlotTitle[members.legend[c]].str() +
+                               QuantityUnitText(q == 1 ? 1 : 2, p.Options.UnitSystem);
+      const int first = DrawnInLines(texts, name, &count);
+      ASSERT_GE(first, 0) << "no name for the curve " << name;
+      std::vector<DrawnText> legend(texts.begin() + first, texts.begin() + first + count);
+      for (DrawnText& t : legend) t.opaque = false;
+      ExpectNoLineThroughText(lines, legend);
+    }
+  }
+};
+
+TEST_F(PlotsKeepClear, ASettlementPileLongerThanLmaxIsDrawnToLmaxInBothPlots) {
+  // Wrong: with the settlement pile 22 m long and Lmax 18 m the unit shaft
+  // resistance of the main view ran below the toe to 21.6 m, through the
+  // value axis's numbers and title, while the Analysis Results dialog
+  // stopped the same quantity at Lmax.
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    StartIn(w);
+    ASSERT_FALSE(HasFatalFailure());
+    Lengths("18", "22");
+    RunAnalysisAndCloseReport();
+    ASSERT_EQ(gProject.Options.PL, 18);
+    ASSERT_EQ(gProject.Pile.SettlementPileLength, 22);
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+    gView.SelectedResultPlot = 1;
+    MainViewRedraw();
+    Keep(std::string("long_settlement_pile_") + w.name);
+    ExpectResultsViewClear(1);
+  }
+}
+
+TEST_F(PlotsKeepClear, TheLegendTakesRoomOfItsOwnAndHidesNothingOfTheProfile) {
+  // Wrong: at 720 x 540 the wrapped legend of the new project in English
+  // units lay over the top of the ground profile, and the elevations 0 to
+  // -20 ft, layer 1's texts, the pile head and the axial force were hidden;
+  // in the maximised window its last row sat on the ground surface's line.
+  for (const Window& w : kWindows) {
+    for (bool english : {false, true}) {
+      const std::string name = std::string(w.name) + (english ? "_english" : "_si");
+      SCOPED_TRACE(name);
+      StartIn(w);
+      ASSERT_FALSE(HasFatalFailure());
+      if (english) {
+        kit::test::AnswerMessageBoxes({1, 1});
+        Menu(cmd::EnglishUnits);
+        ASSERT_EQ(gProject.Options.UnitSystem, kUnitsEnglish);
+      }
+      RunAnalysisAndCloseReport();
+      ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+      for (int k = 1; k <= DesignQuantityCount(gProject.Design.DesignCode); ++k) {
+        SCOPED_TRACE("quantity " + std::to_string(k));
+        gView.SelectedResultPlot = k;
+        MainViewRedraw();
+        if (k == 1 || k == 9) Keep("legend_" + name + "_" + std::to_string(k));
+        ExpectResultsViewClear(k);
+        // What the profile above the toe shows, the results view shows too.
+        const std::vector<DrawnText> texts = kit::test::CurrentTexts();
+        EXPECT_TRUE(Drawn(texts, AxialForceText(gProject))) << "no axial force";
+        EXPECT_TRUE(Drawn(texts, "Elevation"));
+        const BandEdges first = LayerBandEdges(gProject, ComputeProfileFrame(gProject), 1);
+        const bool firstLayerNamed =
+            std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+              const double middle = 0.5 * (t.top + t.bottom);
+              return OneBlankApart(t.text).rfind("Name:", 0) == 0 && middle > PixelY(first.top) &&
+                     middle < PixelY(first.bottom);
+            });
+        EXPECT_TRUE(firstLayerNamed) << "layer 1 has no name";
+        const double groundRow = PixelY(gProject.Pile.GroundSurfaceLevel);
+        const bool groundNumbered =
+            std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+              const std::string number = OneBlankApart(t.text);
+              char* end = nullptr;
+              const double value = std::strtod(number.c_str(), &end);
+              return !number.empty() && end == number.c_str() + number.size() && value == 0 &&
+                     t.left < PixelX(-44.0) && std::abs(0.5 * (t.top + t.bottom) - groundRow) < 2;
+            });
+        EXPECT_TRUE(groundNumbered) << "no elevation number at the ground surface";
+      }
+    }
+  }
+}
+
+}  // namespace
