@@ -55,6 +55,13 @@ const Window kWindows[] = {
 
 bool IsCurveColour(int rgb) { return rgb == kRed || rgb == kBlue || rgb == kGreen; }
 
+bool IsNumber(const std::string& text) {
+  const std::string t = OneBlankApart(text);
+  char* end = nullptr;
+  std::strtod(t.c_str(), &end);
+  return !t.empty() && end == t.c_str() + t.size();
+}
+
 // The texts a picture drew whose text holds `part`.
 bool Drawn(const std::vector<DrawnText>& texts, const std::string& part) {
   return std::any_of(texts.begin(), texts.end(),
@@ -153,6 +160,42 @@ class PlotsKeepClear : public ProgramTest {
       ExpectNoLineThroughText(lines, legend);
     }
   }
+
+  // The capacity plot of quantity k on the Analysis Results page, drawn
+  // afresh, on screen and in print: curves within the frame (from the pile
+  // top down to the toe, right of the zero line), no line through a text,
+  // and no line at all through the legend's texts.
+  static void ExpectCapacityPlotClear(int k, const std::string& shot = "") {
+    Choose(kResultsPlotPage, kQuantityCombo, k);
+    ASSERT_GT(gView.ResultsPlotBitmap, 0);
+    if (const char* dir = std::getenv("MORVANE_SHOTS"); dir && !shot.empty())
+      kit::test::GrabDialog(kAnalysisResultsDialog, std::string(dir) + "/" + shot + ".png");
+    kit::IGrSelect(kit::TargetBitmap, gView.ResultsPlotBitmap);
+    const kit::test::Picture pic = kit::test::CurrentPicture();
+    const std::vector<DrawnText> texts = kit::test::CurrentTexts();
+    const std::vector<DrawnLine> lines = kit::test::CurrentLines();
+    const double L = gProject.Pile.PileLC;
+    int left = 0, top = 0, bottom = 0;
+    kit::test::UserToPixel(0, 0, left, top);
+    kit::test::UserToPixel(0, -L, left, bottom);
+    ExpectCurvesWithin(lines, left, top, pic.width, bottom);
+    ExpectTextsApartAndInside(texts, pic.width, pic.height);
+    ExpectNoLineThroughText(lines, texts);
+    const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
+    {
+      SCOPED_TRACE("print");
+      ExpectTextsApartAndInside(printed, pic.width, pic.height);
+      ExpectNoLineThroughText(lines, printed);
+    }
+    // The legend's texts stand above the frame's top, clear of every line.
+    std::vector<DrawnText> legend;
+    const int q = DefinedResultPlot(gProject.Design.DesignCode, k);
+    for (const DrawnText& t : texts)
+      if (t.bottom < top && !IsNumber(t.text)) legend.push_back(t);
+    EXPECT_EQ(legend.empty(), q == 0) << "no legend above the frame";
+    for (DrawnText& t : legend) t.opaque = false;
+    ExpectNoLineThroughText(lines, legend);
+  }
 };
 
 TEST_F(PlotsKeepClear, ASettlementPileLongerThanLmaxIsDrawnToLmaxInBothPlots) {
@@ -173,6 +216,29 @@ TEST_F(PlotsKeepClear, ASettlementPileLongerThanLmaxIsDrawnToLmaxInBothPlots) {
     MainViewRedraw();
     Keep(std::string("long_settlement_pile_") + w.name);
     ExpectResultsViewClear(1);
+    // The Analysis Results dialog draws the same quantity over the same
+    // pile lengths: its last point the last settlement node down to Lmax,
+    // where the main view's curve ends too.
+    Menu(cmd::AnalysisResults);
+    ExpectCapacityPlotClear(1, std::string("long_settlement_pile_dialog_") + w.name);
+    std::vector<float> x(kMaxNodes), y(kMaxNodes, 1.0f);
+    int k = 1;
+    PlotCapacityVsLength(k, x.data(), y.data());
+    const int nodes = ResultCurveNodeCount(gProject, 1);
+    const double spacing = gProject.Pile.SettlementPileLength / gProject.Options.PileLNE;
+    const double last = y[static_cast<std::size_t>(nodes - 1)];
+    EXPECT_GE(last, -18.0 - 1e-4);
+    EXPECT_LT(last, -18.0 + spacing);
+    EXPECT_EQ(y[static_cast<std::size_t>(nodes)], 1.0f);
+    gView.SelectedResultPlot = 1;
+    MainViewRedraw();
+    SelectProfile();
+    double deepest = 0;
+    for (const DrawnLine& l : kit::test::CurrentLines())
+      if (l.rgb == kRed && l.points.size() > 2)
+        for (const auto& q : l.points) deepest = std::max(deepest, q.second);
+    EXPECT_NEAR(deepest, PixelY(gProject.Pile.GroundSurfaceLevel + last), 1.0);
+    Press(kAnalysisResultsDialog, 2);
   }
 }
 
@@ -223,6 +289,35 @@ TEST_F(PlotsKeepClear, TheLegendTakesRoomOfItsOwnAndHidesNothingOfTheProfile) {
             });
         EXPECT_TRUE(groundNumbered) << "no elevation number at the ground surface";
       }
+    }
+  }
+}
+
+TEST_F(PlotsKeepClear, TheCapacityPlotKeepsItsCurvesInItsFrameAndItsLegendClearOfEveryLine) {
+  // Wrong: in the Analysis Results dialog the unit shaft resistance curve
+  // and the grid lines ran through the legend's text, which stood inside
+  // the frame; the design loads' lines ran through their own labels.
+  for (const Window& w : kWindows) {
+    for (int code : {kAs2159, kEc7UkAnnex}) {
+      const std::string name = std::string(w.name) + "_code" + std::to_string(code);
+      SCOPED_TRACE(name);
+      StartIn(w);
+      ASSERT_FALSE(HasFatalFailure());
+      const DesignCodeForm* form = DesignCodeFormOf(code);
+      ASSERT_NE(form, nullptr);
+      Menu(form->command);
+      Press(form->dialog, form->okButton);
+      gProject.Design.FactoredLoad[1] = gProject.Design.FactoredLoad[2] = 1500;
+      gProject.Design.FactoredLoad[3] = gProject.Design.FactoredLoad[4] = 900;
+      RunAnalysisAndCloseReport();
+      ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+      Menu(cmd::AnalysisResults);
+      for (int k = 1; k <= DesignQuantityCount(code); ++k) {
+        SCOPED_TRACE("quantity " + std::to_string(k));
+        ExpectCapacityPlotClear(
+            k, k == 1 || k == 9 ? "capacity_" + name + "_" + std::to_string(k) : std::string());
+      }
+      Press(kAnalysisResultsDialog, 2);
     }
   }
 }

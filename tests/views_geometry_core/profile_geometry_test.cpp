@@ -408,3 +408,40 @@ TEST(ResultCurveExtentTest, EveryQuantityEndsAtTheLengthTheRunAnalysed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CapacityPlotFrameTest, TheLegendsBandStandsAboveTheQuantityAxissNumbers) {
+  // Wrong: the legend stood inside the frame, where the curves and the grid
+  // lines ran through its text.
+  CapacityPlotTexts texts;
+  texts.titleLine = 0.03;
+  texts.legendLine = 0.027;
+  texts.legendEntries = {1, 2, 1};
+  const CapacityPlotFrame base = ComputeCapacityPlotFrame(2500, 25);
+  const CapacityPlotFrame f = ComputeCapacityPlotFrame(2500, 25, texts);
+  ASSERT_TRUE(f.legendBand);
+  EXPECT_FALSE(base.legendBand);
+  // The frame, its ticks and numbers stand where they stood.
+  EXPECT_EQ(f.topMargin, base.topMargin);
+  EXPECT_EQ(f.xL, base.xL);
+  EXPECT_EQ(f.y1, base.y1);
+  // The band holds the legend's lines, with the gaps, above the numbers'
+  // top (0.45 T and half a line above the frame).
+  const double H = f.y2 - f.y1;
+  const double legendLine = texts.legendLine * H, numbersTop = 0.45 * f.topMargin + 0.5 * 0.03 * H;
+  const double lines = 2 * kLegendGap + 1.0 + 1 + 2 * kLegendEntryPitch;
+  EXPECT_NEAR(f.y2 - std::max(numbersTop, f.topMargin), lines * legendLine, 1e-9 * H);
+  // A title of two lines takes its room below as well.
+  texts.titleLines = 2;
+  const CapacityPlotFrame g = ComputeCapacityPlotFrame(2500, 25, texts);
+  EXPECT_TRUE(g.legendBand);
+  EXPECT_NEAR(g.bottomMargin, 2.6 * 0.03 * (g.y2 - g.y1), 1e-9 * (g.y2 - g.y1));
+  // A picture too low for them keeps its frame.
+  texts.legendLine = 0.2;
+  const CapacityPlotFrame low = ComputeCapacityPlotFrame(2500, 25, texts);
+  EXPECT_FALSE(low.legendBand);
+  EXPECT_EQ(low.y2, base.y2);
+}
+
+}  // namespace

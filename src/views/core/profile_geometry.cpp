@@ -382,7 +382,7 @@ double PileLengthAxisStep(double L) {
   return 5.0;
 }
 
-CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L) {
+CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L, const CapacityPlotTexts& texts) {
   CapacityPlotFrame f;
   f.x1 = X / -7.0;
   f.x2 = X;
@@ -395,6 +395,51 @@ CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L) {
   f.xL = f.x1 + f.m;
   f.xR = f.x2 - 0.1 * H;
   f.W = f.xR - f.xL;
+
+  // The title's lines below the frame: a title of one line keeps the
+  // bottom margin. Lines are shares of the picture's height, which the
+  // room added grows: the height is the fixed point of frame, margins and
+  // room.
+  const double tl = texts.titleLine, ll = texts.legendLine;
+  const bool title =
+      texts.titleLines > 1 && tl > 0 && std::isfinite(tl) && (texts.titleLines + 0.6) * tl < 0.5;
+  const auto rowFits = [](int lines) { return lines >= 1 && lines <= 20; };
+  const auto& entries = texts.legendEntries;
+  bool legend = !entries.empty() && entries.size() <= 3 && ll > 0 && std::isfinite(ll) &&
+                std::all_of(entries.begin(), entries.end(), rowFits);
+  double legendLines = 0;  // the band's height in legend lines
+  if (legend) {
+    int lines = 0;
+    for (int e : entries) lines += e;
+    const double count = static_cast<double>(entries.size());
+    legendLines = 2 * kLegendGap + 1.0 + (lines - count) + (count - 1) * kLegendEntryPitch;
+  }
+  // The texts together take less than half the picture, or the legend goes
+  // without its band.
+  const double numbersLine = std::isfinite(tl) && tl > 0 ? tl : 0.0;
+  if (legend &&
+      !(legendLines * ll + (title ? (texts.titleLines + 0.6) * tl : 0.0) + numbersLine < 0.5))
+    legend = false;
+  const double core = f.topMargin + L;  // the frame and the quantity axis's margin
+  double height = core + f.bottomMargin;
+  for (int step = 0; step < 200 && (title || legend); ++step) {
+    const double below =
+        std::max(f.bottomMargin, title ? (texts.titleLines + 0.6) * tl * height : 0);
+    // The band above the numbers, which stand 0.45 T above the frame.
+    const double numbersTop = 0.45 * f.topMargin + 0.5 * numbersLine * height;
+    const double above =
+        legend ? std::max(0.0, numbersTop - f.topMargin) + legendLines * ll * height : 0.0;
+    const double next = core + above + below;
+    const bool settled = std::abs(next - height) <= 1e-12 * height;
+    height = next;
+    if (settled) {
+      f.y1 = -L - below;
+      f.bottomMargin = below;
+      f.y2 = f.topMargin + above;
+      f.legendBand = legend;
+      break;
+    }
+  }
   return f;
 }
 

@@ -187,16 +187,37 @@ double NearestCapacityTickSpacing(double target);
 // Step of the pile-length axis for the pile length L.
 double PileLengthAxisStep(double L);
 
+// The texts the capacity plot makes room for, each line's height as a share
+// of the picture's height: the title below the frame in `titleLines` lines
+// (of the axes' font, which the quantity axis's numbers take too), and the
+// legend above the quantity axis's numbers, one entry per curve of
+// `legendEntries[e]` lines.
+struct CapacityPlotTexts {
+  double titleLine = 0;
+  int titleLines = 1;
+  double legendLine = 0;
+  std::vector<int> legendEntries;
+};
+// The legend's lines: an entry's lines a line apart, the entries this far
+// apart (first line below last line), with a gap above and below them.
+constexpr double kLegendEntryPitch = 1.4;
+constexpr double kLegendGap = 0.35;
+
 // World window and frame of the plot for the horizontal extent X and the
-// pile length L.
+// pile length L. With texts, the window reaches further down for a title of
+// more than one line, and further up for a band above the quantity axis's
+// numbers that holds the legend (legendBand), so that neither a curve nor a
+// grid line runs through its texts; a picture too low for them keeps the
+// frame without the band.
 struct CapacityPlotFrame {
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   double m = 0;             // left margin
-  double topMargin = 0;     // T
+  double topMargin = 0;     // T: the quantity axis's ticks and numbers
   double bottomMargin = 0;  // B
   double xL = 0, xR = 0, W = 0;
+  bool legendBand = false;  // the legend stands from y2 down
 };
-CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L);
+CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L, const CapacityPlotTexts& texts = {});
 
 // Layer bands behind the curve: layer, top and bottom in plot coordinates
 // (0 at the pile top, -L at the toe). Empty when the pile top or the toe lies
