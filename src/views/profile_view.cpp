@@ -70,9 +70,11 @@ TextRoom PictureRoom(const ProfileFrame& f) {
 
 // The box of a line of text that KitDrawText draws at (x, y) in the
 // current font: `justification` 0 from x rightward, 1 centred, 2 ending
-// at x; the line centred on y.
+// at x; the line centred on y. As wide as a print may set it, a twentieth
+// wider than the screen, so that texts apart on the screen stay apart on
+// paper.
 RoomBox LineBox(double x, double y, const std::string& text, int justification) {
-  const double w = kit::KitTextWidth(text), h = kit::KitTextHeight();
+  const double w = kPrintWidening * kit::KitTextWidth(text), h = kit::KitTextHeight();
   const double left = x - 0.5 * w * justification;
   return {left, y - 0.5 * h, left + w, y + 0.5 * h};
 }
@@ -88,10 +90,11 @@ bool PlaceText(TextRoom& room, double x, double y, const std::string& text, int 
 
 // The box of a text that KitTextBetween draws left-justified down from
 // `top` in the column from `left` to `right`: as wide as its line, or the
-// whole column where it breaks into more.
+// whole column where it breaks into more; a twentieth wider, as a print
+// may set it.
 RoomBox BlockBox(double left, double right, double top, const std::string& text) {
   const int lines = kit::KitTextBetweenLines(left, right, text);
-  const double width = lines <= 1 ? kit::KitTextWidth(text) : right - left;
+  const double width = kPrintWidening * (lines <= 1 ? kit::KitTextWidth(text) : right - left);
   return {left, top - lines * kit::KitTextHeight(), left + width, top};
 }
 
@@ -495,15 +498,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       // at its blank only where even that is too narrow.
       const std::string number = LayerNumberLabel(i);
       const double line = kit::KitTextHeight();
-      const double width = kit::KitTextWidth(number);
+      // Measured as a print may set it, a twentieth wider, so that on
+      // paper too it ends short of the column's edge.
+      const double width = kPrintWidening * kit::KitTextWidth(number);
       const double x = std::min(numberLeft, kColumnRight - width);
       const RoomBox one{x, boxTop - line, x + width, boxTop};
-      const RoomBox broken = BlockBox(numberLeft, kColumnRight, boxTop, number);
+      const double brokenRight = numberLeft + (kColumnRight - numberLeft) / kPrintWidening;
+      const RoomBox broken = BlockBox(numberLeft, brokenRight, boxTop, number);
       kit::KitTextAttributes(0, 0.0);
       if (x >= numberLeftmost && one.bottom >= e.bottom && room.TakeIfFree(one)) {
         kit::KitDrawText(x, boxTop - 0.5 * line, number);
       } else if (x < numberLeftmost && broken.bottom >= e.bottom && room.TakeIfFree(broken)) {
-        kit::KitTextBetween(numberLeft, boxBottom, kColumnRight, boxTop, number, 1.0, 2);
+        kit::KitTextBetween(numberLeft, boxBottom, brokenRight, boxTop, number, 1.0, 2);
       }
     }
     Palette(kDarkGrey);

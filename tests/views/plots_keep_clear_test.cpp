@@ -53,7 +53,7 @@ const Window kWindows[] = {
     {"1280x720_maximised", 1280, 720, 1280, 720},
 };
 
-bool IsCurveColour(int rgb) { return rgb == kRed || rgb == kBlue || rgb == kGreen; }
+const std::vector<int> kCurveColours = {kRed, kBlue, kGreen};
 
 bool IsNumber(const std::string& text) {
   const std::string t = OneBlankApart(text);
@@ -66,24 +66,6 @@ bool IsNumber(const std::string& text) {
 bool Drawn(const std::vector<DrawnText>& texts, const std::string& part) {
   return std::any_of(texts.begin(), texts.end(),
                      [&](const DrawnText& t) { return t.text.find(part) != std::string::npos; });
-}
-
-// Every point of every line in a curve's colour lies within the box (pixels,
-// a pixel's rounding aside).
-void ExpectCurvesWithin(const std::vector<DrawnLine>& lines, double left, double top, double right,
-                        double bottom) {
-  for (const DrawnLine& l : lines) {
-    if (!IsCurveColour(l.rgb) || l.points.size() < 3) continue;
-    for (const auto& q : l.points) {
-      if (q.first >= left - 1 && q.first <= right + 1 && q.second >= top - 1 &&
-          q.second <= bottom + 1)
-        continue;
-      ADD_FAILURE() << "a curve of colour " << l.rgb << " passes (" << q.first << ", " << q.second
-                    << "), outside its axes " << left << ".." << right << " x " << top << ".."
-                    << bottom;
-      break;
-    }
-  }
 }
 
 class PlotsKeepClear : public ProgramTest {
@@ -136,7 +118,8 @@ class PlotsKeepClear : public ProgramTest {
     const std::vector<DrawnLine> lines = kit::test::CurrentLines();
     const ProjectDataSet& p = gProject;
     const PileOutline pile = ComputePileOutline(p);
-    ExpectCurvesWithin(lines, PixelX(0), PixelY(pile.top), PixelX(25), PixelY(pile.toe));
+    ExpectCurvesWithin(lines, kCurveColours, PixelX(0), PixelY(pile.top), PixelX(25),
+                       PixelY(pile.toe));
     ExpectTextsApartAndInside(texts, pic.width, pic.height);
     ExpectNoLineThroughText(lines, texts);
     const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
@@ -178,7 +161,7 @@ class PlotsKeepClear : public ProgramTest {
     int left = 0, top = 0, bottom = 0;
     kit::test::UserToPixel(0, 0, left, top);
     kit::test::UserToPixel(0, -L, left, bottom);
-    ExpectCurvesWithin(lines, left, top, pic.width, bottom);
+    ExpectCurvesWithin(lines, kCurveColours, left, top, pic.width, bottom);
     ExpectTextsApartAndInside(texts, pic.width, pic.height);
     ExpectNoLineThroughText(lines, texts);
     const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
@@ -319,6 +302,29 @@ TEST_F(PlotsKeepClear, TheCapacityPlotKeepsItsCurvesInItsFrameAndItsLegendClearO
       }
       Press(kAnalysisResultsDialog, 2);
     }
+  }
+}
+
+TEST_F(PlotsKeepClear, ValuesBeyondAnAxisAreCutAtTheFrame) {
+  // Wrong: a value the axis does not reach (a unit shaft resistance of the
+  // other sign, as a file written elsewhere may hold) was drawn where it
+  // lay: left of the pile through the layers' texts in the main view, over
+  // the pile-length numbers in the Analysis Results dialog.
+  for (const Window& w : {kWindows[1], kWindows[2]}) {
+    SCOPED_TRACE(w.name);
+    StartIn(w);
+    ASSERT_FALSE(HasFatalFailure());
+    RunAnalysisAndCloseReport();
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+    CapacityResults& r = gResults.Capacity;
+    for (int j = 20; j <= 30; ++j) r.UnitShaftResult[j] = -2 * r.UnitShaftResult[j];
+    gView.SelectedResultPlot = 1;
+    MainViewRedraw();
+    Keep(std::string("other_sign_") + w.name);
+    ExpectResultsViewClear(1);
+    Menu(cmd::AnalysisResults);
+    ExpectCapacityPlotClear(1, std::string("other_sign_dialog_") + w.name);
+    Press(kAnalysisResultsDialog, 2);
   }
 }
 
