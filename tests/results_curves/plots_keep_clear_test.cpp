@@ -71,6 +71,31 @@ void ExpectCurveWithin(int colour, double x1, double y1, double x2, double y2) {
   EXPECT_GT(drawn, 0) << "no curve of colour " << colour;
 }
 
+// The q-w plot as drawn: clear of its texts, its curve within its data box
+// (displacements in mm across, the end bearing from its smallest to 1.1
+// times its largest upward).
+void ExpectQwPlotClear() {
+  kit::IGrSelect(kit::TargetBitmap, gView.QWPlotBitmap);
+  ExpectClear(kit::test::CurrentPicture());
+  const SettlementResults& r = gResults.Settlement;
+  double wMin = 1e300, wMax = -1e300, qMin = 1e300, qMax = 0;
+  for (int i = 1; i <= 51; ++i) {
+    const double w = std::fabs(r.QWDisplacement[i]) * 1000;
+    const double q = std::fabs(r.QWResistance[i]);
+    wMin = std::min(wMin, w), wMax = std::max(wMax, w);
+    qMin = std::min(qMin, q), qMax = std::max(qMax, q);
+  }
+  ExpectCurveWithin(195, wMin, qMin, wMax, 1.1 * qMax);
+}
+
+// The axial load distribution as drawn: clear of its texts, its curve from
+// the pile head down to the settlement pile's toe, right of the zero force
+// line.
+void ExpectLoadDistributionClear(const kit::test::Picture& pic) {
+  ExpectClear(pic);
+  ExpectCurveWithin(255 * 65536, 0, 0, 1e9, -gProject.Pile.SettlementPileLength);
+}
+
 class ResultPlotsKeepClear : public CurvesTest {
  protected:
   void AnalysedIn(const Screen& s) {
@@ -116,30 +141,14 @@ TEST_F(ResultPlotsKeepClear, EveryCurvePlotOfTheDisplayMenuKeepsItsCurvesAndLine
       Menu(cmd::QwCurvePlot);
       SaveShot(kQwCurveDialog, std::string("qw_") + s.name);
       ASSERT_GT(gView.QWPlotBitmap, 0);
-      kit::IGrSelect(kit::TargetBitmap, gView.QWPlotBitmap);
-      ExpectClear(kit::test::CurrentPicture());
-      // The curve within its data box: displacements in mm across, the
-      // end bearing from its smallest to 1.1 times its largest upward.
-      double wMin = 1e300, wMax = -1e300, qMin = 1e300, qMax = 0;
-      for (int i = 1; i <= 51; ++i) {
-        const double w = std::fabs(gResults.Settlement.QWDisplacement[i]) * 1000;
-        const double q = std::fabs(gResults.Settlement.QWResistance[i]);
-        wMin = std::min(wMin, w), wMax = std::max(wMax, w);
-        qMin = std::min(qMin, q), qMax = std::max(qMax, q);
-      }
-      ExpectCurveWithin(Rgb(195, 0, 0), wMin, qMin, wMax, 1.1 * qMax);
+      ExpectQwPlotClear();
       Press(kQwCurveDialog, 2);
     }
     {
       SCOPED_TRACE("axial load distribution");
       Menu(cmd::LoadDistribution);
       SaveShot(kLoadTransferDialog, std::string("load_distribution_") + s.name);
-      const kit::test::Picture pic = FieldPicture(kLoadTransferPlotPage, kLoadTransferPlot);
-      ExpectClear(pic);
-      // The curve from the pile head down to the settlement pile's toe,
-      // right of the zero force line.
-      const double lp = gProject.Pile.SettlementPileLength;
-      ExpectCurveWithin(Rgb(0, 0, 255), 0, 0, 1e9, -lp);
+      ExpectLoadDistributionClear(FieldPicture(kLoadTransferPlotPage, kLoadTransferPlot));
       Press(kLoadTransferDialog, 2);
     }
   }
@@ -159,24 +168,14 @@ TEST_F(ResultPlotsKeepClear, PointsOfTheOtherSignAreCutAtTheFrame) {
     SCOPED_TRACE("q-w");
     Menu(cmd::QwCurvePlot);
     SaveShot(kQwCurveDialog, "qw_other_sign");
-    kit::IGrSelect(kit::TargetBitmap, gView.QWPlotBitmap);
-    ExpectClear(kit::test::CurrentPicture());
-    double wMin = 1e300, wMax = -1e300, qMin = 1e300, qMax = 0;
-    for (int i = 1; i <= 51; ++i) {
-      const double w = std::fabs(r.QWDisplacement[i]) * 1000;
-      const double q = std::fabs(r.QWResistance[i]);
-      wMin = std::min(wMin, w), wMax = std::max(wMax, w);
-      qMin = std::min(qMin, q), qMax = std::max(qMax, q);
-    }
-    ExpectCurveWithin(Rgb(195, 0, 0), wMin, qMin, wMax, 1.1 * qMax);
+    ExpectQwPlotClear();
     Press(kQwCurveDialog, 2);
   }
   {
     SCOPED_TRACE("axial load distribution");
     Menu(cmd::LoadDistribution);
     SaveShot(kLoadTransferDialog, "load_distribution_other_sign");
-    ExpectClear(FieldPicture(kLoadTransferPlotPage, kLoadTransferPlot));
-    ExpectCurveWithin(Rgb(0, 0, 255), 0, 0, 1e9, -gProject.Pile.SettlementPileLength);
+    ExpectLoadDistributionClear(FieldPicture(kLoadTransferPlotPage, kLoadTransferPlot));
     Press(kLoadTransferDialog, 2);
   }
 }
