@@ -503,15 +503,16 @@ void KitGraphKey(const std::vector<std::string>& labels, const std::string&, std
     if (s.markerKind != 0)
       DrawMarkerPx(pt.p, QPointF((l.x() + r.x()) / 2, at.y()), s.symbol, ColourOf(s.markerColour),
                    size);
+    // Each text on the key's background, as the box it stands in.
     DrawTextPx(pt.p, QPointF(r.x() + gap, at.y()),
                QString::fromStdString(labels[static_cast<std::size_t>(k - 1)]).trimmed(), 0, 0,
-               font, textColour, false);
+               font, textColour, true);
   }
   if (!all) {
     Painter pt(TargetImage());
     if (!pt.ok()) return;
     DrawTextPx(pt.p, QPointF(key.left(), std::round(key.top() + (entryRows + 0.5) * pitch)), note,
-               0, 0, font, textColour, false);
+               0, 0, font, textColour, true);
   }
 }
 

@@ -154,7 +154,8 @@ std::vector<DrawnText> PrintedTexts(double scale) {
       m.rotate(-t.angle);
       box = m.mapRect(QRectF(x, baseline - fm.ascent(), width, fm.height()));
     }
-    out.push_back({t.text.toStdString(), box.left(), box.top(), box.right(), box.bottom()});
+    out.push_back({t.text.toStdString(), box.left(), box.top(), box.right(), box.bottom(), t.size,
+                   t.opaque, t.order});
   }
   return out;
 }

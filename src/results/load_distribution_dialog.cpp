@@ -17,6 +17,7 @@
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
+#include "views/curve_drawing.h"
 
 namespace {
 
@@ -177,12 +178,12 @@ void PlotAxialLoadTransfer() {
   kit::IGrColourN(kit::KitRgb(0, 0, 255));
   kit::KitLineThickness(1);
   kit::KitLineType(0);
-  kit::KitPolyline(force.data(), depth.data(), n + 1);
+  // The curve within the frame: a force of the other sign would run through
+  // the depth axis's numbers.
+  const PlotBox frame{x0, -lp, x1, 0};
+  DrawCurveWithin(frame, force.data(), depth.data(), n + 1);
   kit::WGrTextFont({}, {}, 0.00867, 0.0144521);
-  for (int j = 0; j <= n; ++j) {
-    const std::size_t k = static_cast<std::size_t>(j);
-    kit::KitMarker(force[k], depth[k], 14);
-  }
+  DrawMarkersWithin(frame, force.data(), depth.data(), n + 1, 14);
   kit::KitColourMode(8);
 }
 

@@ -18,6 +18,7 @@
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
+#include "views/curve_drawing.h"
 
 namespace {
 
@@ -118,13 +119,13 @@ void DrawXyCurve(const XyCurveTexts& texts, const double* yValues, const double*
   };
   DrawCurvePlotFrame(box, variant);
 
+  // The curve within its data box: a point below it (an end bearing of the
+  // other sign) would run through the axis's numbers.
+  const PlotBox data{xMin, yMin, xMax, yTop};
   kit::IGrColourN(kCurveColour);
-  kit::KitPolyline(x.data(), y.data(), n);
+  DrawCurveWithin(data, x.data(), y.data(), n);
   kit::WGrTextFont(100, 0, 0.012716, 0.021196453);
-  for (int i = 0; i < n; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    kit::KitMarker(x[k], y[k], 33);
-  }
+  DrawMarkersWithin(data, x.data(), y.data(), n, 33);
   PutPlotBitmapOnField(gView.QWPlotBitmap, kQwPlotPage, kPlotField);
 }
 

@@ -20,6 +20,7 @@
 #include "project/core/result_data.h"
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
+#include "views/curve_drawing.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
 #include "views/views_ids.h"
@@ -88,6 +89,45 @@ void Trace(const ProjectDataSet& p, double L) {
   kit::KitDebugInteger("LastLN = ", lastLayer);
 }
 
+void LegendFont() { kit::WGrTextFont(100, 0, 0.0143616, 0.026932, "Arial"); }
+
+// A legend entry: the name of a curve in the lines it takes, its colour,
+// its marker and whether it is the governing curve of a combined plot.
+struct LegendRow {
+  std::vector<std::string> lines;
+  int colour = 0;
+  int symbol = 14;
+  bool governing = false;
+};
+
+std::string TitleWithCode(const std::string& title, int designCode);
+std::vector<std::string> TitleLines(const std::string& title, double room);
+
+// The entries of quantity q: the single curve named by its title and the
+// code, or the three curves of a combined quantity by their own titles;
+// each name in lines no wider than `room` where it is wider.
+std::vector<LegendRow> LegendRows(const ProjectDataSet& p, int q, const std::string& quantityTitle,
+                                  double room) {
+  std::vector<LegendRow> rows;
+  if (q == 0) return rows;
+  const int red = kit::KitRgb(255, 0, 0), blue = kit::KitRgb(0, 0, 255),
+            green = kit::KitRgb(0, 191, 0);
+  LegendFont();
+  const double width = room / kPrintWidening;
+  if (ResultCurveMembers(q).count == 3) {
+    const int titles[3] = {q - 1, q - 3, q - 2};
+    const int colours[3] = {red, blue, green};
+    const int symbols[3] = {14, 33, 16};
+    for (int e = 0; e < 3; ++e)
+      rows.push_back({TitleLines(gView.PlotTitle[titles[e]].trimmed(), width), colours[e],
+                      symbols[e], e == 0});
+  } else {
+    rows.push_back(
+        {TitleLines(TitleWithCode(quantityTitle, p.Design.DesignCode), width), red, 14, false});
+  }
+  return rows;
+}
+
 // A legend entry's sample: its line (drawn over its marker in the style
 // of a governing curve when `governing`), its marker and the text colour.
 void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol, bool governing) {
@@ -104,7 +144,7 @@ void LegendEntry(const CapacityPlotFrame& f, double py, int colour, int symbol, 
     kit::KitLineType(0);
     kit::KitLineThickness(1);
   }
-  kit::WGrTextFont(100, 0, 0.0143616, 0.026932, "Arial");
+  LegendFont();
   kit::IGrColourN(128);  // dark red text
 }
 
@@ -192,6 +232,22 @@ void DrawWholeTitle(const CapacityPlotFrame& f, double L, const std::vector<std:
   }
 }
 
+// The factored design loads drawn beside quantity q (the combined design
+// resistance beside the compression loads, the design uplift resistance
+// beside the tension loads), those above zero.
+std::vector<double> DesignActions(const ProjectDataSet& p, int q) {
+  int loads[2] = {0, 0};
+  if (q == 9) loads[0] = 2, loads[1] = 4;
+  if (q == 11) loads[0] = 1, loads[1] = 3;
+  std::vector<double> actions;
+  for (int slot : loads) {
+    if (slot == 0) continue;
+    const double F = p.Design.FactoredLoad[slot];
+    if (F > 0 && std::isfinite(F)) actions.push_back(F);
+  }
+  return actions;
+}
+
 // The quantity's title followed by the code's suffix, as the single curve's
 // legend names it.
 std::string TitleWithCode(const std::string& title, int designCode) {
@@ -211,9 +267,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   double L = p.Pile.PileLC;
   // A pile of no length has no plot; a unit length keeps the scales finite.
   if (!(L > 0) || !std::isfinite(L)) L = 1.0;
-  // The unit shaft resistance at the settlement nodes within the plotted
-  // length, every other quantity at the capacity nodes.
-  const int nodes = ResultCurveNodeCount(p, q, L);
+  const int nodes = ResultCurveNodeCount(p, q);
   for (int i = 0; i < nodes; ++i) x[i] = 0.0f, y[i] = 0.0f;
 
   // Curves: x the quantity, c1 and c2 the parts of a combined quantity.
@@ -243,6 +297,9 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   };
   scan(x);
   if (q == 9) scan(c1.data()), scan(c2.data());
+  // The frame holds the design loads drawn beside the curve, a load the
+  // pile cannot carry too.
+  for (double F : DesignActions(p, q)) largest = std::max(largest, F);
   const bool drawCurves = finite && q != 0 && nodes > 0;
   double X = 1.25 * largest;
   if (!drawCurves || X <= 0.001) X = 50;
@@ -253,25 +310,28 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
   kit::KitClearArea();
   kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
 
-  // A title wider than the picture (long names in English units) takes
-  // more than one line: the bottom margin grows to hold them all, and the
-  // frame gives up that much of its height.
+  // The texts the window makes room for, measured in the picture: a title
+  // wider than the picture (long names in English units) takes more than
+  // one line below the frame, and the legend a band of its own above the
+  // quantity axis's numbers, where no curve or grid line runs.
+  const double pictureHeight = f.y2 - f.y1;
+  CapacityPlotTexts room;
   const std::string quantityTitle = q != 0 ? gView.PlotTitle[q].trimmed() : std::string();
   AxisFont();
   const std::vector<std::string> titleLines = TitleLines(
       CapacityPlotTitle(p, quantityTitle, q == 0 ? k : q), 0.98 * (f.x2 - f.x1) / kPrintWidening);
-  if (titleLines.size() > 1) {
-    const double line = std::abs(kit::KitTextHeight()) / (f.y2 - f.y1);
-    const double share = (static_cast<double>(titleLines.size()) + 0.6) * line;
-    if (share < 0.5) {
-      const double below = share * (f.y2 + L) / (1 - share);
-      if (below > f.bottomMargin) {
-        f.y1 = -L - below;
-        f.bottomMargin = below;
-        kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
-      }
-    }
-  }
+  room.titleLine = std::abs(kit::KitTextHeight()) / pictureHeight;
+  room.titleLines = static_cast<int>(titleLines.size());
+  const double spacing = NearestCapacityTickSpacing(f.W / 70);
+  const double legendTextX = f.xL + 0.125 * f.W + f.W / 20 + 1.5 * spacing;
+  std::vector<LegendRow> legend =
+      LegendRows(p, q, quantityTitle, f.x2 - 0.01 * (f.x2 - f.x1) - legendTextX);
+  LegendFont();
+  room.legendLine = std::abs(kit::KitTextHeight()) / pictureHeight;
+  for (const LegendRow& row : legend)
+    room.legendEntries.push_back(static_cast<int>(row.lines.size()));
+  f = ComputeCapacityPlotFrame(X, L, room);
+  kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
 
   // Layer bands.
   Trace(p, L);
@@ -321,7 +381,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
                    p.Options.UnitSystem == kUnitsSI ? "Pile Length (m)" : "Pile Length (ft)");
 
   // Quantity axis.
-  const double s = NearestCapacityTickSpacing(f.W / 70);
+  const double s = spacing;
   const double T = f.topMargin;
   QuantityTicks(f, s, 0.1 * T);
   QuantityTicks(f, 5 * s, 0.175 * T);
@@ -373,44 +433,41 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
     kit::KitLineType(0);
     kit::KitLineThickness(1);
     kit::WGrTextFont(100, 0, 0.009248, 0.0154156, "Arial");
+    // Within the frame: the quantity against the pile lengths analysed.
+    const PlotBox frame{f.xL, -L, f.xR, 0};
     kit::IGrColourN(red);
-    kit::KitPolyline(x, y, nodes);
-    for (int i = 0; i < nodes; ++i) kit::KitMarker(x[i], y[i], 14);
+    DrawCurveWithin(frame, x, y, nodes);
+    DrawMarkersWithin(frame, x, y, nodes, 14);
     if (combined) {
       kit::IGrColourN(blue);
-      kit::KitPolyline(c1.data(), y, nodes);
-      for (int i = 0; i < nodes; ++i) kit::KitMarker(c1[static_cast<std::size_t>(i)], y[i], 33);
+      DrawCurveWithin(frame, c1.data(), y, nodes);
+      DrawMarkersWithin(frame, c1.data(), y, nodes, 33);
       kit::IGrColourN(green);
-      kit::KitPolyline(c2.data(), y, nodes);
-      for (int i = 0; i < nodes; ++i) kit::KitMarker(c2[static_cast<std::size_t>(i)], y[i], 16);
+      DrawCurveWithin(frame, c2.data(), y, nodes);
+      DrawMarkersWithin(frame, c2.data(), y, nodes, 16);
       kit::IGrColourN(red);
       kit::KitLineType(kGoverningLineType);
       kit::KitLineThickness(kGoverningThickness);
-      kit::KitPolyline(x, y, nodes);
+      DrawCurveWithin(frame, x, y, nodes);
       kit::KitLineType(0);
       kit::KitLineThickness(1);
     }
   }
 
-  // Legend, top left inside the frame.
-  if (q != 0) {
-    const double textX = f.xL + 0.125 * f.W + f.W / 20 + 1.5 * s;
-    if (combined) {
-      const int titles[3] = {q - 1, q - 3, q - 2};
-      const int colours[3] = {red, blue, green};
-      const int symbols[3] = {14, 33, 16};
-      const double levels[3] = {-0.05, -0.085, -0.12};
-      for (int e = 0; e < 3; ++e) {
-        LegendEntry(f, levels[e] * L, colours[e], symbols[e], e == 0);
-        kit::KitTextAttributes(0, 0.0);
-        kit::KitDrawText(textX, levels[e] * L, gView.PlotTitle[titles[e]].trimmed());
-      }
-    } else {
-      const double py = -0.05 * L;
-      LegendEntry(f, py, red, 14, false);
+  // Legend: in its band above the quantity axis's numbers, its entries
+  // down from the window's top; in a picture too low for the band, top
+  // left inside the frame.
+  if (!legend.empty()) {
+    LegendFont();
+    const double line = std::abs(kit::KitTextHeight());
+    double py = f.legendBand ? f.y2 - (kLegendGap + 0.5) * line : -0.05 * L;
+    for (std::size_t e = 0; e < legend.size(); ++e) {
+      const LegendRow& row = legend[e];
+      LegendEntry(f, py, row.colour, row.symbol, row.governing);
       kit::KitTextAttributes(0, 0.0);
-      kit::KitTextBetween(textX, py - 0.0125 * L, textX + 0.8 * f.W, py + 0.0125 * L,
-                          TitleWithCode(quantityTitle, p.Design.DesignCode), 1.0, 2);
+      for (std::size_t i = 0; i < row.lines.size(); ++i)
+        kit::KitDrawText(legendTextX, py - static_cast<double>(i) * line, row.lines[i]);
+      py -= (static_cast<double>(row.lines.size()) - 1 + kLegendEntryPitch) * line;
     }
   }
 
@@ -431,25 +488,23 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
     kit::WDialogPutDouble(kMaximumField, highest);
   }
 
-  // Design actions beside the design curves.
-  int loads[2] = {0, 0};
-  if (q == 9) loads[0] = 2, loads[1] = 4;
-  if (q == 11) loads[0] = 1, loads[1] = 3;
-  if (loads[0] != 0 && nodes > 0) {
+  // Design actions beside the design curves: their lines first, then the
+  // labels over them, each on its line on its own background, which breaks
+  // that line, the other one and the grid and curves behind it.
+  const std::vector<double> actions = DesignActions(p, q);
+  if (!actions.empty() && nodes > 0) {
     const double toe = y[nodes - 1];
+    kit::KitColourMode(24);
+    kit::IGrColourN(12517567);
+    kit::KitLineThickness(1);
+    kit::KitLineType(kActionLines);
+    for (double F : actions) kit::KitLine(F, 0, F, toe);
+    kit::KitLineType(0);
+    kit::WGrTextFont(100, 8, 0.0156672, 0.0293803, "Arial");
+    kit::KitTextAttributes(1, 0.0, 0, 1);
     // A label that would run into the one before stands a line lower.
     double lastX = 0, lastHalf = -1, lastY = toe / 2;
-    for (int slot : loads) {
-      const double F = p.Design.FactoredLoad[slot];
-      if (!(F > 0) || !std::isfinite(F)) continue;
-      kit::KitColourMode(24);
-      kit::IGrColourN(12517567);
-      kit::KitLineThickness(1);
-      kit::KitLineType(kActionLines);
-      kit::KitLine(F, 0, F, toe);
-      kit::KitLineType(0);
-      AxisFont();
-      kit::KitTextAttributes(1, 0.0, 0, 1);
+    for (double F : actions) {
       const std::string label = Trim(FormatF(F, "(F10.2)"));
       const double half = 0.5 * kit::KitTextWidth(label);
       double at = toe / 2;

@@ -19,6 +19,7 @@
 #include "views/core/design_resistances.h"
 #include "views/core/profile_geometry.h"
 #include "views/core/text_room.h"
+#include "views/curve_drawing.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
 #include "views/summary_strip.h"
@@ -69,9 +70,11 @@ TextRoom PictureRoom(const ProfileFrame& f) {
 
 // The box of a line of text that KitDrawText draws at (x, y) in the
 // current font: `justification` 0 from x rightward, 1 centred, 2 ending
-// at x; the line centred on y.
+// at x; the line centred on y. As wide as a print may set it, a twentieth
+// wider than the screen, so that texts apart on the screen stay apart on
+// paper.
 RoomBox LineBox(double x, double y, const std::string& text, int justification) {
-  const double w = kit::KitTextWidth(text), h = kit::KitTextHeight();
+  const double w = kPrintWidening * kit::KitTextWidth(text), h = kit::KitTextHeight();
   const double left = x - 0.5 * w * justification;
   return {left, y - 0.5 * h, left + w, y + 0.5 * h};
 }
@@ -87,10 +90,11 @@ bool PlaceText(TextRoom& room, double x, double y, const std::string& text, int 
 
 // The box of a text that KitTextBetween draws left-justified down from
 // `top` in the column from `left` to `right`: as wide as its line, or the
-// whole column where it breaks into more.
+// whole column where it breaks into more; a twentieth wider, as a print
+// may set it.
 RoomBox BlockBox(double left, double right, double top, const std::string& text) {
   const int lines = kit::KitTextBetweenLines(left, right, text);
-  const double width = lines <= 1 ? kit::KitTextWidth(text) : right - left;
+  const double width = kPrintWidening * (lines <= 1 ? kit::KitTextWidth(text) : right - left);
   return {left, top - lines * kit::KitTextHeight(), left + width, top};
 }
 
@@ -208,26 +212,6 @@ std::vector<std::string> ResultAxisTitleLines(const ProjectDataSet& p, int k) {
   return lines;
 }
 
-// The frame of the main picture on the selected target: the profile's, and
-// with the results view the room below for its value axis's texts, which
-// a line of text in pixels decides. Leaves the target in its units.
-ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
-  ProfileFrame f = ComputeProfileFrame(p);
-  kit::IGrArea(0, 0, 1, 1);
-  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
-  if (!results) return f;
-  ProfileFont();
-  const Pixel px = OnePixel(f);
-  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
-  const int titleLines = static_cast<int>(ResultAxisTitleLines(p, k).size());
-  ProfileFont();
-  if (px.y > 0)
-    f = ComputeResultsViewFrame(p, kit::KitTextHeight() / px.y, kit::KitGraphicsInfo(5),
-                                std::max(titleLines, 1));
-  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
-  return f;
-}
-
 // Where the numbers of the elevation scale may stand: inside the part of
 // the picture that printing takes, short of the ticks.
 constexpr double kScaleNumbersLeft = -48.9;
@@ -255,8 +239,8 @@ double LineAcross(const ProfileFrame& f) {
 // the span holds it with a little room at both ends, so that the numbers of
 // thin layers neither run into each other nor leave their layer, and only
 // where it keeps clear of the texts placed before it.
-void VerticalTextWithin(TextRoom& room, double x, double low, double high,
-                        const std::string& text, const ProfileFrame& f) {
+void VerticalTextWithin(TextRoom& room, double x, double low, double high, const std::string& text,
+                        const ProfileFrame& f) {
   const Pixel px = OnePixel(f);
   if (px.x <= 0 || px.y <= 0) return;
   // The text's advance runs along y: from x units to pixels to y units.
@@ -264,7 +248,8 @@ void VerticalTextWithin(TextRoom& room, double x, double low, double high,
   const double ends = 0.3 * kit::KitTextHeight();
   if (length + 2 * ends > std::fabs(high - low)) return;
   const double mid = (low + high) / 2, across = LineAcross(f);
-  if (!room.TakeIfFree({x - 0.5 * across, mid - 0.5 * length, x + 0.5 * across, mid + 0.5 * length}))
+  if (!room.TakeIfFree(
+          {x - 0.5 * across, mid - 0.5 * length, x + 0.5 * across, mid + 0.5 * length}))
     return;
   VerticalText(x, mid, text);
 }
@@ -287,31 +272,37 @@ int BandColour(int layer) {
   return s.LayerColour[layer];
 }
 
-// The axial-force arrow stands on the pile's axis this far to each side.
+// The axial-force arrow stands on the pile's axis this far to each side,
+// the force's text from here rightward.
 constexpr double kArrowHalfWidth = 0.3375;
+constexpr double kForceTextLeft = -7.5;
 // The water-table sign: its triangle reaches this share of the picture's
 // height above the water level, its lowest line this share below it.
 constexpr double kWaterSignHeight = 0.015;
 constexpr double kWaterSignDepth = 0.01;
 
-// Where the results view's legend stands: one row per curve from
-// 0.03 H above the ground surface up, a line apart at least however small
-// the picture; its line from 0.2 W and its text from 0.35 W, all moved left
-// by `shift` where the widest text would pass the picture's right edge.
-// A legend moved so far left that it reaches the axial-force arrow stands
-// at the top of the picture instead, its rows down from there, so that the
-// arrow keeps the room below it and runs through none of its texts.
-// A name too wide for the picture even then breaks into lines at its
-// blanks: every drawn curve keeps its name whole, its row taking as many
-// lines as it needs (its sample line beside the first).
+// Where the results view's legend stands: one row per curve, a pitch
+// apart (a line at least however small the picture); its line from 0.2 W
+// and its text from 0.35 W, all moved left by `shift` where the widest text
+// would pass the picture's right edge. A name too wide for the picture even
+// then breaks into lines at its blanks: every drawn curve keeps its name
+// whole, its row taking as many lines as it needs (its sample line beside
+// the first).
+// Its rows stand from 0.03 H above the ground surface up, right of the
+// axial-force arrow, where they keep clear of the arrow, of the force's
+// text and of the picture's top edge there; otherwise the legend stands in
+// a band of its own at the picture's top, above every text of the profile,
+// which the picture's frame makes room for (MainPictureFrame).
 struct LegendPlace {
   int rows = 0;
   double shift = 0, pitch = 0;
   double firstRow = 0;                              // the level of the first curve's row
   bool overArrow = false;                           // it reaches across the arrow's axis
+  bool besideArrow = false;                         // it stands above the ground right of it
   double left = 0, right = 0, bottom = 0, top = 0;  // the box the legend covers
   double line = 0;                                  // the height of a row's text
   double textLeft = 0;                              // where the rows' texts start
+  LegendShape shape;
   // Each row's lines, and the level of its first line.
   std::vector<std::string> text[3];
   double rowY[3] = {0, 0, 0};
@@ -340,33 +331,74 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   const double line = kit::KitTextHeight();
   l.line = line;
   l.shift = std::clamp(0.35 * W + widest - rightEdge, 0.0, kMostShift);
-  l.pitch = std::max(0.02 * f.H, 1.05 * line);
+  l.pitch = ResultLegendPitch(f, line);
   l.left = 0.2 * W - l.shift;
   l.textLeft = 0.35 * W - l.shift;
   l.right = l.textLeft + widest;
+  l.shape.rows = l.rows;
   // Row c's first line (beside its sample) stands `top[c]` above the
   // legend's lowest line, its further lines down from there a line apart,
   // the next row a pitch above it.
   double top[3] = {0, 0, 0};
   for (int c = 0; c < l.rows; ++c) {
+    l.shape.lines += static_cast<int>(l.text[c].size());
     const double below = (static_cast<double>(l.text[c].size()) - 1) * line;
     top[c] = (c == 0 ? 0.0 : top[c - 1] + l.pitch) + below;
   }
-  const double height = l.rows > 0 ? top[l.rows - 1] : 0.0;
-  // Its lowest line clear of the water-table sign on the ground surface.
-  double lowest = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
+  const double height = ResultLegendHeight(f, line, l.shape);
+  // Beside the arrow: its lowest line clear of the water-table sign on the
+  // ground surface, its highest half a line and a little below the
+  // picture's top edge, inside the part that printing takes.
+  const double lowestBeside = f.T + std::max(0.03 * f.H, kWaterSignHeight * f.H + 0.6 * line);
   l.overArrow = l.left < kArrowHalfWidth + 1.0;
-  // Its top row at the highest half a line and a little below the
-  // picture's top edge, inside the part that printing takes; there when
-  // it reaches across the arrow. In a picture too low for all its rows the
-  // lowest reach into the profile, whose lines their texts then hide.
-  const double lowestTop = f.Ymax - 0.015 * f.H - 0.5 * line - height;
-  lowest = l.overArrow ? lowestTop : std::min(lowest, lowestTop);
+  const RoomBox beside{l.left, lowestBeside - 0.5 * line, l.right,
+                       lowestBeside + height + 0.5 * line};
+  TextRoom room;
+  room.KeepInside({f.Xmin, f.Ymin, f.Xmax, f.Ymax - 0.015 * f.H});
+  if (gView.DisplayOptions.LoadingInfo == 1) {
+    ProfileFont();
+    const double Pt = p.Pile.GroundSurfaceLevel - p.Pile.DBGS;
+    room.Take(LineBox(kForceTextLeft, Pt + kTopTextsShare * f.H, AxialForceText(p), 0));
+  }
+  l.besideArrow = !f.legendBand && !l.overArrow && room.Free(beside);
+  // Otherwise at the picture's top, its rows down from there. Only in a
+  // picture too low to make room for it there does it reach into the
+  // profile, whose lines its texts then hide.
+  const double lowest = l.besideArrow ? lowestBeside : LegendTopLowestRow(f, line, l.shape);
   for (int c = 0; c < l.rows; ++c) l.rowY[c] = lowest + top[c];
   l.firstRow = l.rowY[0];
   l.bottom = lowest - 0.5 * line;
   l.top = lowest + height + 0.5 * line;
   return l;
+}
+
+// The frame of the main picture on the selected target: the profile's,
+// and with the results view the room below for its value axis's texts and,
+// where its legend has no room beside the axial-force arrow, a band at the
+// top for the legend; a line of text in pixels decides them. The drawing,
+// the room its texts take, the print and the hit test all take it from
+// here. Leaves the target in its units.
+ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
+  ProfileFrame f = ComputeProfileFrame(p);
+  kit::IGrArea(0, 0, 1, 1);
+  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+  if (!results) return f;
+  ProfileFont();
+  const Pixel px = OnePixel(f);
+  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
+  const int titleLines = std::max(static_cast<int>(ResultAxisTitleLines(p, k).size()), 1);
+  ProfileFont();
+  if (px.y > 0) {
+    const double linePixels = kit::KitTextHeight() / px.y;
+    const int height = kit::KitGraphicsInfo(5);
+    f = ComputeResultsViewFrame(p, linePixels, height, titleLines);
+    kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+    const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
+    if (legend.rows > 0 && !legend.besideArrow)
+      f = ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.shape);
+  }
+  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+  return f;
 }
 
 // The ground profile, shared by the profile and the results view; only the
@@ -466,15 +498,18 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       // at its blank only where even that is too narrow.
       const std::string number = LayerNumberLabel(i);
       const double line = kit::KitTextHeight();
-      const double width = kit::KitTextWidth(number);
+      // Measured as a print may set it, a twentieth wider, so that on
+      // paper too it ends short of the column's edge.
+      const double width = kPrintWidening * kit::KitTextWidth(number);
       const double x = std::min(numberLeft, kColumnRight - width);
       const RoomBox one{x, boxTop - line, x + width, boxTop};
-      const RoomBox broken = BlockBox(numberLeft, kColumnRight, boxTop, number);
+      const double brokenRight = numberLeft + (kColumnRight - numberLeft) / kPrintWidening;
+      const RoomBox broken = BlockBox(numberLeft, brokenRight, boxTop, number);
       kit::KitTextAttributes(0, 0.0);
       if (x >= numberLeftmost && one.bottom >= e.bottom && room.TakeIfFree(one)) {
         kit::KitDrawText(x, boxTop - 0.5 * line, number);
       } else if (x < numberLeftmost && broken.bottom >= e.bottom && room.TakeIfFree(broken)) {
-        kit::KitTextBetween(numberLeft, boxBottom, kColumnRight, boxTop, number, 1.0, 2);
+        kit::KitTextBetween(numberLeft, boxBottom, brokenRight, boxTop, number, 1.0, 2);
       }
     }
     Palette(kDarkGrey);
@@ -488,7 +523,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   kit::KitLineTo(kColumnRight, T);
   kit::KitLineTo(kColumnLeft, T);
 
-  // Tick steps: the medium step also places the pile-section block.
+  // Tick steps of the elevation scale.
   const double h = ElevationMinorStep(f);
   const double medium = 5 * h;
 
@@ -547,12 +582,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     // fine the ticks of a deep profile are.
     ProfileFont();
     kit::KitTextAttributes(1, 0.0, 0, 1);
-    const double line = kit::KitTextHeight();
-    const double unitY = T + std::max(0.6 * medium, 1.1 * line);
+    const ElevationTitleLevels levels = ComputeElevationTitleLevels(f, kit::KitTextHeight());
+    const double unitY = levels.unit, titleY = levels.title;
     // Centred over the scale, or as near as the picture's left edge lets it.
-    const double titleX =
-        std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
-    const double titleY = unitY + std::max(0.6 * medium, line);
+    const double titleX = std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
     // The title and its unit stand together or give way together (to the
     // results' legend in a narrow picture).
     const std::string unit = p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)";
@@ -726,7 +759,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     kit::KitTextAttributes(0, 0.0);
     // Where the results' legend needs the room, the force (shown in the
     // input page too) gives way to it.
-    PlaceText(room, -7.5, Pt + 0.135 * H, AxialForceText(p), 0);
+    PlaceText(room, kForceTextLeft, Pt + kTopTextsShare * H, AxialForceText(p), 0);
   }
 
   if (o.PileSectionInfo == 1) {
@@ -736,7 +769,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     PileSectionBlock(p, labels, values);
-    const double top = T + 0.135 * H;
+    const double top = T + kTopTextsShare * H;
     // The block moves right of the scale's title where that reaches into
     // it (its last lines come down beside the title). Its values end short
     // of the axial force beside them, and its rows stop above the ground
@@ -899,13 +932,11 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     frame.Y[static_cast<std::size_t>(i - 1)] =
         static_cast<float>(frame.Pt - ResultCurveNodeDepth(p, k, i));
   }
-  // The picture's frame as drawn (the profile's when no drawing gave one).
-  ProfileFrame pictureFrame = ComputeProfileFrame(p);
-  if (frame.Ymax > frame.Ymin) {
-    pictureFrame.Ymin = frame.Ymin;
-    pictureFrame.H = pictureFrame.Ymax - pictureFrame.Ymin;
-  }
-  const LegendPlace legend = ResultLegendPlace(p, pictureFrame, plot);
+  // The legend where the picture's frame has room for it.
+  const LegendPlace legend = ResultLegendPlace(p, MainPictureFrame(p, true), plot);
+  // The curves within the value axis's length, from the pile head down to
+  // the toe, where the axis runs.
+  const PlotBox axes{0, ComputePileOutline(p).toe, 0.5 * frame.W, frame.Pt};
   const float shift = static_cast<float>(legend.shift);
   bool drawn[3] = {false, false, false};
   kit::KitTextAttributes(0, 0.0);
@@ -922,13 +953,13 @@ void DrawResultDepthCurve(ResultsViewFrame& frame, int plot) {
     kit::IGrColourN(colours[c]);
     kit::KitLineThickness(1);
     drawn[c] = finite && nodes > 0;
-    if (drawn[c]) kit::KitPolyline(x.data(), frame.Y.data(), nodes);
+    if (drawn[c]) DrawCurveWithin(axes, x.data(), frame.Y.data(), nodes);
   }
   if (members.count == 3 && drawn[0]) {
     kit::IGrColourN(colours[0]);
     kit::KitLineType(kGoverningLineType);
     kit::KitLineThickness(kGoverningThickness);
-    kit::KitPolyline(frame.X1.data(), frame.Y.data(), nodes);
+    DrawCurveWithin(axes, frame.X1.data(), frame.Y.data(), nodes);
     kit::KitLineType(0);
     kit::KitLineThickness(1);
   }

@@ -99,6 +99,27 @@ inline void ExpectNoLineThroughText(const std::vector<kit::test::DrawnLine>& lin
   }
 }
 
+// Every point of every line in one of the `colours` (a curve: more than the
+// two points of a legend's sample) lies within the box (pixels, a pixel's
+// rounding aside).
+inline void ExpectCurvesWithin(const std::vector<kit::test::DrawnLine>& lines,
+                               const std::vector<int>& colours, double left, double top,
+                               double right, double bottom) {
+  for (const kit::test::DrawnLine& l : lines) {
+    if (l.points.size() < 3 || std::find(colours.begin(), colours.end(), l.rgb) == colours.end())
+      continue;
+    for (const auto& q : l.points) {
+      if (q.first >= left - 1 && q.first <= right + 1 && q.second >= top - 1 &&
+          q.second <= bottom + 1)
+        continue;
+      ADD_FAILURE() << "a curve of colour " << l.rgb << " passes (" << q.first << ", " << q.second
+                    << "), outside its axes " << left << ".." << right << " x " << top << ".."
+                    << bottom;
+      break;
+    }
+  }
+}
+
 // A text with its runs of blanks made one, without blanks at its ends.
 inline std::string OneBlankApart(const std::string& text) {
   std::string out;

@@ -204,6 +204,14 @@ class CrowdedProfile : public ProgramTest {
     }
   }
 
+  // The curves of the results view between the pile head and the toe,
+  // along the value axis's length.
+  static void ExpectCurvesWithinTheAxes(const std::vector<DrawnLine>& lines) {
+    const PileOutline pile = ComputePileOutline(gProject);
+    ExpectCurvesWithin(lines, {255, 255 * 65536, 191 * 256}, PixelX(0), PixelY(pile.top),
+                       PixelX(25), PixelY(pile.toe));
+  }
+
   // The profile leaves out no more than it must: every layer whose band
   // holds its block of rows several times over, and holds neither the toe
   // nor the axis's texts, shows every row (texts stand a line apart, not
@@ -273,9 +281,15 @@ TEST_F(CrowdedProfile, NoTextOfAManyLayeredProfileMeetsAnotherAtAnyWindowSizeOrQ
         texts =
             Texts(k == 1 || k == 9 ? name + "_results_" + std::to_string(k) : "", width, height);
         ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
-        ExpectNoLineThroughText(kit::test::CurrentLines(), texts);
+        const std::vector<DrawnLine> lines = kit::test::CurrentLines();
+        ExpectNoLineThroughText(lines, texts);
         ExpectReadingTexts(texts, k);
         ExpectNothingLeftOutThatHasRoom(texts);
+        ExpectCurvesWithinTheAxes(lines);
+        SCOPED_TRACE("print");
+        const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
+        ExpectTextsApartAndInside(printed, width, height, 0.0, 1.0);
+        ExpectNoLineThroughText(lines, printed);
       }
     }
   }
@@ -305,11 +319,14 @@ TEST_F(CrowdedProfile, TheToeOnTheProfilesBottomKeepsTheValueAxisNumberedAndTitl
       const std::vector<DrawnText> texts =
           Texts(k == 1 ? std::string("toe_on_bottom_") + w.name : "", width, height);
       ExpectTextsApartAndInside(texts, width, height, 0.0, 1.0);
-      ExpectNoLineThroughText(kit::test::CurrentLines(), texts);
+      const std::vector<DrawnLine> lines = kit::test::CurrentLines();
+      ExpectNoLineThroughText(lines, texts);
       ExpectReadingTexts(texts, k);
+      ExpectCurvesWithinTheAxes(lines);
       SCOPED_TRACE("print");
       const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
       ExpectTextsApartAndInside(printed, width, height, 0.0, 1.0);
+      ExpectNoLineThroughText(lines, printed);
       ExpectReadingTexts(printed, k);
     }
   }

@@ -66,10 +66,9 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
   Profile();
   ProfileText(24, kBlue, 0, 0)();
   const bool oneColumn = kit::KitTextWidth("Analysis Model:") > 10.0;
-  const char* rows[2] = {
-      "\rStrength: Phi = 35.000 (deg)\rAnalysis Model: FHWA Sand - Bored Pile",
-      "Name: General Rock - Bored Pile\rStrength: UCS = 5.000 (MPa)\r"
-      "Analysis Model: General Rock - Bored Pile"};
+  const char* rows[2] = {"\rStrength: Phi = 35.000 (deg)\rAnalysis Model: FHWA Sand - Bored Pile",
+                         "Name: General Rock - Bored Pile\rStrength: UCS = 5.000 (MPa)\r"
+                         "Analysis Model: General Rock - Bored Pile"};
   for (const LayerText& l : layers) {
     SCOPED_TRACE(l.layer);
     // The first layer's texts start below the water-table sign on its top.
@@ -77,11 +76,11 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
         l.layer == 1 ? 0.0 - 0.01 * H - 0.3 * kit::KitTextHeight() : -15.0 - 0.005 * H;
     if (oneColumn) {
       const std::string text = rows[l.layer - 1];
-      EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                          {ProfileText(24, kBlue, 0, 0),
-                           [&] { kit::KitTextBetween(-41.5, top - 0.01 * H, -7.5, top, text); },
-                           l.band}),
-                kSame);
+      EXPECT_GT(
+          TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                    {ProfileText(24, kBlue, 0, 0),
+                     [&] { kit::KitTextBetween(-41.5, top - 0.01 * H, -7.5, top, text); }, l.band}),
+          kSame);
       continue;
     }
     const std::string values = l.values;
@@ -143,12 +142,13 @@ TEST_F(ProfileViewTest, DefaultProjectShowsLayersPileAndTexts) {
                 {ProfileText(24, kBlack, 0, 0),
                  [&] { kit::KitDrawText(-7.5, 0.135 * H, "Axial Force = 2500.00 (kN)"); }, kWhite}),
       kSame);
-  // The block stands right of the scale's title, which keeps within the
-  // picture's left edge.
+  // The block stands right of the scale's title (as wide as a print may
+  // set it), which keeps within the picture's left edge.
   Profile();
   ProfileText(24, kBlack, 1, 0)();
   const double half = 0.5 * kit::KitTextWidth("Elevation");
-  const double shift = std::max(0.0, std::max(-45.5, -48.9 + half) + half + 0.75 + 42.5);
+  const double shift =
+      std::max(0.0, std::max(-45.5, -48.9 + half) + kPrintWidening * half + 0.75 + 42.5);
   EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
                       {ProfileText(24, kBlack, 0, 0),
                        [&] {

@@ -61,8 +61,9 @@ TEST_F(ResultsViewTest, LegendsStayInsideANarrowPicture) {
   const auto pic = Profile();
   const ProfileFrame f = ComputeProfileFrame(gProject);
   const int black = Rgb(0, 0, 0);
-  // The legend rows, 3 % to 7 % of the frame above the ground surface.
-  const double low = f.T + 0.02 * f.H, high = f.T + 0.08 * f.H;
+  // The legend rows, above the ground surface: beside the arrow from 3 %
+  // of the frame up, or in a band of their own at the picture's top.
+  const double low = f.T + 0.02 * f.H, high = f.Ymax + 0.5 * f.H;
   EXPECT_GT(Count(pic, 0, low, 49, high, black), 100);
   EXPECT_EQ(Count(pic, 49.6, low, 50, high, black), 0);
 }
@@ -211,7 +212,19 @@ TEST_F(CapacityPlotTest, DesignStrengthAgainstLengthWithBandsTitleAndActions) {
         std::max({largest, std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 6, i)),
                   std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 7, i)),
                   std::abs(DesignQuantityAtNode(gProject.Design, gResults.Capacity, 8, i))});
-  const CapacityPlotFrame f = ComputeCapacityPlotFrame(1.25 * largest, 25.0);
+  // The window as the plot made room in it: for the title on one line and
+  // the legend's three names, each on one line, in a band above the
+  // numbers; the heights of their lines measured in the picture.
+  CapacityPlotTexts room;
+  kit::IGrUnits(0, 0, 1, 1);
+  kit::WGrTextFont(100, 0, 0.0156672, 0.0293803, "Arial");
+  room.titleLine = kit::KitTextHeight();
+  kit::WGrTextFont(100, 0, 0.0143616, 0.026932, "Arial");
+  room.legendLine = kit::KitTextHeight();
+  room.legendEntries = {1, 1, 1};
+  const CapacityPlotFrame f = ComputeCapacityPlotFrame(1.25 * largest, 25.0, room);
+  ASSERT_TRUE(f.legendBand);
+  kit::IGrUnits(f.x1, f.y1, f.x2, f.y2);
   EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -10.0), Rgb(224, 244, 246));
   EXPECT_EQ(At(pic, f.xL + 0.9 * f.W, -20.0), kRock);
   // Below the toe no band goes on; the title, centred under the frame,

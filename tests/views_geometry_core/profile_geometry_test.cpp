@@ -327,3 +327,121 @@ TEST(ResultsViewFrameTest, APictureTooLowForTheTextsOrWithoutSizeKeepsTheProfile
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResultsViewFrameTest, TheLegendsBandStandsAboveEveryTextOfTheProfile) {
+  // Wrong: in a small picture the legend was laid over the top of the
+  // profile: the elevations, the first layer's texts, the pile head and the
+  // axial force under it.
+  struct Case {
+    const char* name;
+    double pl;
+    double linePixels;
+    int heightPixels;
+    LegendShape legend;
+  } cases[] = {
+      {"one row, large picture", 25, 14, 900, {1, 1}},
+      {"three rows, 720 x 540 window", 25, 14, 330, {3, 3}},
+      {"three names wrapped, small picture", 25, 14, 330, {3, 6}},
+      {"toe on the bottom: room below and above", 30, 14, 330, {3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectDataSet p = DefaultProject();
+    p.Options.PL = c.pl;
+    const ProfileFrame base = ComputeProfileFrame(p);
+    const ProfileFrame deepened = ComputeResultsViewFrame(p, c.linePixels, c.heightPixels);
+    const ProfileFrame f = ComputeResultsViewFrame(p, c.linePixels, c.heightPixels, 1, c.legend);
+    ASSERT_TRUE(f.legendBand);
+    EXPECT_FALSE(deepened.legendBand);
+    // The profile stands where it stood; the picture reaches further up.
+    EXPECT_EQ(f.T, base.T);
+    EXPECT_EQ(f.B, base.B);
+    EXPECT_EQ(f.M, base.M);
+    EXPECT_GT(f.Ymax, base.Ymax);
+    EXPECT_DOUBLE_EQ(f.H, f.Ymax - f.Ymin);
+    const double line = c.linePixels * f.H / (c.heightPixels - 1);
+    // The legend's lowest line clear of the profile's highest text, its
+    // highest inside the picture.
+    const double lowest = LegendTopLowestRow(f, line, c.legend);
+    EXPECT_GE(lowest - 0.5 * line, ProfileTextsTop(f, line) + 0.3 * line - 1e-9);
+    EXPECT_LE(lowest + ResultLegendHeight(f, line, c.legend) + 0.5 * line, f.Ymax);
+    // No more room than it needs.
+    EXPECT_LE(lowest - 0.5 * line - ProfileTextsTop(f, line), 0.5 * line);
+    // The value axis's texts below the toe still inside the picture.
+    const ResultAxisLevels l = ComputeResultAxisLevels(f, ComputePileOutline(p).toe, line);
+    EXPECT_GE(l.title - 0.5 * line, f.Ymin);
+  }
+  // A picture too low for the band goes without it.
+  ProjectDataSet p = DefaultProject();
+  const ProfileFrame f = ComputeResultsViewFrame(p, 14, 90, 1, {3, 6});
+  EXPECT_FALSE(f.legendBand);
+}
+
+TEST(ResultCurveExtentTest, EveryQuantityEndsAtTheLengthTheRunAnalysed) {
+  // Wrong: with the settlement pile 22 m long and Lmax 18 m, the main view
+  // drew the unit shaft resistance down to 22 m, below the toe and through
+  // the value axis's texts, and the Analysis Results plot stopped it at
+  // 18 m: one quantity, two extents.
+  ProjectDataSet p = DefaultProject();
+  p.Options.NumIncrements = 90;
+  p.Options.PileLNE = 55;
+  p.Options.PL = p.Pile.PileLC = 18.0;
+  p.Pile.SettlementPileLength = 22.0;
+  const int fs = ResultCurveNodeCount(p, 1);
+  EXPECT_EQ(fs, 46);  // 45 elements of 0.4 m reach 18 m
+  EXPECT_NEAR(ResultCurveNodeDepth(p, 1, fs), 18.0, 1e-9);
+  EXPECT_EQ(ResultCurveNodeCount(p, 2), 91);
+  EXPECT_NEAR(ResultCurveNodeDepth(p, 2, 91), 18.0, 1e-9);
+  // The axis maximum is taken over the drawn nodes alone.
+  CapacityResults r;
+  for (int j = 1; j <= 56; ++j) r.UnitShaftResult[j] = j <= fs ? 40.0 : 400.0;
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 1), 50.0);
+  // A settlement pile shorter than Lmax keeps all its nodes; so does a
+  // project no run has given a length yet.
+  p.Pile.SettlementPileLength = 11.0;
+  EXPECT_EQ(ResultCurveNodeCount(p, 1), 56);
+  p.Pile.SettlementPileLength = 22.0;
+  p.Pile.PileLC = 0;
+  EXPECT_EQ(ResultCurveNodeCount(p, 1), 56);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CapacityPlotFrameTest, TheLegendsBandStandsAboveTheQuantityAxissNumbers) {
+  // Wrong: the legend stood inside the frame, where the curves and the grid
+  // lines ran through its text.
+  CapacityPlotTexts texts;
+  texts.titleLine = 0.03;
+  texts.legendLine = 0.027;
+  texts.legendEntries = {1, 2, 1};
+  const CapacityPlotFrame base = ComputeCapacityPlotFrame(2500, 25);
+  const CapacityPlotFrame f = ComputeCapacityPlotFrame(2500, 25, texts);
+  ASSERT_TRUE(f.legendBand);
+  EXPECT_FALSE(base.legendBand);
+  // The frame, its ticks and numbers stand where they stood.
+  EXPECT_EQ(f.topMargin, base.topMargin);
+  EXPECT_EQ(f.xL, base.xL);
+  EXPECT_EQ(f.y1, base.y1);
+  // The band holds the legend's lines, with the gaps, above the numbers'
+  // top (0.45 T and half a line above the frame).
+  const double H = f.y2 - f.y1;
+  const double legendLine = texts.legendLine * H, numbersTop = 0.45 * f.topMargin + 0.5 * 0.03 * H;
+  const double lines = 2 * kLegendGap + 1.0 + 1 + 2 * kLegendEntryPitch;
+  EXPECT_NEAR(f.y2 - std::max(numbersTop, f.topMargin), lines * legendLine, 1e-9 * H);
+  // A title of two lines takes its room below as well.
+  texts.titleLines = 2;
+  const CapacityPlotFrame g = ComputeCapacityPlotFrame(2500, 25, texts);
+  EXPECT_TRUE(g.legendBand);
+  EXPECT_NEAR(g.bottomMargin, 2.6 * 0.03 * (g.y2 - g.y1), 1e-9 * (g.y2 - g.y1));
+  // A picture too low for them keeps its frame.
+  texts.legendLine = 0.2;
+  const CapacityPlotFrame low = ComputeCapacityPlotFrame(2500, 25, texts);
+  EXPECT_FALSE(low.legendBand);
+  EXPECT_EQ(low.y2, base.y2);
+}
+
+}  // namespace

@@ -39,35 +39,86 @@ ResultAxisLevels ComputeResultAxisLevels(const ProfileFrame& f, double toe, doub
   return l;
 }
 
+ElevationTitleLevels ComputeElevationTitleLevels(const ProfileFrame& f, double line) {
+  const double medium = 5 * ElevationMinorStep(f);
+  ElevationTitleLevels l;
+  l.unit = f.T + std::max(0.6 * medium, 1.1 * line);
+  l.title = l.unit + std::max(0.6 * medium, line);
+  return l;
+}
+
+double ProfileTextsTop(const ProfileFrame& f, double line) {
+  return std::max(f.T + kTopTextsShare * f.H + 0.5 * line,
+                  ComputeElevationTitleLevels(f, line).title + 0.5 * line);
+}
+
+double ResultLegendPitch(const ProfileFrame& f, double line) {
+  return std::max(0.02 * f.H, 1.05 * line);
+}
+
+double ResultLegendHeight(const ProfileFrame& f, double line, const LegendShape& s) {
+  if (s.rows < 1) return 0;
+  return (s.lines - s.rows) * line + (s.rows - 1) * ResultLegendPitch(f, line);
+}
+
+double LegendTopLowestRow(const ProfileFrame& f, double line, const LegendShape& s) {
+  return f.Ymax - 0.015 * f.H - 0.5 * line - ResultLegendHeight(f, line, s);
+}
+
 ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int titleLines) {
+                                     int titleLines, const LegendShape& legend) {
   const ProfileFrame base = ComputeProfileFrame(p);
   const double toe = ComputePileOutline(p).toe;
   if (!(linePixels > 0) || heightPixels < 2 || !std::isfinite(toe)) return base;
-  // The picture's height grows by the band `e` added below, and a line of
-  // text, a fixed number of pixels, grows with it in the picture's units:
-  // the band is the least that holds the texts at the line height it
-  // leads to. The shortfall shrinks by at least the band added, less the
-  // texts' share of it (their lines), so adding the shortfall each
-  // step reaches the band from under; a picture too low for the texts
-  // keeps its own frame.
+  // The picture's height grows by the bands added below (`below`) and
+  // above (`above`), and a line of text, a fixed number of pixels, grows
+  // with it in the picture's units: each band is the least that holds its
+  // texts at the line height they lead to. A shortfall shrinks by at least
+  // the band added, less the texts' share of it (their lines, and the
+  // profile's texts that stand a share of the height above the ground), so
+  // adding the shortfalls each step reaches the bands from under; a picture
+  // too low for the texts keeps its own frame, or goes without the
+  // legend's band.
   titleLines = std::clamp(titleLines, 1, 10);
   const double lines = (1.9 + titleLines) * linePixels / (heightPixels - 1);
   if (!(lines < 0.75)) return base;
-  auto shortfall = [&](double e) {
+  auto frame = [&](double below, double above) {
     ProfileFrame f = base;
-    f.Ymin = base.Ymin - e;
+    f.Ymin = base.Ymin - below;
+    f.Ymax = base.Ymax + above;
     f.H = f.Ymax - f.Ymin;
-    const double line = linePixels * f.H / (heightPixels - 1);
-    return std::max(0.0, f.Ymin - ComputeResultAxisLevels(f, toe, line, titleLines).bottom);
+    return f;
   };
-  double e = 0;
-  for (int step = 0; step < 400 && shortfall(e) > 0; ++step) e += shortfall(e) + 1e-9 * base.H;
-  if (e == 0) return base;
-  if (!std::isfinite(e) || shortfall(e) > 0) return base;
-  ProfileFrame f = base;
-  f.Ymin = base.Ymin - e;
-  f.H = f.Ymax - f.Ymin;
+  auto lineOf = [&](const ProfileFrame& f) { return linePixels * f.H / (heightPixels - 1); };
+  auto bottomShortfall = [&](const ProfileFrame& f) {
+    return std::max(0.0, f.Ymin - ComputeResultAxisLevels(f, toe, lineOf(f), titleLines).bottom);
+  };
+  // The legend's lowest line a little above the profile's highest text.
+  auto topShortfall = [&](const ProfileFrame& f) {
+    const double line = lineOf(f);
+    const double legendBottom = LegendTopLowestRow(f, line, legend) - 0.5 * line;
+    return std::max(0.0, ProfileTextsTop(f, line) + 0.3 * line - legendBottom);
+  };
+  auto grow = [&](double& below, double& above, bool withLegend) {
+    for (int step = 0; step < 400; ++step) {
+      const ProfileFrame f = frame(below, above);
+      const double sb = bottomShortfall(f), st = withLegend ? topShortfall(f) : 0.0;
+      if (sb <= 0 && st <= 0) return true;
+      if (sb > 0) below += sb + 1e-9 * base.H;
+      if (st > 0) above += st + 1e-9 * base.H;
+      if (!std::isfinite(below) || !std::isfinite(above)) return false;
+    }
+    return false;
+  };
+  double below = 0, above = 0;
+  if (!grow(below, above, false)) return base;
+  const ProfileFrame deepened = frame(below, 0);
+  const int legendLines = std::max(legend.lines, legend.rows);
+  if (legend.rows < 1 || !((lines + (legendLines + 1.5) * linePixels / (heightPixels - 1)) < 0.75))
+    return deepened;
+  if (!grow(below, above, true)) return deepened;
+  ProfileFrame f = frame(below, above);
+  f.legendBand = true;
   return f;
 }
 
@@ -280,14 +331,16 @@ CurveMembers ResultCurveMembers(int k) {
   return c;
 }
 
-int ResultCurveNodeCount(const ProjectDataSet& p, int k, double deepest) {
+int ResultCurveNodeCount(const ProjectDataSet& p, int k) {
   if (k != 1) return RunNodeCount(p);
   const int count = UnitShaftNodeCount(p);
   const double spacing = UnitShaftNodeDepth(p, 2);
-  // A node a rounding below `deepest` still counts: the toe of a settlement
-  // pile as long as the deepest capacity node stands at it.
-  if (!(deepest < std::numeric_limits<double>::infinity()) || count < 2) return count;
-  if (!(deepest >= 0)) return 0;
+  if (count < 2 || !(spacing > 0)) return count;
+  // Without a run's length (none made yet) every node stands.
+  const double deepest = p.Pile.PileLC;
+  if (!(deepest > 0) || !std::isfinite(deepest)) return count;
+  // A node a rounding below Lmax still counts: the toe of a settlement pile
+  // as long as the deepest capacity node stands at it.
   const double within = std::floor(deepest / spacing + 1e-6) + 1;
   return within >= count ? count : static_cast<int>(within);
 }
@@ -329,7 +382,7 @@ double PileLengthAxisStep(double L) {
   return 5.0;
 }
 
-CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L) {
+CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L, const CapacityPlotTexts& texts) {
   CapacityPlotFrame f;
   f.x1 = X / -7.0;
   f.x2 = X;
@@ -342,6 +395,51 @@ CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L) {
   f.xL = f.x1 + f.m;
   f.xR = f.x2 - 0.1 * H;
   f.W = f.xR - f.xL;
+
+  // The title's lines below the frame: a title of one line keeps the
+  // bottom margin. Lines are shares of the picture's height, which the
+  // room added grows: the height is the fixed point of frame, margins and
+  // room.
+  const double tl = texts.titleLine, ll = texts.legendLine;
+  const bool title =
+      texts.titleLines > 1 && tl > 0 && std::isfinite(tl) && (texts.titleLines + 0.6) * tl < 0.5;
+  const auto rowFits = [](int lines) { return lines >= 1 && lines <= 20; };
+  const auto& entries = texts.legendEntries;
+  bool legend = !entries.empty() && entries.size() <= 3 && ll > 0 && std::isfinite(ll) &&
+                std::all_of(entries.begin(), entries.end(), rowFits);
+  double legendLines = 0;  // the band's height in legend lines
+  if (legend) {
+    int lines = 0;
+    for (int e : entries) lines += e;
+    const double count = static_cast<double>(entries.size());
+    legendLines = 2 * kLegendGap + 1.0 + (lines - count) + (count - 1) * kLegendEntryPitch;
+  }
+  // The texts together take less than half the picture, or the legend goes
+  // without its band.
+  const double numbersLine = std::isfinite(tl) && tl > 0 ? tl : 0.0;
+  if (legend &&
+      !(legendLines * ll + (title ? (texts.titleLines + 0.6) * tl : 0.0) + numbersLine < 0.5))
+    legend = false;
+  const double core = f.topMargin + L;  // the frame and the quantity axis's margin
+  double height = core + f.bottomMargin;
+  for (int step = 0; step < 200 && (title || legend); ++step) {
+    const double below =
+        std::max(f.bottomMargin, title ? (texts.titleLines + 0.6) * tl * height : 0);
+    // The band above the numbers, which stand 0.45 T above the frame.
+    const double numbersTop = 0.45 * f.topMargin + 0.5 * numbersLine * height;
+    const double above =
+        legend ? std::max(0.0, numbersTop - f.topMargin) + legendLines * ll * height : 0.0;
+    const double next = core + above + below;
+    const bool settled = std::abs(next - height) <= 1e-12 * height;
+    height = next;
+    if (settled) {
+      f.y1 = -L - below;
+      f.bottomMargin = below;
+      f.y2 = f.topMargin + above;
+      f.legendBand = legend;
+      break;
+    }
+  }
   return f;
 }
 

@@ -5,7 +5,6 @@
 // the scales of the result plots. Plain computations over the project; the
 // drawing routines and the hit test use the same numbers, so a click lands
 // on exactly what was drawn.
-#include <limits>
 #include <vector>
 
 #include "project/core/project_data.h"
@@ -20,9 +19,40 @@ struct ProfileFrame {
   double Ymax = 0, Ymin = 0;
   double Xmin = -50, Xmax = 50;
   double H = 0;  // picture height Ymax - Ymin
-  double M = 0;  // top margin Ymax - T
+  double M = 0;  // the profile's top margin Ymax - T (a legend's band above it aside)
+  // The results view's legend has a band of its own at the picture's top,
+  // above every text of the profile (see ComputeResultsViewFrame).
+  bool legendBand = false;
 };
 ProfileFrame ComputeProfileFrame(const ProjectDataSet& p);
+
+// The texts of the profile above the ground surface: the load's text and
+// the pile-section block stand from this share of the picture's height
+// above the pile top and the ground surface.
+constexpr double kTopTextsShare = 0.135;
+// The elevation scale's unit a line or more above the ground surface, and
+// its title a line or more above the unit, for texts `line` high.
+struct ElevationTitleLevels {
+  double unit = 0, title = 0;
+};
+ElevationTitleLevels ComputeElevationTitleLevels(const ProfileFrame& f, double line);
+// The highest level the profile's own texts reach above the ground
+// surface, for texts `line` high.
+double ProfileTextsTop(const ProfileFrame& f, double line);
+
+// The results view's legend: one row per curve, `lines` lines of text in
+// all (a name too wide for the picture takes more than one). Its rows stand
+// a pitch apart, the further lines of a row a line apart; its height runs
+// from its lowest row's level to its highest line's.
+struct LegendShape {
+  int rows = 0, lines = 0;
+};
+double ResultLegendPitch(const ProfileFrame& f, double line);
+double ResultLegendHeight(const ProfileFrame& f, double line, const LegendShape& s);
+// The level of the legend's lowest row where it stands at the picture's
+// top, its highest line half a line and a little below the picture's top
+// edge (inside the part that printing takes).
+double LegendTopLowestRow(const ProfileFrame& f, double line, const LegendShape& s);
 
 // The results view's value axis runs along the pile toe; its numbers stand
 // a line below it and its title a line below them (centred on these
@@ -41,8 +71,12 @@ ResultAxisLevels ComputeResultAxisLevels(const ProfileFrame& f, double toe, doub
 // the axis is always numbered and titled. For texts `linePixels` high in a
 // picture `heightPixels` high; the profile's own frame where the picture
 // is too low to hold the texts at all.
+// With a `legend` (rows above 0) the picture reaches further up too: a
+// band at its top holds the legend above every text of the profile
+// (legendBand), so that the legend covers nothing of it. Without room for
+// both the band is left out.
 ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int titleLines = 1);
+                                     int titleLines = 1, const LegendShape& legend = {});
 
 // x extent of the soil column and of the pile (drawn 1.25 wide at x = 0
 // whatever its real section).
@@ -131,13 +165,14 @@ CurveMembers ResultCurveMembers(int k);
 constexpr int kGoverningLineType = 2;
 constexpr int kGoverningThickness = 3;
 
-// The nodes a result curve passes through. The unit shaft resistance
-// (quantity 1) is drawn at the settlement nodes where the run computed it,
-// down to `deepest` below the pile top; every other quantity at the capacity
-// nodes of the run. Count of the nodes, and the depth of node i below the
-// pile top.
-int ResultCurveNodeCount(const ProjectDataSet& p, int k,
-                         double deepest = std::numeric_limits<double>::infinity());
+// The nodes a result curve passes through. Every quantity is plotted over
+// the pile lengths the run analysed, from the pile top down to the result
+// plots' pile length (PileLC, Lmax of the run): the other quantities at the
+// capacity nodes of the run, the unit shaft resistance (quantity 1) at the
+// settlement nodes where the run computed it, those of a settlement pile
+// longer than Lmax down to Lmax only. Count of the nodes, and the depth of
+// node i below the pile top.
+int ResultCurveNodeCount(const ProjectDataSet& p, int k);
 double ResultCurveNodeDepth(const ProjectDataSet& p, int k, int i);
 
 // Value of quantity q at node i of its curve (above) as the plots take it:
@@ -152,16 +187,37 @@ double NearestCapacityTickSpacing(double target);
 // Step of the pile-length axis for the pile length L.
 double PileLengthAxisStep(double L);
 
+// The texts the capacity plot makes room for, each line's height as a share
+// of the picture's height: the title below the frame in `titleLines` lines
+// (of the axes' font, which the quantity axis's numbers take too), and the
+// legend above the quantity axis's numbers, one entry per curve of
+// `legendEntries[e]` lines.
+struct CapacityPlotTexts {
+  double titleLine = 0;
+  int titleLines = 1;
+  double legendLine = 0;
+  std::vector<int> legendEntries;
+};
+// The legend's lines: an entry's lines a line apart, the entries this far
+// apart (first line below last line), with a gap above and below them.
+constexpr double kLegendEntryPitch = 1.4;
+constexpr double kLegendGap = 0.35;
+
 // World window and frame of the plot for the horizontal extent X and the
-// pile length L.
+// pile length L. With texts, the window reaches further down for a title of
+// more than one line, and further up for a band above the quantity axis's
+// numbers that holds the legend (legendBand), so that neither a curve nor a
+// grid line runs through its texts; a picture too low for them keeps the
+// frame without the band.
 struct CapacityPlotFrame {
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   double m = 0;             // left margin
-  double topMargin = 0;     // T
+  double topMargin = 0;     // T: the quantity axis's ticks and numbers
   double bottomMargin = 0;  // B
   double xL = 0, xR = 0, W = 0;
+  bool legendBand = false;  // the legend stands from y2 down
 };
-CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L);
+CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L, const CapacityPlotTexts& texts = {});
 
 // Layer bands behind the curve: layer, top and bottom in plot coordinates
 // (0 at the pile top, -L at the toe). Empty when the pile top or the toe lies
