@@ -64,11 +64,12 @@ EditWords DesignCodeWords(const EditPlace& edit, const ProjectDataSet& p) {
   EditWords w;
   const DesignCodeForm* form = DesignCodeFormOf(p.Design.DesignCode);
   if (form == nullptr) return w;
-  if (const FactorField* f = FormField(*form, edit))
-    w.label = kit::KitFieldLabel(form->dialog, 0, f->field);
-  // An annex shows its factors without an edit: choosing the code again
-  // sets them anew.
-  if (form->factorsReadOnly && edit.factor != 0) {
+  const FactorField* f = FormField(*form, edit);
+  if (f != nullptr) w.label = kit::KitFieldLabel(form->dialog, 0, f->field);
+  // An annex shows its factors without an edit, and a code may use a factor
+  // its dialog does not show (the AS 2159 base factor): choosing the code
+  // again sets them anew.
+  if ((form->factorsReadOnly || f == nullptr) && edit.factor != 0) {
     w.setByCode = true;
     w.place = kit::KitMenuPath(kMainMenu, form->command);
     return w;

@@ -336,7 +336,12 @@ const BindingCase kBindings[] = {
      kValueOutsideRange, Option(kDepthX1Field), 0},
     {"pile modulus", [](ProjectDataSet& p) { p.Options.PileModulus = 1e16; }, kValueOutsideRange,
      Option(kPileModulusField), 0},
-    {"Fleming's Eb", [](ProjectDataSet& p) { p.Options.FlemingEb = 0.0; }, kValueOutsideRange,
+    {"Fleming's Eb",
+     [](ProjectDataSet& p) {
+       p.Options.SettlementMethod = kFlemingMethod;
+       p.Options.FlemingEb = 0.0;
+     },
+     kValueOutsideRange,
      {.dialog = kFlemingDialog, .field = kFlemingEbField, .command = cmd::Fleming}, 0},
     {"ground surface level", [](ProjectDataSet& p) { p.Pile.GroundSurfaceLevel = 2.0e4; },
      kValueOutsideRange,

@@ -82,7 +82,10 @@ const SavedCase kSavedCases[] = {
        p.Design.ResistanceFactor[1] = 1e16;
      }},
     {"Fleming's Eb 1e16", "soil stiffness at the pile base Eb",
-     [](ProjectDataSet& p) { p.Options.FlemingEb = 1e16; }},
+     [](ProjectDataSet& p) {
+       p.Options.SettlementMethod = kFlemingMethod;
+       p.Options.FlemingEb = 1e16;
+     }},
     {"downdrag 5e15", "downdrag force of layer 2",
      [](ProjectDataSet& p) {
        p.Soil.NSFFlag[2] = 1;
@@ -216,6 +219,58 @@ TEST(ValueRules, AnUntickedDowndragForceOpensQuietlyActsOnNothingAndStaysInTheFi
     EXPECT_EQ(CheckAnalysisInput(into.project), kInputAccepted);
     EXPECT_EQ(SerializeProjectFile(into.project, into.selectedResultPlot, *into.results),
               SerializeProjectFile(f.project, f.selectedResultPlot, *f.results));
+  }
+}
+
+TEST(ValueRules, AValueNoDialogOfThePresentStateShowsIsNotJudged) {
+  // The second combination's loads under a code that has none, and
+  // Fleming's values under the load-transfer method (whose run keeps
+  // nothing of Fleming's, and whose menu greys Fleming's dialog), were
+  // named at opening and refused the run, sending the user to a dialog
+  // that does not show them or cannot be opened.
+  struct Case {
+    const char* what;
+    std::function<void(ProjectDataSet&)> change;
+    bool judged;
+  };
+  const Case cases[] = {
+      {"load 3 under AASHTO",
+       [](ProjectDataSet& p) {
+         UseDesignCode(p, kAashto);
+         p.Design.FactoredLoad[3] = -5.0;
+       },
+       false},
+      {"load 4 under working load",
+       [](ProjectDataSet& p) {
+         UseDesignCode(p, kWorkingLoad);
+         p.Design.FactoredLoad[4] = -5.0;
+       },
+       false},
+      {"load 4 under the UK annex",
+       [](ProjectDataSet& p) {
+         UseDesignCode(p, kEc7UkAnnex);
+         p.Design.FactoredLoad[4] = -5.0;
+       },
+       true},
+      {"Ke under load transfer",
+       [](ProjectDataSet& p) {
+         p.Options.SettlementMethod = kLoadTransferMethod;
+         p.Options.FlemingKe = 50.0;
+       },
+       false},
+      {"Ke under Fleming's method",
+       [](ProjectDataSet& p) {
+         p.Options.SettlementMethod = kFlemingMethod;
+         p.Options.FlemingKe = 50.0;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layout::Fixture f;
+    c.change(f.project);
+    EXPECT_EQ(FindRuleBreaches(f.project).count, c.judged ? 1 : 0);
+    EXPECT_EQ(CheckAnalysisInput(f.project), c.judged ? kValueOutsideRange : kInputAccepted);
   }
 }
 

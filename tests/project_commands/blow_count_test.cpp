@@ -131,7 +131,7 @@ const FactorCase kFactorCases[] = {
        d.ResistanceFactor[6] = 0.5;
        d.ResistanceFactor[7] = 0.7;
      },
-     "The Partial Factor for Base Resistance, γb is 0.7; it must be 1 to 100."},
+     "The DA-1 C-2 Partial Factor for Base Resistance, γb is 0.7; it must be 1 to 100."},
     {"AASHTO, factors 2 and 3 above their rule", kAashto,
      [](DesignSettings& d) {
        d.ResistanceFactor[2] = 1.5;

@@ -196,7 +196,9 @@ inline EditPlace LayerParamPlace(int model, int slot) {
   const bool spt = IsSptModel(model);
   switch (slot) {
     case 1:
-      return SoilField(kBasicPage, kUnitWeight);
+      // A null layer shows no weight: its water box gives it.
+      return SoilField(kBasicPage,
+                       model == kNullAboveWater || model == kNullBelowWater ? 0 : kUnitWeight);
     case 2:
       return SoilField(kBasicPage, spt ? kSptCount : kStrength);
     case 8:
@@ -204,6 +206,9 @@ inline EditPlace LayerParamPlace(int model, int slot) {
     default:
       break;
   }
+  // The t-z curve's friction angle of these sands has no row: the page
+  // keeps it while it keeps its rule, and clears it otherwise.
+  if (slot == 7 && (model == kFugroSand || model == kUwaSand)) return SoilField(kMethodPage, 0);
   if (spt) {
     constexpr int kSptFields[] = {kSptAlpha, kSptBeta, kSptKb};
     if (slot <= 5) return SoilField(kBasicPage, kSptFields[slot - 3]);
@@ -385,24 +390,28 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
           .unread = modelFactor == nullptr,
           .edit = {.factor = kModelFactorSlot}},
          nullptr);
+  // Only the UK annex has the loads of a second combination; under the
+  // other codes no dialog shows them and nothing reads them.
   for (int k = 1; k <= 4; ++k) {
     v.Real(d.FactoredLoad[k],
            {.code = 250 + k,
             .match = FieldMatch::Absolute,
             .since = kVersion23,
             .value = &kFactoredLoadRule,
+            .unread = k > 2 && d.DesignCode != kEc7UkAnnex,
             .item = k,
             .edit = {.load = k}},
            nullptr);
   }
-  // The inside shaft is reduced by the factor only where it is open.
+  // The inside shaft is reduced by the factor only where it is open: in an
+  // unplugged pipe, the one section with an inside wall of its own.
   const auto option = [](int field) {
     return EditPlace{.dialog = kOptionDialog, .field = field, .command = cmd::AnalysisOption};
   };
   v.Real(o.InternalShaftFactor,
          {.code = 25,
           .value = &kInternalShaftFactorRule,
-          .unread = o.PlugCondition != kUnplugged,
+          .unread = o.PlugCondition != kUnplugged || p.Pile.SectionType != kPipeSection,
           .edit = option(kInternalShaftFactorField)},
          nullptr);
   v.Int(o.PlugCondition, {.code = 26, .format = kI3, .codes = &kPlugConditionCodes});
@@ -417,11 +426,15 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   const auto fleming = [](int field) {
     return EditPlace{.dialog = kFlemingDialog, .field = field, .command = cmd::Fleming};
   };
+  // Under the load-transfer method the run keeps nothing of Fleming's
+  // method, and its dialog cannot be opened.
+  const bool flemingUnread = o.SettlementMethod != kFlemingMethod;
   v.Real(o.FlemingMs,
          {.code = 293,
           .echoed = false,
           .since = kVersion23,
           .value = &kFlemingMsRule,
+          .unread = flemingUnread,
           .edit = fleming(kFlemingMsField)},
          nullptr);
   v.Real(o.FlemingKe,
@@ -429,6 +442,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
           .echoed = false,
           .since = kVersion23,
           .value = &kFlemingKeRule,
+          .unread = flemingUnread,
           .edit = fleming(kFlemingKeField)},
          nullptr);
   v.Real(o.FlemingEb,
@@ -436,6 +450,7 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
           .echoed = false,
           .since = kVersion23,
           .value = &kFlemingEbRule,
+          .unread = flemingUnread,
           .edit = fleming(kFlemingEbField)},
          nullptr);
   if (!v.Require(o.NumIncrements >= 1 && o.NumIncrements <= kMaxIncrements, [&] {
@@ -473,6 +488,9 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   if (values > 0) {
     FieldRule first = dimension(33, 1);
     first.mirrorCode = 391;
+    // A user-defined section's first field is its perimeter; the diameter
+    // is worked out from it.
+    if (pile.SectionType == kUserDefinedSection) first.edit = pane(0);
     v.Real(pile.SectionDim[1], first, &pile.PileDiameter);
   }
   if (values == 2) v.Real(pile.SectionDim[2], dimension(34, 2), nullptr);
