@@ -125,7 +125,7 @@ inline void FillSmallResults(ResultDataSet& r, int increments, int points) {
   s.BaseUltimate = 304.0;
   s.ToeUnitBearing = 1000.0;
   s.TopSettlement = 0.004;
-  s.PileWeight = 15.0;
+  s.PileWeight = 5.0 * increments;  // the weight at the last node
   s.LoadSettleNo = points;
   for (int k = 1; k <= points; ++k) {
     s.HeadSettlement[k] = 0.008 * (k - 1);
@@ -153,7 +153,10 @@ inline std::vector<SeedFile> ProjectSeedFiles() {
   files.push_back({"new_project_22.wqn", OlderProjectFile(kVersion22, *p, *r)});
   files.push_back({"new_project_20.wqn", OlderProjectFile(kVersion20, *p, *r)});
 
-  constexpr int kIncrements = 3;
+  // The fewest pile elements the options admit, and as many increments,
+  // which an older version's file takes its pile elements from: a seed the
+  // run refuses would keep the analysis fuzzer before the input check.
+  constexpr int kIncrements = 30;
   p->Options.NumIncrements = kIncrements;
   p->Options.PileLNE = kIncrements;
   InsertLayer(p->Soil, 3, p->Pile.PileType, p->Options.UnitSystem);

@@ -16,7 +16,7 @@ namespace {
             FillPileSectionDialog();
             SetPileSectionLabels();
           },
-      .readBeforeSave = ReadOptionDialog,
+      .readBeforeSave = ReadOptionDialogForSave,
       .showNewUnits =
           [] {
             FillPileSectionDialog();

@@ -86,6 +86,11 @@ void SetSingaporeAnnexFactors();
 void SetMalaysiaAnnexFactors();
 void FillOptionDialog();
 void ReadOptionDialog();
+// The options as a save takes them: what the user typed is read as
+// ReadOptionDialog reads it, and a stored value outside its rule, named
+// when the project was opened, is written as the project holds it, with no
+// refusal that the save would then pass over.
+void ReadOptionDialogForSave();
 void FillProjectPropertiesDialog();
 void ReadProjectPropertiesDialog();
 void FillPileTopPositionDialog();

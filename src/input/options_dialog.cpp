@@ -19,8 +19,8 @@ namespace {
 constexpr int kNarrowWidth = 216;
 constexpr int kMinLength = kMinPileLengthField, kMinLengthUnit = 1307;
 constexpr int kMaxLength = kMaxPileLengthField, kMaxLengthUnit = 1316;
-constexpr int kIncrements = 1174;
-constexpr int kElements = 1029;
+constexpr int kIncrements = kIncrementsField;
+constexpr int kElements = kPileElementsField;
 constexpr int kModulus = kPileModulusField, kModulusUnit = 1176;
 constexpr int kMethodCombo = 1254;
 constexpr int kPluggedRadio = 1311, kUnpluggedRadio = 1312;
@@ -94,11 +94,12 @@ void FillOptionDialog() {
 void ReadOptionDialog() {
   AnalysisOptions& o = gProject.Options;
   kit::WDialogSelect(kOptionDialog);
-  // The result arrays and the settlement model's element arrays have fixed
-  // sizes; a count beyond them is taken at the nearest limit.
-  int n = o.PileLNE;
-  KeepOrReadInteger(kElements, n);
-  o.PileLNE = LimitedPileElements(n);
+  // Each count is limited to its rule (FillOptionDialog): a count typed
+  // outside it is refused and the stored one kept. A stored count outside
+  // it (an older file's pile elements) stays as it is, named when the
+  // project was opened, until the user mends it; the input check refuses
+  // the run meanwhile, so no array is read beyond its end.
+  KeepOrReadInteger(kElements, o.PileLNE);
   int position = 0;
   kit::WDialogGetRadioButton(kPluggedRadio, position);
   double factor = o.InternalShaftFactor;
@@ -111,9 +112,7 @@ void ReadOptionDialog() {
   KeepOrReadDouble(kDepthX2, o.DepthParamX2);
   KeepOrReadDouble(kMinLength, o.MinPileLength);
   KeepOrReadDouble(kMaxLength, o.PL);
-  n = o.NumIncrements;
-  KeepOrReadInteger(kIncrements, n);
-  o.NumIncrements = LimitedIncrements(n);
+  KeepOrReadInteger(kIncrements, o.NumIncrements);
   KeepOrReadDouble(kModulus, o.PileModulus);
   int entry = 0;
   kit::WDialogGetMenu(kMethodCombo, entry);
@@ -124,4 +123,10 @@ void ReadOptionDialog() {
   kit::WMenuSetState(cmd::Fleming, 1, fleming ? 1 : 0);
   kit::WMenuSetState(cmd::Fleming, 2, fleming ? 1 : 0);
   kit::WDialogSelect(kOptionDialog);
+}
+
+void ReadOptionDialogForSave() {
+  kit::KitRefuseShownValues(false);
+  ReadOptionDialog();
+  kit::KitRefuseShownValues(true);
 }

@@ -128,24 +128,10 @@ void StoreDimensions(const Arr1<double, 4>& typed) {
   ComputeSectionProperties();
 }
 
-// The loading type gives the force its direction: a negative force would
-// run as no load at all, so it is refused and the stored force kept.
-void ReadAxialForce() {
-  double load = gProject.Loads.AxialLoad;
-  KeepOrReadDouble(kLoadField, load);
-  // A stored negative force (from a file) is left to the input check.
-  if (load >= 0.0 || load == gProject.Loads.AxialLoad) {
-    gProject.Loads.AxialLoad = load;
-    return;
-  }
-  kit::WDialogPutDouble(kLoadField, gProject.Loads.AxialLoad);
-  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   "The axial force must not be negative: the loading type (Comp or Uplift) "
-                   "gives its direction.\r\nThe value entered was not taken; the previous "
-                   "force is kept.",
-                   "Axial Force");
-  kit::WDialogSelect(kPileInputPage);
-}
+// The loading type gives the force its direction: the field's rule admits
+// no negative force, so a force typed below zero is refused by the field's
+// label with the value entered, and the stored force kept.
+void ReadAxialForce() { KeepOrReadDouble(kLoadField, gProject.Loads.AxialLoad); }
 
 }  // namespace
 

@@ -34,16 +34,19 @@ inline std::span<const RuledField> RuledFields() {
       {kOptionDialog, kInternalShaftFactorField, &kInternalShaftFactorRule},
       {kOptionDialog, kDepthX1Field, &kDepthX1Rule},
       {kOptionDialog, kDepthX2Field, &kDepthX2Rule},
+      {kOptionDialog, kIncrementsField, &kIncrementsRule, true},
+      {kOptionDialog, kPileElementsField, &kPileElementsRule, true},
       // Fleming's method.
       {kFlemingDialog, kFlemingMsField, &kFlemingMsRule},
       {kFlemingDialog, kFlemingKeField, &kFlemingKeRule},
       {kFlemingDialog, kFlemingEbField, &kFlemingEbRule},
-      // Pile input page: the dimension fields hold a user-defined section's
-      // perimeter and toe area instead.
-      {kPileInputPage, kSectionDimFields[0], &kSectionDimensionRule},
-      {kPileInputPage, kSectionDimFields[1], &kSectionDimensionRule},
-      {kPileInputPage, kSectionDimFields[2], &kSectionDimensionRule},
-      {kPileInputPage, kSectionDimFields[3], &kSectionDimensionRule},
+      // Pile input page, loaded for the circular section of a new project:
+      // the dimension fields take the rule of what they hold under the
+      // section shown (SectionFieldRule).
+      {kPileInputPage, kSectionDimFields[0], &SectionFieldRule(kCircular, 1)},
+      {kPileInputPage, kSectionDimFields[1], &SectionFieldRule(kCircular, 2)},
+      {kPileInputPage, kSectionDimFields[2], &SectionFieldRule(kCircular, 3)},
+      {kPileInputPage, kSectionDimFields[3], &SectionFieldRule(kCircular, 4)},
       {kPileInputPage, kSettlementPileLengthField, &kSettlementPileLengthRule},
       {kPileInputPage, kPileLoadField, &kAxialLoadRule},
       {kPileTopDialog, kPileTopDepthField, &kPileTopDepthRule},

@@ -137,8 +137,7 @@ void FillDowndragDialog() {
   kit::WGridRows(kDowndragGrid, n);
   kit::WGridLabelColumn(kDowndragGrid, kThicknessColumn,
                         English() ? "Thickness (ft)" : "Thickness (m)");
-  kit::WGridLabelColumn(kDowndragGrid, kForceColumn,
-                        English() ? "Downdrag (tons)" : "Downdrag (kN)");
+  kit::WGridLabelColumn(kDowndragGrid, kForceColumn, DowndragHeading(gProject.Options.UnitSystem));
   for (int i = 1; i <= n; ++i) {
     kit::KitDebugInteger("ICheck = ", s.NSFFlag[i]);
     const bool on = s.NSFFlag[i] == 1;
@@ -161,35 +160,48 @@ void ReadDowndragDialog() {
   // A force cell that holds no number, or a force outside its rule, is
   // refused: the layer keeps its force. A ticked layer's force left as a
   // file brought it, outside its rule, is refused as well, so that OK never
-  // takes it back in silence.
+  // takes it back in silence. Each refused force is told for its own
+  // layer: typed, or held as it was.
   const int units = gProject.Options.UnitSystem;
-  std::string refused;
-  bool typed = false;
+  const auto cellText = [](int row) {
+    std::string text;
+    kit::WGridGetCellString(kDowndragGrid, kForceColumn, row, text);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  };
+  std::vector<RefusedDowndrag> refused;
   for (int i = 1; i <= n; ++i) {
     int ticked = 0;
     kit::WGridGetCellCheckBox(kDowndragGrid, kTickColumn, i, ticked);
     double force = s.DowndragForce[i];
     const bool read = kit::WGridGetCellDouble(kDowndragGrid, kForceColumn, i, force);
-    if (read && force != s.DowndragForce[i]) force = TakenForRule(kDowndragForceRule, force, units);
-    if (!read || (ticked == 1 && !WithinRule(kDowndragForceRule, force, units))) {
-      if (!read || force != s.DowndragForce[i]) typed = typed || ticked == 1;
+    // The cell reads back the very force the fill put while untouched.
+    const bool typed = !read || force != s.DowndragForce[i];
+    if (read && typed) force = TakenForRule(kDowndragForceRule, force, units);
+    if (ticked == 1 && (!read || !WithinRule(kDowndragForceRule, force, units))) {
+      const std::string entered = cellText(i);
       force = s.DowndragForce[i];
       kit::WGridPutCellDouble(kDowndragGrid, kForceColumn, i, force);
-      if (ticked == 1) refused += (refused.empty() ? "" : ", ") + std::to_string(i);
+      refused.push_back({.layer = i,
+                         .typed = typed,
+                         .entered = entered,
+                         .kept = cellText(i),
+                         .keptOutside = !WithinRule(kDowndragForceRule, force, units)});
+    } else if (!read) {
+      // An unticked layer's cell is read-only and holds no force.
+      force = s.DowndragForce[i];
     }
     StoreDowndrag(s, i, ticked, force, gProject.Options.UnitSystem);
   }
   if (!refused.empty()) {
+    std::string layers;
+    for (const RefusedDowndrag& r : refused)
+      layers += (layers.empty() ? "" : ", ") + std::to_string(r.layer);
     kit::KitNoteRefusal(kDowndragDialog, kDowndragGrid,
                         "Refused in dialog " + std::to_string(kDowndragDialog) +
-                            ": the downdrag force of layer " + refused);
-    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     "The downdrag force of layer " + refused + " must be a number from " +
-                         RangeText(kDowndragForceRule, units) +
-                         (typed ? ".\r\nThe value entered was not taken; the previous force is "
-                                  "kept."
-                                : ".\r\nThe value it holds lies outside that range; enter a "
-                                  "value within it."),
+                            ": the downdrag force of layer " + layers);
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1, DowndragRefusalText(refused, units),
                      "Downdrag");
   }
 }

@@ -326,7 +326,7 @@ bool RefuseShown(Control& field) {
   Control* c = &field;
   if (!dlg::IsNumericEdit(*c) || !c->hasPutNumber || !c->hasRange) return false;
   dlg::Registry& r = dlg::Reg();
-  if (r.refusedField != 0) return false;
+  if (r.refusedField != 0 || !r.refuseShown) return false;
   const QString shown = dlg::FieldTextOf(*c).trimmed();
   if (shown != c->putText) return false;  // typed: judged when it was read
   const double v = TakenAsBound(c->putNumber, c->min, c->max);
@@ -532,6 +532,7 @@ void WDialogRangeDouble(int field, double min, double max) {
 void WDialogRangeInteger(int field, int min, int max) { WDialogRangeDouble(field, min, max); }
 
 void KitRangeRefusalMessages(bool on) { dlg::Reg().refusalMessages = on; }
+void KitRefuseShownValues(bool on) { dlg::Reg().refuseShown = on; }
 
 void KitNoteRefusal(int dialog, int field, std::string_view what) {
   detail::RecordRefusal(dialog, field, dlg::Q(what));

@@ -115,6 +115,9 @@ struct Registry {
   float emptyReal = -999.0F;
   double emptyDouble = -999.0;
   bool refusalMessages = true;
+  // Whether an untouched number outside its field's range is refused when
+  // read (KitRefuseShownValues).
+  bool refuseShown = true;
   // The first value refused since KitTakeRefusal last asked (0: none).
   int refusedDialog = 0;
   int refusedField = 0;

@@ -119,6 +119,13 @@ void KitEmptyFieldValues(int integerValue, float realValue, double doubleValue);
 // (on at start); a caller that tells in its own words turns it off around
 // its reads.
 void KitRangeRefusalMessages(bool on);
+// Whether a read refuses an untouched number outside its field's range (on
+// at start, see WDialogRefuseShownOutsideRange). A caller that takes the
+// project's own values back without the user's asking (a save, which writes
+// what the project holds) turns it off around its reads: the value reads
+// back as it was put, with no message. What the user typed is judged as
+// ever.
+void KitRefuseShownValues(bool on);
 // Letters, or a field emptied, where the program had put a number into a
 // field the user can edit, are refused in the same way as a number out of
 // range: the field shows its number again, the read gives it, and the

@@ -132,15 +132,16 @@ const CheckCase kCases[] = {
     {"negative layer type", [](ProjectDataSet& p) { p.Soil.LayerType[2] = -1; }, kLayerCodeUnknown},
     {"design factor of infinity",
      [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = INFINITY; }, kDesignFactorOutsideRule},
-    {"pile size zero", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
+    // A pile without size lies outside its rule: the refusal names it.
+    {"pile size zero", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kValueOutsideRange},
     {"pile size negative", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = -0.6; },
-     kPileSizeNotPositive},
+     kValueOutsideRange},
     {"rectangle without depth",
      [](ProjectDataSet& p) {
        p.Pile.SectionType = kRectangular;
        p.Pile.SectionDim[2] = 0.0;
      },
-     kToeAreaNotPositive},
+     kValueOutsideRange},
     {"user-defined section without area",
      [](ProjectDataSet& p) {
        p.Pile.SectionType = kUserDefinedSection;
@@ -155,16 +156,15 @@ const CheckCase kCases[] = {
        p.Pile.SectionDim[2] = p.Pile.SectionDim[1];
      },
      kMaterialAreaNotPositive},
-    {"no increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 0; },
-     kIncrementsOutOfRange},
+    // The counts keep the options dialog's rules.
+    {"no increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 0; }, kValueOutsideRange},
     {"300 increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 300; }, kInputAccepted},
     {"301 increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 301; },
-     kIncrementsOutOfRange},
+     kValueOutsideRange},
     {"1000 increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 1000; },
-     kIncrementsOutOfRange},
-    {"no pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 0; }, kPileElementsOutOfRange},
-    {"301 pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
-     kPileElementsOutOfRange},
+     kValueOutsideRange},
+    {"no pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 0; }, kValueOutsideRange},
+    {"301 pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; }, kValueOutsideRange},
     {"AS 2159 multiplies: a zero factor is harmless",
      [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = 0; }, kInputAccepted},
     {"AS 2159 factor negative", [](ProjectDataSet& p) { p.Design.ResistanceFactor[2] = -0.5; },

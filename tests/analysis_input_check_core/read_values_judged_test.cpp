@@ -119,9 +119,10 @@ struct State {
 ProjectDataSet Base() {
   ProjectDataSet p;
   ApplyNewProjectDefaults(p, "01/01/2026");
-  // Few nodes: the plant is about which values are read, not where.
+  // Few nodes, the fewest the options admit: the plant is about which
+  // values are read, not where.
   p.Options.NumIncrements = 10;
-  p.Options.PileLNE = 10;
+  p.Options.PileLNE = 30;
   return p;
 }
 

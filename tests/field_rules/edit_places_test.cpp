@@ -195,8 +195,8 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
     // The label the dialog names the field by is the one the note used.
     std::string label = c.label != nullptr ? c.label : refusal.substr(0, refusal.find(" must be"));
     if (c.label == nullptr && label.back() == ')') label.erase(label.rfind(" ("));
-    EXPECT_EQ(refusal.rfind(c.dialog == kDowndragDialog ? "The downdrag force" : label, 0), 0u)
-        << refusal;
+    const std::string start = c.dialog == kDowndragDialog ? "Downdrag (kN) of layer 1" : label;
+    EXPECT_EQ(refusal.rfind(start, 0), 0u) << refusal;
     const std::string named =
         c.dialog == kDowndragDialog ? "The downdrag force of layer 1 is" : "The " + label;
     EXPECT_NE(note.find(named), std::string::npos) << note;

@@ -222,7 +222,7 @@ class FieldRules : public BareProfileTest {
       EXPECT_EQ(gProject.Loads.AxialLoad, Edge(kAxialLoadRule, high));
       EXPECT_EQ(gProject.Pile.SettlementPileLength, Edge(kSettlementPileLengthRule, high));
       if (type != kUserDefinedSection && type != kHSection) {
-        EXPECT_EQ(gProject.Pile.SectionDim[1], Edge(kSectionDimensionRule, high));
+        EXPECT_EQ(gProject.Pile.SectionDim[1], Edge(SectionFieldRule(type, 1), high));
       }
       SaveAndReopen("section " + std::to_string(type));
     }

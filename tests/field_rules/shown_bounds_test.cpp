@@ -196,7 +196,7 @@ class ShownBounds : public BareProfileTest {
                      kFlemingDialog, kFlemingOk, stored, RuleOf(kFlemingDialog, field)});
     const auto pilePage = [] {};
     out.push_back({"pile diameter", pilePage, kPileInputPage, 1061, kPileInputPage, kPileApply,
-                   [] { return gProject.Pile.SectionDim[1]; }, &kSectionDimensionRule});
+                   [] { return gProject.Pile.SectionDim[1]; }, &SectionFieldRule(kCircular, 1)});
     out.push_back({"settlement pile length", pilePage, kPileInputPage, 1084, kPileInputPage,
                    kPileApply, [] { return gProject.Pile.SettlementPileLength; },
                    &kSettlementPileLengthRule});

@@ -332,6 +332,9 @@ std::vector<ValueRule> AllRules() {
                                   kPartialFactorRule,
                                   kModelFactorRule,
                                   kSectionDimensionRule,
+                                  kSectionSizeRule,
+                                  kIncrementsRule,
+                                  kPileElementsRule,
                                   kPilePerimeterRule,
                                   kToeAreaRule,
                                   kSecondMomentRule,
@@ -392,7 +395,7 @@ TEST(ValueRules, AProjectAtTheEdgesOfItsRulesSwitchedToEnglishAndBackStaysWithin
     p.Pile.SettlementPileLength = edge(kSettlementPileLengthRule);
     p.Pile.DBGS = edge(kPileTopDepthRule);
     p.Pile.GroundSurfaceLevel = edge(kGroundLevelRule);
-    p.Pile.SectionDim[1] = edge(kSectionDimensionRule);
+    p.Pile.SectionDim[1] = edge(SectionDimRule(p.Pile.SectionType, 1));
     p.Loads.AxialLoad = edge(kAxialLoadRule);
     for (int k = 1; k <= 2; ++k) {
       p.Soil.LayerThk[k] = edge(kLayerThicknessRule);

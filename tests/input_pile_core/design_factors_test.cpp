@@ -187,14 +187,6 @@ TEST(DowndragRead, ATickLeftAsItWasKeepsTheLayer) {
   }
 }
 
-// Counts beyond the result arrays would write past them during a run.
-TEST(OptionLimits, IncrementsAndElementsStayInsideTheArrays) {
-  const int inc[][2] = {{0, 10}, {10, 10}, {300, 300}, {301, 300}, {1000, 300}, {-5, 10}};
-  for (const auto& c : inc) EXPECT_EQ(LimitedIncrements(c[0]), c[1]) << c[0];
-  const int el[][2] = {{29, 30}, {30, 30}, {200, 200}, {201, 200}};
-  for (const auto& c : el) EXPECT_EQ(LimitedPileElements(c[0]), c[1]) << c[0];
-}
-
 // A plug setting on a solid section would reduce a shaft that has no inside.
 TEST(PlugSetting, OnlyOpenSteelSectionsKeepTheUnpluggedFactor) {
   struct Case {

@@ -58,7 +58,7 @@ const RangeCase kRangeCases[] = {
      "The value entered, -5, was not taken; the previous value is kept.",
      [] { return gProject.Pile.DBGS; }},
     {"pile diameter", 0, kPilePage, kDiameterField, "-1", kPileApply,
-     "Diameter, D (m) must be from 0 to 50.\r\n"
+     "Diameter, D (m) must be from 0.001 to 50.\r\n"
      "The value entered, -1, was not taken; the previous value is kept.",
      [] { return gProject.Pile.SectionDim[1]; }},
     {"layer thickness", cmd::SoilLayers, kSoilBasicPage, kThicknessField, "1e9", kSoilApply,
@@ -141,8 +141,8 @@ TEST_F(InputRefusals, DowndragCellThatIsNoNumberKeepsTheStoredForce) {
   Press(kDowndragDialog, kDowndragOk);
   EXPECT_EQ(gProject.Soil.DowndragForce[1], 150.0);
   EXPECT_EQ(LastMessage(),
-            "The downdrag force of layer 1 must be a number from 0 to 100000 (kN).\r\nThe value "
-            "entered was not taken; the previous force is kept.");
+            "Downdrag (kN) of layer 1 must be from 0 to 100000.\r\nThe value entered, abc, was "
+            "not taken; the previous value, 150.00, is kept.");
 }
 
 TEST_F(InputRefusals, SettlementPileBelowTheSoilColumnIsAnInputCheck) {
@@ -172,7 +172,8 @@ TEST_F(InputRefusals, RefusedRunGreysEveryResultCommandAndThePileDoubleClick) {
   for (int command : {cmd::AnalysisResults, cmd::TzCurvePlot, cmd::QwCurvePlot})
     ASSERT_EQ(kit::test::MenuState(command, 1), 1) << command;
 
-  Type(kPilePage, kDiameterField, "0");
+  // The input check refuses a settlement pile below the soil column.
+  Type(kPilePage, kSettlementLengthField, "30.5");
   Run();
   ASSERT_EQ(gResults.Capacity.ResultsValid, 0);
   for (int command : {cmd::AnalysisResults, cmd::TzCurvePlot, cmd::QwCurvePlot, cmd::LoadSettlement,
@@ -240,9 +241,9 @@ const KeptCase kKeptCases[] = {
      kCloseButton,
      "Depth of the pile top below the existing ground surface (m) must be from 0 to "},
     {"pile diameter, letters", 0, kPilePage, kDiameterField, "0.6m", kPileApply,
-     "Diameter, D (m) must be from 0 to "},
+     "Diameter, D (m) must be from 0.001 to "},
     {"pile diameter, empty", 0, kPilePage, kDiameterField, "", kPileApply,
-     "Diameter, D (m) must be from 0 to "},
+     "Diameter, D (m) must be from 0.001 to "},
 };
 
 TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
@@ -292,8 +293,7 @@ TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
   ASSERT_FALSE(Continue().exited);
   kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "abc");
   Press(kDowndragDialog, kDowndragOk);
-  EXPECT_EQ(LastMessage().rfind("The downdrag force of layer 1 must be a number from ", 0), 0u)
-      << LastMessage();
+  EXPECT_EQ(LastMessage().rfind("Downdrag (kN) of layer 1 must be from ", 0), 0u) << LastMessage();
   EXPECT_TRUE(kit::test::DialogVisible(kDowndragDialog));
   EXPECT_TRUE(kit::test::FieldSelected(kDowndragDialog, kDowndragGrid));
   kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "120");

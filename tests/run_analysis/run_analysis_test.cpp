@@ -152,13 +152,18 @@ const RefusedCase kRefused[] = {
        p.Options.PL = 10.0;
      },
      kPileTooShort, "", "", false},
-    {"no pile size", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kPileSizeNotPositive},
+    // A value the run refuses on its own lies outside its rule: the
+    // refusal names its field and where to mend it.
+    {"no pile size", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kValueOutsideRange,
+     "The Diameter, D is 0; it must be 0.001 to 50 (m).",
+     "Correct it in the Project Input pane, which shows the field's range."},
     {"no toe area",
      [](ProjectDataSet& p) {
        p.Pile.SectionType = kRectangular;
        p.Pile.SectionDim[2] = 0.0;
      },
-     kToeAreaNotPositive},
+     kValueOutsideRange, "The Height, H is 0; it must be 0.001 to 50 (m).",
+     "Correct it in the Project Input pane, which shows the field's range."},
     {"no material area",
      [](ProjectDataSet& p) {
        p.Pile.SectionType = kPipeSection;
@@ -166,9 +171,17 @@ const RefusedCase kRefused[] = {
      },
      kMaterialAreaNotPositive},
     {"too many increments", [](ProjectDataSet& p) { p.Options.NumIncrements = 1000; },
-     kIncrementsOutOfRange},
+     kValueOutsideRange,
+     "The Number of increments is 1000; it must be a whole number from 10 to 300.",
+     "Correct it in the Option dialog (Define > Analysis Option), which shows the field's range."},
     {"too many pile elements", [](ProjectDataSet& p) { p.Options.PileLNE = 301; },
-     kPileElementsOutOfRange},
+     kValueOutsideRange,
+     "The Number of Pile Elements is 301; it must be a whole number from 30 to 200.",
+     "Correct it in the Option dialog (Define > Analysis Option), which shows the field's range."},
+    {"pile elements of an older file's 20 increments",
+     [](ProjectDataSet& p) { p.Options.PileLNE = 20; }, kValueOutsideRange,
+     "The Number of Pile Elements is 20; it must be a whole number from 30 to 200.",
+     "Correct it in the Option dialog (Define > Analysis Option), which shows the field's range."},
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorOutsideRule,
      "The Geotechnical Reduction Factor for Compression, φgc is -0.5; it must be 0 to 1.",
@@ -262,8 +275,9 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
       EXPECT_FALSE(Enabled(kQwCurve));
       // The file keeps the project without results; counts beyond what the
       // program holds make a file the reader refuses, as a Save would.
-      const bool readable = c.code != kIncrementsOutOfRange && c.code != kPileElementsOutOfRange &&
-                            c.code != kLayerCountOutOfRange;
+      const bool readable = c.code != kLayerCountOutOfRange &&
+                            gProject.Options.NumIncrements <= kMaxIncrements &&
+                            gProject.Options.PileLNE <= kMaxIncrements;
       gResults = BlankResults();
       int status = 0;
       ReadProjectFile(path_, status, StoredResultsMismatch);

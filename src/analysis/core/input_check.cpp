@@ -122,6 +122,27 @@ int CheckAnalysisInput(ProjectDataSet& project) {
     return kPileTooShort;
   }
 
+  // A value outside its rule (one that came from a file) is computed with
+  // only once the user has mended it. The values are judged in the
+  // record's order, the order the reader names them in: the refusal names
+  // the value that opening the project named, whatever kind it is. A value
+  // the conditions below refuse on its own (a pile without size, a count
+  // the arrays cannot hold) lies outside its rule too, so that the refusal
+  // names it by its field and where to mend it.
+  const RuleBreaches breaches = FindRuleBreaches(project);
+  if (breaches.count > 0) {
+    if (breaches.firstIsMethod) return kMethodOfOtherPileType;
+    if (IsDesignFactorRule(*breaches.firstRule)) return kDesignFactorOutsideRule;
+    // The loading type gives the force its direction; a negative force
+    // would run as no load and report a pile that does not settle.
+    if (breaches.firstRule == &kAxialLoadRule && !(breaches.firstValue >= 0.0))
+      return kAxialLoadNegative;
+    return kValueOutsideRange;
+  }
+
+  // What the rules leave to the relations between values (a pipe as thick
+  // as it is wide, an H section of no web or flange) and a project that
+  // no reader gave (a section type outside the table).
   if (!(D > 0.0)) return kPileSizeNotPositive;
   const SectionProps s = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
                                            pile.SectionDim[3], pile.SectionDim[4]);
@@ -133,20 +154,7 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   if (N < 1 || N > kMaxIncrements) return kIncrementsOutOfRange;
   const int M = project.Options.PileLNE;
   if (M < 1 || M > kMaxIncrements) return kPileElementsOutOfRange;
-
-  // A value outside its rule (one that came from a file) is computed with
-  // only once the user has mended it. The values are judged in the
-  // record's order, the order the reader names them in: the refusal names
-  // the value that opening the project named, whatever kind it is.
-  const RuleBreaches breaches = FindRuleBreaches(project);
-  if (breaches.count == 0) return kInputAccepted;
-  if (breaches.firstIsMethod) return kMethodOfOtherPileType;
-  if (IsDesignFactorRule(*breaches.firstRule)) return kDesignFactorOutsideRule;
-  // The loading type gives the force its direction; a negative force would
-  // run as no load and report a pile that does not settle.
-  if (breaches.firstRule == &kAxialLoadRule && !(breaches.firstValue >= 0.0))
-    return kAxialLoadNegative;
-  return kValueOutsideRange;
+  return kInputAccepted;
 }
 
 std::string RefusedValueSentence(int code, const ProjectDataSet& project) {

@@ -1,14 +1,7 @@
 #include "input/core/options_rules.h"
 
-int LimitedIncrements(int n) {
-  if (n < kMinIncrements) return kMinIncrements;
-  return n > kMaxIncrements ? kMaxIncrements : n;
-}
-
-int LimitedPileElements(int n) {
-  if (n < kMinPileElements) return kMinPileElements;
-  return n > kMaxPileElements ? kMaxPileElements : n;
-}
+#include "base/core/shown_bound.h"
+#include "project/core/value_rules.h"
 
 bool PlugApplies(int sectionType) {
   return sectionType == kHSection || sectionType == kPipeSection;
@@ -61,4 +54,29 @@ void StoreDowndrag(SoilLayerTable& s, int i, int ticked, double typedForce, int 
     s.MaxFb[i] = DefaultMaxFb(unitSystem);
     s.DefaultMaxResistance[i] = 1;
   }
+}
+
+std::string DowndragHeading(int unitSystem) {
+  return std::string("Downdrag ") + UnitText(UnitFamily::Force, unitSystem);
+}
+
+std::string DowndragRefusalText(const std::vector<RefusedDowndrag>& refused, int unitSystem) {
+  const ValueRange r = RuleRange(kDowndragForceRule, unitSystem);
+  const std::string takes = "from " + BoundText(r.lo) + " to " + BoundText(r.hi);
+  std::string text;
+  for (const RefusedDowndrag& f : refused) {
+    if (!text.empty()) text += "\r\n";
+    text += DowndragHeading(unitSystem) + " of layer " + std::to_string(f.layer) + " must be " +
+            takes + ".\r\n";
+    if (!f.typed) {
+      text +=
+          "The value it holds, " + f.kept + ", lies outside that range; enter a value within it.";
+      continue;
+    }
+    text += f.entered.empty() ? std::string("The cell was left empty")
+                              : "The value entered, " + f.entered + ", was not taken";
+    text += "; the previous value, " + f.kept + ", is kept.";
+    if (f.keptOutside) text += " It lies outside that range too; enter a value within it.";
+  }
+  return text;
 }

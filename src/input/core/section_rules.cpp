@@ -140,12 +140,6 @@ int LoadingTypeOfEntry(int entry, int stored) {
   return stored == kCompression ? kCompression : kUplift;
 }
 
-const ValueRule& SectionFieldRule(int sectionType, int field) {
-  if (sectionType == kUserDefinedSection && field == 1) return kPilePerimeterRule;
-  if (sectionType == kUserDefinedSection && field == 2) return kToeAreaRule;
-  return kSectionDimensionRule;
-}
-
 std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english) {
   if (sectionType != kHSection) return {};
   const double b = typed[1], h = typed[2], tw = typed[3], tf = typed[4];

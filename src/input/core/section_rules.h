@@ -38,10 +38,6 @@ Arr1<double, 4> DefaultSectionDimensions(int sectionType, int unitSystem);
 // dimension fields as read.
 Arr1<double, 4> StoredSectionDimensions(int sectionType, const Arr1<double, 4>& typed);
 
-// The rule of dimension field `field` (1..4) under a section type: a
-// user-defined section's fields hold its perimeter and toe area.
-const ValueRule& SectionFieldRule(int sectionType, int field);
-
 // Why typed dimensions form no section, in one sentence; empty when they
 // do. An H section's web must be thinner than the section is wide and its
 // two flanges together thinner than it is high, or its steel area and

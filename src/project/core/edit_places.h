@@ -27,6 +27,8 @@ inline constexpr int kPileModulusField = 1175;
 inline constexpr int kInternalShaftFactorField = 1314;
 inline constexpr int kDepthX1Field = 1160;
 inline constexpr int kDepthX2Field = 1159;
+inline constexpr int kIncrementsField = 1174;
+inline constexpr int kPileElementsField = 1029;
 
 // Fleming's method dialog 191.
 inline constexpr int kFlemingMsField = 1255;

@@ -81,7 +81,8 @@ struct FieldRule {
   int countLo = 0;
   int countHi = -1;
   // The rule a real keeps for the analysis to run (value_rules.h): its name,
-  // range and unit family. Every real has one.
+  // range and unit family. Every real has one; a count the analysis reads
+  // (the increments, the pile elements) has one too.
   const ValueRule* value = nullptr;
   // The analysis does not read the real in the project's present state
   // (the flags and codes walked before it): only its being a number counts.
@@ -360,8 +361,19 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   auto& o = p.Options;
   auto& d = p.Design;
   v.Word("Option");
-  v.Int(o.NumIncrements, {.code = 21, .format = kI3});
-  v.Int(o.PileLNE, {.code = 210, .format = kI3, .since = kVersion23});
+  const auto option = [](int field) {
+    return EditPlace{.dialog = kOptionDialog, .field = field, .command = cmd::AnalysisOption};
+  };
+  // The two counts keep rules of their own: a count the options dialog
+  // does not offer (an older file's pile elements, taken from its
+  // increments) opens, is named, and waits for the user to mend it.
+  v.Int(o.NumIncrements,
+        {.code = 21, .format = kI3, .value = &kIncrementsRule, .edit = option(kIncrementsField)});
+  v.Int(o.PileLNE, {.code = 210,
+                    .format = kI3,
+                    .since = kVersion23,
+                    .value = &kPileElementsRule,
+                    .edit = option(kPileElementsField)});
   v.Int(d.DesignCode, {.code = 211, .format = kI3, .codes = &kDesignCodeCodes});
   // Each factor keeps the rule of what the chosen code does with it; a slot
   // the code does not use is read by nothing.
@@ -405,9 +417,6 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   }
   // The inside shaft is reduced by the factor only where it is open: in an
   // unplugged pipe, the one section with an inside wall of its own.
-  const auto option = [](int field) {
-    return EditPlace{.dialog = kOptionDialog, .field = field, .command = cmd::AnalysisOption};
-  };
   v.Real(o.InternalShaftFactor,
          {.code = 25,
           .value = &kInternalShaftFactorRule,
@@ -479,18 +488,20 @@ bool WalkProjectRecord(V& v, Project& p, Settlement& s) {
   v.BeginTogether();
   v.BeginLine();
   const auto pane = [](int field) { return EditPlace{.dialog = kPileInputPage, .field = field}; };
-  const auto dimension = [&pane](int code, int k) {
+  const int sectionType = pile.SectionType;
+  const auto dimension = [&pane, sectionType](int code, int k) {
     return FieldRule{.code = code,
-                     .value = &kSectionDimensionRule,
+                     .value = &SectionDimRule(sectionType, k),
                      .item = k,
                      .edit = pane(kSectionDimFields[k - 1])};
   };
   if (values > 0) {
     FieldRule first = dimension(33, 1);
     first.mirrorCode = 391;
-    // A user-defined section's first field is its perimeter; the diameter
-    // is worked out from it.
-    if (pile.SectionType == kUserDefinedSection) first.edit = pane(0);
+    // A user-defined section's first value is its perimeter over pi, which
+    // the page and the run take from the perimeter that follows: that one
+    // is judged, under the field that shows it. No field shows the first.
+    if (sectionType == kUserDefinedSection) first.unread = true, first.edit = pane(0);
     v.Real(pile.SectionDim[1], first, &pile.PileDiameter);
   }
   if (values == 2) v.Real(pile.SectionDim[2], dimension(34, 2), nullptr);

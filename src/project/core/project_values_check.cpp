@@ -140,6 +140,11 @@ class BreachCounter : public RealsOnlyVisitor {
   // type would run with the other installation's laws and curves.
   template <class T>
   void Int(const T& value, const FieldRule& rule) {
+    // A count with a rule of its own is judged as a real is.
+    if (rule.value != nullptr) {
+      Real(static_cast<double>(value), rule, nullptr);
+      return;
+    }
     if (judged_ != nullptr || rule.codes == nullptr || !rule.codes->model || rule.layer < 1 ||
         rule.layer > kMaxLayers)
       return;

@@ -148,6 +148,35 @@ std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSys
   return s + " is " + shown + "; it must be " + whole + RangeText(rule, unitSystem) + ".";
 }
 
+// --- Pile ------------------------------------------------------------------
+
+const ValueRule& SectionDimRule(int sectionType, int k) {
+  switch (sectionType) {
+    case kCircular:
+    case kOctagonal:
+      return k == 1 ? kSectionSizeRule : kSectionDimensionRule;
+    case kRectangular:
+    case kHSection:
+      // The width and the height: the toe area is their product.
+      return k == 1 || k == 2 ? kSectionSizeRule : kSectionDimensionRule;
+    case kPipeSection:
+      return k == 1 ? kSectionSizeRule : kSectionDimensionRule;
+    case kUserDefinedSection:
+      if (k == 1) return kSectionSizeRule;
+      if (k == 2) return kPilePerimeterRule;
+      if (k == 3) return kToeAreaRule;
+      return kSectionDimensionRule;
+    default:
+      return kSectionDimensionRule;
+  }
+}
+
+const ValueRule& SectionFieldRule(int sectionType, int field) {
+  if (sectionType == kUserDefinedSection && field == 1) return kPilePerimeterRule;
+  if (sectionType == kUserDefinedSection && field == 2) return kToeAreaRule;
+  return SectionDimRule(sectionType, field);
+}
+
 // --- Design code -------------------------------------------------------------
 
 // The slots each code's formulas and dialog use: working load its four

@@ -125,13 +125,46 @@ const ValueRule* ModelFactorRule(int designCode);
 // value it judges is a design factor of the chosen code.
 bool IsDesignFactorRule(const ValueRule& rule);
 
+// The counts of the capacity analysis and of the settlement model: the
+// result arrays hold one node more than increments (kMaxIncrements), and
+// the options dialog offers these ranges. Whole numbers, held as integers.
+inline constexpr ValueRule kIncrementsRule{.name = "number of increments",
+                                           .family = UnitFamily::None,
+                                           .lo = 10.0,
+                                           .hi = 300.0,
+                                           .whole = true};
+inline constexpr ValueRule kPileElementsRule{.name = "number of pile elements",
+                                             .family = UnitFamily::None,
+                                             .lo = 30.0,
+                                             .hi = 200.0,
+                                             .whole = true};
+
 // --- Pile ------------------------------------------------------------------
+// A dimension a section can do without: a pipe's inside diameter (0 is a
+// closed tube), an H section's web or flange thickness (the steel area
+// they leave together is the input check's business).
 inline constexpr ValueRule kSectionDimensionRule{"section dimension", UnitFamily::SectionLength,
                                                  0.0, 50.0};
-// A circle of this perimeter stays within the section dimensions' rule.
-inline constexpr ValueRule kPilePerimeterRule{"pile perimeter", UnitFamily::SectionLength, 0.0,
+// The dimension that gives the pile its size (the diameter, a width, a
+// height): at zero the pile has no toe area, and the run refuses it. 1 mm
+// is smaller than any pile.
+inline constexpr ValueRule kSectionSizeRule{"section dimension", UnitFamily::SectionLength, 0.001,
+                                            50.0};
+// A circle of this perimeter stays within the section size's rule, both
+// ways: a change of the pile type takes the perimeter over pi as the
+// diameter of a circle. A pile without perimeter has no size.
+inline constexpr ValueRule kPilePerimeterRule{"pile perimeter", UnitFamily::SectionLength, 0.004,
                                               150.0};
-inline constexpr ValueRule kToeAreaRule{"pile toe area", UnitFamily::SectionArea, 0.0, 2500.0};
+// 1 mm^2, less than any pile's toe.
+inline constexpr ValueRule kToeAreaRule{"pile toe area", UnitFamily::SectionArea, 1.0e-6, 2500.0};
+// The rule of dimension `k` (1..4) as a section of `sectionType` holds it
+// in SectionDim (the user-defined section: its perimeter in 2, its toe
+// area in 3; its 1 is the perimeter over pi).
+const ValueRule& SectionDimRule(int sectionType, int k);
+// The rule of the pile page's dimension field `field` (1..4) under a
+// section type: a user-defined section's fields show its perimeter and toe
+// area.
+const ValueRule& SectionFieldRule(int sectionType, int field);
 inline constexpr ValueRule kSecondMomentRule{"second moment of area", UnitFamily::SecondMoment, 0.0,
                                              1.0e6};
 inline constexpr ValueRule kSettlementPileLengthRule{"pile length of the settlement analysis",

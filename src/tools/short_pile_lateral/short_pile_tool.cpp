@@ -111,25 +111,46 @@ std::string NameOf(const NumericField& f) {
   return label;
 }
 
+// The text a field shows, without the blanks around it.
+std::string ShownText(int field) {
+  std::string text;
+  kit::WDialogGetString(field, text);
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Reads one field of the current dialog; an empty, unreadable or
-// out-of-range value is reported by the field's name and gives false.
+// out-of-range value is reported by the field's name, with the value the
+// field held and what became of it, and gives false: the tool computes
+// nothing with it.
 bool ReadChecked(const NumericField& f, double& value) {
+  const std::string typed = ShownText(f.id);
   kit::KitErrorInfo(1);                 // forget any earlier error
   kit::KitRangeRefusalMessages(false);  // said below, with the field's unit
   const bool read = kit::WDialogGetDouble(f.id, value);
   kit::KitRangeRefusalMessages(true);
   const int error = kit::KitErrorInfo(1);
-  const bool clamped = error == kit::kErrOutOfRange || error == kit::kErrRefused;
-  std::string problem;
-  if (!read || !std::isfinite(value)) {
-    problem = " is empty or not a number.";
-  } else if (clamped || value < f.min || value > f.max) {
-    problem = " is out of range.";
+  const bool refused = error == kit::kErrOutOfRange || error == kit::kErrRefused;
+  std::string what;
+  if (read && refused && std::isfinite(value)) {
+    // The kit has put a number within the range back into the field.
+    what = (typed.empty() ? std::string("The field was left empty")
+                          : "The value entered, " + typed + ", was not taken") +
+           "; the field holds " + ShownText(f.id) + " again.";
+  } else if (!read || !std::isfinite(value)) {
+    what = typed.empty()
+               ? std::string("The field is empty; enter a value within that range.")
+               : "The value entered, " + typed + ", is no number; enter a value within that range.";
+  } else if (value < f.min || value > f.max) {
+    what = "The value it holds, " + typed + ", lies outside that range; enter a value within it.";
   } else {
     return true;
   }
-  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   NameOf(f) + problem + "\r\nEnter a value " + RangeText(f) + ".", kMessageTitle);
+  kit::WMessageBox(
+      kit::kOkOnly, kit::kExclamationIcon, 1,
+      NameOf(f) + " must be " + RangeText(f) + ".\r\n" + what + "\r\nNothing was computed.",
+      kMessageTitle);
   return false;
 }
 
