@@ -47,8 +47,9 @@ std::vector<double> RunOf(const ProjectDataSet& project) {
   if (Q > 0.0) {
     SettlementStageOutcome o;
     ComputeSettlementStage(*w, Q, *cap, *set, o);
-    out.push_back(o.loadTransferStatus);
-    out.push_back(o.flemingStatus);
+    // The status of the settlement method the options keep: the other
+    // method runs beside it, but nothing of it is shown, stored or reported.
+    out.push_back(o.keptStatus);
     for (double v : {set->ShaftUltimate, set->BaseUltimate, set->PileWeight, set->ToeUnitBearing,
                      set->TopSettlement})
       out.push_back(v);

@@ -296,7 +296,11 @@ TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItS
   } const cases[] = {
       {"a method of the other pile type", [](ProjectDataSet& p) { p.Pile.PileType = kDrivenPile; },
        "Run Analysis refuses"},
-      {"a value outside its rule", [](ProjectDataSet& p) { p.Options.FlemingKe = -3.0; },
+      {"a value outside its rule",
+       [](ProjectDataSet& p) {
+         p.Options.SettlementMethod = kFlemingMethod;
+         p.Options.FlemingKe = -3.0;
+       },
        "Run Analysis refuses"},
       {"a design factor outside its rule",
        [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 7.0; }, "Run Analysis refuses"},

@@ -30,8 +30,8 @@ struct GoldenCase {
 const GoldenCase kCases[] = {
     {"si_load_transfer.WQN",
      [](ProjectDataSet& p) {
-       p.Options.NumIncrements = 20;
-       p.Options.PileLNE = 16;
+       p.Options.NumIncrements = 40;
+       p.Options.PileLNE = 32;
      }},
     {"english_fleming_downdrag.WQN",
      [](ProjectDataSet& p) {
@@ -45,8 +45,8 @@ const GoldenCase kCases[] = {
      }},
     {"si_uplift.WQN",
      [](ProjectDataSet& p) {
-       p.Options.NumIncrements = 10;
-       p.Options.PileLNE = 10;
+       p.Options.NumIncrements = 30;
+       p.Options.PileLNE = 30;
        p.Loads.LoadingType = kUplift;
        p.Loads.AxialLoad = 400.0;
      }},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/test_seam.h"
+#include "views/core/plot_clip.h"
 
 // Whether two line boxes share more than `leading` pixels of height (the
 // empty rows above and below a line that a neighbour may fill) and half a
@@ -51,23 +52,8 @@ inline bool SegmentMeetsBox(std::pair<double, double> a, std::pair<double, doubl
                             double top, double right, double bottom) {
   if (right <= left || bottom <= top) return false;
   double t0 = 0, t1 = 1;
-  const double dx = b.first - a.first, dy = b.second - a.second;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.first - left, right - a.first, a.second - top, bottom - a.second};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
+  return SegmentWithinBox({.left = left, .bottom = bottom, .right = right, .top = top}, a.first,
+                          a.second, b.first, b.second, t0, t1);
 }
 
 // Every line (not the edge of a fill, which is a background) kept out of

@@ -10,31 +10,6 @@ bool Sound(const PlotBox& b) {
          std::isfinite(b.top) && b.left != b.right && b.bottom != b.top;
 }
 
-// The part of the segment a-b inside the box as the share t0..t1 of its
-// length (Liang-Barsky); false when none of it is.
-bool Within(const PlotBox& b, double ax, double ay, double bx, double by, double& t0, double& t1) {
-  const double xl = std::min(b.left, b.right), xr = std::max(b.left, b.right);
-  const double yl = std::min(b.bottom, b.top), yh = std::max(b.bottom, b.top);
-  const double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - xl, xr - ax, ay - yl, yh - ay};
-  t0 = 0, t1 = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
 template <typename T>
 std::vector<CurvePiece> Clip(const PlotBox& box, const T* x, const T* y, int n) {
   std::vector<CurvePiece> pieces;
@@ -61,7 +36,7 @@ std::vector<CurvePiece> Clip(const PlotBox& box, const T* x, const T* y, int n) 
     }
     const double ax = x[i], ay = y[i], bx = x[i + 1], by = y[i + 1];
     double t0 = 0, t1 = 1;
-    if (!Within(box, ax, ay, bx, by, t0, t1)) {
+    if (!SegmentWithinBox(box, ax, ay, bx, by, t0, t1)) {
       close();
       continue;
     }
@@ -76,6 +51,32 @@ std::vector<CurvePiece> Clip(const PlotBox& box, const T* x, const T* y, int n) 
 }
 
 }  // namespace
+
+// The part of the segment a-b inside the box as the share t0..t1 of its
+// length (Liang-Barsky); false when none of it is.
+bool SegmentWithinBox(const PlotBox& b, double ax, double ay, double bx, double by, double& t0,
+                      double& t1) {
+  const double xl = std::min(b.left, b.right), xr = std::max(b.left, b.right);
+  const double yl = std::min(b.bottom, b.top), yh = std::max(b.bottom, b.top);
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - xl, xr - ax, ay - yl, yh - ay};
+  t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
 
 bool PlotBox::Holds(double x, double y) const {
   return Sound(*this) && x >= std::min(left, right) && x <= std::max(left, right) &&

@@ -12,6 +12,11 @@ struct PlotBox {
   bool Holds(double x, double y) const;
 };
 
+// The part of the segment (ax, ay)-(bx, by) inside the box, as the share
+// t0 .. t1 of its length; false when no part of it is.
+bool SegmentWithinBox(const PlotBox& b, double ax, double ay, double bx, double by, double& t0,
+                      double& t1);
+
 // One unbroken run of a curve inside the box.
 struct CurvePiece {
   std::vector<double> x, y;
