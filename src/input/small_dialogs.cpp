@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/text.h"
 #include "base/view_state.h"
 #include "input/core/design_factors.h"
 #include "input/core/options_rules.h"
@@ -166,9 +167,7 @@ void ReadDowndragDialog() {
   const auto cellText = [](int row) {
     std::string text;
     kit::WGridGetCellString(kDowndragGrid, kForceColumn, row, text);
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return Trim(text);
   };
   std::vector<RefusedDowndrag> refused;
   for (int i = 1; i <= n; ++i) {

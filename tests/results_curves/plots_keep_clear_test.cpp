@@ -99,14 +99,7 @@ void ExpectLoadDistributionClear(const kit::test::Picture& pic) {
 class ResultPlotsKeepClear : public CurvesTest {
  protected:
   void AnalysedIn(const Screen& s) {
-    FreshProgram();
-    kit::test::SetScreenSize(s.width, s.height);
-    StartWithNewProject();
-    if (s.windowWidth > 0) {
-      kit::KitSelectWindow(0);
-      kit::KitPlaceWindow(s.windowWidth, s.windowHeight, 0, 0);
-      ASSERT_FALSE(Continue().exited);
-    }
+    StartWithNewProjectOnScreen(s.width, s.height, s.windowWidth, s.windowHeight);
     RunAnalysisAndCloseReport();
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
   }

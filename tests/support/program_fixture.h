@@ -19,6 +19,7 @@
 #include "base/core/command_ids.h"
 #include "base/view_state.h"
 #include "kit/test_seam.h"
+#include "kit/windows.h"
 #include "lateral/core/lateral_input.h"
 #include "legacy/cpt/cpt_tool.h"
 #include "project/core/project_data.h"
@@ -104,6 +105,19 @@ class ProgramTest : public ::testing::Test {
   void StartWithNewProject() {
     ASSERT_FALSE(Start().exited);
     Press(kStartDialog, kStartNewButton);
+  }
+  // A new project on a screen of this size, in the main window as it
+  // opens (width 0) or resized to width x height.
+  void StartWithNewProjectOnScreen(int screenWidth, int screenHeight, int width = 0,
+                                   int height = 0) {
+    FreshProgram();
+    kit::test::SetScreenSize(screenWidth, screenHeight);
+    StartWithNewProject();
+    if (width > 0) {
+      kit::KitSelectWindow(0);
+      kit::KitPlaceWindow(width, height, 0, 0);
+      ASSERT_FALSE(Continue().exited);
+    }
   }
   // Run Analysis, and the completion report closed as a user would.
   static void RunAnalysisAndCloseReport() {

@@ -91,14 +91,7 @@ class CrowdedProfile : public ProgramTest {
   // A new project on a screen of this size, in a window of the size asked
   // for.
   void StartNewProjectIn(const Window& w) {
-    FreshProgram();
-    kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
-    StartWithNewProject();
-    if (w.width > 0) {
-      kit::KitSelectWindow(0);
-      kit::KitPlaceWindow(w.width, w.height, 0, 0);
-      ASSERT_FALSE(Continue().exited);
-    }
+    StartWithNewProjectOnScreen(w.screenWidth, w.screenHeight, w.width, w.height);
   }
   // A new project on a screen of this size, made into `project` and shown
   // in a window of the size asked for; its design code chosen as a user

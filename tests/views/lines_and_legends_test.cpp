@@ -67,14 +67,7 @@ TEST_F(LinesAndLegends, NoLineThroughATextAndEveryCurveTheLegendNamesIsSeen) {
                             {1280, 720, 700, 700},
                             {1920, 1080, 1600, 1000}};
   for (const Screen& s : screens) {
-    FreshProgram();
-    kit::test::SetScreenSize(s.width, s.height);
-    StartWithNewProject();
-    if (s.windowWidth > 0) {
-      kit::KitSelectWindow(0);
-      kit::KitPlaceWindow(s.windowWidth, s.windowHeight, 0, 0);
-      ASSERT_FALSE(Continue().exited);
-    }
+    StartWithNewProjectOnScreen(s.width, s.height, s.windowWidth, s.windowHeight);
     for (int code = 1; code <= 7; ++code) {
       ChooseCode(code);
       RunAnalysisAndCloseReport();

@@ -71,14 +71,7 @@ bool Drawn(const std::vector<DrawnText>& texts, const std::string& part) {
 class PlotsKeepClear : public ProgramTest {
  protected:
   void StartIn(const Window& w) {
-    FreshProgram();
-    kit::test::SetScreenSize(w.screenWidth, w.screenHeight);
-    StartWithNewProject();
-    if (w.width > 0) {
-      kit::KitSelectWindow(0);
-      kit::KitPlaceWindow(w.width, w.height, 0, 0);
-      ASSERT_FALSE(Continue().exited);
-    }
+    StartWithNewProjectOnScreen(w.screenWidth, w.screenHeight, w.width, w.height);
   }
   // Lmax and the settlement pile's length, typed where a user types them.
   static void Lengths(const std::string& maximum, const std::string& settlement) {
