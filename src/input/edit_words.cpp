@@ -66,9 +66,9 @@ EditWords DesignCodeWords(const EditPlace& edit, const ProjectDataSet& p) {
   if (form == nullptr) return w;
   const FactorField* f = FormField(*form, edit);
   if (f != nullptr) w.label = kit::KitFieldLabel(form->dialog, 0, f->field);
-  // An annex shows its factors without an edit, and a code may use a factor
-  // its dialog does not show (the AS 2159 base factor): choosing the code
-  // again sets them anew.
+  // An annex shows its factors without an edit: choosing the code again
+  // sets them anew. A factor the code's formulas read is one its dialog
+  // shows; one that no field shows would be set by choosing the code too.
   if ((form->factorsReadOnly || f == nullptr) && edit.factor != 0) {
     w.setByCode = true;
     w.place = kit::KitMenuPath(kMainMenu, form->command);

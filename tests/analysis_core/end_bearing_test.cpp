@@ -155,6 +155,19 @@ TEST(EndBearing, ZoneAboveTheToe) {
   EXPECT_NEAR(UnitQ(top, 0.5), 4000, 1e-9);
 }
 
+TEST(EndBearing, AToeOnTheBottomOfTheLastLayerTakesNoSoilBelowIt) {
+  // Clay (fb 1000) 3 m over 1 m of API sand (phi 30, Nq 20), D = 0.5 m,
+  // X1 = 10: Du = 5 m. The toe on the sand's bottom at 4 m averages over
+  // the sand as thick as it is given: its value near the bottom, 20 * 18 *
+  // 3.99 = 1436.4, with C/B = 1. Taken 6 D thicker, the zone read the sand
+  // at 6.99 m, 3 m below the profile: 1000 + (20 * 18 * 6.99 - 1000) / 4.
+  ProjectDataSet p = OneLayer(250, 2, 1, {18, 50, 50, 1000, 0, 0, 0, 0});
+  p.Soil.LayerThk[1] = 3.0;
+  AddLayer(p, 1.0, 131, 3, {18, 30, 0, 20, 0, 0, 0, 0});
+  p.Options.DepthParamX1 = 10.0;
+  EXPECT_NEAR(UnitQ(p, 4.0), 20 * 18 * 3.99, 1e-9);
+}
+
 TEST(EndBearing, RockAndNullToes) {
   // Rock is never averaged, a soil toe is not averaged towards rock, and a
   // toe in a null layer bears nothing.

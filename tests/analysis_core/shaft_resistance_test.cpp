@@ -38,7 +38,7 @@ const ShaftCase kShaftCases[] = {
     {"ICP clay", 124, 2, 1, {18, 50, 2, 5, 25, 0, 0, 0}, true, 6, 40.06728},
     // API sand phi 30: beta = tan 25 = 0.46631; z = 5: 0.46631 * 90.
     {"API sand", 131, 3, 1, {18, 30, 0, 0, 0, 0, 0, 0}, true, 6, 41.96769},
-    // z = 9: 0.46631 * 162 = 75.54, below the limit 83.1 at 30 degrees.
+    // z = 9: 0.46631 * 162 = 75.54, below the limit 81.3 at 30 degrees.
     {"API sand deep", 131, 3, 1, {18, 30, 0, 0, 0, 0, 0, 0}, true, 10, 75.54184},
     // USACE sand phi 32: zc = (32 - 20) 0.5 = 6 m, svc = 108; beta = tan 24.
     {"USACE sand above zc", 133, 3, 1, {18, 32, 0, 0, 0, 0, 0, 0}, true, 6, 40.07058},
@@ -94,7 +94,16 @@ TEST(UnitShaftResistance, LimitsAndUnlimitedModels) {
   ProjectDataSet p = OneLayer(131, 3, 1, {20, 30, 0, 0, 0, 0, 0, 0});
   ShaftProfile out;
   ASSERT_TRUE(UnitShaftResistanceProfile(p, 10, 10.0, out));
-  EXPECT_NEAR(out.fs[10], 83.1, 1e-9);  // tan25 * 180 = 83.9 > 83.1 at 30 degrees
+  // The published limits: 1.7 and 2.0 kips/ft^2 at 30 and 35 degrees
+  // (81.3 and 95.7 kPa), 2.2 % more at 30 degrees when read as 83.1.
+  EXPECT_NEAR(out.fs[10], 81.3, 1e-9);  // tan25 * 180 = 83.9 > 81.3 at 30 degrees
+  p.Soil.LayerParams(2, 1) = 35;
+  ASSERT_TRUE(UnitShaftResistanceProfile(p, 10, 10.0, out));
+  EXPECT_NEAR(out.fs[10], 95.7, 1e-9);  // tan30 * 180 = 103.9 > 95.7 at 35 degrees
+  p.Soil.LayerParams(2, 1) = 32.5;
+  ASSERT_TRUE(UnitShaftResistanceProfile(p, 10, 10.0, out));
+  // tan27.5 * 180 = 93.7 > 81.3 + 0.5 (95.7 - 81.3) = 88.5 between the two.
+  EXPECT_NEAR(out.fs[10], 88.5, 1e-9);
   p.Soil.LayerParams(2, 1) = 42;
   ASSERT_TRUE(UnitShaftResistanceProfile(p, 10, 10.0, out));
   EXPECT_NEAR(out.fs[10], 114.8, 1e-9);  // tan37 * 180 = 135.6 > 114.8 above 40 degrees

@@ -42,6 +42,13 @@ const CheckCase kCases[] = {
      [](ProjectDataSet& p) {
        Layers(p, {{1, 5}, {1, 7}, {2, 20}});
        p.Options.PL = 12.0;
+       // The clay layer keeps the values of a clay layer: a value outside
+       // its rule would be the reason given.
+       p.Soil.LayerParams(1, 3) = 18.0;
+       p.Soil.LayerParams(2, 3) = 50.0;
+       p.Soil.StrengthInput[3] = kDirectStrength;
+       p.Soil.AnalysisModel[3] = kFhwaClay;
+       p.Soil.LayerParams(3, 3) = 0.55;
      },
      kPileWithinNullLayers},
     {"pile reaching below the null layers",
@@ -66,8 +73,10 @@ const CheckCase kCases[] = {
      kInputAccepted},
     {"pile longer than the profile", [](ProjectDataSet& p) { p.Options.PL = 30.01; },
      kPileLongerThanLayers},
+    // A length that is no number lies outside its rule, which is named
+    // before the relations it breaks as well.
     {"pile length not a number", [](ProjectDataSet& p) { p.Options.PL = std::nan(""); },
-     kPileLongerThanLayers},
+     kValueOutsideRange},
     {"settlement pile as long as the profile is thick",
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.0; }, kInputAccepted},
     {"settlement pile longer than the profile",
@@ -75,7 +84,50 @@ const CheckCase kCases[] = {
      kSettlementPileLongerThanLayers},
     {"settlement pile length not a number",
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = std::nan(""); },
-     kSettlementPileLongerThanLayers},
+     kValueOutsideRange},
+    // The pile stands from its top, below the ground surface, to its toe:
+    // 30 m of layers hold a 25 m pile whose top is 5 m down, not one whose
+    // top is 10 m down (its toe 5 m below the last layer).
+    {"pile top 10 m down: the toe 5 m below the layers",
+     [](ProjectDataSet& p) { p.Pile.DBGS = 10.0; }, kPileToeBelowLayers},
+    {"pile top 5 m down: the toe on the bottom of the last layer",
+     [](ProjectDataSet& p) { p.Pile.DBGS = 5.0; }, kInputAccepted},
+    {"pile top 5.01 m down", [](ProjectDataSet& p) { p.Pile.DBGS = 5.01; }, kPileToeBelowLayers},
+    {"pile longer than the layers, its top below the ground",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 2.0;
+       p.Options.PL = 31.0;
+     },
+     kPileLongerThanLayers},
+    {"settlement pile's toe below the layers, the maximum length's on their bottom",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 5.0;
+       p.Pile.SettlementPileLength = 25.5;
+     },
+     kSettlementToeBelowLayers},
+    {"settlement pile shorter: its toe within the layers",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 8.0;
+       p.Options.PL = 22.0;
+       p.Pile.SettlementPileLength = 20.0;
+     },
+     kInputAccepted},
+    // The same lengths in feet: the sum of the converted top and length
+    // lies on the converted bottom up to the conversion's rounding.
+    {"English: pile top 5 m down, the toe on the bottom of the last layer",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 5.0;
+       ConvertInputToEnglish(p);
+       p.Options.UnitSystem = kUnitsEnglish;
+     },
+     kInputAccepted},
+    {"English: pile top 10 m down",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 10.0;
+       ConvertInputToEnglish(p);
+       p.Options.UnitSystem = kUnitsEnglish;
+     },
+     kPileToeBelowLayers},
     {"negative axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = -1.0; },
      kAxialLoadNegative},
     {"no axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 0.0; }, kInputAccepted},
@@ -105,6 +157,7 @@ const CheckCase kCases[] = {
      kInputAccepted},
     {"English: 10 ft pile of 24 in",
      [](ProjectDataSet& p) {
+       ConvertInputToEnglish(p);
        p.Options.UnitSystem = kUnitsEnglish;
        p.Pile.SectionDim[1] = 24.0;
        p.Options.PL = 10.0;
@@ -142,12 +195,21 @@ const CheckCase kCases[] = {
        p.Pile.SectionDim[2] = 0.0;
      },
      kValueOutsideRange},
+    // A user-defined section is judged by the perimeter and toe area the
+    // pile page shows and a run takes.
     {"user-defined section without area",
      [](ProjectDataSet& p) {
        p.Pile.SectionType = kUserDefinedSection;
+       p.Pile.ToeArea = 0.0;
+     },
+     kValueOutsideRange},
+    {"user-defined section whose stored first value is zero",
+     [](ProjectDataSet& p) {
+       p.Pile.SectionType = kUserDefinedSection;
+       p.Pile.SectionDim[1] = 0.0;
        p.Pile.SectionDim[3] = 0.0;
      },
-     kToeAreaNotPositive},
+     kInputAccepted},
     {"unknown section type", [](ProjectDataSet& p) { p.Pile.SectionType = 9; },
      kToeAreaNotPositive},
     {"pipe whose inner diameter equals the outer",
@@ -271,6 +333,66 @@ TEST(CheckAnalysisInput, RefreshesThePileDiameterOnlyWhenTheProfilePasses) {
   p->Pile.SectionDim[1] = 0.9;
   EXPECT_EQ(CheckAnalysisInput(*p), kPileLongerThanLayers);
   EXPECT_EQ(p->Pile.PileDiameter, 0.8);
+}
+
+TEST(CheckAnalysisInput, ATrueReasonComesBeforeTheConditionsItBreaksAsWell) {
+  // A pile size of 60 m is outside its rule and makes a 25 m pile shorter
+  // than five sizes: opening names the size, and the run gives that one
+  // reason, not "less than 5 times pile diameter" beside it.
+  auto p = DefaultProject();
+  p->Pile.SectionDim[1] = 60.0;
+  EXPECT_EQ(CheckAnalysisInput(*p), kValueOutsideRange);
+  EXPECT_EQ(RefusedValueSentence(kValueOutsideRange, *p), FindRuleBreaches(*p).first);
+  // A maximum length beyond its rule is that, not a pile longer than the
+  // layers; and the rule comes before the layers' relations too.
+  p = DefaultProject();
+  p->Options.PL = 6000.0;
+  EXPECT_EQ(CheckAnalysisInput(*p), kValueOutsideRange);
+  p->Soil.LayerType[2] = kNullMaterial;
+  EXPECT_EQ(CheckAnalysisInput(*p), kValueOutsideRange);
+}
+
+TEST(CheckAnalysisInput, TheSectionIsJudgedAsTheRunTakesIt) {
+  // A user-defined section's stored first value is shown nowhere: the page
+  // gives a run the perimeter and toe area, and the size follows them.
+  auto p = DefaultProject();
+  p->Pile.SectionType = kUserDefinedSection;
+  p->Pile.PilePerimeter = 2.0;
+  p->Pile.ToeArea = 0.3;
+  p->Pile.SectionDim[1] = 0.0;
+  ASSERT_EQ(CheckAnalysisInput(*p), kInputAccepted);
+  EXPECT_NEAR(p->Pile.PileDiameter, 2.0 / 3.1415926, 1e-12);
+  EXPECT_EQ(p->Pile.SectionDim[2], 2.0);
+  EXPECT_EQ(p->Pile.SectionDim[3], 0.3);
+  // Five sizes of that section, 3.18 m: a 3 m pile is too short.
+  p->Options.PL = 3.0;
+  EXPECT_EQ(CheckAnalysisInput(*p), kPileTooShort);
+}
+
+TEST(CheckAnalysisInput, AToeBelowTheLayersIsNamedByTheValuesThatPutItThere) {
+  // The refusal says where the toe stands and by what; without the
+  // dialogs' words the remedy is the code's solution (tests/run_analysis
+  // follows the words through the program).
+  auto p = DefaultProject();
+  p->Pile.DBGS = 10.0;
+  ASSERT_EQ(CheckAnalysisInput(*p), kPileToeBelowLayers);
+  EXPECT_EQ(RefusedValueSentence(kPileToeBelowLayers, *p),
+            "The depth of the pile top, 10 m, plus the maximum pile length, 25 m, puts the pile "
+            "toe at 35 m below the ground surface, below the bottom of the soil layers at 30 m.");
+  EXPECT_EQ(InputCheckRemedy(kPileToeBelowLayers, *p), InputCheckSolution(kPileToeBelowLayers));
+  p->Pile.DBGS = 5.0;
+  p->Pile.SettlementPileLength = 27.0;
+  ASSERT_EQ(CheckAnalysisInput(*p), kSettlementToeBelowLayers);
+  EXPECT_EQ(RefusedValueSentence(kSettlementToeBelowLayers, *p),
+            "The depth of the pile top, 5 m, plus the pile length of the settlement analysis, "
+            "27 m, puts the pile toe at 32 m below the ground surface, below the bottom of the "
+            "soil layers at 30 m.");
+  ConvertInputToEnglish(*p);
+  p->Options.UnitSystem = kUnitsEnglish;
+  ASSERT_EQ(CheckAnalysisInput(*p), kSettlementToeBelowLayers);
+  EXPECT_NE(RefusedValueSentence(kSettlementToeBelowLayers, *p).find(" ft, plus the pile length"),
+            std::string::npos)
+      << RefusedValueSentence(kSettlementToeBelowLayers, *p);
 }
 
 struct BindingCase {

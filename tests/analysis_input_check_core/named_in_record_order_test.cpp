@@ -74,9 +74,16 @@ const OrderCase kOrderCases[] = {
     {"a factor before a layer's value",
      [](ProjectDataSet& p) {
        p.Soil.LayerParams(1, 1) = 99.0;
+       p.Design.ResistanceFactor[2] = 1.5;
+     },
+     kDesignFactorOutsideRule, "The resistance factor 2 is 1.5; it must be 0 to 1."},
+    // AS 2159 reads no third slot: a file's value there is named nowhere.
+    {"AS 2159's unread third slot before a layer's value",
+     [](ProjectDataSet& p) {
+       p.Soil.LayerParams(1, 1) = 99.0;
        p.Design.ResistanceFactor[3] = 1.5;
      },
-     kDesignFactorOutsideRule, "The resistance factor 3 is 1.5; it must be 0 to 1."},
+     kValueOutsideRange, "The unit weight of layer 1 is 99; it must be 5 to 50 (kN/m^3)."},
     // The axial force comes after the soil layers.
     {"a negative axial force after a layer's unit weight",
      [](ProjectDataSet& p) {

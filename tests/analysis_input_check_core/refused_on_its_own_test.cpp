@@ -164,9 +164,11 @@ const KeptCase kRelations[] = {
      kOnlyNullLayers},
     {"pile within null layers",
      [](ProjectDataSet& p) {
-       Layers(p, {{1, 15}, {1, 15}, {3, 20}});
-       p.Options.PL = 25.0;
-       p.Pile.SettlementPileLength = 25.0;
+       // The 15 m of sand made null, above the rock as it stands.
+       p.Soil.LayerType[1] = kNullMaterial;
+       p.Soil.AnalysisModel[1] = kNullBelowWater;
+       p.Options.PL = 15.0;
+       p.Pile.SettlementPileLength = 15.0;
      },
      kPileWithinNullLayers},
     {"null layer below strength", [](ProjectDataSet& p) { p.Soil.LayerType[2] = kNullMaterial; },
@@ -176,6 +178,14 @@ const KeptCase kRelations[] = {
     {"settlement pile longer than the layers",
      [](ProjectDataSet& p) { p.Pile.SettlementPileLength = 30.5; },
      kSettlementPileLongerThanLayers},
+    {"pile toe below the layers by the depth of its top",
+     [](ProjectDataSet& p) { p.Pile.DBGS = 6.0; }, kPileToeBelowLayers},
+    {"settlement pile toe below the layers by the depth of its top",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 5.0;
+       p.Pile.SettlementPileLength = 25.1;
+     },
+     kSettlementToeBelowLayers},
     {"dry below wet", [](ProjectDataSet& p) { p.Soil.LayerWaterState[2] = 0; }, kDryLayerBelowWet},
     {"pile shorter than five diameters", [](ProjectDataSet& p) { p.Options.PL = 3.0; },
      kPileTooShort},
@@ -230,7 +240,8 @@ TEST(RefusedOnItsOwn, EveryCodeOfTheCheckIsSorted) {
         kDryLayerBelowWet, kSettlementPileLongerThanLayers, kPileTooShort, kPileSizeNotPositive,
         kToeAreaNotPositive, kMaterialAreaNotPositive, kIncrementsOutOfRange,
         kPileElementsOutOfRange, kDesignFactorOutsideRule, kLayerCountOutOfRange, kLayerCodeUnknown,
-        kAxialLoadNegative, kValueOutsideRange, kMethodOfOtherPileType})
+        kAxialLoadNegative, kValueOutsideRange, kMethodOfOtherPileType, kPileToeBelowLayers,
+        kSettlementToeBelowLayers})
     EXPECT_TRUE(sorted.count(code)) << code;
   for (int code = 1; code <= 100; ++code) {
     if (*InputCheckWarning(code) != 0) {

@@ -16,6 +16,7 @@
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_units.h"
+#include "project/core/section_properties.h"
 #include "project/core/units.h"
 #include "project_file_core/core_run.h"
 
@@ -306,6 +307,16 @@ TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItS
        [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 7.0; }, "Run Analysis refuses"},
       {"a pile longer than the layers", [](ProjectDataSet& p) { p.Options.PL = 60.0; },
        "Pile length is greater than the total thickness of the input soil layers."},
+      // Earlier versions ran it, carrying the rock on below the profile.
+      {"a pile top that puts the toe below the layers", [](ProjectDataSet& p) { p.Pile.DBGS = 10.0; },
+       "The depth of the pile top, 10 m, plus the maximum pile length, 25 m, puts the pile toe "
+       "at 35 m below the ground surface, below the bottom of the soil layers at 30 m."},
+      {"a settlement pile whose toe is below the layers",
+       [](ProjectDataSet& p) {
+         p.Pile.DBGS = 5.0;
+         p.Pile.SettlementPileLength = 26.0;
+       },
+       "plus the pile length of the settlement analysis, 26 m, puts the pile toe at 31 m"},
       {"a pile within null layers",
        [](ProjectDataSet& p) {
          p.Soil.LayerType[1] = kNullMaterial;
@@ -327,6 +338,37 @@ TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItS
         << o.mismatch;
     EXPECT_NE(o.mismatch.find(c.said), std::string::npos) << o.mismatch;
   }
+}
+
+TEST(StoredResultsBelong, AFileIsJudgedAsTheRunReadsItAndRefusedForOneReason) {
+  // Wrong: a user-defined section was judged by its stored first value,
+  // which no run reads (the page gives the run the perimeter and toe
+  // area): a file with 0 there lost its results as "Pile diameter ... is
+  // zero or negative", and Run then ran it.
+  auto p = NewProject();
+  p->Pile.SectionType = kUserDefinedSection;
+  p->Pile.PilePerimeter = 1.9;
+  p->Pile.ToeArea = 0.28;
+  p->Pile.SectionDim = UserSectionDimensions(1.9, 0.28);
+  const auto results = core_run::Run(*p);
+  ASSERT_EQ(results->Capacity.ResultsValid, 1);
+  p->Pile.SectionDim[1] = 0.0;
+  const Opened o(SerializeProjectFile(*p, 3, *results));
+  ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+  EXPECT_TRUE(o.Kept()) << o.mismatch;
+
+  // Wrong: a pile size of 60 m was named at opening by its rule and, in the
+  // same note, refused as "less than 5 times pile diameter".
+  auto big = NewProject();
+  const auto bigResults = core_run::Run(*big);
+  big->Pile.SectionDim[1] = 60.0;
+  const Opened b(SerializeProjectFile(*big, 3, *bigResults));
+  ASSERT_TRUE(b.outcome.accepted) << b.outcome.problem;
+  EXPECT_NE(b.outcome.problem.find("is 60; it must be"), std::string::npos) << b.outcome.problem;
+  EXPECT_NE(b.mismatch.find("Run Analysis refuses this input. The "), std::string::npos)
+      << b.mismatch;
+  EXPECT_NE(b.mismatch.find("is 60; it must be"), std::string::npos) << b.mismatch;
+  EXPECT_EQ(b.mismatch.find("5 times"), std::string::npos) << b.mismatch;
 }
 
 TEST(StoredResultsBelong, ResultsBesideALoadNoRunCompletesAreLeftOut) {
@@ -363,12 +405,17 @@ TEST(StoredResultsBelong, ResultsBesideFactorsTheCodeCannotUseAreLeftOut) {
       {"other annexes, smallest usable factor", kEc7Others, 1, 1.0, false},
       {"AASHTO multiplies, factor zero", kAashto, 3, 0.0, false},
       {"AASHTO multiplies, factor above 1", kAashto, 1, 1.2, true},
+      // AS 2159 reads no third slot: what a file holds there is kept as
+      // it is and judged by nothing.
+      {"AS 2159, the unread third slot above 1", kAs2159, 3, 7.0, false},
+      {"AS 2159, compression factor above 1", kAs2159, 1, 1.2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const auto p = NewProject();
     p->Design.DesignCode = c.code;
-    p->Design.ResistanceFactor.fill(c.code == kAashto ? 0.5 : 1.5);
+    const bool multiplies = c.code == kAashto || c.code == kAs2159;
+    p->Design.ResistanceFactor.fill(multiplies ? 0.5 : 1.5);
     p->Design.ModelFactor = 1.4;
     // The factors do not enter the run: its results are those of the file.
     const auto results = core_run::Run(*p);

@@ -42,6 +42,7 @@ using kit::test::Picture;
 constexpr int kReport = 1225;
 constexpr int kStripText = 1224;
 constexpr int kDiameterField = kSectionDimFields[0];
+constexpr int kPileTopOk = 1409;
 
 // The result commands of the Display menu and their tool-bar twins.
 constexpr int kResultCommands[] = {
@@ -111,6 +112,14 @@ class RefusedRun : public ProgramTest, public ::testing::WithParamInterface<int>
     const std::string report = kit::test::FieldText(kAnalyzeDialog, kReport);
     Press(kAnalyzeDialog, kAnalyzeCloseButton);
     return report;
+  }
+
+  // Define > Pile Top Position Option, the depth typed and OK pressed.
+  static void SetPileTop(const std::string& depth) {
+    Menu(cmd::PileTopPosition);
+    kit::test::TypeField(kPileTopDialog, kPileTopDepthField, depth);
+    Press(kPileTopDialog, kPileTopOk);
+    ASSERT_FALSE(kit::test::DialogVisible(kPileTopDialog));
   }
 
   // Nothing of a result is shown, offered, copied, printed or stored.
@@ -251,6 +260,66 @@ TEST_P(RefusedRun, AFileWhoseInputTheRunRefusesRunsToNoResult) {
     EXPECT_EQ(report.rfind("Warning:", 0), 0u) << report;
     ExpectNoResultAnywhere(f.name);
   }
+}
+
+TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpening) {
+  // Wrong: the new project (30 m of layers, Lmax and L 25 m) with its pile
+  // top 10 m down ran, its toe 5 m below the last layer, and stated Qs
+  // 17,514 kN at the toe from rock carried on below the profile.
+  NewProjectWithResults();
+  const std::string unit = Si() ? " m" : " ft";
+  SetPileTop(Si() ? "10" : "32.8084");
+  std::string report = Run();
+  EXPECT_EQ(report.rfind("Warning:\tThe pile toe at the maximum pile length lies below the input "
+                         "soil layers",
+                         0),
+            0u)
+      << report;
+  EXPECT_NE(report.find("Solution:\tThe depth of the pile top, " +
+                        std::string(Si() ? "10" : "32.8084") + unit +
+                        ", plus the maximum pile length, "),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Reduce the depth of the pile top in the Pile Top Position Option dialog "
+                        "(Define > Pile Top Position Option) or the maximum pile length in the "
+                        "Option dialog (Define > Analysis Option), or add soil layers below in the "
+                        "Soil Layer dialog"),
+            std::string::npos)
+      << report;
+  ExpectNoResultAnywhere("toe below the layers");
+
+  // The toe on the bottom of the last layer runs: 5 m (in feet, the
+  // figure the conversion gives, which lies on the bottom up to its
+  // rounding).
+  SetPileTop(Si() ? "5" : "16.404199475065617");
+  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  // A file that holds the pile top 10 m down beside results (as an older
+  // version ran it) opens, its input kept, and its note names the
+  // refusal with its place; the run then refuses it as the note said.
+  gProject.Pile.DBGS = Si() ? 10.0 : 10.0 / 0.3048;
+  const std::string path = Path("below.WQN");
+  std::ofstream(path, std::ios::binary)
+      << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+  FreshProgram();
+  ASSERT_FALSE(Start({path}).exited);
+  ASSERT_EQ(InputFileName, path);
+  ASSERT_FALSE(kit::test::MessageBoxes().empty());
+  const std::string note = kit::test::MessageBoxes().back().text;
+  EXPECT_NE(note.find("The stored results were left out: Run Analysis refuses this input. The "
+                      "depth of the pile top, " +
+                      std::string(Si() ? "10" : "32.80839895") + unit),
+            std::string::npos)
+      << note;
+  EXPECT_NE(note.find("Reduce the depth of the pile top in the Pile Top Position Option dialog"),
+            std::string::npos)
+      << note;
+  EXPECT_EQ(gProject.Pile.DBGS, Si() ? 10.0 : 10.0 / 0.3048);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+  report = Run();
+  EXPECT_EQ(report.rfind("Warning:\tThe pile toe at the maximum pile length", 0), 0u) << report;
+  ExpectNoResultAnywhere("opened with the toe below the layers");
 }
 
 TEST_P(RefusedRun, ASettlementAnalysisThatDoesNotConvergeShowsOnlyWhatWasComputed) {

@@ -21,8 +21,9 @@ const DesignSettings kUk = Factors(kEc7UkAnnex, 1.4, {1.0, 1.3, 1.0, 1.0, 1.3, 1
 // Working load: Fs = Fb = 2, Fst = 2.5, uplift 3.
 const DesignSettings kWl = Factors(kWorkingLoad, 0.0, {2.0, 3.0, 2.0, 2.5});
 const DesignSettings kAash = Factors(kAashto, 0.0, {0.45, 0.35, 0.4});
-// AS 2159 after its compression factor was changed to 0.6; the base factor
-// keeps the 0.5 that the change of code set.
+// AS 2159 after its compression factor was changed to 0.6; the slot the
+// other multiplying code keeps its base factor in holds 0.5, which no
+// dialog shows and AS 2159 never reads.
 const DesignSettings kAs = Factors(kAs2159, 0.0, {0.6, 0.5, 0.5});
 DesignSettings Ec7(int code) { return Factors(code, 1.4, {1.25, 2.0, 1.6}); }
 
@@ -64,9 +65,12 @@ const QuantityCase kCases[] = {
     {"AASHTO factored uplift", kAash, 1000, 500, 11, 350.0},
     {"AASHTO nominal axial", kAash, 1000, 500, 4, 1500.0},
     {"AASHTO nominal uplift", kAash, 1000, 500, 10, 1000.0},
-    // AS 2159 follows the AASHTO rules with the base factor in slot 3.
-    {"AS 2159 design strength", kAs, 1000, 500, 8, 850.0},
-    {"AS 2159 factored base", kAs, 1000, 500, 7, 250.0},
+    // AS 2159: the compression factor the dialog shows reduces the whole
+    // geotechnical strength, Rd,g = 0.6 (1000 + 500) = 900 (the hidden
+    // slot's 0.5 on the base gave 0.6 1000 + 0.5 500 = 850).
+    {"AS 2159 design strength", kAs, 1000, 500, 8, 900.0},
+    {"AS 2159 factored base", kAs, 1000, 500, 7, 300.0},
+    {"AS 2159 factored shaft", kAs, 1000, 500, 6, 600.0},
     {"AS 2159 uplift", kAs, 1000, 500, 11, 500.0},
     {"AS 2159 ultimate total", kAs, 1000, 500, 4, 1500.0},
     // EC7 other annexes, Singapore and Malaysia share one set of rules.
@@ -143,7 +147,8 @@ TEST(DesignSummaryValues, ShowsTheCodesValuesAndNoSmallerOf) {
       {"AASHTO", kAash, 1000, 500, {650, 0, 350, 0, false, false}},
       {"UK annex", kUk, 1400, 700, {1500, 2100 / 1.82, 1400 / 1.82, 625, true, true}},
       {"EC7 others", Ec7(kEc7Others), 1400, 700, {1112.5, 0, 500, 0, false, false}},
-      {"AS 2159", kAs, 1000, 500, {850, 0, 500, 0, false, false}},
+      // Rd,g = 0.6 (1000 + 500) = 900; uplift 0.5 * 1000.
+      {"AS 2159", kAs, 1000, 500, {900, 0, 500, 0, false, false}},
       {"Singapore", Ec7(kEc7Singapore), 1400, 700, {1112.5, 0, 500, 0, false, false}},
       {"Malaysia", Ec7(kEc7Malaysia), 1400, 700, {1112.5, 0, 500, 0, false, false}},
   };

@@ -225,8 +225,11 @@ ToeForces EndBearingLayerAbove(const GroundModel& ground, const ToeSection& sec,
   const LayerPoint at = ground.Locate(zt);
   const int k = at.layer;
   if (k == 1) return UnitEndBearing(ground, sec, zt);
-  const double C = zt - at.top;
-  const double B = at.beyond ? C + 6.0 * sec.D : ground.soil->LayerThk[k];
+  // The layer ends at its bottom, the last one too: a toe on the bottom of
+  // the last layer takes the layer as thick as it is given, never soil
+  // below it that nobody described.
+  const double B = ground.soil->LayerThk[k];
+  const double C = std::min(zt - at.top, B);
   const double Du = X1 * sec.D;
   if (B > 0 && B <= Du) {
     const ToeForces qa = UnitEndBearing(ground, sec, at.top + B - 0.01);

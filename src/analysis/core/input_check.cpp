@@ -1,8 +1,10 @@
 #include "analysis/core/input_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/core/ground_model.h"
+#include "base/core/shown_bound.h"
 #include "project/core/project_values_check.h"
 #include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
@@ -60,12 +62,35 @@ const CheckText kCheckTexts[] = {
      "Correct it in its input dialog, which shows each field's range."},
     {kMethodOfOtherPileType, "A soil layer's analysis method is one for the other pile type.",
      "Choose a method for the project's pile type in the Soil Layer dialog."},
+    {kPileToeBelowLayers,
+     "The pile toe at the maximum pile length lies below the input soil layers: the depth of "
+     "the pile top plus the pile length is greater than their total thickness.",
+     "Review the depth of the pile top, the maximum pile length and the soil layer input file "
+     "data."},
+    {kSettlementToeBelowLayers,
+     "The pile toe of the settlement analysis lies below the input soil layers: the depth of the "
+     "pile top plus the pile length is greater than their total thickness.",
+     "Review the depth of the pile top, the pile length on the pile input page and the soil "
+     "layer input file data."},
 };
 
 const CheckText* FindText(int code) {
   for (const CheckText& t : kCheckTexts)
     if (t.code == code) return &t;
   return nullptr;
+}
+
+// Whether a pile of `length` whose top stands `top` below the ground
+// surface reaches below the layers' `total` thickness: `longer` when the
+// length alone does (the text says so), `toeBelow` when the depth of the
+// top takes it there; 0 when the toe stands within the layers or on the
+// bottom of the last (up to the rounding of a unit conversion). Written so
+// that a length that is not a number fails too.
+int ToeBelowLayers(double length, double top, double total, int longer, int toeBelow) {
+  if (!(length <= total + SameDepthTolerance(length, total))) return longer;
+  const double toe = top + length;
+  if (!(toe <= total + SameDepthTolerance(toe, total))) return toeBelow;
+  return 0;
 }
 
 }  // namespace
@@ -86,8 +111,32 @@ int CheckAnalysisInput(ProjectDataSet& project) {
     if (type < kNullMaterial || type > kRock) return kLayerCodeUnknown;
     if (type == kNullMaterial) ++nullLayers;
   }
-  if (nullLayers == n) return kOnlyNullLayers;
 
+  // A value outside its rule (one that came from a file) is computed with
+  // only once the user has mended it, and it is the reason given: opening
+  // the project named it, and a condition below that it also breaks (a
+  // pile size beyond any pile, which makes every pile too short) would
+  // give the user a second, lesser reason. The values are judged in the
+  // record's order, the order the reader names them in: the refusal names
+  // the value that opening the project named, whatever kind it is. A value
+  // the conditions below refuse on its own (a pile without size, a count
+  // the arrays cannot hold) lies outside its rule too, so that the refusal
+  // names it by its field and where to mend it. The section is judged as a
+  // run takes it.
+  PileData& pile = project.Pile;
+  TakeSectionAsRun(pile);
+  const RuleBreaches breaches = FindRuleBreaches(project);
+  if (breaches.count > 0) {
+    if (breaches.firstIsMethod) return kMethodOfOtherPileType;
+    if (IsDesignFactorRule(*breaches.firstRule)) return kDesignFactorOutsideRule;
+    // The loading type gives the force its direction; a negative force
+    // would run as no load and report a pile that does not settle.
+    if (breaches.firstRule == &kAxialLoadRule && !(breaches.firstValue >= 0.0))
+      return kAxialLoadNegative;
+    return kValueOutsideRange;
+  }
+
+  if (nullLayers == n) return kOnlyNullLayers;
   double nullThickness = 0.0;
   double totalThickness = 0.0;
   for (int i = 1; i <= n; ++i) {
@@ -102,42 +151,25 @@ int CheckAnalysisInput(ProjectDataSet& project) {
     if (soil.LayerType[i] == kNullMaterial && soil.LayerType[i - 1] != kNullMaterial)
       return kNullLayerBelowStrength;
 
-  // Written so that a length that is not a number fails too.
-  if (!(PL <= totalThickness + SameDepthTolerance(PL, totalThickness)))
-    return kPileLongerThanLayers;
-  // The settlement analysis places its pile in the same soil column.
-  const double Ls = project.Pile.SettlementPileLength;
-  if (!(Ls <= totalThickness + SameDepthTolerance(Ls, totalThickness)))
-    return kSettlementPileLongerThanLayers;
+  // The pile, from its top to its toe, stands within the layers: below the
+  // last one there is no soil the user described, and none may carry the
+  // pile. The settlement analysis places its pile in the same soil column.
+  if (const int code = ToeBelowLayers(PL, pile.DBGS, totalThickness, kPileLongerThanLayers,
+                                      kPileToeBelowLayers))
+    return code;
+  if (const int code = ToeBelowLayers(pile.SettlementPileLength, pile.DBGS, totalThickness,
+                                      kSettlementPileLongerThanLayers, kSettlementToeBelowLayers))
+    return code;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
 
-  PileData& pile = project.Pile;
   pile.PileDiameter = pile.SectionDim[1];
   const double D = pile.PileDiameter;
   if (project.Options.UnitSystem == kUnitsSI) {
     if (PL <= 5.0 * D) return kPileTooShort;
   } else if (5.0 * D >= 12.0 * PL) {  // PL in ft, D in in
     return kPileTooShort;
-  }
-
-  // A value outside its rule (one that came from a file) is computed with
-  // only once the user has mended it. The values are judged in the
-  // record's order, the order the reader names them in: the refusal names
-  // the value that opening the project named, whatever kind it is. A value
-  // the conditions below refuse on its own (a pile without size, a count
-  // the arrays cannot hold) lies outside its rule too, so that the refusal
-  // names it by its field and where to mend it.
-  const RuleBreaches breaches = FindRuleBreaches(project);
-  if (breaches.count > 0) {
-    if (breaches.firstIsMethod) return kMethodOfOtherPileType;
-    if (IsDesignFactorRule(*breaches.firstRule)) return kDesignFactorOutsideRule;
-    // The loading type gives the force its direction; a negative force
-    // would run as no load and report a pile that does not settle.
-    if (breaches.firstRule == &kAxialLoadRule && !(breaches.firstValue >= 0.0))
-      return kAxialLoadNegative;
-    return kValueOutsideRange;
   }
 
   // What the rules leave to the relations between values (a pipe as thick
@@ -157,10 +189,58 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   return kInputAccepted;
 }
 
+namespace {
+
+bool IsToeBelowLayers(int code) {
+  return code == kPileToeBelowLayers || code == kSettlementToeBelowLayers;
+}
+
+// The length of the pile whose toe a code is about, and its rule.
+const ValueRule& ToeLengthRule(int code) {
+  return code == kSettlementToeBelowLayers ? kSettlementPileLengthRule : kMaxPileLengthRule;
+}
+double ToeLength(int code, const ProjectDataSet& p) {
+  return code == kSettlementToeBelowLayers ? p.Pile.SettlementPileLength : p.Options.PL;
+}
+
+// "10 m", "32.8083989501 ft" written as the range messages write values.
+std::string LengthText(double value, int unitSystem) {
+  std::string unit = UnitText(UnitFamily::Length, unitSystem);
+  if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
+  return BoundText(value) + " " + unit;
+}
+
+// The pile toe's depth, told by the values that put it there.
+std::string ToeBelowLayersSentence(int code, const ProjectDataSet& p) {
+  const int units = p.Options.UnitSystem;
+  const double length = ToeLength(code, p);
+  double total = 0.0;
+  for (int i = 1; i <= std::clamp(p.Soil.LayerNo, 0, kMaxLayers); ++i) total += p.Soil.LayerThk[i];
+  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(p.Pile.DBGS, units) +
+         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(length, units) +
+         ", puts the pile toe at " + LengthText(p.Pile.DBGS + length, units) +
+         " below the ground surface, below the bottom of the soil layers at " +
+         LengthText(total, units) + ".";
+}
+
+// Where each of the three is mended, in the words opening and the fields
+// use; the code's solution where the dialogs give no words.
+std::string ToeBelowLayersRemedy(int code, const ProjectDataSet& p) {
+  const std::string top = WordsOfRule(p, kPileTopDepthRule).place;
+  const std::string length = WordsOfRule(p, ToeLengthRule(code)).place;
+  if (top.empty() || length.empty()) return InputCheckSolution(code);
+  return std::string("Reduce the ") + kPileTopDepthRule.name + " in " + top + " or the " +
+         ToeLengthRule(code).name + " in " + length + ", or add soil layers below in " +
+         SoilLayerPlace(p, 0, 0) + ".";
+}
+
+}  // namespace
+
 std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
   if (code == kDesignFactorOutsideRule || code == kValueOutsideRange ||
       code == kMethodOfOtherPileType)
     return FindRuleBreaches(project).first;
+  if (IsToeBelowLayers(code)) return ToeBelowLayersSentence(code, project);
   return {};
 }
 
@@ -172,6 +252,7 @@ std::string InputCheckRemedy(int code, const ProjectDataSet& project) {
     if (b.firstIsMethod && !b.place.empty()) return "Correct it in " + b.place + ".";
     if (!b.place.empty()) return RuleBreachRemedy(b);
   }
+  if (IsToeBelowLayers(code)) return ToeBelowLayersRemedy(code, project);
   return InputCheckSolution(code);
 }
 

@@ -27,19 +27,28 @@ enum InputCheckCode {
   kLayerCodeUnknown = 37,
   kAxialLoadNegative = 38,
   kValueOutsideRange = 39,
-  kMethodOfOtherPileType = 40
+  kMethodOfOtherPileType = 40,
+  // The pile reaches below the layers only because its top stands below
+  // the ground surface (codes 24 and 26 hold a pile longer than the layers
+  // are thick): at the maximum pile length, and at the settlement
+  // analysis's pile length.
+  kPileToeBelowLayers = 41,
+  kSettlementToeBelowLayers = 42
 };
 
 // Checks the project in its own units and returns the code of the first
-// condition that fails. When the soil profile passes (codes 21 to 25), also
-// refreshes PileDiameter from the first section dimension.
+// condition that fails. Judges the section as a run takes it: a
+// user-defined section's values follow its perimeter and toe area
+// (TakeSectionAsRun). When the soil profile passes (codes 21 to 26, 41 and
+// 42), also refreshes PileDiameter from the first section dimension.
 int CheckAnalysisInput(ProjectDataSet& project);
 
 // The sentence naming the value that a refusal is about, so that the
 // report can name it again: the first design factor outside its rule
-// (code 35), the first value outside its rule (code 39) or the first
-// layer whose method belongs to the other pile type (code 40); empty for
-// the other codes.
+// (code 35), the first value outside its rule (code 39), the first
+// layer whose method belongs to the other pile type (code 40), or where the
+// pile toe would stand below the layers (codes 41 and 42); empty for the
+// other codes.
 std::string RefusedValueSentence(int code, const ProjectDataSet& project);
 
 // What to do about a refusal that names a value: where to correct it, the

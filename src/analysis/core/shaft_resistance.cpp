@@ -79,7 +79,7 @@ double EquivalentRadius(int sectionType, double D, double dim2) {
 // API sand limit of unit shaft resistance by friction angle.
 double ApiSandShaftLimit(double phi) {
   static const double kPhi[] = {20, 25, 30, 35, 40};
-  static const double kLimit[] = {47.8, 67.0, 83.1, 95.5, 114.8};
+  static const double kLimit[] = {47.8, 67.0, 81.3, 95.7, 114.8};
   if (!(phi > 20)) return 47.8;
   if (phi > 40) return 114.8;
   for (int i = 0; i < 4; ++i) {

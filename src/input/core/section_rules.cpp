@@ -5,7 +5,6 @@
 #include "project/core/section_properties.h"
 
 namespace {
-constexpr double kPiAsStored = 3.1415926;
 constexpr double kInch = 0.0254;
 }  // namespace
 
@@ -123,9 +122,7 @@ Arr1<double, 4> StoredSectionDimensions(int sectionType, const Arr1<double, 4>& 
       d[2] = typed[2] < typed[1] ? typed[2] : 0.95 * typed[1];
       break;
     case kUserDefinedSection:
-      d[2] = typed[1];
-      d[3] = typed[2];
-      d[1] = d[2] / kPiAsStored;
+      d = UserSectionDimensions(typed[1], typed[2]);
       break;
     default:
       d = typed;

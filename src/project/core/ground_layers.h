@@ -1,8 +1,9 @@
 #pragma once
 // The ground's layers as every depth lookup sees them: layers stacked from
 // depth 0 at the ground surface in table order, a depth on a boundary
-// belonging to the lower layer, the last layer extended downwards without
-// end, and the vertical effective stress growing with the buoyant unit
+// belonging to the lower layer, a depth below the last layer found in it
+// (the input check keeps every pile within the layers, so no resistance
+// comes from there), and the vertical effective stress growing with the buoyant unit
 // weight below the water table. All values in SI (m, kPa, kN/m^3).
 #include "base/core/one_based.h"
 #include "project/core/project_data.h"

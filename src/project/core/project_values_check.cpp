@@ -74,17 +74,7 @@ EditWordsSource gWords = nullptr;
 // that has no method for the pile (rock under a driven pile) must change.
 void NameMethodOfOtherPile(const ProjectDataSet& p, int layer, int model, std::string& sentence,
                            std::string& place) {
-  // The soil layer dialog's words (its title and menu path) come from the
-  // resources, as for every value; without them, its bare name.
-  const auto soilPlace = [&](int page) {
-    const EditPlace at{.dialog = soil_ids::kDialog, .page = page, .command = cmd::SoilLayers};
-    std::string words = gWords != nullptr ? gWords(at, layer, p).place : std::string();
-    if (!words.empty()) return words;
-    words = "the Soil Layer dialog, layer " + std::to_string(layer);
-    if (page == soil_ids::kBasicPage) words += ", Basic page";
-    if (page == soil_ids::kMethodPage) words += ", Advanced page";
-    return words;
-  };
+  const auto soilPlace = [&](int page) { return SoilLayerPlace(p, layer, page); };
   const int pileType = p.Pile.PileType;
   const AnalysisModel& m =
       *FindAnalysisModel(model == kOlderUserDrivenClay ? kUserDrivenClay : model);
@@ -167,6 +157,38 @@ class BreachCounter : public RealsOnlyVisitor {
 };
 
 }  // namespace
+
+std::string SoilLayerPlace(const ProjectDataSet& p, int layer, int page) {
+  // The soil layer dialog's words (its title and menu path) come from the
+  // resources, as for every value; without them, its bare name.
+  const EditPlace at{.dialog = soil_ids::kDialog, .page = page, .command = cmd::SoilLayers};
+  std::string words = gWords != nullptr ? gWords(at, layer, p).place : std::string();
+  if (!words.empty()) return words;
+  words = "the Soil Layer dialog";
+  if (layer != 0) words += ", layer " + std::to_string(layer);
+  if (page == soil_ids::kBasicPage) words += ", Basic page";
+  if (page == soil_ids::kMethodPage) words += ", Advanced page";
+  return words;
+}
+
+EditWords WordsOfRule(const ProjectDataSet& p, const ValueRule& rule) {
+  struct Finder : RealsOnlyVisitor {
+    const ProjectDataSet* project = nullptr;
+    const ValueRule* wanted = nullptr;
+    EditWords words;
+    bool found = false;
+    void Real(double, const FieldRule& r, const double*) {
+      if (found || r.value != wanted) return;
+      found = true;
+      words = WordsOf(r, *project);
+    }
+    bool InputEnds() const { return false; }
+  } finder;
+  finder.project = &p;
+  finder.wanted = &rule;
+  WalkProjectInput(finder, p);
+  return finder.words;
+}
 
 std::string FieldPlace(const FieldRule& rule) {
   std::string s;

@@ -77,6 +77,14 @@ std::string LayerOf(const FieldRule& rule);
 // The words of where a field of the record is edited (empty without a
 // source).
 EditWords WordsOf(const FieldRule& rule, const ProjectDataSet& project);
+// The words of where the value that keeps `rule` is edited (the first real
+// of the record under it), for a refusal that names values by how they
+// stand together rather than by their own ranges; empty without a source.
+EditWords WordsOfRule(const ProjectDataSet& project, const ValueRule& rule);
+// Where the soil layers are edited, as a message sends the user there: the
+// words of the soil layer dialog (with the layer and the page, where not 0)
+// from the resources, else its bare name.
+std::string SoilLayerPlace(const ProjectDataSet& project, int layer, int page);
 // How the user mends the first value outside its rule, as the run's
 // refusal says it: where it is corrected, or for a value the design code
 // sets itself, how to have it set again.

@@ -54,3 +54,20 @@ SectionProps SectionProperties(int sectionType, double d1, double d2, double d3,
   }
   return out;
 }
+
+Arr1<double, 4> UserSectionDimensions(double perimeter, double toeArea) {
+  // The value of pi the older versions divided by: a file they wrote holds
+  // the size it gives.
+  constexpr double kPiAsStored = 3.1415926;
+  Arr1<double, 4> d;
+  d[1] = perimeter / kPiAsStored;
+  d[2] = perimeter;
+  d[3] = toeArea;
+  d[4] = 0.0;
+  return d;
+}
+
+void TakeSectionAsRun(PileData& pile) {
+  if (pile.SectionType == kUserDefinedSection)
+    pile.SectionDim = UserSectionDimensions(pile.PilePerimeter, pile.ToeArea);
+}

@@ -180,14 +180,16 @@ const ValueRule& SectionFieldRule(int sectionType, int field) {
 // --- Design code -------------------------------------------------------------
 
 // The slots each code's formulas and dialog use: working load its four
-// factors of safety, AASHTO and AS 2159 shaft, tension and base (AS 2159's
-// base factor has no field but multiplies the base all the same), the UK
-// annex both combinations, the other annexes combination 1.
+// factors of safety, AASHTO shaft, tension and base, AS 2159 compression
+// (shaft and base alike) and tension, the UK annex both combinations, the
+// other annexes combination 1. A slot no formula reads (AS 2159's slot 3,
+// which a file keeps as it was) is judged and named by nothing.
 const ValueRule* DesignFactorRule(int designCode, int slot) {
   switch (designCode) {
     case kAashto:
-    case kAs2159:
       return slot >= 1 && slot <= 3 ? &kReductionFactorRule : nullptr;
+    case kAs2159:
+      return slot >= 1 && slot <= 2 ? &kReductionFactorRule : nullptr;
     case kWorkingLoad:
     case kEc7Others:
     case kEc7Singapore:

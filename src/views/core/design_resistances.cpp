@@ -6,9 +6,11 @@
 namespace {
 
 // How the factors apply: a factor of safety divides (working load), a
-// resistance or reduction factor multiplies (AASHTO and AS 2159, the latter
-// with the base factor in slot 3), and the Eurocode 7 variants divide each
-// component by its partial factor times the model factor.
+// resistance or reduction factor multiplies (AASHTO: the shaft by slot 1,
+// the base by slot 3; AS 2159: the geotechnical strength reduction factor
+// of slot 1 the whole strength, shaft and base), and the Eurocode 7
+// variants divide each component by its partial factor times the model
+// factor.
 enum class Family { None, WorkingLoad, Factored, Ec7UkAnnex, Ec7 };
 
 Family FamilyOf(int designCode) {
@@ -149,11 +151,15 @@ double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs,
       q[8] = std::min(q[6], q[7]);
       q[10] = Qs, q[11] = Qs / rf[2];
       break;
-    case Family::Factored:
+    case Family::Factored: {
+      // AS 2159 has one factor in compression, the one its dialog shows; a
+      // base factor of its own would be one the engineer never chose.
+      const double baseFactor = design.DesignCode == kAs2159 ? rf[1] : rf[3];
       q[2] = Qs, q[3] = Qb, q[4] = Qs + Qb;
-      q[6] = rf[1] * Qs, q[7] = rf[3] * Qb, q[8] = q[6] + q[7];
+      q[6] = rf[1] * Qs, q[7] = baseFactor * Qb, q[8] = q[6] + q[7];
       q[10] = Qs, q[11] = rf[2] * Qs;
       break;
+    }
     case Family::Ec7UkAnnex:
       // Characteristic values divide by the model factor; a design value
       // divides by the product of partial and model factor, formed first.

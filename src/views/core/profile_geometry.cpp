@@ -267,11 +267,10 @@ double UltimateTotalMaximum(const ProjectDataSet& p, const CapacityResults& r) {
 double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int k) {
   const NodeMaxima m = RunMaxima(p, r);
   const double S = m.shaft, B = m.base;
-  const DesignSettings& d = p.Design;
-  const int code = d.DesignCode;
-  const double g = d.ModelFactor;
-  auto rf = [&](int slot) { return d.ResistanceFactor[slot]; };
-  const bool multiplying = code == kAashto || code == kAs2159;
+  // The design quantities of the largest shaft and base, as the code's
+  // formulas give them (DesignQuantity): the axis holds the largest of the
+  // curves its plot draws.
+  const auto q = [&](int quantity) { return DesignQuantity(p.Design, quantity, 0.0, S, B); };
   switch (k) {
     case 1:
       return 1.25 * m.unitShaft;
@@ -284,19 +283,12 @@ double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int 
     case 7:
     case 8:
     case 9:
-      if (code == kWorkingLoad) return std::max(S / rf(1) + B / rf(3), (S + B) / rf(4));
-      if (multiplying) return rf(1) * S + rf(3) * B;
-      if (code == kEc7UkAnnex)
-        return std::max(S / (rf(1) * g) + B / (rf(3) * g), S / (rf(5) * g) + B / (rf(7) * g));
-      return S / (rf(1) * g) + B / (rf(3) * g);
+      return std::max({q(6), q(7), q(8)});
     case 10:
       return S;
     case 11:
-      if (code == kWorkingLoad) return S / rf(2);
-      if (multiplying) return rf(2) * S;
-      return S / (rf(2) * g);
     case 12:
-      return S / (rf(6) * g);
+      return q(k);
     default:
       return 0;
   }
