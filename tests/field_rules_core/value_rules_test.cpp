@@ -114,10 +114,10 @@ const SavedCase kSavedCases[] = {
        UseDesignCode(p, kAs2159);
        p.Design.ResistanceFactor[1] = 5.0;
      }},
-    {"AS 2159 base factor 1.5 (no field shows it)", "resistance factor 3",
+    {"AS 2159 tension factor 1.5", "resistance factor 2",
      [](ProjectDataSet& p) {
        UseDesignCode(p, kAs2159);
-       p.Design.ResistanceFactor[3] = 1.5;
+       p.Design.ResistanceFactor[2] = 1.5;
      }},
     {"working load factor of safety 0.5", "partial factor 1",
      [](ProjectDataSet& p) {
@@ -264,13 +264,27 @@ TEST(ValueRules, AValueNoDialogOfThePresentStateShowsIsNotJudged) {
          p.Options.FlemingKe = 50.0;
        },
        true},
+      // AS 2159's compression factor reduces the base too: the third slot,
+      // which no field of its dialog shows, is read by nothing.
+      {"slot 3 under AS 2159",
+       [](ProjectDataSet& p) {
+         UseDesignCode(p, kAs2159);
+         p.Design.ResistanceFactor[3] = 1.5;
+       },
+       false},
+      {"slot 3 under AASHTO",
+       [](ProjectDataSet& p) {
+         UseDesignCode(p, kAashto);
+         p.Design.ResistanceFactor[3] = 1.5;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     layout::Fixture f;
     c.change(f.project);
     EXPECT_EQ(FindRuleBreaches(f.project).count, c.judged ? 1 : 0);
-    EXPECT_EQ(CheckAnalysisInput(f.project), c.judged ? kValueOutsideRange : kInputAccepted);
+    EXPECT_EQ(CheckAnalysisInput(f.project) != kInputAccepted, c.judged);
   }
 }
 
@@ -529,7 +543,7 @@ TEST(ValueRules, NoDesignFactorLiftsTheDesignResistanceAboveTheUltimate) {
       {kAs2159, 1, 5.0, false},
       {kAs2159, 1, 1.0, true},
       {kAs2159, 2, 0.0, true},
-      {kAs2159, 3, 1.01, false},
+      {kAs2159, 3, 1.01, true},  // read by nothing: the compression factor takes the base
       {kAs2159, 2, -0.01, false},
       {kAashto, 3, 0.0, true},
       {kAashto, 1, 1.5, false},

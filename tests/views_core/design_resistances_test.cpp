@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+
+#include "analysis/core/analysis_stages.h"
+#include "input/core/design_factors.h"
 
 namespace {
 
@@ -99,6 +103,25 @@ TEST(DesignQuantity, MatchesTheFormulaOfEveryCode) {
     EXPECT_NEAR(DesignQuantity(c.design, c.k, 7.0, c.Qs, c.Qb), c.expected,
                 1e-9 * (1.0 + std::fabs(c.expected)));
   }
+}
+
+TEST(DesignQuantity, As2159ReducesTheWholeStrengthOfTheNewProjectByTheFactorChosen) {
+  // The new project under AS 2159 with the compression factor set to 0.4:
+  // at the toe Qs = 9642.3 kN and Qb = 3534.3 kN, so Rd,g = 0.4 x (9642.3 +
+  // 3534.3) = 5270.6 kN. With the base taking the 0.5 the code's choice
+  // left in a slot no dialog shows, it read 5624.1 kN, 6.7 % more.
+  auto p = std::make_unique<ProjectDataSet>();
+  ApplyNewProjectDefaults(*p, "01/01/2026");
+  SetDesignCodeDefaults(p->Design, kAs2159, p->Pile.PileType);
+  p->Design.DesignCode = kAs2159;
+  p->Design.ResistanceFactor[1] = 0.4;
+  auto r = std::make_unique<ResultDataSet>();
+  ASSERT_EQ(ComputeRunResults(*p, *r).checkCode, 0);
+  const int toe = p->Options.NumIncrements + 1;
+  EXPECT_NEAR(r->Capacity.ShaftCapacity[toe], 9642.3, 0.05);
+  EXPECT_NEAR(r->Capacity.BaseCapacity[toe], 3534.3, 0.05);
+  EXPECT_NEAR(DesignQuantityAtNode(p->Design, r->Capacity, 8, toe), 5270.6, 0.05);
+  EXPECT_NEAR(DesignQuantityAtNode(p->Design, r->Capacity, 7, toe), 0.4 * 3534.3, 0.05);
 }
 
 TEST(DesignQuantity, UnitShaftResistanceAndUltimatesDependOnNoResistanceFactor) {
