@@ -19,7 +19,9 @@
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
+#include "input/core/section_rules.h"
 #include "input/core/soil_layer_editing.h"
+#include "input/input_dialogs.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -320,6 +322,39 @@ TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpen
   report = Run();
   EXPECT_EQ(report.rfind("Warning:\tThe pile toe at the maximum pile length", 0), 0u) << report;
   ExpectNoResultAnywhere("opened with the toe below the layers");
+}
+
+TEST_P(RefusedRun, AUserDefinedSectionOpensJudgedAsTheRunTakesIt) {
+  // Wrong: a file of a user-defined section holding 0 as its stored first
+  // value (which no field shows; the run takes the size from the
+  // perimeter) opened with "Run Analysis refuses this input. Pile diameter
+  // (pile size) is zero or negative.", its results left out, and Run then
+  // ran it.
+  NewProjectWithResults();
+  PileData& pile = gProject.Pile;
+  const Arr1<double, 4> d =
+      DefaultSectionDimensions(kUserDefinedSection, gProject.Options.UnitSystem);
+  pile.SectionType = kUserDefinedSection;
+  pile.PilePerimeter = d[2];
+  pile.ToeArea = d[3];
+  pile.SectionDim = d;
+  FillPileSectionDialog();
+  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  pile.SectionDim[1] = 0.0;
+  const std::string path = Path("userdefined.WQN");
+  std::ofstream(path, std::ios::binary)
+      << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+  FreshProgram();
+  ASSERT_FALSE(Start({path}).exited);
+  ASSERT_EQ(InputFileName, path);
+  for (const auto& shown : kit::test::MessageBoxes())
+    EXPECT_EQ(shown.text.find("refuses"), std::string::npos) << shown.text;
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
 }
 
 TEST_P(RefusedRun, ASettlementAnalysisThatDoesNotConvergeShowsOnlyWhatWasComputed) {
