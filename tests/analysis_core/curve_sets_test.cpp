@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "analysis/core/analysis_stages.h"
+#include "analysis/core/capacity_profile.h"
+#include "analysis/core/load_transfer_analysis.h"
 #include "analysis/core/load_transfer_curves.h"
 #include "analysis_fixtures.h"
+#include "project/core/new_layer.h"
 
 namespace {
 
@@ -98,6 +103,72 @@ TEST(CurveSets, EnglishUnitsAndUplift) {
 
   p.Options.PileLNE = 301;
   EXPECT_FALSE(BuildLoadTransferCurves(p, {}, *si.cap, *si.set));
+}
+
+TEST(CurveSets, DrawnCurvesAreTheRunsPerUnitArea) {
+  // What the T-Z and Q-W curve plots draw after a run is what the run's
+  // march takes, per unit area: an element's shaft force is the drawn
+  // curve of its top node times the element's shaft area (uniform layers,
+  // so that the element's ultimate value is its node's), and the base force
+  // the drawn q-w curve times the toe area. One project per curve family
+  // with a stiffness of its own (the user-defined driven sand's hyperbola,
+  // the user-defined rock) and per family scaled by the ultimate value
+  // alone (the user-defined driven clay and bored clay and sand); the UWA
+  // sand takes its stiffness from the friction angle the run derives.
+  struct Case {
+    int model, material, pileType;
+  };
+  const Case kCases[] = {{300, kCohesionlessSoil, kDrivenPile}, {400, kRock, kBoredPile},
+                         {200, kCohesiveSoil, kDrivenPile},     {250, kCohesiveSoil, kBoredPile},
+                         {350, kCohesionlessSoil, kBoredPile},  {136, kCohesionlessSoil, kDrivenPile}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.model);
+    auto p = std::make_unique<ProjectDataSet>(fixtures::DefaultProject());
+    SoilLayerTable& s = p->Soil;
+    p->Pile.PileType = c.pileType;
+    p->Options.PileLNE = 40;
+    s.LayerNo = 1;
+    s.LayerThk[1] = 40;
+    s.LayerType[1] = c.material;
+    s.AnalysisModel[1] = c.model;
+    s.LayerParams(2, 1) = c.material == kRock ? 5.0 : 34.0;
+    SetLayerDefaults(s, 1, kUnitsSI);
+    s.LayerParams(3, 1) = 80.0;     // fs (kPa) of the user-defined methods
+    s.LayerParams(4, 1) = 5000.0;   // qb (kPa)
+    if (c.model == 136) s.LayerParams(3, 1) = 29.0;
+    p->Loads.AxialLoad = 1000.0;
+    auto results = std::make_unique<ResultDataSet>();
+    ASSERT_TRUE(ComputeRunResults(*p, *results).Computed());
+    const SettlementResults& drawn = results->Settlement;
+
+    auto node = std::make_unique<NodeResistances>();
+    ASSERT_TRUE(ComputeNodeResistances(*p, 40, 25.0, *node));
+    auto model = std::make_unique<LoadTransferModel>(MakeLoadTransferModel(*p, *node));
+    ASSERT_NEAR(model->shaftArea, 3.141592653589793 * 0.6 * 25.0 / 40, 1e-6);
+    for (int j : {2, 20, 40}) {
+      SCOPED_TRACE(j);
+      if (node->shaft.fs[j] == node->shaft.fs[j + 1]) {
+        double worst = 0;  // largest difference over the 51 points (kN)
+        for (int k = 1; k <= 51; ++k) {
+          const double run = ElementShaftForce(*model, j, drawn.TZDisplacement(k, j));
+          worst = std::max(worst, std::abs(run - drawn.TZResistance(k, j) * model->shaftArea));
+        }
+        EXPECT_LT(worst, 1e-9 * model->F[j + 1]);
+      } else {
+        // The UWA sand's unit resistance grows with depth, so its element
+        // carries the mean of its two nodes: the drawn hyperbola must have
+        // the run's stiffness per unit area, z/t - z/fs = 1/k.
+        const double z = drawn.TZDisplacement(2, j), t = drawn.TZResistance(2, j);
+        const double fs = results->Capacity.UnitShaftResult[j];
+        EXPECT_NEAR(1 / (z / t - z / fs), model->curve[j].k, 1e-6 * model->curve[j].k);
+      }
+    }
+    auto step = std::make_unique<LoadTransferStep>();
+    for (int k : {2, 10, 51}) {
+      SolveLoadTransferStep(*model, drawn.QWDisplacement[k], *step);
+      EXPECT_NEAR(step->N[41], drawn.QWResistance[k] * model->Ab, 1e-9 * step->N[41]) << k;
+    }
+  }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResis
     Ps = section.perimeter *
          (1.0 + si.Options.InternalShaftFactor * SafeRatio(pile.SectionDim[2], pile.SectionDim[1]));
   }
+  out.shaftPerimeter = Ps;
   const double segment = L / N;
   out.F[1] = 0.0;
   for (int i = 2; i <= N + 1; ++i) {

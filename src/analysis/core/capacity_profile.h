@@ -20,6 +20,9 @@ struct NodeResistances {
   Arr1<double, kMaxNodes> Fb;  // end-bearing force of that pile (kN)
   Arr1<double, kMaxNodes> F;   // shaft force of the segment above node i (kN), F(1) = 0
   double Ab = 0;               // toe area in use (m^2)
+  // Perimeter in contact with the soil (m): a segment's shaft area is this
+  // times its length, the area F spreads the unit resistance over.
+  double shaftPerimeter = 0;
 };
 
 struct CapacityProfile {

@@ -1,44 +1,8 @@
 #include "analysis/core/curve_sets.h"
 
-#include <cmath>
-
-#include "analysis/core/ground_model.h"
 #include "analysis/core/load_transfer_curves.h"
 #include "analysis/core/shaft_resistance.h"
-
-namespace {
-
-// Friction angle from a cone resistance qc (kPa) at the stress sv, as the
-// curve tables derive it (divided by the stress itself; a vanishing stress
-// gives an infinite ratio and 90 degrees).
-double ConeAngle(double qc_kPa, double sv) {
-  return AtanDeg(0.38 * std::log10(SafeRatio(qc_kPa, sv)) + 0.1);
-}
-
-// Slot 7 of a node: the friction angle the sand stiffness is read from.
-double NodeFrictionAngle(int code, int input, double X, double inc, double dz, double sv,
-                         double slot7) {
-  switch (code) {
-    case 133:
-      if (input == kSptN) {
-        return AtanDeg(std::pow(SafeRatio(X, 12.2 + 20.3 * sv / kAtmosphericPressure), 0.34));
-      }
-      if (input == kCpt) return ConeAngle((X + dz * inc) * 1000.0, sv);
-      return X;
-    case 134:
-      if (input == kSptN) return ConeAngle(405.2 * X, sv);
-      if (input == kCpt) return ConeAngle((X + dz * inc) * 1000.0, sv);
-      // An entered angle comes back unchanged wherever the stress is
-      // positive; at zero stress it is taken as it stands.
-      return sv > 0 ? ConeAngle(std::pow(10.0, (TanDeg(X) - 0.1) / 0.38) * sv, sv) : X;
-    case 300:
-      return X;
-    default:
-      return slot7;
-  }
-}
-
-}  // namespace
+#include "project/core/ground_layers.h"
 
 void BuildTzCurvePoints(const CurveNodeTable& nodes, double D, const int* nodeList, int nodeCount,
                         CurveSetGrid& z, CurveSetGrid& t) {
@@ -49,6 +13,9 @@ void BuildTzCurvePoints(const CurveNodeTable& nodes, double D, const int* nodeLi
     for (int s = 1; s <= kLayerParamSlots; ++s) slots[s] = nodes.slots(s, j);
     const int code = nodes.model[j];
     const int family = CurveGroup(code);
+    // Per unit of shaft area: the node's unit resistance as the ultimate
+    // value and its stiffness as the law holds it, per unit area; an element
+    // of the run mobilises this times its shaft area.
     const double k = CurveParameters(code, slots).k;
     for (int p = 1; p <= kCurveSetPoints; ++p) {
       const double zp = (p - 1) * 0.05 * D / 50.0;
@@ -80,19 +47,17 @@ bool BuildLoadTransferCurves(const ProjectDataSet& si, const ResultUnitScale& sc
   const double Ls = si.Pile.SettlementPileLength;
   const double stressToSI = scale.stress != 0 ? 1.0 / scale.stress : 1.0;
 
-  const GroundModel ground(soil);
+  // The nodes and their curve parameters are the settlement run's own (its
+  // friction angle in slot 7 included), so that each curve drawn is, per
+  // unit of shaft area, the law the run gives that node.
+  ShaftProfile profile;
+  UnitShaftResistanceProfile(si, M, Ls, profile);
   CurveNodeTable nodes;
   nodes.M = M;
   int nodeList[kMaxNodes];
   for (int j = 1; j <= M + 1; ++j) {
-    const LayerPoint at = ground.Locate(si.Pile.DBGS + NodeDepth(j, Ls, M));
-    const int k = at.layer;
-    const int code = soil.AnalysisModel[k];
-    nodes.model[j] = code;
-    for (int s = 1; s <= kLayerParamSlots; ++s) nodes.slots(s, j) = soil.LayerParams(s, k);
-    nodes.slots(7, j) =
-        NodeFrictionAngle(code, soil.StrengthInput[k], soil.LayerParams(2, k),
-                          soil.LayerParams(8, k), at.d, at.sv, soil.LayerParams(7, k));
+    nodes.model[j] = profile.model[j];
+    for (int s = 1; s <= kLayerParamSlots; ++s) nodes.slots(s, j) = profile.slots(s, j);
     nodes.fs[j] = capacity.UnitShaftResult[j] * stressToSI;
     nodeList[j - 1] = j;
   }

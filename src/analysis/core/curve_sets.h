@@ -28,7 +28,8 @@ struct CurveNodeTable {
 using CurveSetGrid = Arr2<double, kCurvePoints, kMaxNodes>;  // (point, node)
 
 // Points p = 1..51 of the t-z curves of the listed nodes, displacements from
-// 0 to 5 % of D, in SI: z(p) goes to column node of `z`, t(p) likewise.
+// 0 to 5 % of D, in SI: z(p) goes to column node of `z`, t(p) likewise. The
+// curves are per unit of shaft area (kPa).
 void BuildTzCurvePoints(const CurveNodeTable& nodes, double D, const int* nodeList, int nodeCount,
                         CurveSetGrid& z, CurveSetGrid& t);
 // Points p = 1..51 of the q-w curve at the toe (node M+1), displacements from

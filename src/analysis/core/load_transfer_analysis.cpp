@@ -7,6 +7,10 @@
 #include "analysis/core/ground_model.h"
 #include "project/core/section_properties.h"
 
+double ElementShaftForce(const LoadTransferModel& m, int i, double z) {
+  return TzCurveOfFamily(m.family[i], m.D, m.curve[i].k * m.shaftArea, m.F[i + 1], z);
+}
+
 void SolveLoadTransferStep(const LoadTransferModel& m, double w, LoadTransferStep& out) {
   const int M = m.M;
   const double h = m.Ls / M;
@@ -16,13 +20,10 @@ void SolveLoadTransferStep(const LoadTransferModel& m, double w, LoadTransferSte
   double zb = w;
   out.N[M + 1] = Nb;
   for (int i = M; i >= 1; --i) {
-    const int family = m.family[i];
-    const double k = m.curve[i].k;
-    const double tmax = m.F[i + 1];
     double zm = zb + Nb * hOverEA;
     double t = 0;
     for (int evaluation = 1;; ++evaluation) {
-      t = TzCurveOfFamily(family, m.D, k, tmax, zm);
+      t = ElementShaftForce(m, i, zm);
       // Bottom displacement plus the shortening of the lower half of the
       // element under its mean force there, Nb + t/4.
       const double zmNext = zb + (4.0 * Nb + t) * hOverEA / 8.0;
@@ -37,6 +38,31 @@ void SolveLoadTransferStep(const LoadTransferModel& m, double w, LoadTransferSte
   }
   out.settlement = zb;
   out.load = Nb;
+}
+
+LoadTransferModel MakeLoadTransferModel(const ProjectDataSet& si, const NodeResistances& node) {
+  const PileData& pile = si.Pile;
+  const int M = node.N;
+  const SectionProps section =
+      SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                        pile.SectionDim[3], pile.SectionDim[4]);
+  LoadTransferModel model;
+  model.M = M;
+  model.Ls = pile.SettlementPileLength;
+  model.D = pile.SectionDim[1];
+  model.Ab = node.Ab;
+  model.EA = section.steelArea * si.Options.PileModulus;
+  model.qt = si.Loads.LoadingType == kCompression ? node.qb[M + 1] : 0.0;
+  model.shaftArea = M > 0 ? node.shaftPerimeter * model.Ls / M : 0.0;
+  for (int j = 1; j <= M + 1; ++j) {
+    model.F[j] = node.F[j];
+    const int code = node.shaft.model[j];
+    model.family[j] = CurveGroup(code);
+    double slots[kLayerParamSlots + 1];
+    for (int s = 1; s <= kLayerParamSlots; ++s) slots[s] = node.shaft.slots(s, j);
+    model.curve[j] = CurveParameters(code, slots);
+  }
+  return model;
 }
 
 bool RunLoadTransferAnalysis(const ProjectDataSet& si, int NP, double Q, LoadTransferResult& out,
@@ -58,17 +84,7 @@ bool RunLoadTransferAnalysis(const ProjectDataSet& si, int NP, double Q, LoadTra
   Arr1<double, kMaxNodes> W;
   ComputeNodeResistances(si, M, Ls, node);
   PileSelfWeight(si, M, Ls, W);
-
-  const SectionProps section =
-      SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
-                        pile.SectionDim[3], pile.SectionDim[4]);
-  LoadTransferModel model;
-  model.M = M;
-  model.Ls = Ls;
-  model.D = D;
-  model.Ab = node.Ab;
-  model.EA = section.steelArea * si.Options.PileModulus;
-  model.qt = si.Loads.LoadingType == kCompression ? node.qb[M + 1] : 0.0;
+  const LoadTransferModel model = MakeLoadTransferModel(si, node);
 
   out.Wp = W[M + 1];
   out.qt = model.qt;
@@ -77,12 +93,6 @@ bool RunLoadTransferAnalysis(const ProjectDataSet& si, int NP, double Q, LoadTra
   for (int j = 1; j <= M + 1; ++j) {
     out.fs[j] = node.shaft.fs[j];
     Qs += node.F[j];
-    model.F[j] = node.F[j];
-    const int code = node.shaft.model[j];
-    model.family[j] = CurveGroup(code);
-    double slots[kLayerParamSlots + 1];
-    for (int s = 1; s <= kLayerParamSlots; ++s) slots[s] = node.shaft.slots(s, j);
-    model.curve[j] = CurveParameters(code, slots);
   }
   out.Qs = Qs;
 

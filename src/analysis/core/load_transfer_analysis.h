@@ -8,6 +8,7 @@
 // five load levels up to the applied load.
 #include <functional>
 
+#include "analysis/core/capacity_profile.h"
 #include "analysis/core/load_transfer_curves.h"
 #include "base/core/one_based.h"
 #include "project/core/project_data.h"
@@ -24,10 +25,25 @@ using LoadStepProgress = std::function<void(int step)>;
 struct LoadTransferModel {
   int M = 0;
   double Ls = 0, D = 0, qt = 0, Ab = 0, EA = 0;
+  // Shaft area of one element (m^2): the perimeter in contact times Ls/M,
+  // the area over which F gathers the unit shaft resistance.
+  double shaftArea = 0;
   Arr1<int, kMaxNodes> family;
-  Arr1<CurveParams, kMaxNodes> curve;
+  Arr1<CurveParams, kMaxNodes> curve;  // stiffness per unit of shaft area
   Arr1<double, kMaxNodes> F;
 };
+
+// The march model of the SI project `si` from its node resistances over
+// PileLNE elements of SettlementPileLength.
+LoadTransferModel MakeLoadTransferModel(const ProjectDataSet& si, const NodeResistances& node);
+
+// Shaft force (kN) that element i mobilises at the displacement z (m): the
+// t-z law of its top node over the element's shaft area. The ultimate value
+// is the element's force F(i+1); the laws with a stiffness of their own
+// (the driven-sand hyperbola, the rock curve) hold it per unit of shaft
+// area, so it too is taken over that area. A stiffness taken per element
+// would stiffen the pile as it is cut finer.
+double ElementShaftForce(const LoadTransferModel& model, int i, double z);
 
 struct LoadTransferStep {
   double settlement = 0;      // head settlement (m)

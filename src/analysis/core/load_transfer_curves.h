@@ -10,8 +10,14 @@
 
 // Curve parameters of a node from its model code and its eight layer
 // parameters (slot 7 holding the node's friction angle for the sand
-// models): the sand hyperbola's initial stiffness k (family 5), or the rock
-// mass modulus E (kPa) and Poisson's ratio nu (family 8).
+// models): the sand hyperbola's initial stiffness k (family 5, kPa/m), or
+// the rock mass modulus E (kPa) and Poisson's ratio nu (family 8).
+//
+// Both stiffnesses belong to a unit of shaft area, as a unit resistance in
+// kPa does: with tmax in kPa the t-z law gives kPa. A caller whose tmax is
+// the force on a shaft area A passes k times A (the rock curve: E times A),
+// so that its curve is the unit curve times A. The q-w laws stay per unit
+// area: their result times the toe area is the base force.
 struct CurveParams {
   double k = 0;  // what TzCurve takes: the sand stiffness or the rock modulus
   double E = 0;  // what QwCurve takes
