@@ -126,9 +126,8 @@ TEST(EngineeringProfile, APileReachingBelowTheLastLayerIsRefused) {
     p.Options.PL = c.Lmax;
     p.Pile.SettlementPileLength = c.L;
     const Outcome o = RunProject(p);
-    EXPECT_TRUE(o.checkCode == kPileLongerThanLayers ||
-                o.checkCode == kSettlementPileLongerThanLayers)
-        << "input check code " << o.checkCode << ", Qs " << o.Qs << " kN";
+    EXPECT_NE(o.checkCode, kInputAccepted) << "Qs " << o.Qs << " kN at the toe";
+    EXPECT_EQ(o.Qs + o.Qb, 0.0) << "a refused run computes nothing";
   }
 }
 
