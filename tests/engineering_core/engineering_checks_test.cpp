@@ -67,21 +67,31 @@ double Spread(const std::vector<double>& v) {
   return (*hi - *lo) / std::fabs(*hi);
 }
 
+// The first job run with each of `counts` as one count of its options (the
+// increments or the pile elements), and what `value` takes from each run.
+template <typename Value>
+std::vector<double> FirstJobByCount(int AnalysisOptions::*count, std::initializer_list<int> counts,
+                                    Value value) {
+  std::vector<double> values;
+  for (const int n : counts) {
+    ProjectDataSet p = FirstJob();
+    p.Options.*count = n;
+    const Outcome o = RunProject(p);
+    EXPECT_EQ(o.checkCode, kInputAccepted) << n;
+    EXPECT_TRUE(o.valid) << n;
+    values.push_back(value(o));
+  }
+  return values;
+}
+
 // --- A numerical choice does not decide the result --------------------------
 
 // The number of pile elements (30 to 200) only cuts the pile finer for the
 // load-transfer march: the settlement of the head must converge as it
 // grows, not follow it.
 TEST(EngineeringConvergence, HeadSettlementAgreesAtFiftyHundredAndTwoHundredElements) {
-  std::vector<double> settlement;
-  for (const int elements : {50, 100, 200}) {
-    ProjectDataSet p = FirstJob();
-    p.Options.PileLNE = elements;
-    const Outcome o = RunProject(p);
-    ASSERT_EQ(o.checkCode, kInputAccepted) << elements;
-    ASSERT_TRUE(o.valid) << elements;
-    settlement.push_back(o.settlementMm);
-  }
+  const std::vector<double> settlement = FirstJobByCount(
+      &AnalysisOptions::PileLNE, {50, 100, 200}, [](const Outcome& o) { return o.settlementMm; });
   EXPECT_LT(Spread(settlement), 0.01) << "head settlement (mm) at 50, 100 and 200 elements: "
                                       << settlement[0] << ", " << settlement[1] << ", "
                                       << settlement[2];
@@ -91,14 +101,8 @@ TEST(EngineeringConvergence, HeadSettlementAgreesAtFiftyHundredAndTwoHundredElem
 // capacity of the pile at its toe converges as it grows, each refinement
 // changing it less than the one before, the finer two within 1 %.
 TEST(EngineeringConvergence, ToeCapacityConvergesWithTheIncrements) {
-  std::vector<double> capacity;
-  for (const int increments : {50, 100, 300}) {
-    ProjectDataSet p = FirstJob();
-    p.Options.NumIncrements = increments;
-    const Outcome o = RunProject(p);
-    ASSERT_EQ(o.checkCode, kInputAccepted) << increments;
-    capacity.push_back(o.Qs + o.Qb);
-  }
+  const std::vector<double> capacity = FirstJobByCount(
+      &AnalysisOptions::NumIncrements, {50, 100, 300}, [](const Outcome& o) { return o.Qs + o.Qb; });
   SCOPED_TRACE(testing::Message() << "Qs + Qb (kN) at 50, 100 and 300 increments: " << capacity[0]
                                   << ", " << capacity[1] << ", " << capacity[2]);
   EXPECT_LT(std::fabs(capacity[2] - capacity[1]), std::fabs(capacity[1] - capacity[0]));
