@@ -1,6 +1,7 @@
 // Time of one whole axial analysis: capacity profile, load-transfer and
 // Fleming settlement, and the curve sets of the result dialogs, on the
-// default new project and on the heaviest project the arrays admit.
+// default new project and on the heaviest projects a user can make, driven
+// and bored, in SI and in English units.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,13 +11,9 @@
 #include "analysis/core/load_transfer_analysis.h"
 #include "project/core/project_data.h"
 #include "project/core/units.h"
-// The test projects, shared so that the benchmark times what the tests check.
-#include "../tests/analysis_core/analysis_fixtures.h"
+#include "support/heaviest_project.h"
 
 namespace {
-
-using fixtures::DefaultProject;
-using fixtures::HeaviestProject;
 
 struct Results {
   std::unique_ptr<CapacityResults> capacity = std::make_unique<CapacityResults>();
@@ -33,7 +30,9 @@ void WholeAnalysis(const ProjectDataSet& si, Results& r) {
 }
 
 void BM_DefaultProject(benchmark::State& state) {
-  const ProjectDataSet p = DefaultProject();
+  ProjectDataSet p;
+  ApplyNewProjectDefaults(p, "01/01/2026");
+  if (!bench::AcceptedForRun(state, p)) return;
   Results r;
   for (auto _ : state) {
     WholeAnalysis(p, r);
@@ -42,57 +41,60 @@ void BM_DefaultProject(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultProject)->Unit(benchmark::kMillisecond);
 
-void BM_HeaviestProject(benchmark::State& state) {
-  const ProjectDataSet p = HeaviestProject();
-  Results r;
-  for (auto _ : state) {
-    WholeAnalysis(p, r);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_HeaviestProject)->Unit(benchmark::kMillisecond);
-
-// The heaviest project held in English units: each run converts a working
-// copy to SI first, as Run Analysis does (the results are left in SI).
-void BM_HeaviestProjectEnglishUnits(benchmark::State& state) {
-  ProjectDataSet english = HeaviestProject();
-  ConvertInputToEnglish(english);
-  english.Options.UnitSystem = kUnitsEnglish;
+// Each run converts a working copy to SI first, as Run Analysis does (the
+// results are left in SI); in SI the copy is the only cost of that step.
+void BM_HeaviestProject(benchmark::State& state, int pileType, int unitSystem) {
+  ProjectDataSet p = bench::HeaviestProject(pileType, unitSystem);
+  if (!bench::AcceptedForRun(state, p)) return;
   auto si = std::make_unique<ProjectDataSet>();
   Results r;
   for (auto _ : state) {
-    *si = english;
-    ConvertInputToSI(*si);
+    *si = p;
+    if (unitSystem == kUnitsEnglish) ConvertInputToSI(*si);
     WholeAnalysis(*si, r);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_HeaviestProjectEnglishUnits)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestProject, Driven, kDrivenPile, kUnitsSI)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestProject, DrivenEnglishUnits, kDrivenPile, kUnitsEnglish)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestProject, Bored, kBoredPile, kUnitsSI)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestProject, BoredEnglishUnits, kBoredPile, kUnitsEnglish)
+    ->Unit(benchmark::kMillisecond);
 
-// The stages alone on the heaviest project, to see where the time goes.
-void BM_HeaviestCapacityStage(benchmark::State& state) {
-  const ProjectDataSet p = HeaviestProject();
+// The stages alone on the heaviest projects, to see where the time goes.
+void BM_HeaviestCapacityStage(benchmark::State& state, int pileType) {
+  ProjectDataSet p = bench::HeaviestProject(pileType, kUnitsSI);
+  if (!bench::AcceptedForRun(state, p)) return;
   Results r;
   for (auto _ : state) benchmark::DoNotOptimize(ComputeCapacityStage(p, *r.capacity));
 }
-BENCHMARK(BM_HeaviestCapacityStage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestCapacityStage, Driven, kDrivenPile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestCapacityStage, Bored, kBoredPile)->Unit(benchmark::kMillisecond);
 
-void BM_HeaviestLoadTransfer(benchmark::State& state) {
-  const ProjectDataSet p = HeaviestProject();
+void BM_HeaviestLoadTransfer(benchmark::State& state, int pileType) {
+  ProjectDataSet p = bench::HeaviestProject(pileType, kUnitsSI);
+  if (!bench::AcceptedForRun(state, p)) return;
   auto lt = std::make_unique<LoadTransferResult>();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RunLoadTransferAnalysis(p, kLoadSettlePoints, 3000, *lt));
+    benchmark::DoNotOptimize(
+        RunLoadTransferAnalysis(p, kLoadSettlePoints, TotalHeadLoad(p), *lt));
   }
 }
-BENCHMARK(BM_HeaviestLoadTransfer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestLoadTransfer, Driven, kDrivenPile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestLoadTransfer, Bored, kBoredPile)->Unit(benchmark::kMillisecond);
 
-void BM_HeaviestCurveSets(benchmark::State& state) {
-  const ProjectDataSet p = HeaviestProject();
+void BM_HeaviestCurveSets(benchmark::State& state, int pileType) {
+  ProjectDataSet p = bench::HeaviestProject(pileType, kUnitsSI);
+  if (!bench::AcceptedForRun(state, p)) return;
   Results r;
+  WholeAnalysis(p, r);
   for (auto _ : state) {
     benchmark::DoNotOptimize(BuildLoadTransferCurves(p, {}, *r.capacity, *r.settlement));
   }
 }
-BENCHMARK(BM_HeaviestCurveSets)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestCurveSets, Driven, kDrivenPile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeaviestCurveSets, Bored, kBoredPile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

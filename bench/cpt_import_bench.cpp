@@ -44,6 +44,6 @@ void BM_CptImportWithGrid10000Rows(benchmark::State& state) {
   kit::test::ResetToolkit();
   fs::remove_all(dir);
 }
-BENCHMARK(BM_CptImportWithGrid10000Rows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CptImportWithGrid10000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,17 +1,17 @@
 // Time of the older axial finite-element analysis taken to full load on
-// the heaviest project the arrays admit: 300 elements in a 50-layer
+// the heaviest project a user can make: 200 elements in a 50-layer
 // profile, node data included, as one run would take them.
 #include <benchmark/benchmark.h>
 
 #include "legacy/core/fe_axial/arc_length.h"
 #include "legacy/core/fe_axial/axial_node_data.h"
-// The test projects, shared so that the benchmark times what the tests check.
-#include "../tests/analysis_core/analysis_fixtures.h"
+#include "support/heaviest_project.h"
 
 namespace {
 
 void BM_ArcLengthHeaviestProjectToFullLoad(benchmark::State& state) {
-  const ProjectDataSet p = fixtures::HeaviestProject();
+  ProjectDataSet p = bench::HeaviestProject(kDrivenPile, kUnitsSI);
+  if (!bench::AcceptedForRun(state, p)) return;
   ArcLengthInput in;
   in.maxIterations = 20;
   in.maxSteps = 200;
@@ -35,6 +35,7 @@ void BM_ArcLengthHeaviestProjectToFullLoad(benchmark::State& state) {
   if (result.status != kArcFullLoad) state.SkipWithError("the run did not reach the full load");
   state.counters["steps"] = static_cast<double>(result.steps.size());
   state.counters["iterations"] = iterations;
+  state.counters["elements"] = p.Options.PileLNE;
 }
 BENCHMARK(BM_ArcLengthHeaviestProjectToFullLoad)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "project/core/project_data.h"
+#include "project/core/value_rules.h"
 
 namespace fixtures {
 
@@ -70,16 +71,17 @@ inline ProjectDataSet DefaultProject() {
   return p;
 }
 
-// The heaviest project the arrays admit: 50 layers of 1 m cycling through
-// every driven-pile model with direct, SPT and CPT input, dry over wet, an
-// unplugged pipe pile 48 m long in 300 increments and 300 elements, with
-// end-bearing zones above and below the toe.
-inline ProjectDataSet HeaviestProject() {
+// The heaviest project a user can make: 50 layers of 1 m cycling through
+// every method of the pile type with direct, SPT and CPT input, dry over
+// wet, a pile 48 m long in the most increments (300) and pile elements (200)
+// the options take, with end-bearing zones above and below the toe. The
+// driven pile is an unplugged pipe, the bored one a circular shaft of 1.2 m.
+inline ProjectDataSet HeaviestProject(int pileType = kDrivenPile) {
   struct Recipe {
     int model, layerType, input;
     std::array<double, 8> params;
   };
-  static const Recipe kRecipes[] = {
+  static const Recipe kDriven[] = {
       {121, 2, 1, {18, 40, 0.5, 0, 0, 0, 0, 2}},  {123, 2, 3, {18, 1.2, 0.5, 0, 0, 0, 0, 0.05}},
       {124, 2, 1, {18, 60, 2, 5, 25, 0, 0, 1}},   {120, 2, 2, {18, 15, 10, 2, 30, 0, 0, 0}},
       {131, 3, 3, {19, 12, 0, 25, 0, 0, 0, 0.1}}, {133, 3, 2, {19, 25, 0.4, 30, 0, 0, 0, 0}},
@@ -87,24 +89,35 @@ inline ProjectDataSet HeaviestProject() {
       {136, 3, 1, {19, 34, 29, 0, 0, 0, 0, 0}},   {130, 3, 2, {19, 35, 5, 2, 40, 0, 0, 0}},
       {200, 2, 1, {18, 50, 60, 900, 0, 0, 0, 0}}, {300, 3, 1, {19, 33, 70, 4000, 0, 0, 0, 0}},
   };
+  static const Recipe kBored[] = {
+      {221, 2, 1, {18, 60, 0.55, 0, 0, 0, 0, 2}},     {220, 2, 2, {18, 15, 10, 2, 30, 0, 0, 0}},
+      {250, 2, 1, {18, 50, 50, 1000, 0, 0, 0, 0}},    {231, 3, 1, {19, 33, 0.8, 0, 0, 0, 0, 0}},
+      {232, 3, 1, {19, 35, 0.9, 0, 0, 0, 0, 0}},      {233, 3, 1, {20, 38, 1.2, 0, 0, 0, 0, 0}},
+      {234, 3, 1, {19, 34, 0.8, 1, 0.47, 0.8, 0, 0}}, {230, 3, 2, {19, 25, 5, 2, 40, 0, 0, 0}},
+      {350, 3, 1, {19, 33, 80, 4000, 0, 0, 0, 0}},    {241, 4, 1, {22, 5, 0.63, 0.5, 2.5, 2e6, 0.25, 0}},
+      {240, 4, 2, {21, 50, 10, 2, 30, 0, 0, 0}},      {400, 4, 1, {22, 10, 500, 7500, 2e6, 0.25, 0, 0}},
+  };
+  static_assert(std::size(kDriven) == std::size(kBored));
+  const bool bored = pileType == kBoredPile;
   ProjectDataSet p = DefaultProject();
-  p.Options.NumIncrements = kMaxIncrements;
-  p.Options.PileLNE = kMaxIncrements;
+  p.Options.NumIncrements = static_cast<int>(kIncrementsRule.hi);
+  p.Options.PileLNE = static_cast<int>(kPileElementsRule.hi);
   p.Options.PL = 48.0;
   p.Options.DepthParamX1 = 4.0;
   p.Options.DepthParamX2 = 3.0;
   p.Options.PlugCondition = kUnplugged;
-  p.Options.PileModulus = 2.0e8;
-  p.Pile.PileType = kDrivenPile;
-  p.Pile.SectionType = kPipeSection;
-  p.Pile.SectionDim[1] = 0.9;
-  p.Pile.SectionDim[2] = 0.85;
+  p.Options.PileModulus = bored ? 3.5e7 : 2.0e8;
+  p.Pile.PileType = bored ? kBoredPile : kDrivenPile;
+  p.Pile.SectionType = bored ? kCircular : kPipeSection;
+  p.Pile.SectionDim[1] = bored ? 1.2 : 0.9;
+  p.Pile.SectionDim[2] = bored ? 0.0 : 0.85;
   p.Pile.SettlementPileLength = 48.0;
   p.Loads.AxialLoad = 3000;
   SoilLayerTable& s = p.Soil;
   s.LayerNo = kMaxLayers;
   for (int k = 1; k <= kMaxLayers; ++k) {
-    const Recipe& r = kRecipes[static_cast<std::size_t>(k - 1) % std::size(kRecipes)];
+    const std::size_t recipe = static_cast<std::size_t>(k - 1) % std::size(kDriven);
+    const Recipe& r = bored ? kBored[recipe] : kDriven[recipe];
     s.LayerThk[k] = 1.0;
     s.LayerType[k] = r.layerType;
     s.LayerWaterState[k] = k > 5 ? 1 : 0;

@@ -298,8 +298,10 @@ TEST(SettlementStage, DefaultProjectGivesACompleteCurve) {
 }
 
 TEST(SettlementStage, HeaviestLegalProjectRunsClean) {
-  // 50 mixed layers, 300 increments and elements, both zones: every stored
-  // value finite, the curve complete, the capacity at the toe consistent.
+  // 50 mixed layers, 300 increments and 200 elements, both zones: every stored
+  // value finite, the curve complete, the capacity at the toe consistent (the
+  // settlement model's 200 elements and the profile's 300 increments sum the
+  // same shaft within their discretisation).
   const ProjectDataSet p = fixtures::HeaviestProject();
   auto cap = std::make_unique<CapacityResults>();
   auto set = std::make_unique<SettlementResults>();
@@ -309,7 +311,7 @@ TEST(SettlementStage, HeaviestLegalProjectRunsClean) {
   ASSERT_TRUE(BuildLoadTransferCurves(p, {}, *cap, *set));
   EXPECT_EQ(outcome.loadTransferStatus, kStatusCompleted);
   EXPECT_EQ(outcome.flemingStatus, kStatusCompleted);
-  EXPECT_NEAR(set->ShaftUltimate, cap->ShaftCapacity[301], 1e-9 * set->ShaftUltimate);
+  EXPECT_NEAR(set->ShaftUltimate, cap->ShaftCapacity[301], 2e-3 * set->ShaftUltimate);
   for (int i = 1; i <= 301; ++i) {
     ASSERT_TRUE(std::isfinite(cap->ShaftCapacity[i]) && std::isfinite(cap->BaseCapacity[i]) &&
                 cap->BaseCapacity[i] >= 0 && std::isfinite(cap->UnitShaftResult[i]))
