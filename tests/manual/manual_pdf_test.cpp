@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "base/core/program_version.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -346,6 +348,10 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
   const std::vector<PdfPage> pages = PdfPages(MORVANE_MANUAL_PDF, error);
   ASSERT_TRUE(error.empty()) << error;
   ASSERT_GE(pages.size(), 3u);
+  // The title page names the version the program names itself by.
+  EXPECT_NE(pages[0].text.find(Compared(std::string("Version ") + kProgramVersion)),
+            std::string::npos)
+      << pages[0].text;
 
   // The contents: the pages between the title page and the first chapter,
   // whose page its first entry gives.
