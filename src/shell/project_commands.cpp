@@ -6,6 +6,7 @@
 
 #include "analysis/core/stored_results_check.h"
 #include "base/core/command_ids.h"
+#include "base/core/program_version.h"
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
@@ -48,7 +49,6 @@ constexpr int kProfileViewHeight = 9000;
 constexpr int kSideBySide = 1;
 constexpr int kAboveEachOther = 2;
 
-constexpr const char* kVersionText = "Morvane 2.3b";
 constexpr const char* kProjectFilter = "Morvane File|*.WQN|";
 constexpr const char* kOpenTitle = "Input File for Axial Load Analysis";
 constexpr const char* kSaveAsTitle = "Save Input File for Analysis";
@@ -217,7 +217,7 @@ void BuildProjectWindow() {
   kit::KitSelectWindow(kMainWindow);
   const std::array<int, 3> parts = {1650, 1500, 5000};
   kit::KitStatusBarParts(3, parts);
-  kit::WindowOutStatusBar(2, kVersionText);
+  kit::WindowOutStatusBar(2, std::string("Morvane ") + kProgramVersion);
 
   EnableSaveCommands(0);
   GreyResultCommands();

@@ -60,7 +60,7 @@ class ManualBuild : public ::testing::Test {
     const fs::path log = dir_ / "log.txt";
     const std::string command = std::string("\"") + MORVANE_MAKE_MANUAL + "\" --source \"" +
                                 source.string() + "\" --figures \"" + (dir_ / "figures").string() +
-                                "\" --output \"" + Pdf().string() + "\" --version 9.9 > \"" +
+                                "\" --output \"" + Pdf().string() + "\" > \"" +
                                 log.string() + "\" 2>&1";
     const int raw = std::system(command.c_str());
     Made made;

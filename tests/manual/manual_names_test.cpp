@@ -13,6 +13,12 @@
 //   stands for "&"), and a tab with the accelerator text after it is cut
 //   off, as the menu shows the text; blanks at either end are dropped.
 // - Every other name is taken as the program holds it, symbols included.
+//
+// Each analysis method and design code also has a section of its own: a
+// Markdown heading (a line of "#" marks, a blank and its text) whose text,
+// read by the rule above and parted at ", " and " and ", holds the name as
+// one of its parts, with text under it before the next heading. Naming a
+// method in a list elsewhere does not stand for its section.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -75,6 +81,37 @@ std::string ShownMenuText(const std::string& text) {
   const std::size_t first = out.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+// The names the source's headings give a section: every part of a heading
+// that has text under it.
+std::vector<std::string> SectionNames(const std::string& source) {
+  std::vector<std::string> names;
+  std::vector<std::string> heading;  // parts of the heading before the text
+  bool text = false;
+  auto close = [&] {
+    if (text) names.insert(names.end(), heading.begin(), heading.end());
+    heading.clear();
+    text = false;
+  };
+  std::istringstream in(source);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string t = NormalisedSource(line);
+    const std::size_t marks = t.find_first_not_of('#');
+    if (marks > 0 && marks != std::string::npos && t[marks] == ' ') {
+      close();
+      std::string rest = t.substr(marks + 1) + ", ";
+      for (std::size_t at; (at = std::min(rest.find(", "), rest.find(" and "))) != std::string::npos;) {
+        if (at > 0) heading.push_back(rest.substr(0, at));
+        rest.erase(0, at + (rest.compare(at, 2, ", ") == 0 ? 2 : 5));
+      }
+    } else if (!t.empty() && !heading.empty()) {
+      text = true;
+    }
+  }
+  close();
+  return names;
 }
 
 bool Named(const std::string& normalisedSource, const std::string& name) {
@@ -164,6 +201,14 @@ TEST(ManualNames, TheRuleMatchesNamesAsTheManualWritesThem) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Named(NormalisedSource(c.source), c.name), c.named) << c.source << " / " << c.name;
+  // A section of its own: a heading part with text under it.
+  const std::vector<std::string> sections = SectionNames(
+      "# Methods\n\nIn chapter 4: USACE Clay - Driven Pile.\n\n## USACE Clay - Driven Pile\n\n"
+      "Shaft: fs = ...\n\n## Null(Air) and Null(Water)\nNo resistance.\n"
+      "## FHWA Sand - Bored Pile, FHWA Gravel - Bored Pile\n\n### ICP Sand - Driven Pile\n");
+  const std::vector<std::string> expected = {"Methods", "USACE Clay - Driven Pile", "Null(Air)",
+                                             "Null(Water)"};
+  EXPECT_EQ(sections, expected);
   EXPECT_EQ(ShownMenuText("E&xit"), "Exit");
   EXPECT_EQ(ShownMenuText("Di&splay"), "Display");
   EXPECT_EQ(ShownMenuText("Save && E&xit"), "Save & Exit");
@@ -189,6 +234,16 @@ TEST(ManualNames, EveryNameOfTheProgramsTablesIsInTheManual) {
   for (const Required& r : required)
     if (!Named(source, r.name)) missing += "\n  " + r.table + ": \"" + r.name + "\"";
   EXPECT_TRUE(missing.empty()) << "not named in docs/manual/*.md:" << missing;
+  // Each method and code with a section of its own, not only its name.
+  const std::vector<std::string> sections = SectionNames(ManualSource());
+  std::string sectionless;
+  for (const Required& r : required)
+    if ((r.table == "analysis model" || r.table == "design code") &&
+        std::find(sections.begin(), sections.end(), r.name) == sections.end())
+      sectionless += "\n  " + r.table + ": \"" + r.name + "\"";
+  EXPECT_TRUE(sectionless.empty()) << "no heading of its own, with text under it, in "
+                                      "docs/manual/*.md:"
+                                   << sectionless;
   // The list for the manual's writers, when asked for.
   if (const char* path = std::getenv("MORVANE_MANUAL_NAMES")) {
     std::ofstream out(path);

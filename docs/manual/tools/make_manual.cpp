@@ -2,14 +2,17 @@
 // order, read as one Markdown text by Qt's text document, laid out on A4
 // pages behind a title page and a contents page, and written as a PDF.
 //
-//   make_manual --source DIR --figures DIR --output FILE [--version TEXT]
+//   make_manual --source DIR --figures DIR --output FILE
 //
 // Images named "figures/<name>" are taken from the figures folder (the
 // build makes them from the program); any other image name is taken
-// relative to the source folder. The manual is a build product: whatever
+// relative to the source folder. The title page names the program's
+// version as the program states it. The manual is a build product: whatever
 // keeps it from being made whole (no source, a named image that is not
-// there, a source with no text, a PDF that did not come out) ends this
-// program with status 1 and leaves no manual behind, so the build fails.
+// there, a source with no text, a paragraph the layout did not put on a
+// page, a contents entry that does not give its heading's page, a PDF that
+// did not come out) ends this program with status 1 and leaves no manual
+// behind, so the build fails.
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>
 #include <QDir>
@@ -39,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "base/core/program_version.h"
+
 namespace {
 
 constexpr int kDpi = 300;
@@ -64,7 +69,7 @@ struct Failure {
 [[noreturn]] void Fail(const QString& text) { throw Failure{text}; }
 
 struct Options {
-  QString source, figures, output, version;
+  QString source, figures, output;
 };
 
 Options ReadOptions(const QStringList& args) {
@@ -81,13 +86,11 @@ Options ReadOptions(const QStringList& args) {
       o.figures = next();
     else if (a == "--output")
       o.output = next();
-    else if (a == "--version")
-      o.version = next();
     else
       Fail("unknown argument \"" + a + "\"");
   }
   if (o.source.isEmpty() || o.output.isEmpty())
-    Fail("usage: make_manual --source DIR --figures DIR --output FILE [--version TEXT]");
+    Fail("usage: make_manual --source DIR --figures DIR --output FILE");
   return o;
 }
 
@@ -293,6 +296,16 @@ int PageOf(QTextDocument& doc, const QTextBlock& b, double pageHeight) {
   return static_cast<int>(r.top() / pageHeight);
 }
 
+// Lays the whole text out afresh, from its first block, and to its end. A
+// format changed in a laid-out text lays out again only from the changed
+// block on, and that incremental layout leaves some later blocks with no
+// lines at all: they would print as blank bands, their headings still
+// listed in the contents. Every change to a laid-out text ends here.
+void LayOutAfresh(QTextDocument& doc) {
+  doc.setPageSize(doc.pageSize());  // a new page size lays out everything
+  doc.pageCount();                  // and this finishes the layout
+}
+
 // A heading must not stand alone at the foot of a page: where the text
 // that follows it starts on a later page, the heading moves there too.
 void KeepHeadingsWithText(QTextDocument& doc, double pageHeight) {
@@ -312,12 +325,68 @@ void KeepHeadingsWithText(QTextDocument& doc, double pageHeight) {
         QTextBlockFormat bf = b.blockFormat();
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         c.setBlockFormat(bf);
+        LayOutAfresh(doc);
         moved = true;
         break;  // the layout after it has changed
       }
     }
     if (!moved) return;
   }
+}
+
+// Where each block of a laid-out text stands: its lines and its page.
+struct Placed {
+  int lines;
+  int page;
+  double top, height;
+  bool operator==(const Placed&) const = default;
+};
+
+std::vector<Placed> Placement(QTextDocument& doc, double pageHeight) {
+  std::vector<Placed> placed;
+  // The lines first: asking for a block's place lays it out where it was
+  // not, which would hide what the layout left out.
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    placed.push_back({b.layout() ? b.layout()->lineCount() : 0, 0, 0, 0});
+  std::size_t i = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++i) {
+    const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+    placed[i].top = r.top();
+    placed[i].height = r.height();
+    placed[i].page = static_cast<int>(r.top() / pageHeight);
+  }
+  return placed;
+}
+
+// The text as it will be drawn is whole: every block has lines and a
+// height on a page, and a fresh layout of the whole text puts every block
+// where it stands (so the pages the contents give are the pages the
+// headings are drawn on). What is not ends the manual.
+void CheckLaidOut(QTextDocument& doc, double pageHeight, const QString& what) {
+  const std::vector<Placed> drawn = Placement(doc, pageHeight);
+  const int pages = doc.pageCount();
+  QStringList lost;
+  int count = 0;
+  std::size_t i = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++i) {
+    const Placed& p = drawn[i];
+    if (p.lines > 0 && p.height > 0 && p.page >= 0 && p.page < pages) continue;
+    if (++count <= 8)
+      lost << (b.text().trimmed().isEmpty() ? QString("an empty line")
+                                            : "\"" + b.text().left(50).simplified() + "\"") +
+                  " (page " + QString::number(p.page + 1) + " of the " + what + ")";
+  }
+  if (count > 0)
+    Fail(QString::number(count) + " paragraphs of the " + what +
+         " were laid out on no page and would print as blank space: " + lost.join(", "));
+  LayOutAfresh(doc);
+  const std::vector<Placed> fresh = Placement(doc, pageHeight);
+  i = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++i)
+    if (!(drawn[i] == fresh[i]))
+      Fail("the " + what + "'s layout differs from a fresh layout at \"" +
+           b.text().left(50).simplified() + "\" (page " + QString::number(drawn[i].page + 1) +
+           ", afresh " + QString::number(fresh[i].page + 1) + ")");
 }
 
 std::vector<Heading> Headings(QTextDocument& doc, double pageHeight) {
@@ -396,7 +465,7 @@ void DrawFooter(QPainter& p, int pageNumber, double width, double top, double he
   p.restore();
 }
 
-void DrawTitlePage(QPainter& p, double width, double height, const QString& version) {
+void DrawTitlePage(QPainter& p, double width, double height) {
   p.save();
   p.setPen(Qt::black);
   QFont big(kHeadingFamily);
@@ -417,11 +486,9 @@ void DrawTitlePage(QPainter& p, double width, double height, const QString& vers
   p.setFont(mid);
   p.drawText(QRectF(0, top + height * 0.17, width, height * 0.05),
              Qt::AlignHCenter | Qt::AlignVCenter, "User Manual");
-  if (!version.isEmpty()) {
-    p.setFont(small);
-    p.drawText(QRectF(0, top + height * 0.22, width, height * 0.04),
-               Qt::AlignHCenter | Qt::AlignVCenter, "Version " + version);
-  }
+  p.setFont(small);
+  p.drawText(QRectF(0, top + height * 0.22, width, height * 0.04),
+             Qt::AlignHCenter | Qt::AlignVCenter, QString("Version ") + kProgramVersion);
   p.restore();
 }
 
@@ -459,7 +526,7 @@ void MakeManual(const Options& o) {
   const QString partial = o.output + ".part";
   QFile::remove(partial);
   bool written = false;
-  {
+  try {
     QPdfWriter writer(partial);
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -476,8 +543,10 @@ void MakeManual(const Options& o) {
     PlaceImages(doc, o, files, page.width(), page.height());
     LayOut(doc, writer, page);
     KeepHeadingsWithText(doc, page.height());
+    CheckLaidOut(doc, page.height(), "text");
     const int bodyPages = doc.pageCount();
     if (bodyPages < 1) Fail("the manual's text laid out on no page");
+    const std::vector<Heading> headings = Headings(doc, page.height());
 
     // The contents pages come between the title page and the text; their
     // own count decides the page numbers they list.
@@ -486,15 +555,18 @@ void MakeManual(const Options& o) {
     LayOut(contents, writer, page);
     int contentsPages = 1;
     for (int pass = 0; pass < 4; ++pass) {
-      FillContents(contents, Headings(doc, page.height()), 1 + contentsPages, page.width());
+      FillContents(contents, headings, 1 + contentsPages, page.width());
       if (contents.pageCount() == contentsPages) break;
       contentsPages = contents.pageCount();
     }
+    CheckLaidOut(contents, page.height(), "contents");
+    if (contents.pageCount() != contentsPages)
+      Fail("the contents do not settle on a number of pages");
 
     QPainter p;
     if (!p.begin(&writer)) Fail("cannot write \"" + partial + "\"");
     p.setRenderHint(QPainter::Antialiasing);
-    DrawTitlePage(p, width, height, o.version);
+    DrawTitlePage(p, width, height);
     int number = 1;
     for (int i = 0; i < contentsPages; ++i) {
       writer.newPage();
@@ -507,6 +579,18 @@ void MakeManual(const Options& o) {
       DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
     }
     written = p.end();
+    // Drawing lays out nothing anew: the headings stand where the contents
+    // say.
+    const std::vector<Heading> drawn = Headings(doc, page.height());
+    for (std::size_t i = 0; i < headings.size(); ++i)
+      if (i >= drawn.size() || drawn[i].page != headings[i].page)
+        Fail("the contents give \"" + headings[i].text + "\" page " +
+             QString::number(1 + contentsPages + headings[i].page + 1) +
+             " and it was drawn elsewhere");
+  } catch (const Failure&) {
+    // The writer is gone by now; what it left goes too.
+    QFile::remove(partial);
+    throw;
   }
   const int pages = PdfPageCount(partial);
   if (!written || pages < 3) {
