@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QStatusBar;
@@ -33,6 +34,12 @@ inline int GeometryInfo(const QRect& g, int code) {
       return 0;
   }
 }
+
+// Saves a picture of `widget` as a PNG file: the whole of it, or the
+// rectangle x, y, width, height of it when that has a size (the test
+// seam's grabs).
+bool SaveWidgetPicture(QWidget* widget, const std::string& pngPath, int x, int y, int width,
+                       int height);
 
 // --- owned by windows.cpp / dialog_*.cpp ---------------------------------
 // Id of the current dialog (or tab page), 0 when none.

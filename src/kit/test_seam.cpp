@@ -424,11 +424,11 @@ std::string FieldTooltip(int dialogId, int field) {
 
 void QueueEvent(const Event& e) { detail::PostEvent(e); }
 
-bool GrabDialog(int dialogId, const std::string& pngPath) {
+bool GrabDialog(int dialogId, const std::string& pngPath, ScreenRect part) {
   dlg::Dialog* d = dlg::Find(dialogId);
   if (!d || !d->widget) return false;
   ProcessPending();
-  return d->widget->grab().save(QString::fromStdString(pngPath), "PNG");
+  return detail::SaveWidgetPicture(d->widget, pngPath, part.x, part.y, part.width, part.height);
 }
 
 }  // namespace kit::test

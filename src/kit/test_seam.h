@@ -265,9 +265,11 @@ EditorFormat EditorCharFormat(int window, int position);
 // break as LF).
 std::string EditorShownText(int window);
 
-// Saves a picture of a window (0 main, panes) or of a dialog to a PNG file.
-bool GrabWindow(int window, const std::string& pngPath);
-bool GrabDialog(int dialogId, const std::string& pngPath);
+// Saves a picture of a window (0 main, panes) or of a dialog to a PNG file:
+// the whole of it, or only `part` (pixels of the window or dialog) when
+// that has a size.
+bool GrabWindow(int window, const std::string& pngPath, ScreenRect part = {});
+bool GrabDialog(int dialogId, const std::string& pngPath, ScreenRect part = {});
 
 // --- pictures ---------------------------------------------------------------
 // What tests read of the pictures: a copy of a target's pixels, in RGB

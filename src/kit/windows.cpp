@@ -378,6 +378,13 @@ using win::W;
 
 namespace detail {
 
+bool SaveWidgetPicture(QWidget* widget, const std::string& pngPath, int x, int y, int width,
+                       int height) {
+  const QRect area =
+      width > 0 && height > 0 ? QRect(x, y, width, height) : QRect(QPoint(0, 0), QSize(-1, -1));
+  return widget->grab(area).save(QString::fromStdString(pngPath), "PNG");
+}
+
 QRect ScreenArea() {
   if (TestMode()) {
     const auto& script = state::Script();
@@ -1056,7 +1063,7 @@ void CloseWindow(int window) {
   if (top) top->close();
 }
 
-bool GrabWindow(int window, const std::string& pngPath) {
+bool GrabWindow(int window, const std::string& pngPath, ScreenRect part) {
   QWidget* target = nullptr;
   if (auto* p = win::FindPane(window)) {
     target = p->frame;
@@ -1065,7 +1072,7 @@ bool GrabWindow(int window, const std::string& pngPath) {
   }
   if (!target) return false;
   ProcessPending();
-  return target->grab().save(QString::fromStdString(pngPath), "PNG");
+  return detail::SaveWidgetPicture(target, pngPath, part.x, part.y, part.width, part.height);
 }
 
 }  // namespace test

@@ -1,19 +1,24 @@
 // Makes the manual's figures from the program itself: the real program,
-// started offscreen through the toolkit's test seam, is driven as a new
-// user drives it (a new project, Run Analysis, the Analysis Results
-// dialog, the soil layer dialog) and each state is saved as a PNG, so the
-// pictures always show the program as it is built.
+// started offscreen through the toolkit's test seam, is driven through the
+// manual's first job as its chapter "Getting Started" gives it (the values
+// of its steps are read from the chapter, first_job.h), and each state is
+// saved as a PNG, so the pictures always show the program as it is built
+// and the job as the text describes it.
 //
-//   make_figures FOLDER
+//   make_figures FOLDER MANUAL_SOURCE_FOLDER
 //
 // Writes into FOLDER: main-window-profile.png, main-window-results.png,
-// analysis-results.png, soil-layer-dialog.png, pile-page.png. A step that
-// does not come out as a user would see it ends with status 1, so the
-// build fails rather than put a wrong picture in the manual.
+// analysis-results.png, soil-layer-dialog.png, pile-page.png, each cut to
+// what its caption explains, so that its text reads at the size of the
+// manual's own when the page holds it. A step that does not come out as a
+// user would see it, or a run whose summary does not state what the
+// chapter prints, ends with status 1, so the build fails rather than put a
+// wrong picture in the manual.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,13 +29,17 @@
 #include "app/main_program.h"
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
+#include "base/window_ids.h"
 #include "input/input_dialogs.h"
 #include "input/soil_layer_ids.h"
 #include "kit/test_seam.h"
+#include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
 #include "views/views_ids.h"
+
+#include "first_job.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // As in the program's tests: the sanitizer's handling of thread-local
@@ -67,17 +76,33 @@ void Press(int dialog, int button, const std::string& step) {
   Continue(step);
 }
 
-void SaveWindow(int window, const fs::path& png) {
-  Check(kit::test::GrabWindow(window, png.string()), "cannot save " + png.string());
+void SaveWindow(int window, const fs::path& png, kit::test::ScreenRect part = {}) {
+  Check(kit::test::GrabWindow(window, png.string(), part), "cannot save " + png.string());
 }
 
-void SaveDialog(int dialog, const fs::path& png) {
+void SaveDialog(int dialog, const fs::path& png, kit::test::ScreenRect part = {}) {
   Check(kit::test::DialogVisible(dialog), png.filename().string() + ": the dialog is not shown");
-  Check(kit::test::GrabDialog(dialog, png.string()), "cannot save " + png.string());
+  Check(kit::test::GrabDialog(dialog, png.string(), part), "cannot save " + png.string());
 }
 
-constexpr int kProjectInputPane = 1;  // the pane that holds the pile input page
 constexpr int kDesignQuantities = 9;  // the combined plot of the design resistances
+
+// The screen the figures are made on. The main window opens to fit it,
+// and its picture pane is then about as wide as the manual's text: its
+// texts print at about the size of the manual's own.
+constexpr int kScreenWidth = 1120, kScreenHeight = 760;
+
+// The Soil Layer dialog's figure shows its own fields and the Basic page,
+// the part left of the layer list.
+kit::test::ScreenRect SoilLayerPart() {
+  const int list = kit::test::FieldRect(soil_ids::kDialog, soil_ids::kLayerList).x;
+  // Down to a little below the strength, the page's last field in use.
+  const kit::test::ScreenRect tab = kit::test::FieldRect(soil_ids::kDialog, soil_ids::kTab);
+  const kit::test::ScreenRect strength =
+      kit::test::FieldRect(soil_ids::kBasicPage, soil_ids::kStrength);
+  const int bottom = tab.y + strength.y + strength.height + 64;
+  return {0, 0, list - 4, std::min(bottom, kit::test::DialogHeight(soil_ids::kDialog))};
+}
 
 // Holds a lock file for as long as it lives, so that two builds on one
 // machine take turns with the shared project folder.
@@ -96,12 +121,15 @@ class FolderLock {
   int fd_;
 };
 
-void MakeFigures(const fs::path& out) {
+void MakeFigures(const fs::path& out, const fs::path& manualSource) {
+  const std::string chapter = first_job::ChapterText(manualSource.string());
+  Check(!chapter.empty(), "cannot read " + (manualSource / first_job::kChapter).string());
+  const first_job::Job job = first_job::ReadJob(chapter);
+
   fs::create_directories(out);
   // The program's own files (the new project, its echo, the trace and the
-  // settings) go to a folder of their own, never to the user's; the status
-  // bar shows the project's path, so it is a short one that says what it is
-  // and not the build's.
+  // settings) go to a folder of their own, never to the user's; no figure
+  // shows the status bar, which names the project's path.
   const fs::path shared = fs::temp_directory_path() / "morvane-manual";
   fs::create_directories(shared);
   const FolderLock lock(shared / "lock");
@@ -110,7 +138,7 @@ void MakeFigures(const fs::path& out) {
   fs::create_directories(work);
   fs::current_path(work);
   kit::test::ResetToolkit();
-  kit::test::SetScreenSize(1920, 1080);
+  kit::test::SetScreenSize(kScreenWidth, kScreenHeight);
   kit::test::SetTraceFile((work / "debug").string());
   kit::test::SetSettingsDirectory((work / "settings").string());
   kit::test::SetToday(2026, 1, 15);
@@ -122,20 +150,20 @@ void MakeFigures(const fs::path& out) {
   Check(kit::test::DialogVisible(kStartDialog), "start-up: the start dialog is not shown");
   Press(kStartDialog, kStartNewButton, "new project");
   Check(!kit::test::Panes().empty(), "new project: the project window is not open");
-  // The window as the program opens it on a screen of the usual size
-  // (1280 x 720 inside whatever frame the platform draws around it).
-  const kit::test::ScreenRect window = kit::test::WindowFrameOnScreen(0);
-  Check(
-      window.width >= 1280 && window.width <= 1300 && window.height >= 720 && window.height <= 760,
-      "new project: the main window is " + std::to_string(window.width) + " x " +
-          std::to_string(window.height) + ", not 1280 x 720");
-  SaveWindow(0, out / "main-window-profile.png");
-  SaveWindow(kProjectInputPane, out / "pile-page.png");
 
-  Menu(cmd::RunAnalysis, "Run Analysis");
-  Check(gResults.Capacity.ResultsValid == 1, "Run Analysis: the new project gave no results");
-  Press(kAnalyzeDialog, kAnalyzeCloseButton, "closing the completion report");
-  SaveWindow(0, out / "main-window-results.png");
+  // Steps 2 to 4 of the chapter, then the job before its run.
+  first_job::TakeSteps(job, Continue);
+  Check(gProject.Design.DesignCode == job.code, "the steps did not choose " + job.codeName);
+  SaveWindow(kPicturePane, out / "main-window-profile.png");
+  // The whole page, as its pane shows it when the window is tall enough.
+  SaveDialog(kPileInputPage, out / "pile-page.png");
+
+  first_job::Run(Continue);
+  Check(gResults.Capacity.ResultsValid == 1, "Run Analysis: the first job gave no results");
+  const std::string disagreement = first_job::StripDisagreement(job);
+  Check(disagreement.empty(), "the summary strip does not state what the chapter " +
+                                  std::string(first_job::kChapter) + " prints:" + disagreement);
+  SaveWindow(kPicturePane, out / "main-window-results.png");
 
   Menu(cmd::AnalysisResults, "Analysis Results Plot");
   kit::test::SelectTab(kAnalysisResultsDialog, kResultsTab, kResultsPlotPage);
@@ -144,16 +172,22 @@ void MakeFigures(const fs::path& out) {
   // reads the length he needs from.
   kit::test::ChooseEntry(kResultsPlotPage, kResultQuantityCombo, kDesignQuantities);
   Continue("the design resistances");
-  SaveDialog(kAnalysisResultsDialog, out / "analysis-results.png");
-  Press(kAnalysisResultsDialog, 2, "closing Analysis Results");
+  // The plot of the capacity plot page: its legend and axis title name
+  // the quantity and the code.
+  Check(kit::test::DialogVisible(kAnalysisResultsDialog), "the Analysis Results dialog is not shown");
+  SaveDialog(kResultsPlotPage, out / "analysis-results.png",
+             kit::test::FieldRect(kResultsPlotPage, kResultsPlotControl));
+  Press(kAnalysisResultsDialog, kCloseButton, "closing Analysis Results");
 
   Menu(cmd::SoilLayers, "Soil Layers and Properties");
   kit::test::SelectTab(soil_ids::kDialog, soil_ids::kTab, soil_ids::kBasicPage);
   Continue("the Basic page");
-  SaveDialog(soil_ids::kDialog, out / "soil-layer-dialog.png");
-  Press(soil_ids::kDialog, 2, "closing the soil layer dialog");
+  SaveDialog(soil_ids::kDialog, out / "soil-layer-dialog.png", SoilLayerPart());
+  Press(soil_ids::kDialog, kCloseButton, "closing the soil layer dialog");
 
   kit::test::QueueMenu(cmd::Exit);
+  // The first job's edits are not saved: the question takes No.
+  kit::test::AnswerMessageBoxes({2});
   const kit::test::RunResult end = kit::test::RunProgramUntilExit([]() -> int { RunEventLoop(); });
   Check(end.exited && end.status == 0, "Exit: the program did not end");
   kit::test::ResetToolkit();
@@ -165,18 +199,19 @@ void MakeFigures(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_figures FOLDER\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_figures FOLDER MANUAL_SOURCE_FOLDER\n");
     return 1;
   }
   const fs::path out = fs::absolute(argv[1]);
+  const fs::path manualSource = fs::absolute(argv[2]);
   // A build step needs no screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   kit::test::StartToolkitForTests(argc, argv);
   // As the program does at start: messages name a value by its field.
   InstallEditWords();
   try {
-    MakeFigures(out);
+    MakeFigures(out, manualSource);
   } catch (const Failure& f) {
     std::fprintf(stderr, "make_figures: the figures cannot be made: %s\n", f.text.c_str());
     return 1;
