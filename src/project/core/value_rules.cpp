@@ -400,10 +400,12 @@ const ValueRule* LayerParamRule(int layerType, int strengthInput, int model, int
   // input the layer names, and the unit switch keeps it so.
   if (slot == 2 && IsSptModel(model)) return &kSptCountRule;
   if (slot == 2) return &StrengthRule(layerType, strengthInput);
-  // The t-z curves of these sand models take their stiffness from the
-  // friction angle in slot 7, which no method page shows (the layer dialog
-  // stores 0 there, and the curve limits it to 28 to 38 degrees).
-  if (slot == 7 && (model == kFugroSand || model == kUwaSand)) return &kTzCurveFrictionAngle;
+  // The t-z curve of Fugro's sand, which works without a friction angle,
+  // takes its stiffness from the angle in slot 7, which no method page shows
+  // (the layer dialog stores 0 there, and the curve limits it to 28 to 38
+  // degrees). The UWA sand's curve takes the angle its method finds at the
+  // node, and reads nothing there.
+  if (slot == 7 && model == kFugroSand) return &kTzCurveFrictionAngle;
   if (slot >= 3 && slot <= 7) return MethodParamRule(model, slot - 2);
   // The SPT-based models keep slot 8 as it was, and the user-defined rock
   // takes its resistances as entered: neither reads an increment (nor does
