@@ -87,6 +87,12 @@ const Gone kGone[] = {
      "", true},
     {"CutShort", [](const std::string& p, const std::string&) { fs::resize_file(p, 700); }, "",
      true},
+    // The input whole, the run's results cut short: only memory holds them.
+    {"CutInItsResults",
+     [](const std::string& p, const std::string&) {
+       fs::resize_file(p, fs::file_size(p) - 100);
+     },
+     "", true},
     // Another project that no one may write: the save is refused.
     {"AnotherProjectReadOnly",
      [](const std::string& p, const std::string& other) {
