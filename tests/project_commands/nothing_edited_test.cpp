@@ -18,6 +18,7 @@
 #include "base/window_ids.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "leave_commands.h"
 #include "loop_fixture.h"
 #include "project/core/analysis_models.h"
 #include "project/core/project_file_format.h"
@@ -82,17 +83,13 @@ const struct {
                {Before::kEdit, "the axial force typed and applied"},
                {Before::kFileChanged, "the file changed on disk"}};
 
-enum class Leave { kNew, kOpen, kRecentFile, kExit, kCloseBox };
-const struct {
-  Leave leave;
-  const char* name;
-} kLeaves[] = {{Leave::kNew, "File > New"},
+const LeaveCommand kLeaves[] = {{Leave::kNew, "File > New"},
                {Leave::kOpen, "File > Open"},
                {Leave::kRecentFile, "a recent file"},
                {Leave::kExit, "File > Exit"},
                {Leave::kCloseBox, "the main window's close box"}};
 
-class NothingEdited : public ProgramLoop {
+class NothingEdited : public LeavingLoop {
  protected:
   // Other.WQN opened and saved first, so that it is the second recent file;
   // then the
@@ -157,26 +154,7 @@ TEST_F(NothingEdited, OnlyAnEditOrAChangedFileAsksToSave) {
         const std::size_t fileDialogs = kit::test::FileDialogs().size();
         kit::test::AnswerMessageBoxes({2});  // No, where asked
         kit::test::AnswerFileDialog(std::nullopt);
-        bool exited = false;
-        switch (l.leave) {
-          case Leave::kNew:
-            Menu(cmd::New);
-            break;
-          case Leave::kOpen:
-            Menu(cmd::Open);
-            break;
-          case Leave::kRecentFile:
-            Menu(cmd::RecentFile1 + 1);
-            break;
-          case Leave::kExit:
-            kit::test::QueueMenu(cmd::Exit);
-            exited = Continue().exited;
-            break;
-          case Leave::kCloseBox:
-            kit::test::CloseWindow(kMainWindow);
-            exited = Continue().exited;
-            break;
-        }
+        const bool exited = GiveLeave(l.leave);
         EXPECT_EQ(Questions(said), before.before == Before::kNothing ? 0u : 1u);
         // The command went on.
         switch (l.leave) {

@@ -17,6 +17,7 @@
 #include "base/window_ids.h"
 #include "input/input_ids.h"
 #include "kit/test_seam.h"
+#include "leave_commands.h"
 #include "loop_fixture.h"
 #include "project/core/project_file_format.h"
 #include "project/project_ids.h"
@@ -122,7 +123,7 @@ void PrintTo(const Held& h, std::ostream* os) {
       << h.shown << ", capacities " << h.capacities << ", strip " << h.strip << "}";
 }
 
-class ProjectGone : public ProgramLoop, public ::testing::WithParamInterface<Gone> {
+class ProjectGone : public LeavingLoop, public ::testing::WithParamInterface<Gone> {
  protected:
   void SetUp() override {
     ProgramLoop::SetUp();
@@ -227,12 +228,7 @@ class ProjectGone : public ProgramLoop, public ::testing::WithParamInterface<Gon
   std::unique_ptr<Deadline> deadline_;
 };
 
-// The commands that replace or end the project.
-enum class Leave { kNew, kNewButton, kOpen, kRecentFile, kExit, kCloseBox, kStartNew, kStartOpen };
-const struct {
-  Leave leave;
-  const char* name;
-} kLeaves[] = {{Leave::kNew, "File > New"},
+const LeaveCommand kLeaves[] = {{Leave::kNew, "File > New"},
                {Leave::kNewButton, "the New button"},
                {Leave::kOpen, "File > Open"},
                {Leave::kRecentFile, "a recent file"},
@@ -277,35 +273,7 @@ TEST_P(ProjectGone, EveryCommandThatLeavesTheProjectAsksToSaveIt) {
       answers.push_back(1);  // a save refused
       kit::test::AnswerMessageBoxes(answers);
       kit::test::AnswerFileDialog(other_);
-      bool exited = false;
-      switch (l.leave) {
-        case Leave::kNew:
-          Menu(cmd::New);
-          break;
-        case Leave::kNewButton:
-          Menu(cmd::NewButton);
-          break;
-        case Leave::kOpen:
-          Menu(cmd::Open);
-          break;
-        case Leave::kRecentFile:
-          Menu(cmd::RecentFile1 + 1);
-          break;
-        case Leave::kExit:
-          kit::test::QueueMenu(cmd::Exit);
-          exited = Continue().exited;
-          break;
-        case Leave::kCloseBox:
-          kit::test::CloseWindow(kMainWindow);
-          exited = Continue().exited;
-          break;
-        case Leave::kStartNew:
-          Press(kStartDialog, kStartNewButton);
-          break;
-        case Leave::kStartOpen:
-          Press(kStartDialog, kOpenExistingButton);
-          break;
-      }
+      const bool exited = GiveLeave(l.leave);
 
       // Asked once, after what the check says of the thing in the file's
       // place; a save that is refused says so.
