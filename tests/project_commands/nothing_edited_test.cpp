@@ -159,6 +159,9 @@ TEST_F(NothingEdited, OnlyAnEditOrAChangedFileAsksToSave) {
         // The command went on.
         switch (l.leave) {
           case Leave::kNew:
+          case Leave::kNewButton:
+          case Leave::kStartNew:
+          case Leave::kStartOpen:
             EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
             break;
           case Leave::kOpen:
