@@ -9,6 +9,7 @@
 
 #include "base/window_ids.h"
 #include "input/core/design_factors.h"
+#include "input/core/options_rules.h"
 #include "input/core/section_rules.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_method_pages.h"
@@ -96,6 +97,9 @@ std::string StateLabel(const EditPlace& edit, int layer, const ProjectDataSet& p
       return label != nullptr ? Bare(label) : std::string();
     }
   }
+  // A layer's downdrag is edited in its row of the grid, under the
+  // column's heading.
+  if (edit.dialog == kDowndragDialog) return Bare(DowndragHeading(units));
   if (edit.dialog == kPileInputPage) {
     const int n = SectionDimensionFieldCount(p.Pile.SectionType);
     for (int k = 0; k < n && k < 4; ++k)
@@ -117,7 +121,8 @@ EditWords WordsOfPlace(const EditPlace& edit, int layer, const ProjectDataSet& p
   // The strength field is named by the radio button checked beside it,
   // which follows the layer last shown; its rule names it for the layer
   // the record holds, in the same words.
-  if (edit.field != 0 && !(edit.dialog == soil_ids::kDialog && edit.field == soil_ids::kStrength)) {
+  if ((edit.field != 0 || edit.dialog == kDowndragDialog) &&
+      !(edit.dialog == soil_ids::kDialog && edit.field == soil_ids::kStrength)) {
     w.label = StateLabel(edit, layer, p);
     if (w.label.empty()) w.label = kit::KitFieldLabel(edit.dialog, edit.page, edit.field);
   }

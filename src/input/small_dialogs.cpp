@@ -199,7 +199,7 @@ void ReadDowndragDialog() {
       layers += (layers.empty() ? "" : ", ") + std::to_string(r.layer);
     kit::KitNoteRefusal(kDowndragDialog, kDowndragGrid,
                         "Refused in dialog " + std::to_string(kDowndragDialog) +
-                            ": the downdrag force of layer " + layers);
+                            ": the downdrag of layer " + layers);
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1, DowndragRefusalText(refused, units),
                      "Downdrag");
   }

@@ -34,13 +34,21 @@ std::string LongMessage(const std::string& message) {
          std::string(55, '_') + "\r\n \r\n" + message + "\r\n \r\n" + kContactLine;
 }
 
+KnownProjectFile& Known() {
+  static KnownProjectFile known;
+  return known;
+}
+
+void Remember(const std::string& path, std::string bytes) {
+  Known() = {path, std::move(bytes), std::make_shared<const ProjectDataSet>(gProject)};
+}
+
 void RefuseVersion() {
   kit::KitDebugText("run to here?");
   const int answer = kit::WMessageBox(
       kit::kOkOnly, kit::kExclamationIcon, 1,
-      LongMessage(
-          "Only the input file created by Morvane 2.2 or newer version can be opened by the "
-          "program."),
+      LongMessage("Only the input files of Morvane " + ReadVersionsText() +
+                  " can be opened by the program."),
       kTitle);
   if (answer == 1) {
     // Offer a new project or another file instead.
@@ -124,6 +132,7 @@ void ReadProjectFile(const std::string& path, int& status, const StoredResultsJu
   gResults = *results;
   // What a unit switch made of the project before is nothing of this one.
   ForgetUnitSwitch();
+  Remember(name, std::move(bytes));
   status = 1;
   if (outcome.resultsDropped || outcome.valuesOutsideRange) {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
@@ -131,6 +140,8 @@ void ReadProjectFile(const std::string& path, int& status, const StoredResultsJu
   }
   kit::KitSelectWindow(kMainWindow);
 }
+
+const KnownProjectFile& ProjectFileAsKnown() { return Known(); }
 
 namespace {
 // What is on disk after a failed save, said of the file by its name.
@@ -154,11 +165,12 @@ void SayNotSaved(const std::string& path, const std::string& why) {
 bool WriteProjectFile(const std::string& path) {
   const std::string name = TrimRight(path);
   std::string why;
-  if (!kit::KitReplaceFile(name, SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults),
-                           &why)) {
+  std::string bytes = SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+  if (!kit::KitReplaceFile(name, bytes, &why)) {
     SayNotSaved(path, why);
     return false;
   }
+  Remember(name, std::move(bytes));
   // The echo goes beside the file the project was written to, at the end
   // of any links, where it describes that file.
   std::string target = name;

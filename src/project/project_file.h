@@ -1,6 +1,7 @@
 #pragma once
 // The binary project file (.WQN) and its text echo (.DAT).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "project/core/project_data.h"
@@ -27,6 +28,16 @@ void ReadProjectFile(const std::string& path, int& status, const StoredResultsJu
 // False when the project file could not be written (the user has been told
 // what is on disk).
 bool WriteProjectFile(const std::string& path);
+// The project file as this program last wrote or read it, whole (its
+// stored results included), and the project as it stood then. The project
+// can be found on disk as it is only while its file is still these bytes
+// and the project has not been edited since.
+struct KnownProjectFile {
+  std::string path;   // as written or read; empty before the first
+  std::string bytes;  // the whole file
+  std::shared_ptr<const ProjectDataSet> project;
+};
+const KnownProjectFile& ProjectFileAsKnown();
 // Writes the formatted text echo of the project alone, replacing the old
 // echo in the same safe way; false when it could not be written (the user
 // has been told).

@@ -1,7 +1,10 @@
 #include "shell/compare.h"
 
+#include <memory>
+
 #include "base/core/text.h"
 #include "base/view_state.h"
+#include "input/core/derived_values.h"
 #include "kit/binary_file.h"
 #include "kit/files.h"
 #include "kit/messages.h"
@@ -10,6 +13,7 @@
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
+#include "project/project_file.h"
 #include "project/result_commands.h"
 #include "views/main_view.h"
 
@@ -62,13 +66,38 @@ std::string& ResultsInput() {
 
 }  // namespace
 
+namespace {
+
+// The difference code of the project `now` against `then`, leaving out
+// what the program derives: opening, drawing and the options read set
+// those anew without the user.
+int EditedSince(const ProjectDataSet& then, const ProjectDataSet& now) {
+  const auto before = std::make_unique<ProjectDataSet>(then);
+  const auto after = std::make_unique<ProjectDataSet>(now);
+  SetDerivedValuesAside(*before);
+  SetDerivedValuesAside(*after);
+  static const ResultDataSet noResults{};
+  return CompareProjectBytes(SerializeProjectFile(*before, 0, noResults), *after);
+}
+
+}  // namespace
+
 void CompareProjectFile(const std::string& path, int& code) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) {
     code = kCompareNoFile;
     return;
   }
-  code = CompareProjectBytes(bytes, gProject);
+  // The whole file is judged, the stored results with the input: a file
+  // cut short or changed anywhere is no longer where the project (and the
+  // results of its run) can be found.
+  const KnownProjectFile& known = ProjectFileAsKnown();
+  if (known.project == nullptr || known.path != TrimRight(path) || known.bytes != bytes) {
+    code = CompareProjectBytes(bytes, gProject);
+    if (code == kCompareNoDifference) code = kCompareOtherFile;
+    return;
+  }
+  code = EditedSince(*known.project, gProject);
   if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
 }
 

@@ -19,12 +19,16 @@
 // dialog or drawing can present them.
 #include <string>
 
-// Compares the project in memory with the file at `path`; code 0 means no
-// difference, otherwise the code of the first field that differs. The unit
-// system counts: after a switch the project differs from its file, which
-// is what the question to save before leaving asks about. Only reads: a
-// file that cannot be opened or read gives 111, a file that ends before
-// the comparison does gives 112 (both count as changed).
+// Whether the project in memory can be found on disk as it is at `path`:
+// code 0 when the file there is, byte for byte, the one the program last
+// wrote or read (stored results included) and the project has not been
+// edited since; otherwise the code of the first field that differs. Values
+// the program derives (SetDerivedValuesAside) are no edit. The unit system
+// counts: after a switch the project differs from its file, which is what
+// the question to save before leaving asks about. Only reads: a file that
+// cannot be opened or read gives 111, one that ends before the input does
+// 112, and one that holds the project but is another file (its results
+// cut short or changed) 113; all count as changed.
 void CompareProjectFile(const std::string& path, int& code);
 // The same for the input alone: a project that differs from the file at
 // `path` only by the unit system it is held in has no difference.

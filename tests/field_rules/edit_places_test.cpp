@@ -108,7 +108,7 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
          p.Soil.NSFFlag[1] = 1;
          p.Soil.DowndragForce[1] = 2e5;
        },
-       [] { return gProject.Soil.DowndragForce[1]; }, "downdrag force",
+       [] { return gProject.Soil.DowndragForce[1]; }, "Downdrag",
        "the Downdrag Option dialog (Define > Downdrag Option), layer 1", cmd::Downdrag, 0,
        kDowndragDialog, kDowndragGridControl, kDowndragDialog, 1407, 0},
       {"working load, factor slot 3 in the Fb row",
@@ -195,10 +195,8 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
     // The label the dialog names the field by is the one the note used.
     std::string label = c.label != nullptr ? c.label : refusal.substr(0, refusal.find(" must be"));
     if (c.label == nullptr && label.back() == ')') label.erase(label.rfind(" ("));
-    const std::string start = c.dialog == kDowndragDialog ? "Downdrag (kN) of layer 1" : label;
-    EXPECT_EQ(refusal.rfind(start, 0), 0u) << refusal;
-    const std::string named =
-        c.dialog == kDowndragDialog ? "The downdrag force of layer 1 is" : "The " + label;
+    EXPECT_EQ(refusal.rfind(label, 0), 0u) << refusal;
+    const std::string named = "The " + label;
     EXPECT_NE(note.find(named), std::string::npos) << note;
     EXPECT_TRUE(kit::test::DialogVisible(c.window));
     EXPECT_EQ(c.stored(), held);

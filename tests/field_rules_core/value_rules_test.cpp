@@ -86,7 +86,7 @@ const SavedCase kSavedCases[] = {
        p.Options.SettlementMethod = kFlemingMethod;
        p.Options.FlemingEb = 1e16;
      }},
-    {"downdrag 5e15", "downdrag force of layer 2",
+    {"downdrag 5e15", "downdrag of layer 2",
      [](ProjectDataSet& p) {
        p.Soil.NSFFlag[2] = 1;
        p.Soil.DowndragForce[2] = 5e15;
@@ -102,7 +102,7 @@ const SavedCase kSavedCases[] = {
        p.Pile.SecondMoment = -0.28586;
      }},
     {"axial force 1e9 kN", "axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = 1e9; }},
-    {"downdrag -1 kN with its box ticked", "downdrag force of layer 1",
+    {"downdrag -1 kN with its box ticked", "downdrag of layer 1",
      [](ProjectDataSet& p) {
        p.Soil.NSFFlag[1] = 1;
        p.Soil.DowndragForce[1] = -1.0;

@@ -17,6 +17,7 @@
 #include "base/window_ids.h"
 #include "input/input_ids.h"
 #include "kit/test_seam.h"
+#include "leave_commands.h"
 #include "loop_fixture.h"
 #include "project/core/project_file_format.h"
 #include "project/project_ids.h"
@@ -87,6 +88,12 @@ const Gone kGone[] = {
      "", true},
     {"CutShort", [](const std::string& p, const std::string&) { fs::resize_file(p, 700); }, "",
      true},
+    // The input whole, the run's results cut short: only memory holds them.
+    {"CutInItsResults",
+     [](const std::string& p, const std::string&) {
+       fs::resize_file(p, fs::file_size(p) - 100);
+     },
+     "", true},
     // Another project that no one may write: the save is refused.
     {"AnotherProjectReadOnly",
      [](const std::string& p, const std::string& other) {
@@ -116,7 +123,7 @@ void PrintTo(const Held& h, std::ostream* os) {
       << h.shown << ", capacities " << h.capacities << ", strip " << h.strip << "}";
 }
 
-class ProjectGone : public ProgramLoop, public ::testing::WithParamInterface<Gone> {
+class ProjectGone : public LeavingLoop, public ::testing::WithParamInterface<Gone> {
  protected:
   void SetUp() override {
     ProgramLoop::SetUp();
@@ -221,12 +228,7 @@ class ProjectGone : public ProgramLoop, public ::testing::WithParamInterface<Gon
   std::unique_ptr<Deadline> deadline_;
 };
 
-// The commands that replace or end the project.
-enum class Leave { kNew, kNewButton, kOpen, kRecentFile, kExit, kCloseBox, kStartNew, kStartOpen };
-const struct {
-  Leave leave;
-  const char* name;
-} kLeaves[] = {{Leave::kNew, "File > New"},
+const LeaveCommand kLeaves[] = {{Leave::kNew, "File > New"},
                {Leave::kNewButton, "the New button"},
                {Leave::kOpen, "File > Open"},
                {Leave::kRecentFile, "a recent file"},
@@ -271,35 +273,7 @@ TEST_P(ProjectGone, EveryCommandThatLeavesTheProjectAsksToSaveIt) {
       answers.push_back(1);  // a save refused
       kit::test::AnswerMessageBoxes(answers);
       kit::test::AnswerFileDialog(other_);
-      bool exited = false;
-      switch (l.leave) {
-        case Leave::kNew:
-          Menu(cmd::New);
-          break;
-        case Leave::kNewButton:
-          Menu(cmd::NewButton);
-          break;
-        case Leave::kOpen:
-          Menu(cmd::Open);
-          break;
-        case Leave::kRecentFile:
-          Menu(cmd::RecentFile1 + 1);
-          break;
-        case Leave::kExit:
-          kit::test::QueueMenu(cmd::Exit);
-          exited = Continue().exited;
-          break;
-        case Leave::kCloseBox:
-          kit::test::CloseWindow(kMainWindow);
-          exited = Continue().exited;
-          break;
-        case Leave::kStartNew:
-          Press(kStartDialog, kStartNewButton);
-          break;
-        case Leave::kStartOpen:
-          Press(kStartDialog, kOpenExistingButton);
-          break;
-      }
+      const bool exited = GiveLeave(l.leave);
 
       // Asked once, after what the check says of the thing in the file's
       // place; a save that is refused says so.

@@ -137,7 +137,7 @@ TEST_F(ProjectFileOnDisk, RefusedFilesAreToldAndChangeNothing) {
       {Path("short.WQN"), 0, kit::kStopIcon, "ends before"},
       {Path("missing.WQN"), -1, kit::kStopIcon, "Could not open file:\r\n"},
       {Path("old.WQN"), -1, kit::kExclamationIcon,
-       "Only the input file created by Morvane 2.2 or newer version can be opened by the program."},
+       "Only the input files of Morvane 2.0, 2.2 and 2.3 can be opened by the program."},
   };
   for (const Case& c : cases) {
     kit::test::AnswerMessageBoxes({0});
@@ -153,6 +153,37 @@ TEST_F(ProjectFileOnDisk, RefusedFilesAreToldAndChangeNothing) {
     EXPECT_EQ(gProject.Soil.LayerNo, 2);
   }
   EXPECT_EQ(FileText(badPath), bad);
+}
+
+TEST_F(ProjectFileOnDisk, TheUnknownVersionMessageNamesTheVersionsThatOpen) {
+  // Wrong: the message said that files of "2.2 or newer" open, while a
+  // newer file was refused with it and a 2.0 file opened.
+  layout::Fixture f;
+  const std::string path = Path("v.WQN");
+  std::string named;
+  for (const char* version : {"Morvane 1.9", "Morvane 2.1", "Morvane 2.4", "Morvane 3.0"}) {
+    Spit(path, layout::Build(version, f.project, 9, *f.results));
+    kit::test::AnswerMessageBoxes({0});
+    int status = 5;
+    ReadProjectFile(path, status, StoredResultsMismatch);
+    EXPECT_EQ(status, -1) << version;
+    ASSERT_NE(LastMessage(), nullptr);
+    const std::string text = LastMessage()->text;
+    const std::string lead = "Only the input files of Morvane ";
+    const std::size_t from = text.find(lead);
+    const std::size_t to = text.find(" can be opened by the program.");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << text;
+    named = text.substr(from + lead.size(), to - from - lead.size());
+    EXPECT_EQ(named.find(std::string(version).substr(8)), std::string::npos) << text;
+  }
+  // Every version it names opens.
+  EXPECT_EQ(named, "2.0, 2.2 and 2.3");
+  for (const char* version : {"2.0", "2.2", "2.3"}) {
+    Spit(path, layout::Build(std::string("Morvane ") + version, f.project, 9, *f.results));
+    int status = 0;
+    ReadProjectFile(path, status, StoredResultsMismatch);
+    EXPECT_GT(status, 0) << version;
+  }
 }
 
 TEST_F(ProjectFileOnDisk, CutResultsAreDroppedWithANoteAndTheInputKept) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "base/core/text.h"
 #include "project/core/project_values_check.h"
 #include "project/core/result_record.h"
 #include "project/core/value_rules.h"
@@ -341,13 +343,28 @@ class RecordWriter : public RecordVisitorDefaults {
 
 }  // namespace
 
+namespace {
+constexpr ProjectFileVersion kReadVersions[] = {kVersion20, kVersion22, kVersion23};
+}  // namespace
+
 ProjectFileVersion ProjectFileVersionOf(std::string_view bytes) {
   if (bytes.size() < static_cast<std::size_t>(kProjectFileHeaderWidth)) return kVersionUnknown;
   const std::string_view header = bytes.substr(0, kProjectFileHeaderWidth);
-  for (ProjectFileVersion v : {kVersion20, kVersion22, kVersion23}) {
+  for (ProjectFileVersion v : kReadVersions) {
     if (header == ProjectFileHeader(v)) return v;
   }
   return kVersionUnknown;
+}
+
+std::string ReadVersionsText() {
+  constexpr std::string_view kProduct = "Morvane ";
+  std::string text;
+  const std::size_t n = std::size(kReadVersions);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k > 0) text += k + 1 == n ? " and " : ", ";
+    text += Trim(ProjectFileHeader(kReadVersions[k])).substr(kProduct.size());
+  }
+  return text;
 }
 
 std::string ProjectFileHeader(ProjectFileVersion version) {

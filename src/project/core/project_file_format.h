@@ -23,6 +23,9 @@ constexpr int kCurvePointsStored = 51;  // points of each t-z and q-w curve
 // anything else, also for the right text in another case or padded with
 // other characters than blanks.
 ProjectFileVersion ProjectFileVersionOf(std::string_view bytes);
+// The versions whose files the reader takes, as a sentence names them:
+// "2.0, 2.2 and 2.3".
+std::string ReadVersionsText();
 // The version text, blank-padded to 256 characters.
 std::string ProjectFileHeader(ProjectFileVersion version);
 
@@ -60,6 +63,9 @@ std::string SerializeProjectFile(const ProjectDataSet& project, int selectedResu
 constexpr int kCompareNoDifference = 0;
 constexpr int kCompareNoFile = 111;     // the file cannot be opened
 constexpr int kCompareShortFile = 112;  // the file ends before the comparison does
+// The file holds the project, but is not the file last written or read
+// (its stored results, or what follows the input, differ).
+constexpr int kCompareOtherFile = 113;
 
 // Compares the project with the bytes of its file, read in the current
 // layout whatever the version, field by field in file order, and returns

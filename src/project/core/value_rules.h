@@ -196,7 +196,7 @@ inline const ValueRule& SegmentValueRule(int bendingStiffnessMode) {
 // input, held in memory only).
 inline constexpr ValueRule kPMultiplierRule{"p-multiplier", UnitFamily::None, 0.0, 1.0e3};
 inline constexpr ValueRule kLayerThicknessRule{"thickness", UnitFamily::Length, 0.1, 100.0};
-inline constexpr ValueRule kDowndragForceRule{"downdrag force", UnitFamily::Force, 0.0, 100000.0};
+inline constexpr ValueRule kDowndragForceRule{"downdrag", UnitFamily::Force, 0.0, 100000.0};
 // Limits of the unit shaft and base resistance wherever the method page
 // states none of its own.
 inline constexpr ValueRule kMaxShaftRule{"shaft resistance limit", UnitFamily::Stress, 0.0, 1.0e5};
