@@ -407,7 +407,7 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
       {"pane: axial force", {}, 0, 0, kPileInputPage, kPileLoadField, kPileInputPage, kPileApply,
        []() -> double& { return gProject.Loads.AxialLoad; }, 4e-7},
       {"pane: diameter", {}, 0, 0, kPileInputPage, kSectionDimFields[0], kPileInputPage,
-       kPileApply, []() -> double& { return gProject.Pile.SectionDim[1]; }, -3e-7},
+       kPileApply, []() -> double& { return gProject.Pile.SectionDim[1]; }, -1e-7},
       {"pane: settlement pile length", {}, 0, 0, kPileInputPage, kSettlementPileLengthField,
        kPileInputPage, kPileApply, []() -> double& { return gProject.Pile.SettlementPileLength; },
        -3e-7},
