@@ -389,11 +389,7 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
   using namespace soil_ids;
   constexpr int kDowndragOk = 1407, kOptionOk = 1248, kSettlementMethodCombo = 1254;
   const auto tickDowndrag = [] {
-    Menu(cmd::Downdrag);
-    kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, 1);
-    ASSERT_FALSE(Continue().exited);
-    kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, 6, 1, "100");
-    Press(kDowndragDialog, kDowndragOk);
+    EnterDowndrag(1, "100");
     ASSERT_EQ(gProject.Soil.DowndragForce[1], 100.0);
   };
   const auto fleming = [] {
