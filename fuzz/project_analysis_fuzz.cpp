@@ -1,19 +1,23 @@
 // Arbitrary bytes as a project file, and whatever the reader accepts run
-// through the input check, the analysis and the design values: the run must
-// either be refused, or end with a failure status that names a result that
-// could not be formed, or give finite results and finite design values.
-// Sanitizers catch any undefined behaviour on the way.
+// through the one computation of Run Analysis (ComputeRunResults: the input
+// check, the analysis in SI, the results in the project's units and the
+// curves) and the design values: the run must either be refused, or end
+// with a failure status that names a result that could not be formed, or
+// give finite results and finite design values. Sanitizers catch any
+// undefined behaviour on the way.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/input_check.h"
+#include "analysis/core/shaft_resistance.h"
+#include "project/core/ground_layers.h"
 #include "project/core/project_file_format.h"
-#include "project/core/units.h"
 #include "views/core/design_resistances.h"
 
 namespace {
@@ -37,23 +41,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ParseProjectFile(bytes, *s.project, plot, *s.results).accepted) return 0;
 
   ProjectDataSet& p = *s.project;
-  if (CheckAnalysisInput(p) != kInputAccepted) return 0;
-  const DesignSettings design = p.Design;
-  if (p.Options.UnitSystem != kUnitsSI) ConvertInputToSI(p);
-
   ResultDataSet& r = *s.results;
   r = ResultDataSet{};
-  if (!ComputeCapacityStage(p, r.Capacity)) std::abort();  // the check let it through
-  const double Q = TotalHeadLoad(p);
-  if (Q > 0.0) {
-    SettlementStageOutcome outcome;
-    ComputeSettlementStage(p, Q, r.Capacity, r.Settlement, outcome);
+  RunStages stages;
+  bool capacityDone = false;
+  // The check lets through only what the arrays hold.
+  stages.capacityDone = [&capacityDone](const ProjectDataSet& si) {
+    if (!NodeCountInRange(si.Options.NumIncrements) || !LayerCountInRange(si.Soil.LayerNo))
+      std::abort();
+    capacityDone = true;
+  };
+  const RunComputation run = ComputeRunResults(p, r, stages);
+  if (run.checkCode != kInputAccepted) {
+    if (capacityDone) std::abort();  // a refused input is not computed
+    return 0;
   }
+  if (!capacityDone) std::abort();
   // A result that is not a number ends the run as a named failure.
-  if (!FirstNonFiniteResult(r, p.Options.NumIncrements, p.Options.PileLNE).empty()) return 0;
+  const std::string failed =
+      FirstNonFiniteResult(r, p.Options.NumIncrements, p.Options.PileLNE);
+  if (failed != run.failedQuantity) std::abort();
+  if (!failed.empty()) {
+    if (run.Computed() || run.Valid()) std::abort();
+    return 0;
+  }
 
   for (int node = 1; node <= p.Options.NumIncrements + 1; ++node)
-    for (int k = 1; k <= DesignQuantityCount(design.DesignCode); ++k)
-      if (!std::isfinite(DesignQuantityAtNode(design, r.Capacity, k, node))) std::abort();
+    for (int k = 1; k <= DesignQuantityCount(p.Design.DesignCode); ++k)
+      if (!std::isfinite(DesignQuantityAtNode(p.Design, r.Capacity, k, node))) std::abort();
   return 0;
 }

@@ -9,12 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/core/analysis_stages.h"
 #include "input/core/soil_layer_editing.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/project_record.h"
 #include "project/core/result_data.h"
+#include "project/core/result_units.h"
 #include "project/core/section_properties.h"
+#include "project/core/units.h"
 
 namespace seeds {
 
@@ -139,9 +142,18 @@ inline void FillSmallResults(ResultDataSet& r, int increments, int points) {
   c.ResultsShown = 1;
 }
 
+// The results a run of `p` gives, flagged as the run flags them.
+inline void RunResults(ProjectDataSet& p, ResultDataSet& r) {
+  const RunComputation run = ComputeRunResults(p, r);
+  r.Capacity.ResultsValid = run.Valid() ? 1 : 0;
+  r.Capacity.ResultsShown = run.Computed() ? 1 : 0;
+}
+
 // Every seed: a new project in each version; a project of three layers
 // with small stored results for each section type; the same in the older
-// versions, whose stored results are read and set aside.
+// versions, whose stored results are read and set aside; the new project
+// with the results of its run, as run and as switched to English units,
+// which opening keeps (the small results are left out at once).
 inline std::vector<SeedFile> ProjectSeedFiles() {
   std::vector<SeedFile> files;
   auto p = std::make_unique<ProjectDataSet>();
@@ -169,6 +181,19 @@ inline std::vector<SeedFile> ProjectSeedFiles() {
   }
   files.push_back({"results_22.wqn", OlderProjectFile(kVersion22, *p, *r)});
   files.push_back({"results_20.wqn", OlderProjectFile(kVersion20, *p, *r)});
+
+  ApplyNewProjectDefaults(*p, "01/01/2000");
+  p->Options.NumIncrements = kIncrements;
+  p->Options.PileLNE = kIncrements;
+  *r = ResultDataSet{};
+  r->Settlement.TZNodeCount = 1;
+  r->Settlement.TZNodeList[1] = 2;
+  RunResults(*p, *r);
+  files.push_back({"results_run.wqn", SerializeProjectFile(*p, 9, *r)});
+  ConvertInputToEnglish(*p);
+  p->Options.UnitSystem = kUnitsEnglish;
+  ConvertStoredResultsToEnglish(*r);
+  files.push_back({"results_run_switched.wqn", SerializeProjectFile(*p, 9, *r)});
   return files;
 }
 

@@ -5,6 +5,8 @@
 # TARGET is one of the fuzz targets of fuzz/CMakeLists.txt:
 #   fuzz_project_file      the project file reader and the change check
 #   fuzz_project_analysis  what the reader takes, through the whole analysis
+#   fuzz_project_opening   what the reader takes, opened: its stored results
+#                          judged against a run, kept or left out
 #   fuzz_project_text      the older text project files
 #   fuzz_cpt_file          the CPT data reader and its derived columns
 # Its corpus grows in build/fuzz/corpus/TARGET; a crash leaves its input as
@@ -15,14 +17,15 @@ target="${1:?usage: scripts/fuzz.sh TARGET [SECONDS] [WORKERS]}"
 seconds="${2:-600}"
 workers="${3:-1}"
 case "$target" in
-  fuzz_project_file | fuzz_project_analysis)
+  fuzz_project_file | fuzz_project_analysis | fuzz_project_opening)
     # Longer than the largest file the program writes (about 295 kB).
     max_len=400000 ;;
   fuzz_project_text) max_len=20000 ;;
   fuzz_cpt_file) max_len=4096 ;;
   *)
     echo "unknown fuzz target: $target" >&2
-    echo "targets: fuzz_project_file fuzz_project_analysis fuzz_project_text fuzz_cpt_file" >&2
+    echo "targets: fuzz_project_file fuzz_project_analysis fuzz_project_opening" \
+      "fuzz_project_text fuzz_cpt_file" >&2
     exit 2 ;;
 esac
 "$root/scripts/install-deps.sh"
@@ -48,7 +51,7 @@ corpus="$build/corpus/$target"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$corpus"
 case "$target" in
-  fuzz_project_file | fuzz_project_analysis)
+  fuzz_project_file | fuzz_project_analysis | fuzz_project_opening)
     "$build/fuzz/fuzz_make_seeds" "$seeds" ;;
   fuzz_project_text)
     # The text files of the older reader's tests.

@@ -276,7 +276,8 @@ constexpr ButtonRow kButtons[] = {
        ForgetRefusals();
        ReadDisplayOptionsDialog();
        if (!SelectRefusedField()) HideDialog(kDisplayOptionsDialog);
-       MainViewRedraw();
+       // The ground level it holds is input: the results of another go.
+       ChangeCheck();
      }},
     {1402, [] { SetDisplayOptionChecks(1); }},
     {1403, [] { SetDisplayOptionChecks(0); }},

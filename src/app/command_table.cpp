@@ -48,6 +48,9 @@ void DesignCodeCommandFor(int code) {
 }
 
 void UnitCommand(bool english) {
+  // An edit not yet judged is no part of what the switch converts together
+  // with the results.
+  ResultsFollowInput();
   if (english) {
     SwitchProjectToEnglish();
   } else {
@@ -56,9 +59,9 @@ void UnitCommand(bool english) {
   kit::KitSelectWindow(kMainWindow);
   kit::WMenuSetState(cmd::SIUnits, 2, english ? 0 : 1);
   kit::WMenuSetState(cmd::EnglishUnits, 2, english ? 1 : 0);
-  // The results were converted with the input and still belong to it: the
-  // change check, which takes a switch for no change, keeps them shown.
-  ResultsFollowInput();
+  // The switch converted the input and its results together: the results
+  // belong to the input as the switch left it.
+  ResultsBelongToInput();
   MainViewRedraw();
 }
 

@@ -353,11 +353,9 @@ constexpr CloseRow kCloseChain[] = {
     {kStateLoadDistribution, false, [] { HideDialog(kLoadTransferDialog); }},
     {kStateSoilSummary, false, [] { HideDialog(kSoilSummaryDialog); }},
     {kStatePileSummary, false, [] { HideDialog(kPileSummaryDialog); }},
-    {kStateDisplayOptions, false,
-     [] {
-       ReadThenLeave(ReadDisplayOptionsDialog, kDisplayOptionsDialog);
-       MainViewRedraw();
-     }},
+    // The ground level it holds is input: the check follows.
+    {kStateDisplayOptions, true,
+     [] { ReadThenLeave(ReadDisplayOptionsDialog, kDisplayOptionsDialog); }},
     {kStateDowndrag, true,
      [] { ReadThenLeave(ReadDowndragDialog, kDowndragDialog); }},
     {kStatePileTop, true,

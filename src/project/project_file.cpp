@@ -115,18 +115,7 @@ void ReadProjectFile(const std::string& path, int& status, const StoredResultsJu
     return;
   }
   // Shown results are those a run of the shown input gives.
-  if (results->Capacity.ResultsValid == 1) {
-    const std::string mismatch = judge(*project, *results);
-    if (!mismatch.empty()) {
-      results->Capacity.ResultsValid = 0;
-      outcome.resultsDropped = true;
-      outcome.problem =
-          outcome.problem.empty() ? mismatch : outcome.problem + "\r\n\r\n" + mismatch;
-    }
-  }
-  // Results that the file does not hold as valid are not kept from the
-  // project shown before: they would be drawn over this project's profile.
-  if (results->Capacity.ResultsValid != 1) DropRunResults(*results);
+  KeepStoredResultsThatBelong(*project, *results, outcome, judge);
   gProject = *project;
   gView.SelectedResultPlot = selectedResultPlot;
   gResults = *results;

@@ -5,13 +5,8 @@
 #include <string>
 
 #include "project/core/project_data.h"
+#include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
-
-// Whether the stored results just read belong to the input just read:
-// empty when they do (it may fill in what the file has no room for),
-// otherwise the note that says why they are left out. Only the analysis can
-// tell, by computing the input; the open path above it passes its answer.
-using StoredResultsJudge = std::function<std::string(const ProjectDataSet&, ResultDataSet&)>;
 
 // Reads the project file into the project, view and result data sets.
 // status > 0 on success; 0 or less when the file was refused (the reader has

@@ -23,8 +23,6 @@ void Switch(int target) {
     return;
   }
   const auto before = std::make_unique<ProjectDataSet>(gProject);
-  // The change check converts a project the same way to tell a switch from
-  // an edit: one routine for both.
   gInputSwitch.Convert(gProject, target);
 
   // The stored results follow the input with the same factors: they still

@@ -7,10 +7,9 @@
 // holds what the switch before made of it (UnitSwitchMemory,
 // ResultUnitSwitchMemory); an edited value takes the plain conversion. The
 // dialogs that show converted values are refilled; the caller ticks the
-// menu and runs the change check. The switch hides no results: they are
-// converted, not made stale, and the change check, which converts the
-// project the same way (ConvertProjectUnits), takes a switch for no change
-// of the input (ResultsFollowInput).
+// menu. The switch hides no results: they are converted together with the
+// input, not made stale, and the caller makes the switched input the one
+// they belong to (ResultsBelongToInput).
 void SwitchProjectToEnglish();
 void SwitchProjectToSI();
 

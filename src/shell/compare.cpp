@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analysis/core/stored_results_check.h"
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "input/core/derived_values.h"
@@ -56,12 +57,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return read;
 }
 
-// The input the results in memory belong to, as a project file without
-// results holds it: compared as the file is, with the same tolerances and
-// the same indifference to the unit system it is held in.
+// The input the results in memory were computed for, bit for bit
+// (InputImage).
 std::string& ResultsInput() {
-  static std::string bytes;
-  return bytes;
+  static std::string image;
+  return image;
 }
 
 }  // namespace
@@ -120,20 +120,14 @@ void LetResultsGo() {
   DrawProfile(0);
 }
 
-void ResultsBelongToInput() {
-  // Too large a record for the stack; it holds no valid results, so none
-  // are written.
-  static const ResultDataSet noResults{};
-  ResultsInput() = SerializeProjectFile(gProject, gView.SelectedResultPlot, noResults);
-}
+void ResultsBelongToInput() { ResultsInput() = InputImage(gProject); }
 
 void ResultsFollowInput() {
-  const int code = CompareInputBytes(ResultsInput(), gProject);
-  if (code == kCompareNoDifference) {
-    kit::KitDebugInteger("CID = ", code);
+  if (ResultsMismatch(gProject, gResults, &ResultsInput()).empty()) {
+    kit::KitDebugInteger("CID = ", kCompareNoDifference);
     return;
   }
-  InvalidateResults(code);
+  LetResultsGo();
   // No results are left of the input before; the next edit is one from
   // this input.
   ResultsBelongToInput();

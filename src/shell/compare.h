@@ -5,16 +5,17 @@
 // The project file tells whether the project in memory can still be found
 // on disk as it is (CompareProjectFile): the question to save before a
 // project is left rests on it. Whether the results belong to the input
-// rests on the input alone: they belong to the input they were computed
-// for (a run) or stored with (an opened file, which keeps them only where they are
-// what a run of its input gives: StoredResultsMismatch), which ResultsBelongToInput
-// remembers, until an edit changes it. Every edit, Save, Save As, the save
-// before leaving a project and the unit switch go through
-// ResultsFollowInput, which compares the input with the remembered one (a
-// unit switch is no change of the input) and lets the results go at the
-// first difference; a run that computes none for the input (its check
-// refuses it) lets them go alike (LetResultsGo). What happens to the file (deleted, replaced by a
-// folder, a save that cannot write it) is no edit and lets nothing go.
+// rests on the input alone, by the one rule of ResultsMismatch: they belong
+// to the input they were computed for, exactly, which ResultsBelongToInput
+// remembers after a run, an opening (whose file keeps them only where they
+// are what a run of its input gives: StoredResultsMismatch) and a unit
+// switch (which converts the input and the results together). Every edit,
+// Save, Save As and the save before leaving a project go through
+// ResultsFollowInput, which lets the results go at the smallest difference
+// from the remembered input; a run that computes none for the input (its
+// check refuses it) lets them go alike (LetResultsGo). What happens to the
+// file (deleted, replaced by a folder, a save that cannot write it) is no
+// edit and lets nothing go.
 // Results that no longer belong are gone from memory, so that no save,
 // dialog or drawing can present them.
 #include <string>
@@ -41,10 +42,10 @@ void InvalidateResults(int code);
 // dropped, the result commands greyed, the plain profile drawn.
 void LetResultsGo();
 // The input in memory is the one the results in memory belong to: after a
-// run, and when a project is created or opened.
+// run, when a project is created or opened, and after a unit switch.
 void ResultsBelongToInput();
-// Lets the results go (InvalidateResults) when the input differs from the
-// one they belong to.
+// Lets the results go (LetResultsGo) when the input differs, however
+// little, from the one they belong to.
 void ResultsFollowInput();
 // Change check: ResultsFollowInput, then the main view redrawn.
 void ChangeCheck();

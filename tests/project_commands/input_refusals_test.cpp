@@ -128,11 +128,7 @@ TEST_F(InputRefusals, NegativeAxialForceIsRefusedOnApplyAndOnRun) {
 
 TEST_F(InputRefusals, DowndragCellThatIsNoNumberKeepsTheStoredForce) {
   StartWithNewProject();
-  Menu(cmd::Downdrag);
-  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGrid, 1, 1);
-  ASSERT_FALSE(Continue().exited);
-  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "150");
-  Press(kDowndragDialog, kDowndragOk);
+  EnterDowndrag(1, "150");
   ASSERT_EQ(gProject.Soil.NSFFlag[1], 1);
   ASSERT_EQ(gProject.Soil.DowndragForce[1], 150.0);
 
@@ -288,11 +284,7 @@ TEST_F(InputRefusals, ARefusedValueKeepsItsDialogOpenWithTheFieldSelected) {
   }
 
   // The downdrag grid: a force that is no number keeps the dialog open.
-  Menu(cmd::Downdrag);
-  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGrid, 1, 1);
-  ASSERT_FALSE(Continue().exited);
-  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGrid, 6, 1, "abc");
-  Press(kDowndragDialog, kDowndragOk);
+  EnterDowndrag(1, "abc");
   EXPECT_EQ(LastMessage().rfind("Downdrag (kN) of layer 1 must be from ", 0), 0u) << LastMessage();
   EXPECT_TRUE(kit::test::DialogVisible(kDowndragDialog));
   EXPECT_TRUE(kit::test::FieldSelected(kDowndragDialog, kDowndragGrid));

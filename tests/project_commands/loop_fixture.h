@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/command_table.h"
+#include "base/core/command_ids.h"
 #include "fixture.h"
+#include "project/core/edit_places.h"
 
 class ProgramLoop : public ProgramTest {
  protected:
@@ -31,6 +33,16 @@ class ProgramLoop : public ProgramTest {
     kit::test::PressButton(kAnalyzeDialog, kAnalyzeCloseButton);
     EXPECT_FALSE(Continue().exited);
     return report;
+  }
+  // Define > Downdrag Option: the box of `layer` ticked, `force` typed in
+  // its cell, then OK.
+  static void EnterDowndrag(int layer, const std::string& force) {
+    constexpr int kForceColumn = 6, kDowndragOk = 1407;
+    Menu(cmd::Downdrag);
+    kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, layer);
+    ASSERT_FALSE(Continue().exited);
+    kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, kForceColumn, layer, force);
+    Press(kDowndragDialog, kDowndragOk);
   }
   // The text of the last message box, empty when none was shown.
   static std::string LastMessage() {

@@ -1,15 +1,21 @@
 // Results belong to the input they were computed for: an edit lets them
 // go for good (also from a file saved after it), a unit switch does not.
 // Driven through the running program, its dialogs and real files.
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
+#include "input/core/design_code_ids.h"
+#include "input/core/design_factors.h"
 #include "input/input_ids.h"
+#include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/windows.h"
@@ -63,6 +69,12 @@ class ResultsBelong : public ProgramLoop, public ::testing::WithParamInterface<R
     EXPECT_EQ(CommandsEnabled(), 0);
     EXPECT_FALSE(ProfileShowsResults());
     EXPECT_EQ(Strip().find("Pile top settlement"), std::string::npos) << Strip();
+  }
+  // No message of this program (since its start) says that stored results
+  // were left out.
+  static void ExpectNothingLeftOut() {
+    for (const auto& shown : kit::test::MessageBoxes())
+      EXPECT_EQ(shown.text.find("left out"), std::string::npos) << shown.text;
   }
   // Whether the profile view carries the results' curves and legends.
   static bool ProfileShowsResults() {
@@ -290,49 +302,212 @@ TEST_P(ResultsBelong, AFileKeepsItsRunsResultsByteForByteAndLosesThemWhenItsInpu
   // Wrong: the new project's file, run at 25 m and given a maximum pile
   // length of 24 m by another program, opened with its results, and the
   // strip stated "Rd,g = 6588.3 kN for the maximum pile length of 24.0 m"
-  // where a run gives 6119.7 kN.
+  // where a run gives 6119.7 kN. The same in English units, which a
+  // judgement of SI files alone would pass over.
+  for (int units : {kUnitsSI, kUnitsEnglish}) {
+    SCOPED_TRACE(units == kUnitsSI ? "SI" : "English");
+    FreshProgram();
+    StartWithNewProject();
+    if (units == kUnitsEnglish) Menu(cmd::EnglishUnits);
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    const std::string path = InputFileName;
+    const std::string ran = FileBytes(path);
+    const std::string ranStrip = Strip();
+
+    // The file the run wrote opens with its results and is saved unchanged.
+    Reopened(path);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+    EXPECT_TRUE(ProfileShowsResults());
+    EXPECT_NE(Strip().find("Rd,g"), std::string::npos) << Strip();
+    EXPECT_EQ(Strip(), ranStrip);
+    Menu(cmd::Save);
+    EXPECT_TRUE(FileBytes(path) == ran) << "open then save changed the file";
+
+    // The maximum pile length follows the modulus and the second moment of
+    // the circular section's one dimension.
+    constexpr std::size_t kMaxLengthAt = 843 + 8 + 16;
+    double length = 0.0;
+    std::memcpy(&length, ran.data() + kMaxLengthAt, sizeof length);
+    ASSERT_EQ(length, gProject.Options.PL);
+    std::string changed = ran;
+    const double shorter = units == kUnitsSI ? 24.0 : 0.96 * length;
+    std::memcpy(changed.data() + kMaxLengthAt, &shorter, sizeof shorter);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+
+    const std::size_t messages = kit::test::MessageBoxes().size();
+    // Open asks whether to save the project shown over the changed file: No.
+    if (GetParam() == Reopen::ByOpen) kit::test::AnswerMessageBoxes({2});
+    Reopened(path);
+    ASSERT_EQ(gProject.Options.PL, shorter);
+    EXPECT_EQ(gProject.Options.UnitSystem, units);
+    ExpectNoResultsAnywhere();
+    EXPECT_EQ(Strip().find("Rd,g"), std::string::npos) << Strip();
+    EXPECT_EQ(Strip().find("6588.3"), std::string::npos) << Strip();
+    const auto& shown = kit::test::MessageBoxes();
+    ASSERT_GT(shown.size(), messages);
+    EXPECT_NE(shown.back().text.find("not those a run of this input gives"), std::string::npos)
+        << shown.back().text;
+
+    // A run of the input shows what it gives.
+    Run();
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+    char at[32];
+    std::snprintf(at, sizeof at, "of %.1f", shorter);
+    EXPECT_NE(Strip().find(at), std::string::npos) << Strip();
+  }
+}
+
+// The smallest change a field takes: a share of its value far below the
+// figures any field shows (2500 kN made 2500.001 kN), or, for a value that
+// is compared absolutely in the file (levels, depths, forces), a few
+// tenths of a millionth.
+struct SmallestChange {
+  const char* what;
+  std::function<void()> prepare;  // before the run: what makes the field editable
+  int command;                    // opens the dialog; 0: the pane, always shown
+  int page;                       // the soil layer page of the field; 0: none
+  int dialog, field;              // where the value is typed (the downdrag grid: its cell)
+  int window, ok;                 // the dialog whose button reads it
+  std::function<double&()> value;
+  double share;  // of the value; 0 (or a value of 0): the absolute step below
+};
+
+constexpr double kAbsoluteStep = 5e-7;
+
+std::string Typed(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.12g", v);
+  return text;
+}
+
+TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKeepsThem) {
+  // Wrong: the results followed the input by the file comparison's
+  // tolerance: 2500.001 kN typed in the pane kept the 2500 kN run's
+  // settlement (3.906828 mm where a run gives 3.906830 mm) on screen, Save
+  // wrote it, and opening that file left it out with a note.
+  using namespace soil_ids;
+  constexpr int kDowndragOk = 1407, kOptionOk = 1248, kSettlementMethodCombo = 1254;
+  const auto tickDowndrag = [] {
+    EnterDowndrag(1, "100");
+    ASSERT_EQ(gProject.Soil.DowndragForce[1], 100.0);
+  };
+  const auto fleming = [] {
+    Menu(cmd::AnalysisOption);
+    Choose(kOptionDialog, kSettlementMethodCombo, kFlemingMethod);
+    Press(kOptionDialog, kOptionOk);
+    ASSERT_EQ(gProject.Options.SettlementMethod, kFlemingMethod);
+  };
+  const DesignCodeForm& as2159 = *DesignCodeFormOf(kAs2159);
+  const SmallestChange cases[] = {
+      {"pane: axial force", {}, 0, 0, kPileInputPage, kPileLoadField, kPileInputPage, kPileApply,
+       []() -> double& { return gProject.Loads.AxialLoad; }, 4e-7},
+      {"pane: diameter", {}, 0, 0, kPileInputPage, kSectionDimFields[0], kPileInputPage,
+       kPileApply, []() -> double& { return gProject.Pile.SectionDim[1]; }, -1e-7},
+      {"pane: settlement pile length", {}, 0, 0, kPileInputPage, kSettlementPileLengthField,
+       kPileInputPage, kPileApply, []() -> double& { return gProject.Pile.SettlementPileLength; },
+       -3e-7},
+      {"option: pile modulus", {}, cmd::AnalysisOption, 0, kOptionDialog, kPileModulusField,
+       kOptionDialog, kOptionOk, []() -> double& { return gProject.Options.PileModulus; }, 3e-8},
+      {"option: depth parameter X1", {}, cmd::AnalysisOption, 0, kOptionDialog, kDepthX1Field,
+       kOptionDialog, kOptionOk, []() -> double& { return gProject.Options.DepthParamX1; }, 3e-7},
+      {"soil layer: thickness", {}, cmd::SoilLayers, kBasicPage, kBasicPage, kThickness, kDialog,
+       1097, []() -> double& { return gProject.Soil.LayerThk[1]; }, 3e-7},
+      {"soil layer: unit weight", {}, cmd::SoilLayers, kBasicPage, kBasicPage, kUnitWeight,
+       kDialog, 1097, []() -> double& { return gProject.Soil.LayerParams(1, 1); }, 3e-7},
+      {"design factor", {}, as2159.command, 0, kAs2159Dialog, 1414, kAs2159Dialog,
+       as2159.okButton, []() -> double& { return gProject.Design.ResistanceFactor[1]; }, 3e-7},
+      {"downdrag force", tickDowndrag, cmd::Downdrag, 0, kDowndragDialog, kDowndragGridControl,
+       kDowndragDialog, kDowndragOk, []() -> double& { return gProject.Soil.DowndragForce[1]; },
+       0.0},
+      {"pile top depth", {}, cmd::PileTopPosition, 0, kPileTopDialog, kPileTopDepthField,
+       kPileTopDialog, 1409, []() -> double& { return gProject.Pile.DBGS; }, 0.0},
+      {"ground surface level", {}, cmd::DisplaySettingsButton, 0, kDisplayOptionsDialog,
+       kGroundSurfaceLevelField, kDisplayOptionsDialog, 1390,
+       []() -> double& { return gProject.Pile.GroundSurfaceLevel; }, 0.0},
+      {"Fleming's Ms", fleming, cmd::Fleming, 0, kFlemingDialog, kFlemingMsField, kFlemingDialog,
+       1486, []() -> double& { return gProject.Options.FlemingMs; }, 3e-7},
+  };
+  for (const SmallestChange& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshProgram();
+    StartWithNewProject();
+    if (c.prepare) c.prepare();
+    Run();
+    ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+    ASSERT_TRUE(ProfileShowsResults());
+
+    const double before = c.value();
+    const double typed =
+        c.share != 0.0 && before != 0.0 ? before * (1.0 + c.share) : before + kAbsoluteStep;
+    if (c.command != 0) Menu(c.command);
+    if (c.page != 0) {
+      Choose(kDialog, kLayerList, 1);
+      kit::test::SelectTab(kDialog, kTab, c.page);
+      ASSERT_FALSE(Continue().exited);
+    }
+    if (c.dialog == kDowndragDialog) {
+      kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, 6, 1, Typed(typed));
+      ASSERT_FALSE(Continue().exited);
+    } else {
+      Type(c.dialog, c.field, Typed(typed));
+    }
+    const std::size_t messages = kit::test::MessageBoxes().size();
+    Press(c.window, c.ok);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), messages) << LastMessage();
+    // The field took the value typed.
+    ASSERT_NE(c.value(), before);
+    EXPECT_NEAR(c.value(), typed, 1e-12 * (1.0 + std::fabs(typed)));
+    {
+      SCOPED_TRACE("after the change");
+      ExpectNoResultsAnywhere();
+    }
+
+    // Saved and opened again: the file holds none, and opening has no
+    // stored results to leave out.
+    Menu(cmd::Save);
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
+    const std::string path = InputFileName;
+    Reopened(path);
+    ExpectNothingLeftOut();
+    ExpectNoResultsAnywhere();
+  }
+}
+
+TEST_P(ResultsBelong, AnUntouchedDialogOrARefusedValueKeepsTheResultsAndTheFileKeepsThem) {
+  // The exact rule must not take what is no edit for one: a dialog
+  // accepted as it was filled gives back the very values it was given, and
+  // a refused value leaves the one the project held.
   StartWithNewProject();
   Run();
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-  const std::string path = InputFileName;
-  const std::string ran = FileBytes(path);
+  const std::string strip = Strip();
+  const DesignCodeForm& code = *DesignCodeFormOf(gProject.Design.DesignCode);
 
-  // The file the run wrote opens with its results and is saved unchanged.
+  Press(kPileInputPage, kPileApply);
+  Menu(cmd::AnalysisOption);
+  Press(kOptionDialog, 1248);
+  Menu(code.command);
+  Press(code.dialog, code.okButton);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  // Refused: a diameter of 0 (the previous value is kept).
+  const std::size_t messages = kit::test::MessageBoxes().size();
+  Type(kPileInputPage, kSectionDimFields[0], "0");
+  Press(kPileInputPage, kPileApply);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), messages + 1);
+  EXPECT_NE(LastMessage().find("was not taken"), std::string::npos) << LastMessage();
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(CommandsEnabled(), static_cast<int>(kResultCommands.size()));
+  EXPECT_EQ(Strip(), strip);
+
+  Menu(cmd::Save);
+  const std::string path = InputFileName;
   Reopened(path);
+  ExpectNothingLeftOut();
   EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
   EXPECT_TRUE(ProfileShowsResults());
-  EXPECT_NE(Strip().find("Rd,g"), std::string::npos) << Strip();
-  Menu(cmd::Save);
-  EXPECT_TRUE(FileBytes(path) == ran) << "open then save changed the file";
-
-  // The maximum pile length follows the modulus and the second moment of
-  // the circular section's one dimension.
-  constexpr std::size_t kMaxLengthAt = 843 + 8 + 16;
-  double length = 0.0;
-  std::memcpy(&length, ran.data() + kMaxLengthAt, sizeof length);
-  ASSERT_EQ(length, 25.0);
-  std::string changed = ran;
-  const double shorter = 24.0;
-  std::memcpy(changed.data() + kMaxLengthAt, &shorter, sizeof shorter);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
-
-  const std::size_t messages = kit::test::MessageBoxes().size();
-  // Open asks whether to save the project shown over the changed file: No.
-  if (GetParam() == Reopen::ByOpen) kit::test::AnswerMessageBoxes({2});
-  Reopened(path);
-  ASSERT_EQ(gProject.Options.PL, 24.0);
-  ExpectNoResultsAnywhere();
-  EXPECT_EQ(Strip().find("Rd,g"), std::string::npos) << Strip();
-  EXPECT_EQ(Strip().find("6588.3"), std::string::npos) << Strip();
-  const auto& shown = kit::test::MessageBoxes();
-  ASSERT_GT(shown.size(), messages);
-  EXPECT_NE(shown.back().text.find("not those a run of this input gives"), std::string::npos)
-      << shown.back().text;
-
-  // A run of the input shows what it gives.
-  Run();
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
-  EXPECT_NE(Strip().find("of 24.0"), std::string::npos) << Strip();
+  EXPECT_EQ(Strip(), strip);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ResultsBelong, ::testing::Values(Reopen::ByOpen, Reopen::ByRestart),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fuzz/seed_files.h"
+#include "analysis/core/stored_results_check.h"
 #include "project/core/project_file_format.h"
 
 namespace {
@@ -38,6 +39,11 @@ TEST(FuzzSeeds, EverySeedIsTakenByTheReaderAsTheVersionItStandsFor) {
     EXPECT_EQ(results->Capacity.ResultsValid, stored && !older ? 1 : 0);
     if (!older) {
       EXPECT_EQ(SerializeProjectFile(*project, plot, *results), f.bytes);
+    }
+    // A run's results open with it, so that the fuzzers start inside the
+    // judgement's comparison as well as before it.
+    if (f.name.rfind("results_run", 0) == 0) {
+      EXPECT_EQ(StoredResultsMismatch(*project, *results), "");
     }
   }
 }

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/core/stored_results_check.h"
 #include "project/core/analysis_models.h"
+#include "project/core/input_difference.h"
 #include "project/core/new_layer.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
@@ -100,6 +104,28 @@ void SwitchUnits(ProjectDataSet& p, ResultDataSet& r) {
     p.Options.UnitSystem = kUnitsSI;
     ConvertStoredResultsToSI(r);
   }
+}
+
+// The unit systems every judgement is held in: the file of a run in SI, of
+// a run in English units, and of an SI run switched to English units
+// (input and results converted by factors, as Define > Unit leaves them).
+enum class Held { SI, English, Switched };
+constexpr Held kHeld[] = {Held::SI, Held::English, Held::Switched};
+const char* Name(Held h) {
+  return h == Held::SI ? "SI" : h == Held::English ? "English" : "switched to English";
+}
+
+// The file of a run of `ran` whose input is `held` instead, both given in
+// SI, as `units` holds them.
+std::string FileOf(const ProjectDataSet& ran, const ProjectDataSet& held, Held units) {
+  auto run = std::make_unique<ProjectDataSet>(ran);
+  auto input = std::make_unique<ProjectDataSet>(held);
+  if (units != Held::SI) English(*input);
+  if (units == Held::English) English(*run);
+  auto results = core_run::Run(*run);
+  if (units == Held::Switched) ConvertStoredResultsToEnglish(*results);
+  EXPECT_EQ(results->Capacity.ResultsValid, 1) << Name(units);
+  return SerializeProjectFile(*input, 3, *results);
 }
 
 // A run's results written and opened again: kept, and written again to the
@@ -255,20 +281,22 @@ TEST(StoredResultsBelong, ResultsOfAnotherInputAreLeftOutWithANote) {
        [](ProjectDataSet& p) { p.Options.PileModulus *= 2.0; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto p = NewProject(100, 100);
-    c.run(*p);
-    const auto results = core_run::Run(*p);
-    ASSERT_EQ(results->Capacity.ResultsValid, 1);
-    ASSERT_TRUE(Opened(SerializeProjectFile(*p, 3, *results)).Kept());
-    c.change(*p);
-    const Opened o(SerializeProjectFile(*p, 3, *results));
-    // The input opens as the file holds it; only the results go.
-    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
-    EXPECT_EQ(o.project->Options.PL, p->Options.PL);
-    EXPECT_EQ(o.project->Loads.AxialLoad, p->Loads.AxialLoad);
-    EXPECT_NE(o.mismatch.find("not those a run of this input gives"), std::string::npos)
-        << o.mismatch;
+    for (Held units : kHeld) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Name(units));
+      const auto p = NewProject(100, 100);
+      c.run(*p);
+      ASSERT_TRUE(Opened(FileOf(*p, *p, units)).Kept());
+      auto changed = std::make_unique<ProjectDataSet>(*p);
+      c.change(*changed);
+      const Opened o(FileOf(*p, *changed, units));
+      // The input opens as the file holds it; only the results go.
+      ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+      if (units != Held::SI) English(*changed);
+      EXPECT_EQ(o.project->Options.PL, changed->Options.PL);
+      EXPECT_EQ(o.project->Loads.AxialLoad, changed->Loads.AxialLoad);
+      EXPECT_NE(o.mismatch.find("not those a run of this input gives"), std::string::npos)
+          << o.mismatch;
+    }
   }
 }
 
@@ -326,17 +354,19 @@ TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItS
        "The whole pile length is within null-material layers."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto p = NewProject();
-    const auto results = core_run::Run(*p);
-    ASSERT_EQ(results->Capacity.ResultsValid, 1);
-    c.change(*p);
-    const Opened o(SerializeProjectFile(*p, 3, *results));
-    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
-    EXPECT_NE(o.mismatch.find("The stored results were left out: Run Analysis refuses this input."),
-              std::string::npos)
-        << o.mismatch;
-    EXPECT_NE(o.mismatch.find(c.said), std::string::npos) << o.mismatch;
+    for (Held units : kHeld) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Name(units));
+      const auto p = NewProject();
+      auto changed = std::make_unique<ProjectDataSet>(*p);
+      c.change(*changed);
+      const Opened o(FileOf(*p, *changed, units));
+      ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+      EXPECT_NE(
+          o.mismatch.find("The stored results were left out: Run Analysis refuses this input."),
+          std::string::npos)
+          << o.mismatch;
+      EXPECT_NE(o.mismatch.find(c.said), std::string::npos) << o.mismatch;
+    }
   }
 }
 
@@ -374,15 +404,17 @@ TEST(StoredResultsBelong, AFileIsJudgedAsTheRunReadsItAndRefusedForOneReason) {
 TEST(StoredResultsBelong, ResultsBesideALoadNoRunCompletesAreLeftOut) {
   // Wrong: a file given a head load beyond what its pile carries kept the
   // results of the load it was run with, where a run of it completes none.
-  const auto p = NewProject();
-  const auto results = core_run::Run(*p);
-  ASSERT_EQ(results->Capacity.ResultsValid, 1);
-  p->Loads.AxialLoad = 90000.0;
-  ASSERT_EQ(core_run::Run(*p)->Capacity.ResultsValid, 0);
-  const Opened o(SerializeProjectFile(*p, 3, *results));
-  EXPECT_NE(o.mismatch.find("does not complete within the specified tolerance"),
-            std::string::npos)
-      << o.mismatch;
+  for (Held units : kHeld) {
+    SCOPED_TRACE(Name(units));
+    const auto p = NewProject();
+    auto changed = std::make_unique<ProjectDataSet>(*p);
+    changed->Loads.AxialLoad = 90000.0;
+    ASSERT_EQ(core_run::Run(*changed)->Capacity.ResultsValid, 0);
+    const Opened o(FileOf(*p, *changed, units));
+    EXPECT_NE(o.mismatch.find("does not complete within the specified tolerance"),
+              std::string::npos)
+        << o.mismatch;
+  }
 }
 
 TEST(StoredResultsBelong, ResultsBesideFactorsTheCodeCannotUseAreLeftOut) {
@@ -411,27 +443,28 @@ TEST(StoredResultsBelong, ResultsBesideFactorsTheCodeCannotUseAreLeftOut) {
       {"AS 2159, compression factor above 1", kAs2159, 1, 1.2, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto p = NewProject();
-    p->Design.DesignCode = c.code;
-    const bool multiplies = c.code == kAashto || c.code == kAs2159;
-    p->Design.ResistanceFactor.fill(multiplies ? 0.5 : 1.5);
-    p->Design.ModelFactor = 1.4;
-    // The factors do not enter the run: its results are those of the file.
-    const auto results = core_run::Run(*p);
-    ASSERT_EQ(results->Capacity.ResultsValid, 1);
-    if (c.slot == 0) {
-      p->Design.ModelFactor = c.factor;
-    } else {
-      p->Design.ResistanceFactor[c.slot] = c.factor;
-    }
-    const Opened o(SerializeProjectFile(*p, 9, *results));
-    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
-    EXPECT_EQ(o.Kept(), !c.dropped) << o.mismatch;
-    EXPECT_EQ(o.project->Design.DesignCode, c.code);
-    if (c.dropped) {
-      EXPECT_NE(o.mismatch.find("Run Analysis refuses this input. "), std::string::npos)
-          << o.mismatch;
+    for (Held units : kHeld) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Name(units));
+      const auto p = NewProject();
+      p->Design.DesignCode = c.code;
+      const bool multiplies = c.code == kAashto || c.code == kAs2159;
+      p->Design.ResistanceFactor.fill(multiplies ? 0.5 : 1.5);
+      p->Design.ModelFactor = 1.4;
+      // The factors do not enter the run: its results are those of the file.
+      auto changed = std::make_unique<ProjectDataSet>(*p);
+      if (c.slot == 0) {
+        changed->Design.ModelFactor = c.factor;
+      } else {
+        changed->Design.ResistanceFactor[c.slot] = c.factor;
+      }
+      const Opened o(FileOf(*p, *changed, units));
+      ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+      EXPECT_EQ(o.Kept(), !c.dropped) << o.mismatch;
+      EXPECT_EQ(o.project->Design.DesignCode, c.code);
+      if (c.dropped) {
+        EXPECT_NE(o.mismatch.find("Run Analysis refuses this input. "), std::string::npos)
+            << o.mismatch;
+      }
     }
   }
 }
@@ -439,8 +472,6 @@ TEST(StoredResultsBelong, ResultsBesideFactorsTheCodeCannotUseAreLeftOut) {
 TEST(StoredResultsBelong, ValuesWithinTheStoredRoundingStayAndOthersGo) {
   // Wrong: a tolerance as wide as a shown digit would keep results a
   // little off the run's; none at all would lose those of a unit switch.
-  const auto p = NewProject();
-  const auto results = core_run::Run(*p);
   struct Case {
     const char* what;
     double* (*at)(ResultDataSet&);
@@ -458,26 +489,34 @@ TEST(StoredResultsBelong, ValuesWithinTheStoredRoundingStayAndOthersGo) {
       {"q-w curve", [](ResultDataSet& r) { return &r.Settlement.QWResistance[51]; },
        "q-w resistance"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NE(*c.at(*results), 0.0);
-    // The last digits a unit switch leaves; a change of a millionth, below
-    // any digit the program shows.
-    for (double share : {1e-13, -1e-12, 1e-6, -2e-5}) {
-      SCOPED_TRACE(share);
-      auto changed = std::make_unique<ResultDataSet>(*results);
-      *c.at(*changed) *= 1.0 + share;
-      const Opened o(SerializeProjectFile(*p, 3, *changed));
-      const bool kept = std::fabs(share) < 1e-11;
-      EXPECT_EQ(o.Kept(), kept) << o.mismatch;
-      if (!kept) {
-        EXPECT_NE(o.mismatch.find(std::string("(the ") + c.name + " differs)"), std::string::npos)
-            << o.mismatch;
+  for (Held units : kHeld) {
+    const auto p = NewProject();
+    auto results = core_run::Run(*p);
+    if (units != Held::SI) English(*p);
+    if (units == Held::English) results = core_run::Run(*p);
+    if (units == Held::Switched) ConvertStoredResultsToEnglish(*results);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + Name(units));
+      ASSERT_NE(*c.at(*results), 0.0);
+      // The last digits a unit switch leaves; a change of a millionth, below
+      // any digit the program shows.
+      for (double share : {1e-13, -1e-12, 1e-6, -2e-5}) {
+        SCOPED_TRACE(share);
+        auto changed = std::make_unique<ResultDataSet>(*results);
+        *c.at(*changed) *= 1.0 + share;
+        const Opened o(SerializeProjectFile(*p, 3, *changed));
+        const bool kept = std::fabs(share) < 1e-11;
+        EXPECT_EQ(o.Kept(), kept) << o.mismatch;
+        if (!kept) {
+          EXPECT_NE(o.mismatch.find(std::string("(the ") + c.name + " differs)"),
+                    std::string::npos)
+              << o.mismatch;
+        }
       }
+      auto notANumber = std::make_unique<ResultDataSet>(*results);
+      *c.at(*notANumber) = std::nan("");
+      EXPECT_FALSE(Opened(SerializeProjectFile(*p, 3, *notANumber)).Kept());
     }
-    auto notANumber = std::make_unique<ResultDataSet>(*results);
-    *c.at(*notANumber) = std::nan("");
-    EXPECT_FALSE(Opened(SerializeProjectFile(*p, 3, *notANumber)).Kept());
   }
 }
 
@@ -500,6 +539,85 @@ TEST(StoredResultsBelong, SettlementNodesTheFileHasNoRoomForComeFromTheRun) {
     EXPECT_EQ(o.results->Settlement.TZResistance(51, j), results->Settlement.TZResistance(51, j));
     EXPECT_EQ(o.results->Settlement.TZDisplacement(20, j),
               results->Settlement.TZDisplacement(20, j));
+  }
+}
+
+// Every integer and real of the input an edit can change, in walk order.
+class InputPlaces : public RecordVisitorDefaults {
+ public:
+  void Header() {}
+  void Word(std::string_view) {}
+  template <class T>
+  void Text(T&&, const FieldRule&) {}
+  // The walk of the input ends before the display state it is given.
+  template <class T>
+  void Int(T& v, const FieldRule&) {
+    if constexpr (!std::is_const_v<T>) ints.push_back(&v);
+  }
+  void Real(double& v, const FieldRule&, double*) { reals.push_back(&v); }
+  void Kept(double& v, const FieldRule&) { reals.push_back(&v); }
+  bool InputEnds() const { return false; }
+  std::vector<int*> ints;
+  std::vector<double*> reals;
+};
+
+InputPlaces PlacesOf(ProjectDataSet& p) {
+  InputPlaces places;
+  WalkProjectInput(places, p);
+  return places;
+}
+
+TEST(ResultsMismatch, ResultsBelongToTheVeryInputTheyWereComputedForAndToNoOther) {
+  // Wrong: the results in memory followed the input by the file
+  // comparison's tolerance (a millionth), so 2500.001 kN kept the results
+  // of 2500 kN, whose settlement a run of 2500.001 kN does not give.
+  for (int units : {kUnitsSI, kUnitsEnglish}) {
+    SCOPED_TRACE(units == kUnitsSI ? "SI" : "English");
+    auto p = NewProject();
+    if (units == kUnitsEnglish) English(*p);
+    auto results = core_run::Run(*p);
+    ASSERT_EQ(results->Capacity.ResultsValid, 1);
+    const std::string ranFor = InputImage(*p);
+    EXPECT_EQ(ResultsMismatch(*p, *results, &ranFor), "");
+
+    // The issue's case: a run of the nearer load settles otherwise.
+    auto nearer = std::make_unique<ProjectDataSet>(*p);
+    nearer->Loads.AxialLoad *= 1.0 + 4e-7;
+    EXPECT_NE(core_run::Run(*nearer)->Settlement.TopSettlement, results->Settlement.TopSettlement);
+    EXPECT_NE(ResultsMismatch(*nearer, *results, &ranFor), "");
+
+    // Each value's smallest change, the last bit of a real.
+    const std::size_t reals = PlacesOf(*p).reals.size();
+    const std::size_t ints = PlacesOf(*p).ints.size();
+    ASSERT_GT(reals, 50u);
+    for (std::size_t k = 0; k < reals; ++k) {
+      auto q = std::make_unique<ProjectDataSet>(*p);
+      double& v = *PlacesOf(*q).reals[k];
+      v = std::nextafter(v, std::numeric_limits<double>::infinity());
+      EXPECT_NE(ResultsMismatch(*q, *results, &ranFor), "") << "real #" << k;
+    }
+    for (std::size_t k = 0; k < ints; ++k) {
+      auto q = std::make_unique<ProjectDataSet>(*p);
+      *PlacesOf(*q).ints[k] += 1;
+      EXPECT_NE(ResultsMismatch(*q, *results, &ranFor), "") << "integer #" << k;
+    }
+    // The title is input too; the date a save writes is not.
+    auto titled = std::make_unique<ProjectDataSet>(*p);
+    titled->Info.ProjectTitle = "Another title";
+    EXPECT_NE(ResultsMismatch(*titled, *results, &ranFor), "");
+    auto dated = std::make_unique<ProjectDataSet>(*p);
+    dated->Info.ProjectDate = "06/03/2021";
+    EXPECT_EQ(ResultsMismatch(*dated, *results, &ranFor), "");
+
+    // Converted to the other system the input is another: the switch, which
+    // converts the results with it, says whose they are then.
+    auto other = std::make_unique<ProjectDataSet>(*p);
+    ConvertProjectUnits(*other, units == kUnitsSI ? kUnitsEnglish : kUnitsSI);
+    EXPECT_NE(ResultsMismatch(*other, *results, &ranFor), "");
+
+    // Where the input they were computed for is not known, a run tells.
+    EXPECT_EQ(ResultsMismatch(*p, *results, nullptr), "");
+    EXPECT_NE(ResultsMismatch(*nearer, *results, nullptr), "");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/curve_sets.h"
 #include "analysis/core/input_check.h"
+#include "project/core/input_difference.h"
 #include "project/core/result_record.h"
 
 namespace {
@@ -95,9 +96,8 @@ std::string Refused(int code, const ProjectDataSet& project) {
   return note;
 }
 
-}  // namespace
-
-std::string StoredResultsMismatch(const ProjectDataSet& project, ResultDataSet& stored) {
+// The results of an input not known to be theirs, judged by a run of it.
+std::string RunMismatch(const ProjectDataSet& project, ResultDataSet& stored) {
   // The run works on copies: the input check refreshes the pile diameter,
   // and the stored results stay as the file holds them.
   auto input = std::make_unique<ProjectDataSet>(project);
@@ -142,4 +142,17 @@ std::string StoredResultsMismatch(const ProjectDataSet& project, ResultDataSet& 
       if (!r.stored[i]) *h.values[i] = *r.values[i];
   }
   return {};
+}
+
+}  // namespace
+
+std::string ResultsMismatch(const ProjectDataSet& input, ResultDataSet& results,
+                            const std::string* computedFor) {
+  if (computedFor == nullptr) return RunMismatch(input, results);
+  if (InputImage(input) == *computedFor) return {};
+  return "The input has changed since the results were computed for it.";
+}
+
+std::string StoredResultsMismatch(const ProjectDataSet& project, ResultDataSet& stored) {
+  return ResultsMismatch(project, stored, nullptr);
 }

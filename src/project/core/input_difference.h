@@ -1,7 +1,8 @@
 #pragma once
 // Whether the input in memory is still the input of its file, whichever
 // units each holds it in: the unit switch converts the project but leaves
-// what it describes as it was, so results computed for it still belong.
+// what it describes as it was. (Whether results belong to an input is
+// another question, with a rule of its own: ResultsMismatch.)
 #include <compare>
 #include <cstddef>
 #include <cstdint>

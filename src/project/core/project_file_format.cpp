@@ -487,6 +487,21 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   return outcome;
 }
 
+void KeepStoredResultsThatBelong(const ProjectDataSet& project, ResultDataSet& results,
+                                 ProjectFileReadOutcome& outcome,
+                                 const StoredResultsJudge& judge) {
+  CapacityResults& c = results.Capacity;
+  if (c.ResultsValid == 1) {
+    const std::string mismatch = judge(project, results);
+    if (!mismatch.empty()) {
+      c.ResultsValid = 0;
+      outcome.resultsDropped = true;
+      outcome.problem = JoinedNote(outcome.problem, mismatch);
+    }
+  }
+  if (c.ResultsValid != 1) DropRunResults(results);
+}
+
 std::string SerializeProjectFile(const ProjectDataSet& p, int selectedResultPlot,
                                  const ResultDataSet& r) {
   ByteWriter out;

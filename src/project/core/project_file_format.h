@@ -8,6 +8,7 @@
 // text, then the sections "Title", "Option", "Pile", "Soil", "Load" and
 // "GUI", each led by its bare section word, then the stored results when
 // they are valid.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,22 @@ struct ProjectFileReadOutcome {
 // accepted the three hold partial data and must be thrown away.
 ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& project,
                                         int& selectedResultPlot, ResultDataSet& results);
+
+// Whether the stored results just read belong to the input just read:
+// empty when they do (it may fill in what the file has no room for),
+// otherwise the note that says why they are left out. Only the analysis can
+// tell, by computing the input; the open path above it passes its answer.
+using StoredResultsJudge = std::function<std::string(const ProjectDataSet&, ResultDataSet&)>;
+
+// The opening's judgement of a file that ParseProjectFile accepted: its
+// stored results are kept only where `judge` finds that they belong to its
+// input; otherwise they are left out (not valid, not shown), and `outcome`
+// says so (resultsDropped, the judge's note after any other). Results not
+// kept are dropped whole (DropRunResults), so that nothing of the project
+// shown before stays to be drawn over this one. The input is not touched.
+void KeepStoredResultsThatBelong(const ProjectDataSet& project, ResultDataSet& results,
+                                 ProjectFileReadOutcome& outcome,
+                                 const StoredResultsJudge& judge);
 
 // The project in the current (2.3) layout, with the stored results exactly
 // when ResultsValid is 1.
