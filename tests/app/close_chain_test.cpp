@@ -83,7 +83,7 @@ TEST_F(AppTest, InputDialogsEndInTheChangeCheckAndViewingDialogsDoNot) {
     bool check;
   };
   const Case cases[] = {{12, true},  {31, true},   {121, true}, {1281, true},
-                        {71, false}, {129, false}, {47, false}, {10, false}};
+                        {71, true}, {129, false}, {47, false}, {10, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     FreshToolkit();

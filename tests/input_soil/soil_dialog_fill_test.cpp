@@ -90,9 +90,9 @@ TEST_F(SoilFillTest, EveryMethodPageReadsBackItsLayer) {
     EXPECT_EQ(s.AnalysisModel[1], c.model);
     const int n = MethodParameterCount(c.model);
     for (int i = 1; i <= 5; ++i) {
-      // Slot 7 of the Fugro and UWA sands is the t-z curve's friction
+      // Slot 7 of the Fugro sand is the t-z curve's friction
       // angle, which the run reads and no page shows: the layer keeps it.
-      const bool tzAngle = i == 5 && (c.model == 135 || c.model == 136);
+      const bool tzAngle = i == 5 && c.model == 135;
       const double want = i <= n ? c.p[i - 1] : tzAngle ? 9.0 : 0.0;
       EXPECT_NEAR(s.LayerParams(i + 2, 1), want, 1e-9) << c.model << " parameter " << i;
     }

@@ -60,7 +60,9 @@ TEST(ResultsTable, ColumnsOfEveryDesignCodeShowTheirDesignQuantities) {
        Factors(kAs2159, {0.6, 0.5, 0.4, 9, 9, 9, 9, 9}, 1.0),
        1000,
        500,
-       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "200.00", "800.00", "1000.00",
+       // The compression factor reduces the base as it does the shaft:
+       // 0.6 x 500 = 300 and 0.6 x (1000 + 500) = 900.
+       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "300.00", "900.00", "1000.00",
         "500.00"}},
       {"EC7 UK annex",
        Factors(kEc7UkAnnex, ec7, 2.0),
