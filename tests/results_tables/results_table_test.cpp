@@ -57,10 +57,12 @@ TEST(ResultsTable, ColumnsOfEveryDesignCodeShowTheirDesignQuantities) {
        {"50.00", "1000.00", "500.00", "1500.00", "450.00", "250.00", "700.00", "1000.00",
         "350.00"}},
       {"AS 2159",
+       // The compression factor 0.6 takes the base too: 0.6 x 500 = 300 and
+       // Rd,g = 0.6 x 1500 = 900; the 0.4 in the third slot is read by nothing.
        Factors(kAs2159, {0.6, 0.5, 0.4, 9, 9, 9, 9, 9}, 1.0),
        1000,
        500,
-       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "200.00", "800.00", "1000.00",
+       {"50.00", "1000.00", "500.00", "1500.00", "600.00", "300.00", "900.00", "1000.00",
         "500.00"}},
       {"EC7 UK annex",
        Factors(kEc7UkAnnex, ec7, 2.0),
