@@ -57,11 +57,11 @@ TEST(ResultsTable, ColumnsOfEveryDesignCodeShowTheirDesignQuantities) {
        {"50.00", "1000.00", "500.00", "1500.00", "450.00", "250.00", "700.00", "1000.00",
         "350.00"}},
       {"AS 2159",
+       // The compression factor 0.6 takes the base too: 0.6 x 500 = 300 and
+       // Rd,g = 0.6 x 1500 = 900; the 0.4 in the third slot is read by nothing.
        Factors(kAs2159, {0.6, 0.5, 0.4, 9, 9, 9, 9, 9}, 1.0),
        1000,
        500,
-       // The compression factor reduces the base as it does the shaft:
-       // 0.6 x 500 = 300 and 0.6 x (1000 + 500) = 900.
        {"50.00", "1000.00", "500.00", "1500.00", "600.00", "300.00", "900.00", "1000.00",
         "500.00"}},
       {"EC7 UK annex",
