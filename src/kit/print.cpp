@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,9 +17,7 @@
 #include <utility>
 
 #include "kit/graphics_detail.h"
-#include "kit/kit.h"
 #include "kit/kit_detail.h"
-#include "kit/kit_state.h"
 #include "kit/test_seam.h"
 
 namespace kit {
@@ -98,18 +94,14 @@ void WPrintImageOptions() {
   NoteCommonDialogAnswer(confirmed);
 }
 
-bool IGrPrintImage(const std::string& title) {
+void IGrPrintImage(const std::string& title) {
   const QRect area = AreaRect();
-  if (area.isEmpty() || !Printer()) return false;
+  if (area.isEmpty() || !Printer()) return;
   QPrinter& printer = *Printer();
   printer.setDocName(QString::fromStdString(title));
   printer.setCreator("Morvane");
   QPainter p;
-  if (!p.begin(&printer)) {
-    RecordError(kErrFile, QStringLiteral("cannot print to ") +
-                              QString::fromStdString(KitPrintDestination()));
-    return false;
-  }
+  if (!p.begin(&printer)) return;
   // The picture as large as the page allows, its shape kept, drawn again
   // at the printer's resolution from the lines, fills and texts it is made
   // of; a picture that keeps only its pixels is printed as them.
@@ -120,39 +112,18 @@ bool IGrPrintImage(const std::string& title) {
     p.drawImage(QRectF(QPointF(0, 0), QSizeF(area.width() * scale, area.height() * scale)),
                 picture);
   }
-  if (!p.end()) {
-    RecordError(kErrFile, QStringLiteral("cannot print to ") +
-                              QString::fromStdString(KitPrintDestination()));
-    return false;
-  }
-  return true;
+  p.end();
 }
 
-std::string KitPrintDestination() {
-  if (!Printer()) return {};
-  QPrinter& printer = *Printer();
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    return QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath())
-        .toStdString();
-  return printer.printerName().toStdString();
-}
-
-bool IGrSaveImage(const std::string& fileName) {
+void IGrSaveImage(const std::string& fileName) {
   const QImage picture = CurrentAreaImage();
-  if (picture.isNull()) return false;
+  if (picture.isNull()) return;
   const QString name = QString::fromStdString(fileName).trimmed();
-  if (!name.isEmpty()) return picture.save(name);
-  // The clipboard says nothing when it refuses: what it holds afterwards
-  // tells.
-  QClipboard* clipboard = QApplication::clipboard();
-  if (TestMode() && !state::Script().clipboardTakes) {
-    clipboard->clear();
+  if (name.isEmpty()) {
+    QApplication::clipboard()->setImage(picture);
   } else {
-    clipboard->setImage(picture);
+    picture.save(name);
   }
-  if (clipboard->image().size() == picture.size()) return true;
-  RecordError(kErrFile, QStringLiteral("the clipboard did not take the picture"));
-  return false;
 }
 
 }  // namespace kit
