@@ -46,8 +46,10 @@ bool IOsChangeDir(std::string_view dir);
 void IOsFullPathname(std::string_view name, std::string& full);
 
 // Opens a document (a file path or a web address) with the program the
-// desktop associates with it. Never goes through a shell; a failure is only
-// traced. `topic` is accepted and ignored.
-void KitShowHelp(std::string_view document, std::string_view topic = {});
+// desktop associates with it. Never goes through a shell. False (and the
+// failure traced) when the desktop could not open it: a file that is not
+// there, or no program to open it with; the caller tells the user.
+// `topic` is accepted and ignored.
+bool KitShowHelp(std::string_view document, std::string_view topic = {});
 
 }  // namespace kit

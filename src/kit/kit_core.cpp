@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 #include <QUrl>
@@ -481,15 +483,49 @@ void IOsFullPathname(std::string_view name, std::string& full) {
   full = S(QDir::toNativeSeparators(QFileInfo(TrimRight(Q(name)).trimmed()).absoluteFilePath()));
 }
 
-void KitShowHelp(std::string_view document, std::string_view) {
+namespace {
+
+// Hands `url` to the desktop and says whether it was opened. Where the
+// desktop's opener is xdg-open, its answer is waited for a little: it
+// starts whatever it finds, and it is the one that knows when nothing on
+// the machine opens the document (Qt's own call only knows whether the
+// opener started). An opener still busy after the wait has found its
+// program.
+bool OpenWithDesktop(const QUrl& url) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProgram(opener);
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  process->start();
+  if (!process->waitForStarted(3000)) {
+    process->deleteLater();
+    return false;
+  }
+  if (!process->waitForFinished(4000)) return true;
+  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+#else
+  return QDesktopServices::openUrl(url);
+#endif
+}
+
+}  // namespace
+
+bool KitShowHelp(std::string_view document, std::string_view) {
   QString doc = Q(document).trimmed();
   if (doc.isEmpty()) {
     detail::RecordError(kErrFile, QStringLiteral("no document to show"));
-    return;
+    return false;
   }
   if (detail::TestMode()) {
     state::Script().openedDocuments.push_back(S(doc));
-    return;
+    if (state::Script().desktopOpens) return true;
+    detail::RecordError(kErrFile, QStringLiteral("the desktop could not open ") + doc);
+    return false;
   }
   // A web address goes to the browser; anything else is a local file, handed
   // to the desktop as a file URL so that no part of it is read as a command.
@@ -504,12 +540,14 @@ void KitShowHelp(std::string_view document, std::string_view) {
     url = QUrl::fromLocalFile(QFileInfo(doc).absoluteFilePath());
     if (!QFileInfo::exists(QFileInfo(doc).absoluteFilePath())) {
       detail::RecordError(kErrFile, QStringLiteral("document not found: ") + doc);
-      return;
+      return false;
     }
   }
-  if (!QDesktopServices::openUrl(url)) {
+  if (!OpenWithDesktop(url)) {
     detail::RecordError(kErrFile, QStringLiteral("the desktop could not open ") + doc);
+    return false;
   }
+  return true;
 }
 
 }  // namespace kit

@@ -24,6 +24,8 @@ struct TestScript {
   std::vector<test::ShownMessage> messages;
   std::vector<test::ShownFileDialog> fileDialogs;
   std::vector<std::string> openedDocuments;
+  bool desktopOpens = true;     // the canned desktop opens what it is given
+  bool clipboardTakes = true;   // the canned clipboard keeps what it is given
   int screenWidth = 0;  // 0: the real screen
   int screenHeight = 0;
   QMargins windowFrame;  // the frame a window manager would put around windows

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,7 +19,9 @@
 #include <utility>
 
 #include "kit/graphics_detail.h"
+#include "kit/kit.h"
 #include "kit/kit_detail.h"
+#include "kit/kit_state.h"
 #include "kit/test_seam.h"
 
 namespace kit {
@@ -94,14 +98,18 @@ void WPrintImageOptions() {
   NoteCommonDialogAnswer(confirmed);
 }
 
-void IGrPrintImage(const std::string& title) {
+bool IGrPrintImage(const std::string& title) {
   const QRect area = AreaRect();
-  if (area.isEmpty() || !Printer()) return;
+  if (area.isEmpty() || !Printer()) return false;
   QPrinter& printer = *Printer();
   printer.setDocName(QString::fromStdString(title));
   printer.setCreator("Morvane");
   QPainter p;
-  if (!p.begin(&printer)) return;
+  if (!p.begin(&printer)) {
+    RecordError(kErrFile, QStringLiteral("cannot print to ") +
+                              QString::fromStdString(KitPrintDestination()));
+    return false;
+  }
   // The picture as large as the page allows, its shape kept, drawn again
   // at the printer's resolution from the lines, fills and texts it is made
   // of; a picture that keeps only its pixels is printed as them.
@@ -112,18 +120,39 @@ void IGrPrintImage(const std::string& title) {
     p.drawImage(QRectF(QPointF(0, 0), QSizeF(area.width() * scale, area.height() * scale)),
                 picture);
   }
-  p.end();
+  if (!p.end()) {
+    RecordError(kErrFile, QStringLiteral("cannot print to ") +
+                              QString::fromStdString(KitPrintDestination()));
+    return false;
+  }
+  return true;
 }
 
-void IGrSaveImage(const std::string& fileName) {
+std::string KitPrintDestination() {
+  if (!Printer()) return {};
+  QPrinter& printer = *Printer();
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath())
+        .toStdString();
+  return printer.printerName().toStdString();
+}
+
+bool IGrSaveImage(const std::string& fileName) {
   const QImage picture = CurrentAreaImage();
-  if (picture.isNull()) return;
+  if (picture.isNull()) return false;
   const QString name = QString::fromStdString(fileName).trimmed();
-  if (name.isEmpty()) {
-    QApplication::clipboard()->setImage(picture);
+  if (!name.isEmpty()) return picture.save(name);
+  // The clipboard says nothing when it refuses: what it holds afterwards
+  // tells.
+  QClipboard* clipboard = QApplication::clipboard();
+  if (TestMode() && !state::Script().clipboardTakes) {
+    clipboard->clear();
   } else {
-    picture.save(name);
+    clipboard->setImage(picture);
   }
+  if (clipboard->image().size() == picture.size()) return true;
+  RecordError(kErrFile, QStringLiteral("the clipboard did not take the picture"));
+  return false;
 }
 
 }  // namespace kit

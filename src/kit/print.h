@@ -10,10 +10,15 @@ namespace kit {
 // chosen in the same dialog.
 void WPrintImageOptions();
 // Prints the current picture as a job with this title, on the printer (or
-// file) chosen in the last print options dialog.
-void IGrPrintImage(const std::string& title = "");
+// file) chosen in the last print options dialog. False when nothing was
+// printed: no picture, or a printer or file that could not be written.
+bool IGrPrintImage(const std::string& title = "");
+// Where the last print options dialog sends a print: the PDF file's full
+// path, or the printer's name ("" before any).
+std::string KitPrintDestination();
 // Saves the current picture: a blank name puts it on the clipboard, a
-// name ending in .png, .bmp or .jpg writes that file.
-void IGrSaveImage(const std::string& fileName);
+// name ending in .png, .bmp or .jpg writes that file. False when the
+// picture is not where it was sent.
+bool IGrSaveImage(const std::string& fileName);
 
 }  // namespace kit

@@ -84,6 +84,8 @@ void AddDialogResourceDirectory(const std::string& dir) {
 }
 
 std::vector<std::string> OpenedDocuments() { return state::Script().openedDocuments; }
+void SetDesktopOpens(bool opens) { state::Script().desktopOpens = opens; }
+void SetClipboardTakes(bool takes) { state::Script().clipboardTakes = takes; }
 
 void AnswerMessageBoxes(const std::vector<int>& answers) {
   for (int a : answers) state::Script().messageAnswers.push_back(a);

@@ -69,6 +69,13 @@ void AddDialogResourceDirectory(const std::string& dir);
 void SetTraceFile(const std::string& path);
 // Documents KitShowHelp was asked to open (never opened under the seam).
 std::vector<std::string> OpenedDocuments();
+// Whether the desktop opens the documents KitShowHelp hands it (a machine
+// with a PDF viewer and a browser; the default) or opens none (a machine
+// without them), until ResetToolkit.
+void SetDesktopOpens(bool opens);
+// Whether the clipboard keeps the pictures put on it (the default) or
+// refuses them, until ResetToolkit.
+void SetClipboardTakes(bool takes);
 
 // --- queueing user actions (each posts what the real widget would) ----------
 // A menu item or tool-bar button; nothing when it (or its popup) is greyed.

@@ -106,14 +106,22 @@ void ShowUserManual() {
   if (!here.empty()) places.push_back(here);
 
   for (const std::filesystem::path& p : places) {
-    if (IsFile(p)) {
-      kit::KitShowHelp(p.string());
-      return;
-    }
+    if (!IsFile(p)) continue;
+    // Where no PDF viewer opens it, the user is told where it stands, to
+    // open it by hand.
+    if (!kit::KitShowHelp(p.string()))
+      kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                       "The desktop could not open the user manual (no program on this "
+                       "machine opens PDF files).\rThe manual stands at\r" +
+                           p.string() + "\rOpen it with a PDF viewer.",
+                       "Morvane User Manual");
+    return;
   }
+  std::string lookedIn;
+  for (const std::filesystem::path& p : places) lookedIn += "\r" + p.string();
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                    std::string("The user manual \"") + kUserManualName +
-                       "\" was not found beside the program or in the current folder.",
+                       "\" was not found. It was looked for at" + lookedIn,
                    "Morvane User Manual");
 }
 
@@ -123,5 +131,9 @@ void ShowOnlineResource() {
     kit::KitDebugText("Online Resource: no web address is set");
     return;
   }
-  kit::KitShowHelp(address);
+  if (!kit::KitShowHelp(address))
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     "The desktop could not open the web address\r" + address +
+                         "\r(no web browser was found). Open the address in a web browser.",
+                     "Online Resource");
 }

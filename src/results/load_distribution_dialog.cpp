@@ -17,6 +17,7 @@
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
+#include "views/core/profile_geometry.h"
 #include "views/curve_drawing.h"
 
 namespace {
@@ -38,39 +39,19 @@ bool HeadScale(double& scale) {
 
 PlotFont Arial(double width, double height) { return {100, 0, width, height, "Arial"}; }
 
-// The soil layers between the pile top and the pile bottom, each in its
-// own colour, cut at the pile toe.
+// The soil layers along the pile over the depth the curve runs to (the
+// pile of the settlement analysis, whatever the capacity plots' Lmax),
+// each in its own colour: the bands the capacity plot lays for its pile.
 void DrawSoilBand(double x0, double x1, double toe) {
   SoilLayerTable& soil = gProject.Soil;
-  const int layers = std::clamp(soil.LayerNo, 0, kMaxLayers);
-  const double top = gProject.Pile.DBGS;
-  const double bottom = top + gProject.Pile.PileLC;
-  int first = 0, last = 0;
-  double depth = 0;
-  for (int i = 1; i <= layers; ++i) {
-    const double below = depth + soil.LayerThk[i];
-    if (first == 0 && depth <= top && top < below) first = i;
-    if (last == 0 && depth <= bottom && bottom <= below) last = i;
-    depth = below;
-  }
-  if (first == 0 || last == 0 || last < first) return;
-
   kit::KitColourMode(24);
   kit::KitFillStyle(4, 4, 1);
   kit::KitLineThickness(1);
-  double layerTop = 0;
-  for (int i = 1; i < first; ++i) layerTop += soil.LayerThk[i];
-  for (int i = first; i <= last; ++i) {
-    const double layerBottom = layerTop + soil.LayerThk[i];
-    // Measured from the pile head.
-    const double from = (i == first) ? 0.0 : layerTop - top;
-    double to = (i == last && i != first) ? gProject.Pile.PileLC : layerBottom - top;
-    layerTop = layerBottom;
-    if (!(from < toe)) continue;
-    to = std::min(to, toe);
-    if (soil.LayerType[i] == kNullMaterial) soil.LayerColour[i] = kit::KitRgb(255, 255, 255);
-    kit::IGrColourN(soil.LayerColour[i]);
-    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {-from, -from, -to, -to};
+  for (const PlotBand& b : CapacityPlotBands(soil, gProject.Pile.DBGS, toe)) {
+    if (soil.LayerType[b.layer] == kNullMaterial)
+      soil.LayerColour[b.layer] = kit::KitRgb(255, 255, 255);
+    kit::IGrColourN(soil.LayerColour[b.layer]);
+    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {b.top, b.top, b.bottom, b.bottom};
     kit::KitPolygonComplex(xs, ys, 4);
   }
   kit::KitFillStyle(0);
@@ -131,7 +112,8 @@ void PlotAxialLoadTransfer() {
   const TickAxis depthAxis{false, x0, x1, [&](double at) {
                              UsePlotFont(Arial(0.01156, 0.0192695));
                              kit::KitTextAttributes(1, 0.0, 0, 1);
-                             kit::KitDrawReal(-k7 + 0.55 * k7, at, -at, depthFormat);
+                             kit::KitDrawReal(-k7 + 0.55 * k7, at, AxisTickValue(-at, depthFormat),
+                                              depthFormat);
                            }};
   const struct {
     double step, length;
@@ -154,7 +136,8 @@ void PlotAxialLoadTransfer() {
   const TickAxis forceAxis{true, 0, -lp, [&](double at) {
                              UsePlotFont(Arial(0.01156, 0.0192695));
                              kit::KitTextAttributes(1, 0.0, 0, 1);
-                             kit::KitDrawReal(at, 0.45 * topMargin, at, forceFormat);
+                             kit::KitDrawReal(at, 0.45 * topMargin, AxisTickValue(at, forceFormat),
+                                              forceFormat);
                            }};
   const struct {
     double step, length;

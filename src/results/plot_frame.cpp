@@ -113,7 +113,7 @@ namespace {
 // blanks of the format's field take no room beside the other axis's
 // numbers at the origin.
 std::string AxisNumber(double value, const std::string& format) {
-  return Trim(kit::ShownNumber(value, format));
+  return AxisNumberText(value, format);
 }
 
 // The line height of the current font in user units: down the picture, and

@@ -155,7 +155,7 @@ std::string FormatF(double value, const std::string& format) {
 // A number of the quantity axis as drawn, by the axis's format, without its
 // blanks.
 std::string AxisNumber(double value, const std::string& format) {
-  return Trim(FormatF(value, format));
+  return AxisNumberText(value, format);
 }
 
 // The format of the quantity axis's numbers, the major ticks lo..hi
@@ -370,7 +370,7 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
     kit::KitLineType(0);
     kit::KitLine(f.xL, yTick, f.xL - 0.2 * f.m, yTick);
     kit::KitTextAttributes(1, 0.0, 0, 1);
-    kit::KitDrawText(f.x1 + 0.55 * f.m, yTick, Trim(FormatF(std::abs(yTick), "(F6.1)")));
+    kit::KitDrawText(f.x1 + 0.55 * f.m, yTick, AxisNumberText(std::abs(yTick), "(F6.1)"));
     kit::KitLineType(kGridLines);
     kit::KitLine(f.xL, yTick, f.xR, yTick);
   }

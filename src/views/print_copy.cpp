@@ -43,14 +43,26 @@ void CopyPicture(int dialogId, int control) {
   kit::WDialogSelect(kCopyingNotice);
   kit::WDialogHide();
   SelectPicture(dialogId, control, kProfileView);
-  kit::IGrSaveImage("");
+  // A copy that did not reach the clipboard is said, or the user pastes
+  // the picture copied before.
+  if (!kit::IGrSaveImage(""))
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     "The picture could not be put on the clipboard: nothing was copied.",
+                     "Copying");
 }
 
 void PrintPicture(int dialogId, int control, const std::string& title) {
   kit::WPrintImageOptions();
   if (kit::KitDialogInfo(4) != 1) return;
   SelectPicture(dialogId, control, kPicturePane);
-  kit::IGrPrintImage(title);
+  if (!kit::IGrPrintImage(title)) {
+    const std::string to = kit::KitPrintDestination();
+    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                     "The picture could not be printed" + (to.empty() ? "" : " to\r" + to) +
+                         "\rCheck that the printer is ready, or that the file's folder "
+                         "exists and can be written.",
+                     "Printing");
+  }
 }
 
 void ShowWindowsError() {

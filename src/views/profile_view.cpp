@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/core/axis_numbers.h"
 #include "base/view_state.h"
 #include "base/window_ids.h"
 #include "kit/graphics.h"
@@ -25,13 +26,6 @@
 #include "views/summary_strip.h"
 
 namespace {
-
-// Height in user units that KitTextBetween gives a text in a box `width`
-// wide in the current font: its lines (split at carriage returns), each
-// broken where it is wider than the box.
-double TextBlockHeight(const std::string& text, double width) {
-  return kit::KitTextBetweenLines(0.0, width, text) * kit::KitTextHeight();
-}
 
 // The lines of a text block (split at carriage returns).
 std::vector<std::string> Lines(const std::string& text) {
@@ -107,45 +101,90 @@ struct TextColumns {
   double labelsLeft = 0, valuesLeft = 0, valuesRight = 0, narrowLeft = 0;
 };
 
-// Labels and values row by row, each value beside its label however many
-// lines either breaks into, down from `top` while the rows fit in `height`
-// and keep clear of the texts placed before: where there is too little
-// room the last rows go without, rather than the texts getting smaller or
-// running into another.
-void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& values,
-                  TextColumns c, double top, double height) {
-  if (labels.empty()) return;
+// The rows of a block of labels and values as they stand in their
+// columns: each row's text (the label and its value on one line where
+// the labels need more than their column) and how many lines it takes.
+struct TextRow {
+  std::string label, value;
+  int lines = 1;
+};
+struct TextRows {
+  bool oneColumn = false;
+  std::vector<TextRow> rows;
+  int lines = 0;  // all rows' lines
+  // Where each column's lines break: short of its right edge by what a
+  // print's wider face takes, so that the lines of a broken row stay in
+  // their column on paper too.
+  double labelsRight = 0, valuesRight = 0, narrowRight = 0;
+};
+TextRows LayTextRows(const std::string& labels, const std::string& values, TextColumns c) {
+  TextRows out;
+  if (labels.empty()) return out;
   const std::vector<std::string> l = Lines(labels), v = Lines(values);
   double widest = 0;
   for (const std::string& label : l)
     widest = std::max(widest, kit::KitTextWidth(label.substr(0, label.find_last_not_of(' ') + 1)));
-  const bool oneColumn = widest > c.valuesLeft - c.labelsLeft;
-  double used = 0;
+  // Measured with room to spare for a print's wider face.
+  out.oneColumn = 1.1 * widest > c.valuesLeft - c.labelsLeft;
+  out.labelsRight = c.labelsLeft + (c.valuesLeft - c.labelsLeft) / kPrintWidening;
+  out.valuesRight = c.valuesLeft + (c.valuesRight - c.valuesLeft) / kPrintWidening;
+  out.narrowRight = c.narrowLeft + (c.valuesRight - c.narrowLeft) / kPrintWidening;
   for (std::size_t r = 0; r < l.size(); ++r) {
-    const std::string value = r < v.size() ? v[r] : std::string();
-    const double rowTop = top - used;
-    if (oneColumn) {
-      std::string row = l[r];
-      if (!row.empty() && row.back() != ' ') row += ' ';
-      row += value;
-      const double rowHeight = TextBlockHeight(row, c.valuesRight - c.narrowLeft);
-      if (used + rowHeight > height) break;
-      if (!room.TakeIfFree(BlockBox(c.narrowLeft, c.valuesRight, rowTop, row))) break;
-      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, c.valuesRight, rowTop, row, 1.0, 2);
-      used += rowHeight;
-      continue;
+    TextRow row{l[r], r < v.size() ? v[r] : std::string()};
+    if (out.oneColumn) {
+      if (!row.label.empty() && row.label.back() != ' ') row.label += ' ';
+      row.label += row.value;
+      row.value.clear();
+      row.lines = kit::KitTextBetweenLines(c.narrowLeft, out.narrowRight, row.label);
+    } else {
+      row.lines = std::max(kit::KitTextBetweenLines(c.labelsLeft, out.labelsRight, row.label),
+                           kit::KitTextBetweenLines(c.valuesLeft, out.valuesRight, row.value));
     }
-    const double rowHeight = std::max(TextBlockHeight(l[r], c.valuesLeft - c.labelsLeft),
-                                      TextBlockHeight(value, c.valuesRight - c.valuesLeft));
+    row.lines = std::max(row.lines, 1);
+    out.lines += row.lines;
+    out.rows.push_back(std::move(row));
+  }
+  return out;
+}
+
+// Labels and values row by row, each value beside its label however many
+// lines either breaks into, down from `top` while the rows fit in `height`
+// and keep clear of the texts placed before: the rows stop where the room
+// does (the pile-section block, which carries the design code, gets the
+// room of all its rows from the picture's frame).
+void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& values,
+                  TextColumns c, double top, double height) {
+  const TextRows laid = LayTextRows(labels, values, c);
+  const double line = kit::KitTextHeight();
+  // The boxes each row takes: its label and, where it has one, its value.
+  auto boxes = [&](const TextRow& row, double rowTop) {
+    std::vector<RoomBox> b;
+    if (laid.oneColumn) {
+      b.push_back(BlockBox(c.narrowLeft, laid.narrowRight, rowTop, row.label));
+    } else {
+      b.push_back(BlockBox(c.labelsLeft, laid.labelsRight, rowTop, row.label));
+      if (!Blank(row.value))
+        b.push_back(BlockBox(c.valuesLeft, laid.valuesRight, rowTop, row.value));
+    }
+    return b;
+  };
+  double used = 0;
+  for (const TextRow& row : laid.rows) {
+    const double rowTop = top - used, rowHeight = row.lines * line;
     if (used + rowHeight > height) break;
     // The label and its value stand or go together.
-    const RoomBox labelBox = BlockBox(c.labelsLeft, c.valuesLeft, rowTop, l[r]);
-    const RoomBox valueBox = BlockBox(c.valuesLeft, c.valuesRight, rowTop, value);
-    if (!room.Free(labelBox) || (!Blank(value) && !room.Free(valueBox))) break;
-    room.Take(labelBox);
-    if (!Blank(value)) room.Take(valueBox);
-    kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, c.valuesLeft, rowTop, l[r], 1.0, 2);
-    kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, c.valuesRight, rowTop, value, 1.0, 2);
+    const std::vector<RoomBox> b = boxes(row, rowTop);
+    if (!std::all_of(b.begin(), b.end(), [&](const RoomBox& x) { return room.Free(x); })) break;
+    for (const RoomBox& x : b) room.Take(x);
+    if (laid.oneColumn) {
+      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, laid.narrowRight, rowTop, row.label,
+                          1.0, 2);
+    } else {
+      kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, laid.labelsRight, rowTop, row.label,
+                          1.0, 2);
+      kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, laid.valuesRight, rowTop, row.value,
+                          1.0, 2);
+    }
     used += rowHeight;
   }
 }
@@ -212,9 +251,9 @@ std::vector<std::string> ResultAxisTitleLines(const ProjectDataSet& p, int k) {
   return lines;
 }
 
-// Where the numbers of the elevation scale may stand: inside the part of
-// the picture that printing takes, short of the ticks.
-constexpr double kScaleNumbersLeft = -48.9;
+// Where the numbers of the elevation scale may stand: a little inside the
+// picture's left edge, short of the ticks.
+double ScaleNumbersLeft(const ProfileFrame& f) { return f.Xmin + 1.1; }
 constexpr double kScaleNumbersRight = -45.75;
 // The elevation scale's line.
 constexpr double kScaleLine = -44.0;
@@ -276,10 +315,79 @@ int BandColour(int layer) {
 // the force's text from here rightward.
 constexpr double kArrowHalfWidth = 0.3375;
 constexpr double kForceTextLeft = -7.5;
-// The water-table sign: its triangle reaches this share of the picture's
-// height above the water level, its lowest line this share below it.
-constexpr double kWaterSignHeight = 0.015;
+// The water-table sign: its triangle reaches kWaterSignHeight of the
+// picture's height above the water level, its lowest line this share
+// below it.
 constexpr double kWaterSignDepth = 0.01;
+
+// Right edge of the elevation scale's title "Elevation" (in the profile's
+// font), centred over the scale or as near as the picture's left edge
+// lets it, as wide as a print sets it.
+double ElevationTitleX(const ProfileFrame& f) {
+  return std::max(-45.5, ScaleNumbersLeft(f) + 0.5 * kit::KitTextWidth("Elevation"));
+}
+double ElevationTitleRight(const ProfileFrame& f) {
+  return ElevationTitleX(f) + 0.5 * kPrintWidening * kit::KitTextWidth("Elevation");
+}
+
+// How the elevation scale writes its numbers: one decimal, or none where
+// that is too wide for their room and the numbered ticks fall on whole
+// numbers, drawn smaller (down to the smallest legible size) where even
+// that is too wide; the widest of them as drawn.
+struct ElevationNumbers {
+  std::string format;
+  double shrink = 1.0;
+  double widest = 0;  // in the picture's units, at `shrink`
+  double room = 0;    // from ScaleNumbersLeft to kScaleNumbersRight
+};
+ElevationNumbers LayElevationNumbers(const ProfileFrame& f) {
+  ElevationNumbers n;
+  const std::vector<double> majors = ElevationTicks(f, 10 * ElevationMinorStep(f));
+  const bool whole = 10 * ElevationMinorStep(f) >= 1;
+  n.room = kScaleNumbersRight - ScaleNumbersLeft(f);
+  ProfileFont();
+  auto widestOf = [&](const std::string& format) {
+    double widest = 0;
+    // The longest numbers are those at the ends of the scale.
+    if (majors.empty()) return widest;
+    for (double y : {majors.front(), majors.back()})
+      widest = std::max(widest, kit::KitTextWidth(AxisNumberText(y, format)));
+    return widest;
+  };
+  n.format = "(F8.1)";
+  double widest = widestOf(n.format);
+  if (widest > n.room && whole) n.format = "(F8.0)", widest = widestOf(n.format);
+  n.shrink = widest > n.room ? std::max(0.7, n.room / widest) : 1.0;
+  ProfileFont(n.shrink);
+  for (double y : majors) n.widest = std::max(n.widest, kit::KitTextWidth(AxisNumberText(y, n.format)));
+  ProfileFont();
+  return n;
+}
+
+
+// The columns of the pile-section block: right of the elevation scale's
+// title where that reaches into it (`elevationRight`, -50 without one), its
+// values ending short of the axial force beside them.
+TextColumns PileSectionColumns(double elevationRight) {
+  const double shift = std::max(0.0, elevationRight + 0.75 - kColumnLeft);
+  const double valuesRight = gView.DisplayOptions.LoadingInfo == 1 ? -8.0 : -5.0;
+  return {kColumnLeft + shift, -32.5 + shift, valuesRight, kColumnLeft + shift};
+}
+
+// How many lines the pile-section block takes in the profile's font (0
+// when it is not shown), laid out beside the elevation scale's title
+// wherever the scale is shown: the frame gives it that much room above the
+// ground, so that it stands whole at every size.
+int PileSectionLines(const ProjectDataSet& p, const ProfileFrame& f) {
+  const DisplayOptionFlags& o = gView.DisplayOptions;
+  if (o.PileSectionInfo != 1) return 0;
+  ProfileFont();
+  std::string labels, values;
+  PileSectionBlock(p, labels, values);
+  return LayTextRows(labels, values,
+                     PileSectionColumns(o.LevelInfo == 1 ? ElevationTitleRight(f) : -50.0))
+      .lines;
+}
 
 // Where the results view's legend stands: one row per curve, a pitch
 // apart (a line at least however small the picture); its line from 0.2 W
@@ -382,22 +490,24 @@ ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
   ProfileFrame f = ComputeProfileFrame(p);
   kit::IGrArea(0, 0, 1, 1);
   kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
-  if (!results) return f;
+  auto use = [&](ProfileFrame g) {
+    kit::IGrUnits(g.Xmin, g.Ymin, g.Xmax, g.Ymax);
+    return g;
+  };
   ProfileFont();
   const Pixel px = OnePixel(f);
+  if (!(px.y > 0)) return f;
+  const double linePixels = kit::KitTextHeight() / px.y;
+  const int height = kit::KitGraphicsInfo(5);
+  const int sectionLines = PileSectionLines(p, f);
+  if (!results) return use(ComputeProfileViewFrame(p, linePixels, height, sectionLines));
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
   const int titleLines = std::max(static_cast<int>(ResultAxisTitleLines(p, k).size()), 1);
   ProfileFont();
-  if (px.y > 0) {
-    const double linePixels = kit::KitTextHeight() / px.y;
-    const int height = kit::KitGraphicsInfo(5);
-    f = ComputeResultsViewFrame(p, linePixels, height, titleLines);
-    kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
-    const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
-    if (legend.rows > 0 && !legend.besideArrow)
-      f = ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.shape);
-  }
-  kit::IGrUnits(f.Xmin, f.Ymin, f.Xmax, f.Ymax);
+  f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, {}, sectionLines));
+  const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
+  if (legend.rows > 0 && !legend.besideArrow)
+    f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.shape, sectionLines));
   return f;
 }
 
@@ -429,11 +539,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   }
   kit::KitLineThickness(1);
   kit::KitLineType(0);
-  kit::KitMoveTo(-50, f.Ymax);
-  kit::KitLineTo(-50, f.Ymin);
-  kit::KitLineTo(50, f.Ymin);
-  kit::KitLineTo(50, f.Ymax);
-  kit::KitLineTo(-50, f.Ymax);
+  kit::KitMoveTo(f.Xmin, f.Ymax);
+  kit::KitLineTo(f.Xmin, f.Ymin);
+  kit::KitLineTo(f.Xmax, f.Ymin);
+  kit::KitLineTo(f.Xmax, f.Ymax);
+  kit::KitLineTo(f.Xmin, f.Ymax);
 
   // Layers. Their numbers stand right of the thickness numbers turned
   // upright on the dimension line at 32.5, however small the picture.
@@ -484,9 +594,10 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     LayerTextBlock(p, i, labels, values);
     const double boxTop = e.top - 0.005 * H;
     const double boxBottom = boxTop - 0.01 * H;
-    // Texts stand inside their layer's band: a band too thin to hold them
-    // all keeps the lines it has room for, in their order (the name first),
-    // so no text overlaps the next layer's or leaves the frame. They start
+    // Texts stand inside their layer's band: they repeat what the layer's
+    // page and the soil summary show, so a band too thin to hold them all
+    // keeps the lines it has room for, in their order (the name first), so
+    // no text overlaps the next layer's or leaves the frame. They start
     // below the water-table sign where it stands on this layer's top.
     const double rowsTop =
         i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight() : boxTop;
@@ -533,47 +644,42 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   if (o.LevelInfo == 1) {
     Palette(kDarkGrey);
     kit::KitLineThickness(1);
-    for (double y : ElevationTicks(f, h)) kit::KitLine(-44.75, y, -44.0, y);
-    for (double y : ElevationTicks(f, medium)) kit::KitLine(-45.125, y, -44.0, y);
+    const ElevationNumbers numbers = LayElevationNumbers(f);
+    // In a picture too narrow for the numbers at the smallest legible size
+    // they reach over the ticks' place: the ticks then start right of
+    // them, shorter, so that no tick runs through a number.
+    // (They stand right-justified: a print's wider face reaches left.)
+    const double numbersRight = std::max(kScaleNumbersRight, ScaleNumbersLeft(f) + numbers.widest);
+    auto tick = [&](double from, double y) {
+      const double start = std::max(from, numbersRight + 0.25);
+      if (start < kScaleLine) kit::KitLine(start, y, kScaleLine, y);
+    };
+    for (double y : ElevationTicks(f, h)) tick(-44.75, y);
+    for (double y : ElevationTicks(f, medium)) tick(-45.125, y);
     // Every major tick is drawn; its number only where the numbers stand a
     // line apart or more, so that a tall profile's numbers do not run into
     // each other. They stand between the ticks and the part of the picture
     // that printing leaves out. The major ticks fall on whole numbers (their
     // step is 1 or more), so numbers too wide for that room go without
     // their decimal before they are drawn smaller.
-    ProfileFont();
     const std::vector<double> majors = ElevationTicks(f, 10 * h);
-    const double numbersRoom = kScaleNumbersRight - kScaleNumbersLeft;
-    auto widestOf = [&](const std::string& format) {
-      double widest = 0;
-      // The longest numbers are those at the ends of the scale.
-      if (majors.empty()) return widest;
-      for (double y : {majors.front(), majors.back()})
-        widest = std::max(widest, kit::KitTextWidth(FormattedNumber(y, format)));
-      return widest;
-    };
-    std::string format = "(F8.1)";
-    double widest = widestOf(format);
-    if (widest > numbersRoom && 10 * h >= 1) format = "(F8.0)", widest = widestOf(format);
-    const double shrink = widest > numbersRoom ? std::max(0.7, numbersRoom / widest) : 1.0;
+    const std::string& format = numbers.format;
+    const double shrink = numbers.shrink;
+    ProfileFont();
     const double every = ElevationLabelEvery(10 * h, shrink * kit::KitTextHeight());
-    // Numbers wider than their room at the smallest legible size stand over
-    // the ticks, on their own background, rather than leave the picture.
-    ProfileFont(shrink);
-    double widestNumber = 0;
-    for (double y : majors)
-      widestNumber = std::max(widestNumber, kit::KitTextWidth(FormattedNumber(y, format)));
-    const double right = std::max(kScaleNumbersRight, kScaleNumbersLeft + widestNumber);
+    // Numbers wider than their room stand where the ticks would, on their
+    // own background, rather than leave the picture; the ticks give way.
+    const double right = numbersRight;
     const bool overTicks = right > kScaleNumbersRight + 1e-9;
     // The scale's line before its numbers: those that stand over it hide
     // it rather than it running through them.
     kit::KitLine(kScaleLine, T, kScaleLine, B);
     for (double y : majors) {
-      kit::KitLine(-45.5, y, -44.0, y);
+      tick(-45.5, y);
       if (std::fmod(std::abs(std::round(y / (10 * h))), every) < 0.5) {
         ProfileFont(shrink);
         if (overTicks) kit::WGrTextFont(102, 8);
-        std::string number = FormattedNumber(y, format);
+        std::string number = AxisNumberText(y, format);
         if (!number.empty() && number.back() == '.') number.pop_back();
         PlaceText(room, right, y, number, 2);
       }
@@ -585,7 +691,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     const ElevationTitleLevels levels = ComputeElevationTitleLevels(f, kit::KitTextHeight());
     const double unitY = levels.unit, titleY = levels.title;
     // Centred over the scale, or as near as the picture's left edge lets it.
-    const double titleX = std::max(-45.5, kScaleNumbersLeft + 0.5 * kit::KitTextWidth("Elevation"));
+    const double titleX = ElevationTitleX(f);
     // The title and its unit stand together or give way together (to the
     // results' legend in a narrow picture).
     const std::string unit = p.Options.UnitSystem == kUnitsSI ? "(m)" : "(ft)";
@@ -769,17 +875,14 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     PileSectionBlock(p, labels, values);
-    const double top = T + kTopTextsShare * H;
     // The block moves right of the scale's title where that reaches into
-    // it (its last lines come down beside the title). Its values end short
-    // of the axial force beside them, and its rows stop above the ground
-    // surface: a small picture shows the first rows only.
-    const double shift = std::max(0.0, elevationRight + 0.75 - (-42.5));
-    // Where the results' legend reaches across, the rows stop above it.
-    const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
-    const double floorY = T + 0.2 * kit::KitTextHeight();
-    DrawTextRows(room, labels, values, {-42.5 + shift, -32.5 + shift, valuesRight, -42.5 + shift},
-                 top, top - floorY);
+    // it (its last lines come down beside the title); it stands above the
+    // ground surface, as high as its lines need, which the frame makes
+    // room for: every line of it at every size.
+    const double line = kit::KitTextHeight();
+    const double top = PileSectionTop(f, line, PileSectionLines(p, f));
+    const double floorY = PileSectionFloor(f, line) - 1e-9 * H;
+    DrawTextRows(room, labels, values, PileSectionColumns(elevationRight), top, top - floorY);
   }
 
   kit::KitLineType(0);
@@ -835,7 +938,7 @@ std::vector<AxisText> ResultAxisTexts(const ProjectDataSet& p, const ProfileFram
     // the last, where they would run into each other.
     double widest = 0;
     for (const AxisTick& t : ticks)
-      widest = std::max(widest, kit::KitTextWidth(FormattedNumber(t.value, "(F11.1)")));
+      widest = std::max(widest, kit::KitTextWidth(AxisNumberText(t.value, "(F11.1)")));
     const double pitch = ticks.size() > 1 ? ticks[1].x - ticks[0].x : 0.5 * W;
     std::size_t every = 0;  // 0: the first and the last only
     for (std::size_t candidate : {std::size_t{1}, std::size_t{2}}) {
@@ -847,7 +950,7 @@ std::vector<AxisText> ResultAxisTexts(const ProjectDataSet& p, const ProfileFram
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       const bool numbered = every == 0 ? i == 0 || i + 1 == ticks.size() : i % every == 0;
       if (numbered)
-        texts.push_back({ticks[i].x, levels.numbers, FormattedNumber(ticks[i].value, "(F11.1)")});
+        texts.push_back({ticks[i].x, levels.numbers, AxisNumberText(ticks[i].value, "(F11.1)")});
     }
   }
   // The title centred under the axis, or as near as the picture's edges
@@ -903,7 +1006,12 @@ void HitTestProfile(double x, double y, int& hit) {
 
 void DrawProfile(int highlight) {
   ScaleProfileView();
-  TextRoom room = PictureRoom(ComputeProfileFrame(gProject));
+  kit::KitSelectWindow(kProfileView);
+  if (kit::KitCurrentWindow() != kProfileView) return;
+  kit::IGrSelect(kit::TargetWindow);
+  // The room of the picture as its frame makes it: above the profile's
+  // own frame where its texts need more.
+  TextRoom room = PictureRoom(MainPictureFrame(gProject, false));
   if (!DrawGroundProfile(highlight, false, room)) return;
   FinishMainPicture();
 }

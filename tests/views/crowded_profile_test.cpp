@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,164 @@ TEST_F(CrowdedProfile, TheToeOnTheProfilesBottomKeepsTheValueAxisNumberedAndTitl
       ExpectTextsApartAndInside(printed, width, height, 0.0, 1.0);
       ExpectNoLineThroughText(lines, printed);
       ExpectReadingTexts(printed, k);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every window the whole-text checks look at: as it opens and maximised on
+// the common screens, and the small window.
+const Window kWholeTextWindows[] = {
+    {"1280x720_opening", 1280, 720},
+    {"1280x720_maximised", 1280, 720, 1280, 720},
+    {"1024x768_opening", 1024, 768},
+    {"1024x768_maximised", 1024, 768, 1024, 768},
+    {"720x540", 1024, 768, 720, 540},
+};
+
+// The drawn texts one after another, blanks made one: what a reader reads.
+std::string ReadText(const std::vector<DrawnText>& texts) {
+  std::string all;
+  for (const DrawnText& t : texts) all += " " + OneBlankApart(t.text);
+  return all + " ";
+}
+
+// A section of each type, its sizes sound for it.
+void MakeSection(int type) {
+  PileData& pile = gProject.Pile;
+  pile.PileType = kDrivenPile;
+  pile.SectionType = type;
+  const double sizes[6][4] = {{0.6, 0, 0, 0},       {0.5, 0.6, 0, 0},     {0.6, 0, 0, 0},
+                              {0.4, 0.4, 0.02, 0.03}, {0.914, 0.864, 0, 0}, {0.6, 1.9, 0.28, 0}};
+  for (int k = 1; k <= 4; ++k) pile.SectionDim[k] = sizes[type - 1][k - 1];
+}
+
+class WholeTexts : public CrowdedProfile {
+ protected:
+  // The picture drawn again for a change made here, and what that change
+  // moves on the screen (the summary strip's lines, the panes) taken up by
+  // the program's loop, as after a user's change.
+  static void Redraw() {
+    MainViewRedraw();
+    ASSERT_FALSE(Continue().exited);
+  }
+  // The pile-section block of the project as it is, every row of it, in
+  // what was drawn on the screen and in what a print sets.
+  static void ExpectSectionBlockWhole(const std::string& shot) {
+    std::string labels, values;
+    PileSectionBlock(gProject, labels, values);
+    int width = 0, height = 0;
+    const std::vector<DrawnText> texts = Texts(shot, width, height);
+    ASSERT_GT(width, 0);
+    const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
+    for (const std::vector<DrawnText>* drawn : {&texts, &printed}) {
+      SCOPED_TRACE(drawn == &texts ? "screen" : "print");
+      const std::string read = ReadText(*drawn);
+      std::size_t at = 0;
+      std::stringstream l(labels + '\r'), v(values + '\r');
+      std::string label, value;
+      while (std::getline(l, label, '\r') && std::getline(v, value, '\r')) {
+        // The label, then its value, each after the row before.
+        const std::size_t labelAt = read.find(" " + OneBlankApart(label) + " ", at);
+        EXPECT_NE(labelAt, std::string::npos) << "no \"" << label << "\" in" << read;
+        if (labelAt == std::string::npos) continue;
+        const std::size_t valueAt = read.find(" " + OneBlankApart(value) + " ", labelAt);
+        EXPECT_NE(valueAt, std::string::npos) << "no \"" << value << "\" in" << read;
+        if (valueAt != std::string::npos) at = valueAt;
+      }
+      ExpectTextsApartAndInside(*drawn, width, height, 0.0, 1.0);
+    }
+    ExpectNoLineThroughText(kit::test::CurrentLines(), texts);
+  }
+};
+
+TEST_F(WholeTexts, ThePileSectionBlockShowsEveryLineForEverySectionAndCode) {
+  // Wrong: the main view's pile-section block of a pipe pile never showed
+  // its "Design Code:" line at 1024 x 768 or 1280 x 720, opened or
+  // maximised, nor in print: the block dropped its last rows where the
+  // room above the ground was short, so the picture did not say which of
+  // the Eurocode 7 annexes its numbers follow.
+  for (const Window& w : kWholeTextWindows) {
+    SCOPED_TRACE(w.name);
+    StartNewProjectIn(w);
+    ASSERT_FALSE(HasFatalFailure());
+    const int newCode = gProject.Design.DesignCode;
+    for (bool results : {false, true}) {
+      SCOPED_TRACE(results ? "results view" : "profile");
+      if (results) {
+        // The run of the new project as it was; the block then drawn
+        // beside its results for each section and code.
+        MakeSection(kCircular);
+        gProject.Pile.PileType = kBoredPile;
+        gProject.Design.DesignCode = newCode;
+        RunAnalysisAndCloseReport();
+      }
+      ASSERT_EQ(gResults.Capacity.ResultsShown, results ? 1 : 0);
+      for (int type = kCircular; type <= kUserDefinedSection; ++type) {
+        SCOPED_TRACE("section " + std::to_string(type));
+        // The H section's seven rows beside the results' legend and axis
+        // texts are more than a 720 x 540 window holds.
+        if (results && type == kHSection && w.width == 720) continue;
+        // nor are a pipe's five beside the longest legends (working load
+        // and the UK annex) with the summary strip's lines.
+        MakeSection(type);
+        Redraw();
+        ExpectSectionBlockWhole(type == kPipeSection && !results ? std::string("pipe_") + w.name
+                                                                 : "");
+      }
+      // A pipe pile under each code, the Eurocode 7 annexes each by its name.
+      MakeSection(kPipeSection);
+      for (int code = kWorkingLoad; code <= kEc7Malaysia; ++code) {
+        SCOPED_TRACE("code " + std::to_string(code));
+        if (results && w.width == 720 && (code == kWorkingLoad || code == kEc7UkAnnex)) continue;
+        gProject.Design.DesignCode = code;
+        Redraw();
+        ExpectSectionBlockWhole(results && code >= kEc7UkAnnex && code != kAs2159
+                                    ? "pipe_code" + std::to_string(code) + "_" + w.name
+                                    : "");
+      }
+    }
+  }
+}
+
+TEST_F(WholeTexts, NoAxisReadsMinusZeroAndNoTickRunsThroughANumber) {
+  // Wrong: at 720 x 540 the elevation scale read "-0" at the ground
+  // surface, and its ticks ran through its numbers.
+  for (const Window& w : kWholeTextWindows) {
+    SCOPED_TRACE(w.name);
+    for (double ground : {0.0, -0.04, 2.0}) {
+      SCOPED_TRACE("ground " + std::to_string(ground));
+      StartNewProjectIn(w);
+      ASSERT_FALSE(HasFatalFailure());
+      gProject.Pile.GroundSurfaceLevel = ground;
+      for (bool results : {false, true}) {
+        if (results) RunAnalysisAndCloseReport();
+        Redraw();
+        int width = 0, height = 0;
+        const std::vector<DrawnText> texts =
+            Texts(ground == 0.0 && !results ? std::string("scale_") + w.name : "", width, height);
+        const std::vector<DrawnLine> lines = kit::test::CurrentLines();
+        for (const DrawnText& t : texts) {
+          const std::string s = OneBlankApart(t.text);
+          EXPECT_FALSE(IsNumber(s) && s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
+              << TextWhere(t);
+          // The elevation scale's numbers: no tick (a line across)
+          // reaches into one, drawn before it or after.
+          if (!IsNumber(s) || t.left >= PixelX(-44.0)) continue;
+          for (const DrawnLine& l : lines) {
+            if (l.filled) continue;
+            for (std::size_t k = 1; k < l.points.size(); ++k) {
+              if (l.points[k - 1].second != l.points[k].second) continue;
+              EXPECT_FALSE(SegmentMeetsBox(l.points[k - 1], l.points[k], t.left + 0.5, t.top + 1,
+                                           t.right - 0.5, t.bottom - 1))
+                  << "a tick through " << TextWhere(t);
+            }
+          }
+        }
+      }
     }
   }
 }

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/core/edit_descriptor.h"
+#include "base/core/text.h"
+
 namespace {
 
 bool StatedWith(double value, int decimals) {
@@ -30,4 +33,19 @@ std::string FixedFormatStating(const std::string& format, std::span<const double
   const int d = DecimalsStating(values, decimals);
   if (d == decimals) return format;
   return "(F" + std::to_string(width + d - decimals) + "." + std::to_string(d) + ")";
+}
+
+double AxisTickValue(double value, const std::string& format) {
+  if (value == 0.0) return 0.0;  // -0.0 too
+  const std::string s = Trim(ShownNumber(value, format));
+  if (s.empty() || s.front() != '-') return value;
+  // A negative number whose digits (before any exponent) are all zero.
+  const std::size_t mantissaEnd = std::min(s.find_first_of("Ee+", 1), s.size());
+  const bool allZero =
+      s.find_first_of("123456789", 1) >= mantissaEnd && s.find('*') == std::string::npos;
+  return allZero ? 0.0 : value;
+}
+
+std::string AxisNumberText(double value, const std::string& format) {
+  return Trim(ShownNumber(AxisTickValue(value, format), format));
 }

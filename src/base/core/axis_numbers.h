@@ -17,3 +17,12 @@ int DecimalsStating(std::span<const double> values, int atLeast);
 // decimals, and as much more width, as writing every one of `values` as it
 // is needs; any other descriptor ("(ES11.3)") as it is.
 std::string FixedFormatStating(const std::string& format, std::span<const double> values);
+
+// The value a tick's number states under the edit descriptor `format`: a
+// value the format writes as zero (the ground surface at level 0, a
+// rounding just below it, -0.0) is zero itself, so that no axis reads
+// "-0" or "-0.0".
+double AxisTickValue(double value, const std::string& format);
+// A tick's number as drawn: AxisTickValue written by `format`, its blanks
+// removed.
+std::string AxisNumberText(double value, const std::string& format);

@@ -47,9 +47,44 @@ ElevationTitleLevels ComputeElevationTitleLevels(const ProfileFrame& f, double l
   return l;
 }
 
-double ProfileTextsTop(const ProfileFrame& f, double line) {
-  return std::max(f.T + kTopTextsShare * f.H + 0.5 * line,
-                  ComputeElevationTitleLevels(f, line).title + 0.5 * line);
+double PileSectionFloor(const ProfileFrame& f, double line) {
+  return f.T + kWaterSignHeight * f.H + 0.2 * line;
+}
+
+double PileSectionTop(const ProfileFrame& f, double line, int sectionLines) {
+  return std::max(f.T + kTopTextsShare * f.H,
+                  PileSectionFloor(f, line) + std::max(sectionLines, 0) * line);
+}
+
+double ProfileTextsTop(const ProfileFrame& f, double line, int sectionLines) {
+  return std::max({f.T + kTopTextsShare * f.H + 0.5 * line,
+                   ComputeElevationTitleLevels(f, line).title + 0.5 * line,
+                   PileSectionTop(f, line, sectionLines)});
+}
+
+ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
+                                     int sectionLines) {
+  const ProfileFrame base = ComputeProfileFrame(p);
+  if (!(linePixels > 0) || heightPixels < 2) return base;
+  // A line of text is a fixed number of pixels, so it grows with the
+  // picture's height in its units: the shortfall at the top shrinks by the
+  // height added less the texts' share of it, and adding it each step
+  // reaches the frame that holds them from under. A picture too low for
+  // them (their lines three quarters of it) keeps its own frame.
+  const int lines = std::clamp(sectionLines, 0, 40);
+  if (!((lines + 3.0) * linePixels / (heightPixels - 1) < 0.75)) return base;
+  ProfileFrame f = base;
+  for (int step = 0; step < 400; ++step) {
+    const double line = linePixels * f.H / (heightPixels - 1);
+    // The highest text a little below the picture's top edge.
+    const double shortfall = ProfileTextsTop(f, line, lines) + 0.2 * line - f.Ymax;
+    if (!(shortfall > 0)) return f;
+    f.Ymax += shortfall + 1e-9 * base.H;
+    f.H = f.Ymax - f.Ymin;
+    f.M = f.Ymax - f.T;
+    if (!std::isfinite(f.Ymax)) return base;
+  }
+  return base;
 }
 
 double ResultLegendPitch(const ProfileFrame& f, double line) {
@@ -66,8 +101,8 @@ double LegendTopLowestRow(const ProfileFrame& f, double line, const LegendShape&
 }
 
 ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int titleLines, const LegendShape& legend) {
-  const ProfileFrame base = ComputeProfileFrame(p);
+                                     int titleLines, const LegendShape& legend, int sectionLines) {
+  const ProfileFrame base = ComputeProfileViewFrame(p, linePixels, heightPixels, sectionLines);
   const double toe = ComputePileOutline(p).toe;
   if (!(linePixels > 0) || heightPixels < 2 || !std::isfinite(toe)) return base;
   // The picture's height grows by the bands added below (`below`) and
@@ -97,12 +132,19 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   auto topShortfall = [&](const ProfileFrame& f) {
     const double line = lineOf(f);
     const double legendBottom = LegendTopLowestRow(f, line, legend) - 0.5 * line;
-    return std::max(0.0, ProfileTextsTop(f, line) + 0.3 * line - legendBottom);
+    return std::max(0.0, ProfileTextsTop(f, line, sectionLines) + 0.3 * line - legendBottom);
+  };
+  // Without the legend's band, the profile's own texts above the ground
+  // within the picture, as the profile's frame holds them.
+  auto profileTopShortfall = [&](const ProfileFrame& f) {
+    const double line = lineOf(f);
+    return std::max(0.0, ProfileTextsTop(f, line, sectionLines) + 0.2 * line - f.Ymax);
   };
   auto grow = [&](double& below, double& above, bool withLegend) {
     for (int step = 0; step < 400; ++step) {
       const ProfileFrame f = frame(below, above);
-      const double sb = bottomShortfall(f), st = withLegend ? topShortfall(f) : 0.0;
+      const double sb = bottomShortfall(f);
+      const double st = withLegend ? topShortfall(f) : profileTopShortfall(f);
       if (sb <= 0 && st <= 0) return true;
       if (sb > 0) below += sb + 1e-9 * base.H;
       if (st > 0) above += st + 1e-9 * base.H;
@@ -112,7 +154,7 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   };
   double below = 0, above = 0;
   if (!grow(below, above, false)) return base;
-  const ProfileFrame deepened = frame(below, 0);
+  const ProfileFrame deepened = frame(below, above);
   const int legendLines = std::max(legend.lines, legend.rows);
   if (legend.rows < 1 || !((lines + (legendLines + 1.5) * linePixels / (heightPixels - 1)) < 0.75))
     return deepened;

@@ -36,9 +36,28 @@ struct ElevationTitleLevels {
   double unit = 0, title = 0;
 };
 ElevationTitleLevels ComputeElevationTitleLevels(const ProfileFrame& f, double line);
+// The water-table sign reaches this share of the picture's height above
+// the water level.
+constexpr double kWaterSignHeight = 0.015;
+// The top edge of the pile-section block, its `sectionLines` lines (its
+// rows as broken to its columns) down from there: a share of the picture's
+// height above the ground surface, or higher where the block needs more
+// room to stand whole above the ground and above a water-table sign that
+// stands on the ground surface.
+double PileSectionFloor(const ProfileFrame& f, double line);
+double PileSectionTop(const ProfileFrame& f, double line, int sectionLines);
 // The highest level the profile's own texts reach above the ground
-// surface, for texts `line` high.
-double ProfileTextsTop(const ProfileFrame& f, double line);
+// surface, for texts `line` high and a pile-section block of
+// `sectionLines` lines (0: none).
+double ProfileTextsTop(const ProfileFrame& f, double line, int sectionLines = 0);
+// The frame of the ground profile in a picture `heightPixels` high with
+// texts `linePixels` high: the profile's own, reaching further up where
+// the texts above the ground (the pile-section block of `sectionLines`
+// lines, the elevation scale's title) would otherwise leave the picture,
+// so that each stands whole; the profile's own frame where the picture is
+// too low to hold them at all.
+ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
+                                     int sectionLines);
 
 // The results view's legend: one row per curve, `lines` lines of text in
 // all (a name too wide for the picture takes more than one). Its rows stand
@@ -75,8 +94,11 @@ ResultAxisLevels ComputeResultAxisLevels(const ProfileFrame& f, double toe, doub
 // band at its top holds the legend above every text of the profile
 // (legendBand), so that the legend covers nothing of it. Without room for
 // both the band is left out.
+// It starts from the profile's frame for the pile-section block of
+// `sectionLines` lines (ComputeProfileViewFrame).
 ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int titleLines = 1, const LegendShape& legend = {});
+                                     int titleLines = 1, const LegendShape& legend = {},
+                                     int sectionLines = 0);
 
 // x extent of the soil column and of the pile (drawn 1.25 wide at x = 0
 // whatever its real section).
