@@ -57,3 +57,27 @@ TEST(AxisNumbers, DecimalsNeverFallBelowTheAskedNorRunAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AxisNumberText, ZeroReadsWithoutASign) {
+  // Wrong: the elevation scale read "-0" at the ground surface: a level
+  // that rounds to zero kept the minus of its sign bit or of its rounding.
+  struct Case {
+    double value;
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-0.0, "(F8.1)", "0.0"},     {-0.0, "(F8.0)", "0."},      {-1e-15, "(F8.1)", "0.0"},
+      {-0.04, "(F6.1)", "0.0"},    {-0.04, "(F6.2)", "-0.04"},  {-0.05, "(F6.1)", "-0.1"},
+      {-2.0, "(F8.0)", "-2."},     {3.25, "(F11.2)", "3.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " " + c.format);
+    EXPECT_EQ(AxisNumberText(c.value, c.format), c.text);
+    EXPECT_EQ(AxisTickValue(c.value, c.format) == 0.0, std::string(c.text).find_first_of("123456789") == std::string::npos);
+  }
+}
+
+}  // namespace

@@ -205,6 +205,36 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   EXPECT_EQ(kit::test::GridCellText(kLoadTransferTablePage, 1228, 1, n + 1), Fixed(lp, "(F13.2)"));
 }
 
+TEST_F(CurvesTest, LoadDistributionBandRunsAsDeepAsItsCurve) {
+  // Wrong: with the capacity plots' Lmax (20 m) shorter than the pile of
+  // the settlement analysis (25 m), the layer band stopped at Lmax while
+  // the curve ran on to 25 m over a white frame.
+  StartWithNewProject();
+  gProject.Options.PL = 20;
+  RunAnalysisAndCloseReport();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  ASSERT_EQ(gProject.Pile.PileLC, 20);
+  Menu(cmd::LoadDistribution);
+  SaveShot(kLoadTransferDialog, "load_distribution_beyond_lmax");
+  const auto pic = FieldPicture(kLoadTransferPlotPage, 1187);
+  ASSERT_GT(pic.width, 100);
+  const SettlementResults& s = gResults.Settlement;
+  const int n = gProject.Options.PileLNE;
+  const double lp = gProject.Pile.SettlementPileLength, q = gProject.Loads.AxialLoad;
+  ASSERT_EQ(lp, 25);
+  double fm = 0;
+  for (int j = 1; j <= n + 1; ++j)
+    fm = std::max(fm, std::fabs(q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1)));
+  const double xr = 1.25 * fm, k = xr / 7, mt = 0.06 * lp / 0.9, mb = 0.04 * lp / 0.9;
+  auto px = [&](double f) { return (f + k) / (xr + k) * pic.width; };
+  auto py = [&](double d) { return (mt + d) / (mt + lp + mb) * pic.height; };
+  // Layer 2 (15 m down) behind the curve from Lmax to the toe, and none
+  // below the toe.
+  for (double d : {21.0, 24.5})
+    EXPECT_TRUE(ColourNear(pic, px(0.5 * xr), py(d), {gProject.Soil.LayerColour[2]}, 1)) << d;
+  EXPECT_FALSE(ColourNear(pic, px(0.5 * xr), py(lp + 0.5 * mb), {gProject.Soil.LayerColour[2]}, 1));
+}
+
 TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
   // A null layer drawn in a leftover colour suggests soil that carries
   // load where there is none.
