@@ -171,6 +171,27 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
   EXPECT_EQ(kit::test::GridCellBackground(kQwTablePage, 1371, 2, 2), Rgb(243, 243, 243));
 }
 
+// Where the load distribution plot of the analysed project draws a force
+// at a depth below the pile head, in pixels of its picture `pic`.
+struct DistributionPixels {
+  explicit DistributionPixels(const kit::test::Picture& pic) : width(pic.width), height(pic.height) {
+    const SettlementResults& s = gResults.Settlement;
+    const double q = gProject.Loads.AxialLoad;
+    double fm = 0;
+    for (int j = 1; j <= gProject.Options.PileLNE + 1; ++j)
+      fm = std::max(fm, std::fabs(q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1)));
+    xr = 1.25 * fm;
+    lp = gProject.Pile.SettlementPileLength;
+  }
+  double x(double force) const { return (force + xr / 7) / (xr + xr / 7) * width; }
+  double y(double depth) const {
+    const double top = 0.06 * lp / 0.9, bottom = 0.04 * lp / 0.9;
+    return (top + depth) / (top + lp + bottom) * height;
+  }
+  int width, height;
+  double xr = 0, lp = 0;
+};
+
 TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   // The force at the pile head must read as the project's axial load, and
   // the picture must stand over the layers the pile passes through.
@@ -182,12 +203,10 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   const SettlementResults& s = gResults.Settlement;
   const int n = gProject.Options.PileLNE;
   const double lp = gProject.Pile.SettlementPileLength, q = gProject.Loads.AxialLoad;
-  double fm = 0;
-  for (int j = 1; j <= n + 1; ++j)
-    fm = std::max(fm, std::fabs(q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1)));
-  const double xr = 1.25 * fm, k = xr / 7, mt = 0.06 * lp / 0.9, mb = 0.04 * lp / 0.9;
-  auto px = [&](double f) { return (f + k) / (xr + k) * pic.width; };
-  auto py = [&](double d) { return (mt + d) / (mt + lp + mb) * pic.height; };
+  const DistributionPixels at(pic);
+  auto px = [&](double f) { return at.x(f); };
+  auto py = [&](double d) { return at.y(d); };
+  const double xr = at.xr;
   for (int j : {1, n / 2 + 1, n + 1}) {
     const double f = q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1);
     EXPECT_TRUE(ColourNear(pic, px(f), py((j - 1) * lp / n), {Rgb(0, 0, 255)})) << "node " << j;
@@ -218,21 +237,15 @@ TEST_F(CurvesTest, LoadDistributionBandRunsAsDeepAsItsCurve) {
   SaveShot(kLoadTransferDialog, "load_distribution_beyond_lmax");
   const auto pic = FieldPicture(kLoadTransferPlotPage, 1187);
   ASSERT_GT(pic.width, 100);
-  const SettlementResults& s = gResults.Settlement;
-  const int n = gProject.Options.PileLNE;
-  const double lp = gProject.Pile.SettlementPileLength, q = gProject.Loads.AxialLoad;
+  const double lp = gProject.Pile.SettlementPileLength;
   ASSERT_EQ(lp, 25);
-  double fm = 0;
-  for (int j = 1; j <= n + 1; ++j)
-    fm = std::max(fm, std::fabs(q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1)));
-  const double xr = 1.25 * fm, k = xr / 7, mt = 0.06 * lp / 0.9, mb = 0.04 * lp / 0.9;
-  auto px = [&](double f) { return (f + k) / (xr + k) * pic.width; };
-  auto py = [&](double d) { return (mt + d) / (mt + lp + mb) * pic.height; };
+  const DistributionPixels at(pic);
   // Layer 2 (15 m down) behind the curve from Lmax to the toe, and none
   // below the toe.
+  const int layer2 = gProject.Soil.LayerColour[2];
   for (double d : {21.0, 24.5})
-    EXPECT_TRUE(ColourNear(pic, px(0.5 * xr), py(d), {gProject.Soil.LayerColour[2]}, 1)) << d;
-  EXPECT_FALSE(ColourNear(pic, px(0.5 * xr), py(lp + 0.5 * mb), {gProject.Soil.LayerColour[2]}, 1));
+    EXPECT_TRUE(ColourNear(pic, at.x(0.5 * at.xr), at.y(d), {layer2}, 1)) << d;
+  EXPECT_FALSE(ColourNear(pic, at.x(0.5 * at.xr), at.y(lp + 0.02 * lp / 0.9), {layer2}, 1));
 }
 
 TEST_F(CurvesTest, NullMaterialAlongThePileIsDrawnAndStoredWhite) {
