@@ -52,8 +52,10 @@ double PileSectionFloor(const ProfileFrame& f, double line) {
 }
 
 double PileSectionTop(const ProfileFrame& f, double line, int sectionLines) {
-  return std::max(f.T + kTopTextsShare * f.H,
-                  PileSectionFloor(f, line) + std::max(sectionLines, 0) * line);
+  // At its share of the height, short of the picture's top edge, and never
+  // lower than its lines need.
+  return std::max(PileSectionFloor(f, line) + std::max(sectionLines, 0) * line,
+                  std::min(f.T + kTopTextsShare * f.H, f.Ymax - 0.2 * line));
 }
 
 double ProfileTextsTop(const ProfileFrame& f, double line, int sectionLines) {
@@ -76,12 +78,11 @@ ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels,
   ProfileFrame f = base;
   for (int step = 0; step < 400; ++step) {
     const double line = linePixels * f.H / (heightPixels - 1);
-    // The highest text a little below the picture's top edge.
-    const double shortfall = ProfileTextsTop(f, line, lines) + 0.2 * line - f.Ymax;
+    // The block's top a little below the picture's top edge.
+    const double shortfall = PileSectionFloor(f, line) + (lines + 0.2) * line - f.Ymax;
     if (!(shortfall > 0)) return f;
     f.Ymax += shortfall + 1e-9 * base.H;
     f.H = f.Ymax - f.Ymin;
-    f.M = f.Ymax - f.T;
     if (!std::isfinite(f.Ymax)) return base;
   }
   return base;
@@ -134,11 +135,11 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
     const double legendBottom = LegendTopLowestRow(f, line, legend) - 0.5 * line;
     return std::max(0.0, ProfileTextsTop(f, line, sectionLines) + 0.3 * line - legendBottom);
   };
-  // Without the legend's band, the profile's own texts above the ground
-  // within the picture, as the profile's frame holds them.
+  // Without the legend's band, the pile-section block within the picture,
+  // as the profile's frame holds it.
   auto profileTopShortfall = [&](const ProfileFrame& f) {
     const double line = lineOf(f);
-    return std::max(0.0, ProfileTextsTop(f, line, sectionLines) + 0.2 * line - f.Ymax);
+    return std::max(0.0, PileSectionFloor(f, line) + (sectionLines + 0.2) * line - f.Ymax);
   };
   auto grow = [&](double& below, double& above, bool withLegend) {
     for (int step = 0; step < 400; ++step) {

@@ -52,10 +52,10 @@ double PileSectionTop(const ProfileFrame& f, double line, int sectionLines);
 double ProfileTextsTop(const ProfileFrame& f, double line, int sectionLines = 0);
 // The frame of the ground profile in a picture `heightPixels` high with
 // texts `linePixels` high: the profile's own, reaching further up where
-// the texts above the ground (the pile-section block of `sectionLines`
-// lines, the elevation scale's title) would otherwise leave the picture,
-// so that each stands whole; the profile's own frame where the picture is
-// too low to hold them at all.
+// the pile-section block of `sectionLines` lines would otherwise leave the
+// picture, so that it stands whole (M, the profile's own top margin, stays
+// as it is); the profile's own frame where the picture is too low to hold
+// it at all.
 ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
                                      int sectionLines);
 
