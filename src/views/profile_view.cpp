@@ -125,7 +125,7 @@ TextRows LayTextRows(const std::string& labels, const std::string& values, TextC
   for (const std::string& label : l)
     widest = std::max(widest, kit::KitTextWidth(label.substr(0, label.find_last_not_of(' ') + 1)));
   // Measured with room to spare for a print's wider face.
-  out.oneColumn = 1.1 * widest > c.valuesLeft - c.labelsLeft;
+  out.oneColumn = kPrintWidening * widest > c.valuesLeft - c.labelsLeft;
   out.labelsRight = c.labelsLeft + (c.valuesLeft - c.labelsLeft) / kPrintWidening;
   out.valuesRight = c.valuesLeft + (c.valuesRight - c.valuesLeft) / kPrintWidening;
   out.narrowRight = c.narrowLeft + (c.valuesRight - c.narrowLeft) / kPrintWidening;
