@@ -365,28 +365,34 @@ ElevationNumbers LayElevationNumbers(const ProfileFrame& f) {
 }
 
 
-// The columns of the pile-section block: right of the elevation scale's
-// title where that reaches into it (`elevationRight`, -50 without one), its
-// values ending short of the axial force beside them.
-TextColumns PileSectionColumns(double elevationRight) {
-  const double shift = std::max(0.0, elevationRight + 0.75 - kColumnLeft);
-  const double valuesRight = gView.DisplayOptions.LoadingInfo == 1 ? -8.0 : -5.0;
-  return {kColumnLeft + shift, -32.5 + shift, valuesRight, kColumnLeft + shift};
-}
-
-// How many lines the pile-section block takes in the profile's font (0
-// when it is not shown), laid out beside the elevation scale's title
-// wherever the scale is shown: the frame gives it that much room above the
-// ground, so that it stands whole at every size.
-int PileSectionLines(const ProjectDataSet& p, const ProfileFrame& f) {
+// Where the pile-section block stands and how it is laid out: right of
+// the elevation scale's title where that reaches into it, its last lines
+// coming down beside the title; or, where that column is so narrow that
+// the block would take three lines more than it does from the picture's
+// left edge, above the title from there. Its values end short of the
+// axial force beside them. No lines when the block is not shown.
+struct PileSectionPlace {
+  TextColumns columns;
+  PileSectionShape shape;
+};
+PileSectionPlace PlacePileSection(const ProjectDataSet& p, const ProfileFrame& f) {
   const DisplayOptionFlags& o = gView.DisplayOptions;
-  if (o.PileSectionInfo != 1) return 0;
+  PileSectionPlace place;
+  if (o.PileSectionInfo != 1) return place;
   ProfileFont();
   std::string labels, values;
   PileSectionBlock(p, labels, values);
-  return LayTextRows(labels, values,
-                     PileSectionColumns(o.LevelInfo == 1 ? ElevationTitleRight(f) : -50.0))
-      .lines;
+  const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
+  const double shift =
+      o.LevelInfo == 1 ? std::max(0.0, ElevationTitleRight(f) + 0.75 - kColumnLeft) : 0.0;
+  place.columns = {kColumnLeft + shift, -32.5 + shift, valuesRight, kColumnLeft + shift};
+  place.shape.lines = LayTextRows(labels, values, place.columns).lines;
+  if (o.LevelInfo != 1) return place;
+  const double left = ScaleNumbersLeft(f);
+  const TextColumns above{left, -32.5, valuesRight, left};
+  const int aboveLines = LayTextRows(labels, values, above).lines;
+  if (aboveLines + 3 <= place.shape.lines) place = {above, {aboveLines, true}};
+  return place;
 }
 
 // Where the results view's legend stands: one row per curve, a pitch
@@ -499,15 +505,15 @@ ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
   if (!(px.y > 0)) return f;
   const double linePixels = kit::KitTextHeight() / px.y;
   const int height = kit::KitGraphicsInfo(5);
-  const int sectionLines = PileSectionLines(p, f);
-  if (!results) return use(ComputeProfileViewFrame(p, linePixels, height, sectionLines));
+  const PileSectionShape section = PlacePileSection(p, f).shape;
+  if (!results) return use(ComputeProfileViewFrame(p, linePixels, height, section));
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
   const int titleLines = std::max(static_cast<int>(ResultAxisTitleLines(p, k).size()), 1);
   ProfileFont();
-  f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, {}, sectionLines));
+  f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, {}, section));
   const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
   if (legend.rows > 0 && !legend.besideArrow)
-    f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.shape, sectionLines));
+    f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.shape, section));
   return f;
 }
 
@@ -638,9 +644,6 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   const double h = ElevationMinorStep(f);
   const double medium = 5 * h;
 
-  // Right edge of the scale's title, which the pile section block keeps
-  // clear of.
-  double elevationRight = -50;
   if (o.LevelInfo == 1) {
     Palette(kDarkGrey);
     kit::KitLineThickness(1);
@@ -702,7 +705,6 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       room.Take(unitBox);
       kit::KitDrawText(titleX, titleY, "Elevation");
       kit::KitDrawText(titleX, unitY, unit);
-      elevationRight = titleBox.right;
     }
   }
 
@@ -875,14 +877,13 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     kit::KitTextAttributes(0, 0.0);
     std::string labels, values;
     PileSectionBlock(p, labels, values);
-    // The block moves right of the scale's title where that reaches into
-    // it (its last lines come down beside the title); it stands above the
-    // ground surface, as high as its lines need, which the frame makes
-    // room for: every line of it at every size.
+    // It stands above the ground surface, as high as its lines need, which
+    // the frame makes room for: every line of it at every size.
     const double line = kit::KitTextHeight();
-    const double top = PileSectionTop(f, line, PileSectionLines(p, f));
-    const double floorY = PileSectionFloor(f, line) - 1e-9 * H;
-    DrawTextRows(room, labels, values, PileSectionColumns(elevationRight), top, top - floorY);
+    const PileSectionPlace place = PlacePileSection(p, f);
+    const double top = PileSectionTop(f, line, place.shape);
+    const double floorY = PileSectionFloor(f, line, place.shape.aboveElevationTitle) - 1e-9 * H;
+    DrawTextRows(room, labels, values, place.columns, top, top - floorY);
   }
 
   kit::KitLineType(0);

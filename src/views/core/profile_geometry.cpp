@@ -47,25 +47,37 @@ ElevationTitleLevels ComputeElevationTitleLevels(const ProfileFrame& f, double l
   return l;
 }
 
-double PileSectionFloor(const ProfileFrame& f, double line) {
-  return f.T + kWaterSignHeight * f.H + 0.2 * line;
+double PileSectionFloor(const ProfileFrame& f, double line, bool aboveElevationTitle) {
+  const double floor = f.T + kWaterSignHeight * f.H + 0.2 * line;
+  if (!aboveElevationTitle) return floor;
+  return std::max(floor, ComputeElevationTitleLevels(f, line).title + 0.7 * line);
 }
 
-double PileSectionTop(const ProfileFrame& f, double line, int sectionLines) {
-  // At its share of the height, short of the picture's top edge, and never
-  // lower than its lines need.
-  return std::max(PileSectionFloor(f, line) + std::max(sectionLines, 0) * line,
-                  std::min(f.T + kTopTextsShare * f.H, f.Ymax - 0.2 * line));
+double PileSectionTop(const ProfileFrame& f, double line, const PileSectionShape& section) {
+  // At its share of the height or as high as its lines need, short of the
+  // picture's top edge.
+  return std::min(std::max(PileSectionFloor(f, line, section.aboveElevationTitle) +
+                               std::max(section.lines, 0) * line,
+                           f.T + kTopTextsShare * f.H),
+                  f.Ymax - 0.2 * line);
 }
 
-double ProfileTextsTop(const ProfileFrame& f, double line, int sectionLines) {
+double ProfileTextsTop(const ProfileFrame& f, double line, const PileSectionShape& section) {
   return std::max({f.T + kTopTextsShare * f.H + 0.5 * line,
                    ComputeElevationTitleLevels(f, line).title + 0.5 * line,
-                   PileSectionTop(f, line, sectionLines)});
+                   PileSectionTop(f, line, section)});
+}
+
+// How far the pile-section block, `line` high, reaches above the top edge
+// of frame `f` (short of it by a little).
+static double PileSectionShortfall(const ProfileFrame& f, double line,
+                                   const PileSectionShape& section) {
+  return PileSectionFloor(f, line, section.aboveElevationTitle) +
+         (std::clamp(section.lines, 0, 40) + 0.2) * line - f.Ymax;
 }
 
 ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int sectionLines) {
+                                     const PileSectionShape& section) {
   const ProfileFrame base = ComputeProfileFrame(p);
   if (!(linePixels > 0) || heightPixels < 2) return base;
   // A line of text is a fixed number of pixels, so it grows with the
@@ -73,13 +85,11 @@ ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels,
   // height added less the texts' share of it, and adding it each step
   // reaches the frame that holds them from under. A picture too low for
   // them (their lines three quarters of it) keeps its own frame.
-  const int lines = std::clamp(sectionLines, 0, 40);
+  const int lines = std::clamp(section.lines, 0, 40) + (section.aboveElevationTitle ? 2 : 0);
   if (!((lines + 3.0) * linePixels / (heightPixels - 1) < 0.75)) return base;
   ProfileFrame f = base;
   for (int step = 0; step < 400; ++step) {
-    const double line = linePixels * f.H / (heightPixels - 1);
-    // The block's top a little below the picture's top edge.
-    const double shortfall = PileSectionFloor(f, line) + (lines + 0.2) * line - f.Ymax;
+    const double shortfall = PileSectionShortfall(f, linePixels * f.H / (heightPixels - 1), section);
     if (!(shortfall > 0)) return f;
     f.Ymax += shortfall + 1e-9 * base.H;
     f.H = f.Ymax - f.Ymin;
@@ -102,10 +112,11 @@ double LegendTopLowestRow(const ProfileFrame& f, double line, const LegendShape&
 }
 
 ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int titleLines, const LegendShape& legend, int sectionLines) {
-  const ProfileFrame base = ComputeProfileViewFrame(p, linePixels, heightPixels, sectionLines);
+                                     int titleLines, const LegendShape& legend,
+                                     const PileSectionShape& wanted) {
   const double toe = ComputePileOutline(p).toe;
-  if (!(linePixels > 0) || heightPixels < 2 || !std::isfinite(toe)) return base;
+  if (!(linePixels > 0) || heightPixels < 2 || !std::isfinite(toe))
+    return ComputeProfileViewFrame(p, linePixels, heightPixels, wanted);
   // The picture's height grows by the bands added below (`below`) and
   // above (`above`), and a line of text, a fixed number of pixels, grows
   // with it in the picture's units: each band is the least that holds its
@@ -117,6 +128,13 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   // legend's band.
   titleLines = std::clamp(titleLines, 1, 10);
   const double lines = (1.9 + titleLines) * linePixels / (heightPixels - 1);
+  // The value axis's texts go before the pile-section block: in a picture
+  // too low for both, the block keeps the rows the profile's own room has.
+  const double sectionLines =
+      std::clamp(wanted.lines, 0, 40) + (wanted.aboveElevationTitle ? 2 : 0) + 1;
+  const PileSectionShape section =
+      lines + sectionLines * linePixels / (heightPixels - 1) < 0.75 ? wanted : PileSectionShape{};
+  const ProfileFrame base = ComputeProfileViewFrame(p, linePixels, heightPixels, section);
   if (!(lines < 0.75)) return base;
   auto frame = [&](double below, double above) {
     ProfileFrame f = base;
@@ -133,13 +151,12 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   auto topShortfall = [&](const ProfileFrame& f) {
     const double line = lineOf(f);
     const double legendBottom = LegendTopLowestRow(f, line, legend) - 0.5 * line;
-    return std::max(0.0, ProfileTextsTop(f, line, sectionLines) + 0.3 * line - legendBottom);
+    return std::max(0.0, ProfileTextsTop(f, line, section) + 0.3 * line - legendBottom);
   };
   // Without the legend's band, the pile-section block within the picture,
   // as the profile's frame holds it.
   auto profileTopShortfall = [&](const ProfileFrame& f) {
-    const double line = lineOf(f);
-    return std::max(0.0, PileSectionFloor(f, line) + (sectionLines + 0.2) * line - f.Ymax);
+    return std::max(0.0, PileSectionShortfall(f, lineOf(f), section));
   };
   auto grow = [&](double& below, double& above, bool withLegend) {
     for (int step = 0; step < 400; ++step) {

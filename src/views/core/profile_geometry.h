@@ -39,25 +39,33 @@ ElevationTitleLevels ComputeElevationTitleLevels(const ProfileFrame& f, double l
 // The water-table sign reaches this share of the picture's height above
 // the water level.
 constexpr double kWaterSignHeight = 0.015;
-// The top edge of the pile-section block, its `sectionLines` lines (its
-// rows as broken to its columns) down from there: a share of the picture's
-// height above the ground surface, or higher where the block needs more
-// room to stand whole above the ground and above a water-table sign that
-// stands on the ground surface.
-double PileSectionFloor(const ProfileFrame& f, double line);
-double PileSectionTop(const ProfileFrame& f, double line, int sectionLines);
+// The pile-section block as laid out: its lines (its rows as broken to
+// its columns) and whether it stands above the elevation scale's title
+// (from the picture's left edge) rather than beside it.
+struct PileSectionShape {
+  int lines = 0;
+  bool aboveElevationTitle = false;
+};
+// The lowest level the pile-section block may reach: above the ground and
+// above a water-table sign that stands on the ground surface, and above the
+// elevation scale's title where the block stands over it.
+double PileSectionFloor(const ProfileFrame& f, double line, bool aboveElevationTitle = false);
+// The top edge of the pile-section block, its lines down from there: a
+// share of the picture's height above the ground surface, or higher where
+// the block needs more room to stand whole above its floor; never above
+// the picture's top edge.
+double PileSectionTop(const ProfileFrame& f, double line, const PileSectionShape& section);
 // The highest level the profile's own texts reach above the ground
-// surface, for texts `line` high and a pile-section block of
-// `sectionLines` lines (0: none).
-double ProfileTextsTop(const ProfileFrame& f, double line, int sectionLines = 0);
+// surface, for texts `line` high and the pile-section block `section`
+// (no lines: none).
+double ProfileTextsTop(const ProfileFrame& f, double line, const PileSectionShape& section = {});
 // The frame of the ground profile in a picture `heightPixels` high with
 // texts `linePixels` high: the profile's own, reaching further up where
-// the pile-section block of `sectionLines` lines would otherwise leave the
-// picture, so that it stands whole (M, the profile's own top margin, stays
-// as it is); the profile's own frame where the picture is too low to hold
-// it at all.
+// the pile-section block would otherwise leave the picture, so that it
+// stands whole (M, the profile's own top margin, stays as it is); the
+// profile's own frame where the picture is too low to hold it at all.
 ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
-                                     int sectionLines);
+                                     const PileSectionShape& section);
 
 // The results view's legend: one row per curve, `lines` lines of text in
 // all (a name too wide for the picture takes more than one). Its rows stand
@@ -94,11 +102,12 @@ ResultAxisLevels ComputeResultAxisLevels(const ProfileFrame& f, double toe, doub
 // band at its top holds the legend above every text of the profile
 // (legendBand), so that the legend covers nothing of it. Without room for
 // both the band is left out.
-// It starts from the profile's frame for the pile-section block of
-// `sectionLines` lines (ComputeProfileViewFrame).
+// It starts from the profile's frame for the pile-section block
+// `section` (ComputeProfileViewFrame), or from the profile's own where the
+// picture is too low for the block beside the value axis's texts.
 ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
                                      int titleLines = 1, const LegendShape& legend = {},
-                                     int sectionLines = 0);
+                                     const PileSectionShape& section = {});
 
 // x extent of the soil column and of the pile (drawn 1.25 wide at x = 0
 // whatever its real section).
