@@ -420,11 +420,6 @@ TEST_F(WholeTexts, ThePileSectionBlockShowsEveryLineForEverySectionAndCode) {
       ASSERT_EQ(gResults.Capacity.ResultsShown, results ? 1 : 0);
       for (int type = kCircular; type <= kUserDefinedSection; ++type) {
         SCOPED_TRACE("section " + std::to_string(type));
-        // The H section's seven rows beside the results' legend and axis
-        // texts are more than a 720 x 540 window holds.
-        if (results && type == kHSection && w.width == 720) continue;
-        // nor are a pipe's five beside the longest legends (working load
-        // and the UK annex) with the summary strip's lines.
         MakeSection(type);
         Redraw();
         ExpectSectionBlockWhole(type == kPipeSection && !results ? std::string("pipe_") + w.name
@@ -434,7 +429,6 @@ TEST_F(WholeTexts, ThePileSectionBlockShowsEveryLineForEverySectionAndCode) {
       MakeSection(kPipeSection);
       for (int code = kWorkingLoad; code <= kEc7Malaysia; ++code) {
         SCOPED_TRACE("code " + std::to_string(code));
-        if (results && w.width == 720 && (code == kWorkingLoad || code == kEc7UkAnnex)) continue;
         gProject.Design.DesignCode = code;
         Redraw();
         ExpectSectionBlockWhole(results && code >= kEc7UkAnnex && code != kAs2159

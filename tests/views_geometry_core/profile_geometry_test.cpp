@@ -379,6 +379,64 @@ TEST(ResultsViewFrameTest, TheLegendsBandStandsAboveEveryTextOfTheProfile) {
   EXPECT_FALSE(f.legendBand);
 }
 
+TEST(PileSectionRoomTest, TheFrameHoldsEveryLineOfTheBlockAboveItsFloor) {
+  // Wrong: the pile-section block stood at a share of the picture's height
+  // above the ground, and its last rows ("Design Code:" among them) went
+  // where that share held fewer lines than the block has.
+  struct Case {
+    const char* name;
+    PileSectionShape block;
+    int heightPixels;
+    bool results;
+  } cases[] = {
+      {"four lines beside the title, large picture", {4, false}, 900, false},
+      {"seven lines beside the title, 720 x 540", {7, false}, 330, false},
+      {"seven lines above the title, 720 x 540", {7, true}, 330, false},
+      {"five lines above the title, results", {5, true}, 330, true},
+      {"eight lines beside the title, results", {8, false}, 400, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectDataSet p = DefaultProject();
+    p.Options.PL = 25;
+    const ProfileFrame base = ComputeProfileFrame(p);
+    const ProfileFrame f = c.results
+                               ? ComputeResultsViewFrame(p, 14, c.heightPixels, 1, {}, c.block)
+                               : ComputeProfileViewFrame(p, 14, c.heightPixels, c.block);
+    // The profile stands where it stood.
+    EXPECT_EQ(f.T, base.T);
+    EXPECT_EQ(f.B, base.B);
+    EXPECT_EQ(f.M, base.M);
+    EXPECT_DOUBLE_EQ(f.H, f.Ymax - f.Ymin);
+    const double line = 14 * f.H / (c.heightPixels - 1);
+    const double top = PileSectionTop(f, line, c.block);
+    const double floor = PileSectionFloor(f, line, c.block.aboveElevationTitle);
+    // Every line between the floor and the picture's top edge, and the
+    // floor above the elevation title where the block stands over it.
+    EXPECT_GE(top - c.block.lines * line, floor - 1e-9 * f.H);
+    EXPECT_LE(top, f.Ymax);
+    if (c.block.aboveElevationTitle) {
+      EXPECT_GE(floor, ComputeElevationTitleLevels(f, line).title + 0.5 * line);
+    }
+    // No more room than it needs.
+    if (f.Ymax > base.Ymax) {
+      EXPECT_LE(f.Ymax - top, line);
+    }
+    if (c.results) {
+      const ResultAxisLevels l = ComputeResultAxisLevels(f, ComputePileOutline(p).toe, line);
+      EXPECT_GE(l.title - 0.5 * line, f.Ymin);
+    }
+  }
+  // A picture too low for the block beside the value axis's texts keeps
+  // the texts: the block gives way, not the axis.
+  ProjectDataSet p = DefaultProject();
+  p.Options.PL = 25;
+  const ProfileFrame f = ComputeResultsViewFrame(p, 14, 200, 1, {}, {9, true});
+  const double line = 14 * f.H / 199;
+  EXPECT_GE(ComputeResultAxisLevels(f, ComputePileOutline(p).toe, line).title - 0.5 * line, f.Ymin);
+  EXPECT_EQ(f.Ymax, ComputeProfileFrame(p).Ymax);
+}
+
 TEST(ResultCurveExtentTest, EveryQuantityEndsAtTheLengthTheRunAnalysed) {
   // Wrong: with the settlement pile 22 m long and Lmax 18 m, the main view
   // drew the unit shaft resistance down to 22 m, below the toe and through
