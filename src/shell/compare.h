@@ -6,7 +6,8 @@
 // on disk as it is (CompareProjectFile): the question to save before a
 // project is left rests on it. Whether the results belong to the input
 // rests on the input alone, by the one rule of ResultsMismatch: they belong
-// to the input they were computed for, exactly, which ResultsBelongToInput
+// to the input they were computed for, exactly (the values the program
+// derives, SetDerivedValuesAside, are no input), which ResultsBelongToInput
 // remembers after a run, an opening (whose file keeps them only where they
 // are what a run of its input gives: StoredResultsMismatch) and a unit
 // switch (which converts the input and the results together). Every edit,
