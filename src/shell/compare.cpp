@@ -78,11 +78,12 @@ std::unique_ptr<ProjectDataSet> UsersInput(const ProjectDataSet& project) {
 }
 
 // The difference code of the project `now` against `then`, leaving out
-// what the program derives.
+// what the program derives: any edit, however small, as the results follow
+// it.
 int EditedSince(const ProjectDataSet& then, const ProjectDataSet& now) {
   static const ResultDataSet noResults{};
-  return CompareProjectBytes(SerializeProjectFile(*UsersInput(then), 0, noResults),
-                             *UsersInput(now));
+  return CompareProjectBytesExactly(SerializeProjectFile(*UsersInput(then), 0, noResults),
+                                    *UsersInput(now));
 }
 
 }  // namespace
