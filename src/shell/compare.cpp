@@ -107,16 +107,6 @@ void CompareProjectFile(const std::string& path, int& code) {
   if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
 }
 
-int InputDifferenceFromFile(const std::string& path) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return kCompareNoFile;
-  return CompareInputBytes(bytes, gProject);
-}
-
-void InvalidateResults(int code) {
-  if (code > 0) LetResultsGo();
-}
-
 void LetResultsGo() {
   GreyResultCommands();
   // Results of another input are no results of this one: kept valid, a
