@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/core/input_check.h"
-#include "project/core/units.h"
+#include "project/core/input_difference.h"
 // The test projects, shared so that the benchmarks time what the tests check.
 #include "../../tests/analysis_core/analysis_fixtures.h"
 
@@ -11,10 +11,7 @@ namespace bench {
 
 ProjectDataSet HeaviestProject(int pileType, int unitSystem) {
   ProjectDataSet p = fixtures::HeaviestProject(pileType);
-  if (unitSystem == kUnitsEnglish) {
-    ConvertInputToEnglish(p);
-    p.Options.UnitSystem = kUnitsEnglish;
-  }
+  ConvertProjectUnits(p, unitSystem);
   return p;
 }
 

@@ -58,7 +58,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 // The input the results in memory were computed for, bit for bit
-// (InputImage).
+// (InputImage), but for the values the program derives (UsersInput).
 std::string& ResultsInput() {
   static std::string image;
   return image;
@@ -68,16 +68,22 @@ std::string& ResultsInput() {
 
 namespace {
 
+// The project as the user gave it: what the program derives set aside.
+// Opening, drawing and a dialog read unchanged set those anew without the
+// user, so neither the question to save nor the results may follow them.
+std::unique_ptr<ProjectDataSet> UsersInput(const ProjectDataSet& project) {
+  auto input = std::make_unique<ProjectDataSet>(project);
+  SetDerivedValuesAside(*input);
+  return input;
+}
+
 // The difference code of the project `now` against `then`, leaving out
-// what the program derives: opening, drawing and the options read set
-// those anew without the user.
+// what the program derives: any edit, however small, as the results follow
+// it.
 int EditedSince(const ProjectDataSet& then, const ProjectDataSet& now) {
-  const auto before = std::make_unique<ProjectDataSet>(then);
-  const auto after = std::make_unique<ProjectDataSet>(now);
-  SetDerivedValuesAside(*before);
-  SetDerivedValuesAside(*after);
   static const ResultDataSet noResults{};
-  return CompareProjectBytes(SerializeProjectFile(*before, 0, noResults), *after);
+  return CompareProjectBytesExactly(SerializeProjectFile(*UsersInput(then), 0, noResults),
+                                    *UsersInput(now));
 }
 
 }  // namespace
@@ -101,16 +107,6 @@ void CompareProjectFile(const std::string& path, int& code) {
   if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
 }
 
-int InputDifferenceFromFile(const std::string& path) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return kCompareNoFile;
-  return CompareInputBytes(bytes, gProject);
-}
-
-void InvalidateResults(int code) {
-  if (code > 0) LetResultsGo();
-}
-
 void LetResultsGo() {
   GreyResultCommands();
   // Results of another input are no results of this one: kept valid, a
@@ -120,10 +116,10 @@ void LetResultsGo() {
   DrawProfile(0);
 }
 
-void ResultsBelongToInput() { ResultsInput() = InputImage(gProject); }
+void ResultsBelongToInput() { ResultsInput() = InputImage(*UsersInput(gProject)); }
 
 void ResultsFollowInput() {
-  if (ResultsMismatch(gProject, gResults, &ResultsInput()).empty()) {
+  if (ResultsMismatch(*UsersInput(gProject), gResults, &ResultsInput()).empty()) {
     kit::KitDebugInteger("CID = ", kCompareNoDifference);
     return;
   }

@@ -6,7 +6,8 @@
 // on disk as it is (CompareProjectFile): the question to save before a
 // project is left rests on it. Whether the results belong to the input
 // rests on the input alone, by the one rule of ResultsMismatch: they belong
-// to the input they were computed for, exactly, which ResultsBelongToInput
+// to the input they were computed for, exactly (the values the program
+// derives, SetDerivedValuesAside, are no input), which ResultsBelongToInput
 // remembers after a run, an opening (whose file keeps them only where they
 // are what a run of its input gives: StoredResultsMismatch) and a unit
 // switch (which converts the input and the results together). Every edit,
@@ -23,7 +24,8 @@
 // Whether the project in memory can be found on disk as it is at `path`:
 // code 0 when the file there is, byte for byte, the one the program last
 // wrote or read (stored results included) and the project has not been
-// edited since; otherwise the code of the first field that differs. Values
+// edited since, however little; otherwise the code of the first field that
+// differs. Values
 // the program derives (SetDerivedValuesAside) are no edit. The unit system
 // counts: after a switch the project differs from its file, which is what
 // the question to save before leaving asks about. Only reads: a file that
@@ -31,13 +33,6 @@
 // 112, and one that holds the project but is another file (its results
 // cut short or changed) 113; all count as changed.
 void CompareProjectFile(const std::string& path, int& code);
-// The same for the input alone: a project that differs from the file at
-// `path` only by the unit system it is held in has no difference.
-int InputDifferenceFromFile(const std::string& path);
-// When `code` is positive the results no longer belong to the input: they
-// are dropped, the result commands greyed and the plain profile drawn
-// (LetResultsGo).
-void InvalidateResults(int code);
 // The results no longer belong to the input, whatever its file holds:
 // dropped, the result commands greyed, the plain profile drawn.
 void LetResultsGo();

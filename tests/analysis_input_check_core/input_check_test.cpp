@@ -9,6 +9,7 @@
 #include <string>
 
 #include "project/core/analysis_models.h"
+#include "project/core/input_difference.h"
 #include "project/core/project_record.h"
 #include "project/core/project_values_check.h"
 #include "project/core/units.h"
@@ -117,15 +118,13 @@ const CheckCase kCases[] = {
     {"English: pile top 5 m down, the toe on the bottom of the last layer",
      [](ProjectDataSet& p) {
        p.Pile.DBGS = 5.0;
-       ConvertInputToEnglish(p);
-       p.Options.UnitSystem = kUnitsEnglish;
+       ConvertProjectUnits(p, kUnitsEnglish);
      },
      kInputAccepted},
     {"English: pile top 10 m down",
      [](ProjectDataSet& p) {
        p.Pile.DBGS = 10.0;
-       ConvertInputToEnglish(p);
-       p.Options.UnitSystem = kUnitsEnglish;
+       ConvertProjectUnits(p, kUnitsEnglish);
      },
      kPileToeBelowLayers},
     {"negative axial force", [](ProjectDataSet& p) { p.Loads.AxialLoad = -1.0; },
@@ -157,16 +156,14 @@ const CheckCase kCases[] = {
      kInputAccepted},
     {"English: 10 ft pile of 24 in",
      [](ProjectDataSet& p) {
-       ConvertInputToEnglish(p);
-       p.Options.UnitSystem = kUnitsEnglish;
+       ConvertProjectUnits(p, kUnitsEnglish);
        p.Pile.SectionDim[1] = 24.0;
        p.Options.PL = 10.0;
      },
      kPileTooShort},
     {"English: 10.1 ft pile of 24 in",
      [](ProjectDataSet& p) {
-       ConvertInputToEnglish(p);
-       p.Options.UnitSystem = kUnitsEnglish;
+       ConvertProjectUnits(p, kUnitsEnglish);
        p.Pile.SectionDim[1] = 24.0;
        p.Options.PL = 10.1;
      },
@@ -387,8 +384,7 @@ TEST(CheckAnalysisInput, AToeBelowTheLayersIsNamedByTheValuesThatPutItThere) {
             "The depth of the pile top, 5 m, plus the pile length of the settlement analysis, "
             "27 m, puts the pile toe at 32 m below the ground surface, below the bottom of the "
             "soil layers at 30 m.");
-  ConvertInputToEnglish(*p);
-  p->Options.UnitSystem = kUnitsEnglish;
+  ConvertProjectUnits(*p, kUnitsEnglish);
   ASSERT_EQ(CheckAnalysisInput(*p), kSettlementToeBelowLayers);
   EXPECT_NE(RefusedValueSentence(kSettlementToeBelowLayers, *p).find(" ft, plus the pile length"),
             std::string::npos)

@@ -12,7 +12,6 @@
 #include "loop_fixture.h"
 #include "project/core/analysis_models.h"
 #include "project/project_file.h"
-#include "shell/compare.h"
 #include "views/profile_texts.h"
 
 namespace {
@@ -81,7 +80,7 @@ TEST_F(BlowCount, ACountThatIsNotWholeIsNamedShownAsHeldKeptUntouchedAndRunOnlyO
         << LastMessage();
     EXPECT_NE(LastMessage().find("15.7"), std::string::npos) << LastMessage();
     EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 15.7);
-    EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0);
+    EXPECT_EQ(DifferenceFromFile(), 0);
   }
 
   // Typed, the count must be whole; 16 is taken, shown and run.
@@ -107,7 +106,7 @@ TEST_F(BlowCount, AWholeCountOpensQuietlyAndAnUntouchedPageKeepsItsResults) {
   EXPECT_EQ(kit::test::FieldText(kBasicPage, kSptCount), "15");
   Press(kSoilDialog, kSoilOk);
   EXPECT_EQ(gProject.Soil.LayerParams(2, 1), 15.0);
-  EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0);
+  EXPECT_EQ(DifferenceFromFile(), 0);
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   EXPECT_EQ(StrengthText(gProject, 1), "SPT-N = 15 (Blow Counts)");
 }

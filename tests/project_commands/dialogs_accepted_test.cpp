@@ -20,7 +20,6 @@
 #include "project/core/project_record.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
-#include "shell/compare.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
 #include "views/core/profile_geometry.h"
 #include "views/views_ids.h"
@@ -138,7 +137,7 @@ class DialogsAccepted : public LayeredProjectLoop {
       EXPECT_TRUE(bytes == referenceBytes_) << after << ": stored results";
       // Still shown, and the project still equals its file.
       EXPECT_EQ(gResults.Capacity.ResultsShown, 1) << after;
-      EXPECT_EQ(InputDifferenceFromFile(InputFileName), 0) << after;
+      EXPECT_EQ(DifferenceFromFile(), 0) << after;
     }
     // A fault is reported once, where it happens: what was just read
     // becomes the reference, without walking the record again; results

@@ -7,6 +7,7 @@
 #include "base/core/command_ids.h"
 #include "fixture.h"
 #include "project/core/edit_places.h"
+#include "shell/compare.h"
 
 class ProgramLoop : public ProgramTest {
  protected:
@@ -43,6 +44,13 @@ class ProgramLoop : public ProgramTest {
     ASSERT_FALSE(Continue().exited);
     kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, kForceColumn, layer, force);
     Press(kDowndragDialog, kDowndragOk);
+  }
+  // The project against its file as the question to save before leaving
+  // judges it: 0 when leaving asks nothing.
+  static int DifferenceFromFile() {
+    int code = 0;
+    CompareProjectFile(InputFileName, code);
+    return code;
   }
   // The text of the last message box, empty when none was shown.
   static std::string LastMessage() {

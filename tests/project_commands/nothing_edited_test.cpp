@@ -24,6 +24,8 @@
 #include "project/core/project_file_format.h"
 #include "project/project_ids.h"
 #include "project_file_core/layout_builder.h"
+#include "input/core/design_factors.h"
+#include "input/soil_layer_ids.h"
 
 namespace {
 
@@ -98,13 +100,10 @@ class NothingEdited : public LeavingLoop {
   void OpenForeign(const Foreign& foreign) {
     FreshProgram();
     other_ = Path("Other.WQN");
-    path_ = Path("Foreign.WQN");
     layout::Fixture f;
     std::ofstream(other_, std::ios::binary)
         << SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
-    foreign.change(f.project);
-    std::ofstream(path_, std::ios::binary)
-        << layout::Build(foreign.version, f.project, f.selectedResultPlot, *f.results);
+    WriteForeign(foreign);
     ASSERT_FALSE(Start({other_}).exited);
     Menu(cmd::Save);  // among the recent files
     kit::test::AnswerFileDialog(path_);
@@ -116,6 +115,14 @@ class NothingEdited : public LeavingLoop {
     ASSERT_FALSE(Continue().exited);
     Menu(cmd::AnalysisOption);
     Press(kOptionDialog, kOptionOk);
+  }
+  // The foreign file at path_.
+  void WriteForeign(const Foreign& foreign) {
+    path_ = Path("Foreign.WQN");
+    layout::Fixture f;
+    foreign.change(f.project);
+    std::ofstream(path_, std::ios::binary)
+        << layout::Build(foreign.version, f.project, f.selectedResultPlot, *f.results);
   }
   static std::size_t Questions(std::size_t from) {
     std::size_t n = 0;
@@ -200,6 +207,63 @@ TEST_F(NothingEdited, ASaveWritesWhatTheProjectHolds) {
     kit::test::QueueMenu(cmd::Exit);
     EXPECT_TRUE(Continue().exited);
     EXPECT_EQ(Questions(said), 0u);
+  }
+}
+
+TEST_F(NothingEdited, DialogsClosedUnchangedKeepTheResultsOfARun) {
+  // Wrong: a closed section stored unplugged (as the pipe it was left it,
+  // or a hand) was run, and its results went when the analysis options
+  // were accepted unchanged: reading them gives the section its plug
+  // setting, a value the program derives, which the rule whether results
+  // belong to their input took for an edit.
+  constexpr int kDisplayOptionsOk = 1390, kSoilOk = 1097;
+  for (const Foreign& foreign : kForeign) {
+    SCOPED_TRACE(foreign.name);
+    FreshProgram();
+    WriteForeign(foreign);
+    ASSERT_FALSE(Start({path_}).exited);
+    Run();
+    // A circle of diameter 0 is refused, and the pipe's run does not
+    // converge under the file's force: they have no results to keep.
+    if (gResults.Capacity.ResultsValid != 1) continue;
+    const DesignCodeForm& code = *DesignCodeFormOf(gProject.Design.DesignCode);
+    const struct {
+      const char* name;
+      std::function<void()> close;
+    } closes[] = {
+        {"Display Options",
+         [] {
+           Menu(cmd::DisplaySettingsButton);
+           Press(kDisplayOptionsDialog, kDisplayOptionsOk);
+         }},
+        {"Analysis Options",
+         [] {
+           Menu(cmd::AnalysisOption);
+           Press(kOptionDialog, kOptionOk);
+         }},
+        {"the pile page's Apply", [] { Press(kPileInputPage, kPileApply); }},
+        {"Soil Layers",
+         [] {
+           Menu(cmd::SoilLayers);
+           Press(soil_ids::kDialog, kSoilOk);
+         }},
+        {"the design code",
+         [&code] {
+           Menu(code.command);
+           Press(code.dialog, code.okButton);
+         }},
+        {"Display Options again",
+         [] {
+           Menu(cmd::DisplaySettingsButton);
+           Press(kDisplayOptionsDialog, kDisplayOptionsOk);
+         }},
+    };
+    for (const auto& c : closes) {
+      SCOPED_TRACE(c.name);
+      c.close();
+      ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+      EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+    }
   }
 }
 

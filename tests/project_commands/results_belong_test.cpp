@@ -462,6 +462,15 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
       SCOPED_TRACE("after the change");
       ExpectNoResultsAnywhere();
     }
+    // Wrong: the question to save compared within the file comparison's
+    // tolerance, so that File > New, Open or Exit left the project without
+    // a word and the edit was lost. Cancel keeps the project.
+    kit::test::AnswerMessageBoxes({0});
+    kit::test::QueueMenu(cmd::New);
+    ASSERT_FALSE(Continue().exited);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), messages + 1);
+    EXPECT_EQ(kit::test::MessageBoxes().back().title, "Saving File Confirm");
+    ASSERT_NE(c.value(), before);
 
     // Saved and opened again: the file holds none, and opening has no
     // stored results to leave out.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -35,11 +36,10 @@ std::string FileOf(const ProjectDataSet& p) {
   return SerializeProjectFile(p, 9, noResults);
 }
 
-TEST(CompareInputBytes, AUnitSwitchIsNoChangeOfTheInputButAnEditIs) {
-  // Wrong: the check compared a switched project with its file field by
-  // field and took the switch for an edit, so every later check (and Save)
-  // hid the converted results that still belonged to the project; an edit
-  // made after a switch must still count.
+TEST(CompareProjectBytes, AUnitSwitchOrAnEditMakesTheProjectDifferFromItsFile) {
+  // Wrong: a switched project compared with its file as the same project,
+  // so that the question to save before leaving let the switch go unsaved;
+  // an edit made after a switch must count too.
   const struct {
     const char* what;
     int units;  // the system the project is switched to before the edit
@@ -47,18 +47,18 @@ TEST(CompareInputBytes, AUnitSwitchIsNoChangeOfTheInputButAnEditIs) {
     bool changed;
   } cases[] = {
       {"nothing", kUnitsSI, [](ProjectDataSet&) {}, false},
-      {"switched to English", kUnitsEnglish, [](ProjectDataSet&) {}, false},
+      {"switched to English", kUnitsEnglish, [](ProjectDataSet&) {}, true},
       {"English, axial force edited", kUnitsEnglish,
        [](ProjectDataSet& p) { p.Loads.AxialLoad = 300.0; }, true},
-      {"English, layer 2 thicker", kUnitsEnglish,
-       [](ProjectDataSet& p) { p.Soil.LayerThk[2] += 1.0; }, true},
-      {"English, a factored load edited", kUnitsEnglish,
-       [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = 100.0; }, true},
-      {"English, the diameter typed", kUnitsEnglish,
-       [](ProjectDataSet& p) { p.Pile.SectionDim[1] = p.Pile.PileDiameter = 30.0; }, true},
       {"SI, axial force edited", kUnitsSI, [](ProjectDataSet& p) { p.Loads.AxialLoad = 3000.0; },
        true},
-      {"a design factor edited (not converted)", kUnitsEnglish,
+      {"SI, layer 2 thicker", kUnitsSI, [](ProjectDataSet& p) { p.Soil.LayerThk[2] += 1.0; },
+       true},
+      {"SI, a factored load edited", kUnitsSI,
+       [](ProjectDataSet& p) { p.Design.FactoredLoad[2] = 100.0; }, true},
+      {"SI, the diameter typed", kUnitsSI,
+       [](ProjectDataSet& p) { p.Pile.SectionDim[1] = p.Pile.PileDiameter = 0.75; }, true},
+      {"SI, a design factor edited", kUnitsSI,
        [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 0.6; }, true},
   };
   const auto saved = Project();
@@ -68,39 +68,41 @@ TEST(CompareInputBytes, AUnitSwitchIsNoChangeOfTheInputButAnEditIs) {
     auto p = std::make_unique<ProjectDataSet>(*saved);
     ConvertProjectUnits(*p, c.units);
     c.edit(*p);
-    EXPECT_EQ(CompareInputBytes(file, *p) != kCompareNoDifference, c.changed);
-    // The whole project differs from its file after any switch: what the
-    // save question asks about.
-    EXPECT_EQ(CompareProjectBytes(file, *p) != kCompareNoDifference,
-              c.changed || c.units != kUnitsSI);
+    EXPECT_EQ(CompareProjectBytes(file, *p) != kCompareNoDifference, c.changed);
   }
 }
 
-TEST(CompareInputBytes, ASwitchedProjectSavedComparesEqualBothWays) {
+TEST(CompareProjectBytes, ASwitchedProjectSavedComparesEqualToItsFile) {
   // Wrong: the switch left the pile diameter in the old units, so a project
   // saved after the switch differed from its own file (the diameter against
-  // the first section dimension) and lost its results at the next check.
+  // the first section dimension) and asked to be saved again.
   for (int units : {kUnitsEnglish, kUnitsSI}) {
     SCOPED_TRACE(units);
     const auto p = Project();
     ConvertProjectUnits(*p, kUnitsEnglish);
     ConvertProjectUnits(*p, units);
-    EXPECT_EQ(CompareInputBytes(FileOf(*p), *p), kCompareNoDifference);
     EXPECT_EQ(CompareProjectBytes(FileOf(*p), *p), kCompareNoDifference);
-    // And the file of the other system takes it as the same input.
-    const auto twin = std::make_unique<ProjectDataSet>(*p);
-    ConvertProjectUnits(*twin, units == kUnitsSI ? kUnitsEnglish : kUnitsSI);
-    EXPECT_EQ(CompareInputBytes(FileOf(*twin), *p), kCompareNoDifference);
   }
 }
 
-TEST(CompareInputBytes, AFileCutShortStaysADifference) {
-  // A file that ends early proves nothing about the input: it must not pass
-  // for the same input in other units.
+TEST(CompareProjectBytes, AFileCutShortStaysADifference) {
+  // A file that ends early proves nothing about the input.
   const auto p = Project();
   const std::string file = FileOf(*p);
-  ConvertProjectUnits(*p, kUnitsEnglish);
-  EXPECT_EQ(CompareInputBytes(file.substr(0, 700), *p), kCompareShortFile);
+  EXPECT_EQ(CompareProjectBytes(file.substr(0, 700), *p), kCompareShortFile);
+}
+
+TEST(CompareProjectBytesExactly, TheSmallestEditIsADifferenceAndNothingElseIs) {
+  // Wrong: a project in memory compared with the file written of it within
+  // the file comparison's tolerance, so 2500 kN made 2500.001 kN was no
+  // change and leaving the project lost the edit without a question.
+  const auto p = Project();
+  p->Soil.LayerParams(3, 2) = std::numeric_limits<double>::quiet_NaN();
+  const std::string file = FileOf(*p);
+  EXPECT_EQ(CompareProjectBytesExactly(file, *p), kCompareNoDifference);
+  const auto edited = std::make_unique<ProjectDataSet>(*p);
+  edited->Loads.AxialLoad = 2500.001;
+  EXPECT_NE(CompareProjectBytesExactly(file, *edited), kCompareNoDifference);
 }
 
 TEST(ConvertProjectUnits, ConvertsOnlyFromTheOtherSystem) {

@@ -61,9 +61,9 @@ TEST_F(ChangeCheckTest, MissingFileGivesItsCodeAndWritesNothing) {
 }
 
 TEST_F(ChangeCheckTest, HidingResultsGreysTheResultCommandsOnly) {
-  // Code 0 must leave results on show; any positive code must grey the ten
-  // result commands and let the results go: hidden but kept valid, a later
-  // save stored them as the changed input's.
+  // The input the results belong to must leave them on show; an edit must
+  // grey the ten result commands and let the results go: hidden but kept
+  // valid, a later save stored them as the changed input's.
   const int toolbar[] = {30101};
   kit::WindowOpen(0, -1, -1, 900, 600, 30001, toolbar, "Morvane");
   kit::PaneSpec left;
@@ -75,11 +75,13 @@ TEST_F(ChangeCheckTest, HidingResultsGreysTheResultCommandsOnly) {
   gResults.Capacity.ResultsShown = 1;
   gResults.Capacity.ResultsValid = 1;
 
-  InvalidateResults(0);
+  ResultsBelongToInput();
+  ResultsFollowInput();
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   for (int item : commands) EXPECT_EQ(kit::test::MenuState(item, 1), 1) << item;
 
-  InvalidateResults(44);
+  gProject.Loads.AxialLoad += 1.0;
+  ResultsFollowInput();
   EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
   EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
   for (int item : commands) EXPECT_EQ(kit::test::MenuState(item, 1), 0) << item;

@@ -116,6 +116,17 @@ class RefusedRun : public ProgramTest, public ::testing::WithParamInterface<int>
     return report;
   }
 
+  // The project in memory stored with the results of its run, as only a
+  // file could hold it, and the program started afresh on that file.
+  void StartOnStoredProject(const std::string& name) {
+    const std::string path = Path(name);
+    std::ofstream(path, std::ios::binary)
+        << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
+    FreshProgram();
+    ASSERT_FALSE(Start({path}).exited);
+    ASSERT_EQ(InputFileName, path);
+  }
+
   // Define > Pile Top Position Option, the depth typed and OK pressed.
   static void SetPileTop(const std::string& depth) {
     Menu(cmd::PileTopPosition);
@@ -252,12 +263,7 @@ TEST_P(RefusedRun, AFileWhoseInputTheRunRefusesRunsToNoResult) {
     // The project changed as only a file could hold it, stored with the
     // results of the run.
     f.change(gProject);
-    const std::string path = Path("refused.WQN");
-    std::ofstream(path, std::ios::binary)
-        << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
-    FreshProgram();
-    ASSERT_FALSE(Start({path}).exited);
-    ASSERT_EQ(InputFileName, path);
+    StartOnStoredProject("refused.WQN");
     const std::string report = Run();
     EXPECT_EQ(report.rfind("Warning:", 0), 0u) << report;
     ExpectNoResultAnywhere(f.name);
@@ -301,12 +307,7 @@ TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpen
   // version ran it) opens, its input kept, and its note names the
   // refusal with its place; the run then refuses it as the note said.
   gProject.Pile.DBGS = Si() ? 10.0 : 10.0 / 0.3048;
-  const std::string path = Path("below.WQN");
-  std::ofstream(path, std::ios::binary)
-      << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
-  FreshProgram();
-  ASSERT_FALSE(Start({path}).exited);
-  ASSERT_EQ(InputFileName, path);
+  StartOnStoredProject("below.WQN");
   ASSERT_FALSE(kit::test::MessageBoxes().empty());
   const std::string note = kit::test::MessageBoxes().back().text;
   EXPECT_NE(note.find("The stored results were left out: Run Analysis refuses this input. The "
@@ -343,12 +344,7 @@ TEST_P(RefusedRun, AUserDefinedSectionOpensJudgedAsTheRunTakesIt) {
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
 
   pile.SectionDim[1] = 0.0;
-  const std::string path = Path("userdefined.WQN");
-  std::ofstream(path, std::ios::binary)
-      << SerializeProjectFile(gProject, gView.SelectedResultPlot, gResults);
-  FreshProgram();
-  ASSERT_FALSE(Start({path}).exited);
-  ASSERT_EQ(InputFileName, path);
+  StartOnStoredProject("userdefined.WQN");
   for (const auto& shown : kit::test::MessageBoxes())
     EXPECT_EQ(shown.text.find("refuses"), std::string::npos) << shown.text;
   EXPECT_EQ(gResults.Capacity.ResultsValid, 1);

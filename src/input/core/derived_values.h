@@ -6,8 +6,8 @@
 // from the first section value and paint null layers white, and the
 // options read gives a section without an inside shaft its plug setting.
 // Opening a file, drawing or reading the options may set them anew without
-// anything the user did; so a question about the user's changes does not
-// count them.
+// anything the user did; so neither the question about the user's changes
+// nor the rule whether the results belong to the input counts them.
 #include "project/core/project_data.h"
 
 // Sets every derived value of `project` to one value that stands for all

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "project/core/project_file_format.h"
 #include "project/core/project_record.h"
 #include "project/core/units.h"
 
@@ -20,20 +18,6 @@ void ConvertProjectUnits(ProjectDataSet& p, int target) {
   } else {
     ConvertInputToSI(p);
   }
-}
-
-int CompareInputBytes(std::string_view bytes, const ProjectDataSet& project) {
-  const int code = CompareProjectBytes(bytes, project);
-  if (code == kCompareNoDifference || code == kCompareNoFile || code == kCompareShortFile)
-    return code;
-  const int units = project.Options.UnitSystem;
-  if (units != kUnitsSI && units != kUnitsEnglish) return code;
-  // The same input held in the other system: what the file holds when the
-  // only change since it was written is a unit switch. The project record
-  // is too large for the stack.
-  auto other = std::make_unique<ProjectDataSet>(project);
-  ConvertProjectUnits(*other, units == kUnitsSI ? kUnitsEnglish : kUnitsSI);
-  return CompareProjectBytes(bytes, *other) == kCompareNoDifference ? kCompareNoDifference : code;
 }
 
 namespace {

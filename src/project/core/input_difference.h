@@ -1,8 +1,7 @@
 #pragma once
-// Whether the input in memory is still the input of its file, whichever
-// units each holds it in: the unit switch converts the project but leaves
-// what it describes as it was. (Whether results belong to an input is
-// another question, with a rule of its own: ResultsMismatch.)
+// The input of a project as the unit switch converts it (which leaves what
+// the project describes as it was) and remembers it, and the image of the
+// input by which the results are known to belong to it (ResultsMismatch).
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +18,6 @@
 // (already in `target`, or in none) gets its unit system set and nothing
 // converted.
 void ConvertProjectUnits(ProjectDataSet& project, int target);
-
-// The difference code of the project's input against its file's bytes (as
-// CompareProjectBytes), except that a project which differs from the file
-// only by the unit system it is held in has no difference: converted to
-// the other system by ConvertProjectUnits it compares equal to the file.
-int CompareInputBytes(std::string_view bytes, const ProjectDataSet& project);
 
 // A unit switch there and back gives back, bit for bit, every value that
 // was not edited between, which scaling by the factors alone cannot (15 m to

@@ -575,7 +575,8 @@ bool ParameterSame(double f, double m) {
 // those judged last come after the rest.
 class RecordComparer : public RecordVisitorDefaults {
  public:
-  explicit RecordComparer(std::string_view bytes) : in_(bytes) {}
+  // `exact`: every real must be the very number (a NaN matches a NaN).
+  RecordComparer(std::string_view bytes, bool exact) : in_(bytes), exact_(exact) {}
 
   int code = kCompareNoDifference;
 
@@ -658,6 +659,11 @@ class RecordComparer : public RecordVisitorDefaults {
   void Decide(const Judgement& j) {
     if (Done()) return;
     bool same = false;
+    if (exact_ && j.kind != Kind::Equal) {
+      same = j.f == j.m || (std::isnan(j.f) && std::isnan(j.m));
+      if (!same) code = j.code;
+      return;
+    }
     switch (j.kind) {
       case Kind::Equal:
         same = j.f == j.m;
@@ -676,6 +682,7 @@ class RecordComparer : public RecordVisitorDefaults {
   }
 
   ByteReader in_;
+  bool exact_;
   bool together_ = false;
   Pending pending_;
   Pending last_;
@@ -683,8 +690,10 @@ class RecordComparer : public RecordVisitorDefaults {
 
 }  // namespace
 
-int CompareProjectBytes(std::string_view bytes, const ProjectDataSet& m) {
-  RecordComparer cmp(bytes);
+namespace {
+
+int CompareRecord(std::string_view bytes, const ProjectDataSet& m, bool exact) {
+  RecordComparer cmp(bytes, exact);
   // The check ends with the input, before the display state.
   const struct {
     int TZNodeCount = 0;
@@ -692,4 +701,14 @@ int CompareProjectBytes(std::string_view bytes, const ProjectDataSet& m) {
   } noDisplayState;
   WalkProjectRecord(cmp, m, noDisplayState);
   return cmp.code;
+}
+
+}  // namespace
+
+int CompareProjectBytes(std::string_view bytes, const ProjectDataSet& m) {
+  return CompareRecord(bytes, m, false);
+}
+
+int CompareProjectBytesExactly(std::string_view bytes, const ProjectDataSet& m) {
+  return CompareRecord(bytes, m, true);
 }

@@ -91,3 +91,7 @@ constexpr int kCompareOtherFile = 113;
 // memory (by its magnitude) or, for the loads, levels and downdrag, within
 // an absolute 1e-6.
 int CompareProjectBytes(std::string_view bytes, const ProjectDataSet& project);
+// The same with every real required to be the very number: for bytes
+// SerializeProjectFile wrote of a project in memory, which nothing rounds,
+// so that the smallest edit (2500 kN made 2500.001 kN) is a difference.
+int CompareProjectBytesExactly(std::string_view bytes, const ProjectDataSet& project);
