@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -417,17 +416,10 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
   std::string lost;
   int lostCount = 0;
   std::size_t at = 0;
-  // Where the text before the last one stood: a table row parted at a
-  // page's foot is read out first as the line the page holds and then
-  // whole on the next page, where a one-line cell may stand only in the
-  // first, so a table cell may also stand from there on.
-  std::size_t earlier = 0;
-  std::size_t before = 0;
   for (const Piece& p : pieces) {
     const std::string t = Compared(p.text);
     if (t.empty()) continue;
-    auto [found, end] = find(t, at);
-    if (found == std::string::npos) std::tie(found, end) = find(t, earlier);
+    const auto [found, end] = find(t, at);
     // Found only far on, it is a later mention, not the text in its place.
     if (found == std::string::npos || found > at + kStray) {
       ++lostCount;
@@ -435,9 +427,7 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
       continue;
     }
     printedOn[&p] = pageAt(found);
-    earlier = before;
-    before = found;
-    at = std::max(at, end);
+    at = end;
   }
   EXPECT_TRUE(lost.empty()) << lostCount << " texts of docs/manual are not in "
                             << MORVANE_MANUAL_PDF << ":" << lost;
