@@ -27,16 +27,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/core/program_version.h"
+#include "manual/pdf_pages.h"
 
 namespace {
 
@@ -241,25 +240,9 @@ struct PdfPage {
 // The pages of the PDF as pdftotext reads them, in the order the text
 // was written.
 std::vector<PdfPage> PdfPages(const std::string& pdf, std::string& error) {
-  const std::string command = "pdftotext -raw -enc UTF-8 \"" + pdf + "\" - 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string all;
-  if (pipe) {
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) all.append(buffer, n);
-  }
-  const int status = pipe ? ::pclose(pipe.release()) : -1;
-  if (status != 0) {
-    error = "\"" + command + "\" failed (" + all.substr(0, 300) +
-            "); scripts/install-deps.sh installs pdftotext (poppler-utils)";
-    return {};
-  }
   std::vector<PdfPage> pages;
   static const std::string kFooter = "User Manual for Morvane";
-  std::size_t from = 0;
-  for (std::size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1) {
-    std::string text = all.substr(from, ff - from);
+  for (std::string text : PdfPageTexts(pdf, error)) {
     PdfPage page;
     // The footer, drawn last: the manual's name, "Page" and the number.
     const std::size_t footer = text.rfind(kFooter);
