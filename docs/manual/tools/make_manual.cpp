@@ -433,7 +433,27 @@ std::optional<Parted> MovableRow(QTextDocument& doc, double pageHeight) {
 // The rows of a table from `from` on go to a table of their own, with the
 // heading rows again, which starts a page: the table is parted between
 // two rows, each closed by its rule.
+// Both parts of a parted table keep the columns the whole had: each
+// column as wide as laid out, the last taking what is left of the width.
+void FixColumns(QTextDocument& doc, QTextTable* t) {
+  QTextTableFormat format = t->format();
+  if (format.columnWidthConstraints().size() == t->columns()) return;
+  QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+  auto left = [&](int column) {
+    return layout.blockBoundingRect(doc.findBlock(t->cellAt(0, column).firstPosition())).left();
+  };
+  QList<QTextLength> widths;
+  for (int c = 0; c + 1 < t->columns(); ++c)
+    // In the units of formats; a pixel more, so that no text the column
+    // held on a line wraps for a rounding.
+    widths << QTextLength(QTextLength::FixedLength, (left(c + 1) - left(c) + 1) * 96.0 / kDpi);
+  widths << QTextLength();
+  format.setColumnWidthConstraints(widths);
+  t->setFormat(format);
+}
+
 void PartTable(QTextDocument& doc, QTextTable* t, int from) {
+  FixColumns(doc, t);
   const int rows = t->rows(), columns = t->columns();
   const int heading = t->format().headerRowCount();
   // An empty line between the two, as the text has after every table.
@@ -579,6 +599,7 @@ void CheckPages(QTextDocument& doc, double pageHeight, const QString& what) {
   QStringList cut;
   int count = 0;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b.text().trimmed().isEmpty()) continue;  // prints nothing
     for (const Band& line : LineBands(doc, b)) {
       const int page = PageAt(line.top + kExact, pageHeight);
       if (line.bottom <= (page + 1) * pageHeight + kExact) continue;
