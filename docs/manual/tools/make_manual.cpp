@@ -1,6 +1,9 @@
 // Makes the user manual: every *.md of the manual folder, in file-name
 // order, read as one Markdown text by Qt's text document, laid out on A4
-// pages behind a title page and a contents page, and written as a PDF.
+// pages behind a title page and a contents page, and written as a PDF. A
+// heading goes to the page of the text it heads; a table row goes whole to
+// the next page rather than part at a page's foot (a table parted so
+// repeats its heading row), unless it is taller than a page.
 //
 //   make_manual --source DIR --figures DIR --output FILE
 //
@@ -10,9 +13,10 @@
 // version as the program states it. The manual is a build product: whatever
 // keeps it from being made whole (no source, a named image that is not
 // there, a source with no text, a paragraph the layout did not put on a
-// page, a contents entry that does not give its heading's page, a PDF that
-// did not come out) ends this program with status 1 and leaves no manual
-// behind, so the build fails.
+// page, a line across a page's foot, a table row parted though it fits on
+// a page, a contents entry that does not give its heading's page, a PDF
+// that did not come out) ends this program with status 1 and leaves no
+// manual behind, so the build fails.
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>
 #include <QDir>
@@ -334,13 +338,11 @@ std::vector<Band> LineBands(QTextDocument& doc, const QTextBlock& b) {
   return bands;
 }
 
-// A table row as laid out: the band from its highest line to its lowest,
-// and the height its tallest cell's lines take standing together.
+// A table row as laid out: the band from its highest line to its lowest.
 struct Row {
   QTextTable* table = nullptr;
   int row = 0;
   Band lines;
-  double height = 0;
   QString first;  // its first cell's text, to name it by
 };
 
@@ -348,23 +350,19 @@ std::vector<Row> TableRows(QTextDocument& doc) {
   constexpr double kNone = std::numeric_limits<double>::max();  // no line yet
   std::vector<Row> rows;
   std::map<std::pair<QTextTable*, int>, std::size_t> index;
-  std::map<std::pair<QTextTable*, int>, double> cellHeight;  // by table and cell position
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     QTextTable* t = QTextCursor(b).currentTable();
     if (!t) continue;
     const QTextTableCell cell = t->cellAt(b.position());
     const auto key = std::make_pair(t, cell.row());
     auto [at, added] = index.emplace(key, rows.size());
-    if (added) rows.push_back(Row{t, cell.row(), {kNone, -kNone}, 0, QString()});
+    if (added) rows.push_back(Row{t, cell.row(), {kNone, -kNone}, QString()});
     Row& row = rows[at->second];
     if (cell.column() == 0 && row.first.isEmpty()) row.first = b.text().simplified();
-    double& height = cellHeight[{t, cell.firstPosition()}];
     for (const Band& line : LineBands(doc, b)) {
       row.lines.top = std::min(row.lines.top, line.top);
       row.lines.bottom = std::max(row.lines.bottom, line.bottom);
-      height += line.bottom - line.top;
     }
-    row.height = std::max(row.height, height);
   }
   return rows;
 }
@@ -430,9 +428,6 @@ std::optional<Parted> MovableRow(QTextDocument& doc, double pageHeight) {
   return std::nullopt;
 }
 
-// The rows of a table from `from` on go to a table of their own, with the
-// heading rows again, which starts a page: the table is parted between
-// two rows, each closed by its rule.
 // Both parts of a parted table keep the columns the whole had: each
 // column as wide as laid out, the last taking what is left of the width.
 void FixColumns(QTextDocument& doc, QTextTable* t) {
@@ -452,6 +447,9 @@ void FixColumns(QTextDocument& doc, QTextTable* t) {
   t->setFormat(format);
 }
 
+// The rows of a table from `from` on go to a table of their own, with the
+// heading rows again, which starts a page: the table is parted between
+// two rows, each part closed by its rule.
 void PartTable(QTextDocument& doc, QTextTable* t, int from) {
   FixColumns(doc, t);
   const int rows = t->rows(), columns = t->columns();
@@ -479,6 +477,13 @@ void PartTable(QTextDocument& doc, QTextTable* t, int from) {
   t->removeRows(from, rows - from);
 }
 
+// The block starts a page.
+void BreakBefore(const QTextBlock& b) {
+  QTextBlockFormat bf = b.blockFormat();
+  bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  QTextCursor(b).setBlockFormat(bf);
+}
+
 // A heading must not stand alone at the foot of a page: where the text
 // that follows it starts on a later page, the heading moves there too.
 bool MoveLoneHeading(QTextDocument& doc, double pageHeight) {
@@ -488,10 +493,7 @@ bool MoveLoneHeading(QTextDocument& doc, double pageHeight) {
     const QTextBlock next = b.next();
     if (!next.isValid()) continue;
     if (PageOf(doc, next, pageHeight) > PageOf(doc, b, pageHeight)) {
-      QTextCursor c(b);
-      QTextBlockFormat bf = b.blockFormat();
-      bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-      c.setBlockFormat(bf);
+      BreakBefore(b);
       return true;
     }
   }
@@ -509,10 +511,7 @@ bool KeepRowWhole(QTextDocument& doc, double pageHeight) {
   }
   const Lead lead = LeadOf(doc, parted->row.table);
   if (lead.heading.isValid()) {
-    QTextCursor c(lead.heading);
-    QTextBlockFormat bf = lead.heading.blockFormat();
-    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    c.setBlockFormat(bf);
+    BreakBefore(lead.heading);
   } else {
     QTextTableFormat tf = lead.table->format();
     tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
