@@ -134,9 +134,11 @@ TEST_F(ManualBuild, ATableLongerThanAPageStandsRowByRowEachRowWholeOnOnePage) {
   // Wrong: a row at a page's foot was parted, the first lines of its cells
   // at the foot and the rest on the next page under the heading row drawn
   // again, though the row fits on a page; or a row was cut at the page's
-  // edge, or went missing.
+  // edge, or went missing; or a row taller than a page stopped the manual.
   // Rows of one to five lines, each cell marked with its row's words; a
-  // page holds some twenty of them, so several come to a page's foot.
+  // page holds some twenty of them, so several come to a page's foot. One
+  // row runs over several pages: it parts between its lines, and the
+  // generator fails the build where a line would be cut.
   constexpr int kRows = 70;
   auto id = [](int row) {
     const std::string number = std::to_string(row);
@@ -147,6 +149,11 @@ TEST_F(ManualBuild, ATableLongerThanAPageStandsRowByRowEachRowWholeOnOnePage) {
     std::string meaning = id(row) + "m0";
     for (int word = 0; word < row * 7 % 37; ++word) meaning += " word";
     source += "| " + id(row) + "a | " + id(row) + "b as typed | " + meaning + " " + id(row) + "m9 |\n";
+    if (row == 29) {
+      source += "| tallrow | tall | tallstart";
+      for (int words = 0; words < 400; ++words) source += " lorem ipsum dolor sit amet";
+      source += " tallend |\n";
+    }
   }
   Write("01-rows.md", source + "\nAfter the table.\n");
   const Made made = Make(dir_ / "source");
@@ -176,6 +183,13 @@ TEST_F(ManualBuild, ATableLongerThanAPageStandsRowByRowEachRowWholeOnOnePage) {
     EXPECT_GE(*on.begin(), last);
     last = *on.begin();
   }
+  auto page = [&](const std::string& word) {
+    for (std::size_t p = 0; p < pages.size(); ++p)
+      if (pages[p].find(word) != std::string::npos) return p;
+    return pages.size();
+  };
+  EXPECT_LT(page("tallstart"), page("tallend")) << "the tall row is not printed across pages";
+  EXPECT_LT(page("tallend"), pages.size());
 }
 
 }  // namespace

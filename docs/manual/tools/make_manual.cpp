@@ -338,11 +338,13 @@ std::vector<Band> LineBands(QTextDocument& doc, const QTextBlock& b) {
   return bands;
 }
 
-// A table row as laid out: the band from its highest line to its lowest.
+// A table row as laid out: the band from its highest line to its lowest,
+// and the height of its tallest cell's lines standing together.
 struct Row {
   QTextTable* table = nullptr;
   int row = 0;
   Band lines;
+  double height = 0;
   QString first;  // its first cell's text, to name it by
 };
 
@@ -350,19 +352,23 @@ std::vector<Row> TableRows(QTextDocument& doc) {
   constexpr double kNone = std::numeric_limits<double>::max();  // no line yet
   std::vector<Row> rows;
   std::map<std::pair<QTextTable*, int>, std::size_t> index;
+  std::map<std::pair<QTextTable*, int>, double> cells;  // by the cell's first position
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     QTextTable* t = QTextCursor(b).currentTable();
     if (!t) continue;
     const QTextTableCell cell = t->cellAt(b.position());
     const auto key = std::make_pair(t, cell.row());
     auto [at, added] = index.emplace(key, rows.size());
-    if (added) rows.push_back(Row{t, cell.row(), {kNone, -kNone}, QString()});
+    if (added) rows.push_back(Row{t, cell.row(), {kNone, -kNone}, 0, QString()});
     Row& row = rows[at->second];
     if (cell.column() == 0 && row.first.isEmpty()) row.first = b.text().simplified();
+    double& stacked = cells[{t, cell.firstPosition()}];
     for (const Band& line : LineBands(doc, b)) {
       row.lines.top = std::min(row.lines.top, line.top);
       row.lines.bottom = std::max(row.lines.bottom, line.bottom);
+      stacked += line.bottom - line.top;
     }
+    row.height = std::max(row.height, stacked);
   }
   return rows;
 }
@@ -402,23 +408,30 @@ bool StartsPage(QTextDocument& doc, const Lead& lead, int page, double pageHeigh
 }
 
 // A table row the layout parts at a page's foot though the row would stand
-// whole at the top of the next page: it is not the first row there, or
-// its table (with the headings before it) does not start the page. A row
-// that is the first on its page is taller than a page's room and parts
-// where the layout breaks it, between two lines.
+// whole at the top of the next page: it fits under the heading rows there,
+// and it is not the first row on its page, or its table (with the headings
+// before it) does not start the page. A row taller than a page's room
+// parts where the layout breaks it, between two lines.
 struct Parted {
   Row row;
   bool wholeTable;  // the first row under the heading row: the table goes on
 };
 
 std::optional<Parted> MovableRow(QTextDocument& doc, double pageHeight) {
+  // What a page's room loses besides the lines: the cells' padding and
+  // rules of the row and the heading row, and the table's top margin.
+  constexpr double kFrames = 16.0 * kDpi / 72;
   const std::vector<Row> rows = TableRows(doc);
+  double headingRows = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
     const int heading = r.table->format().headerRowCount();
+    if (r.row == 0) headingRows = 0;
+    if (r.row < heading) headingRows += r.height;
     if (r.row < heading || r.lines.top > r.lines.bottom) continue;
     const int page = PageAt(r.lines.top, pageHeight);
     if (PageAt(r.lines.bottom, pageHeight) == page) continue;
+    if (headingRows + r.height + kFrames > pageHeight) continue;
     if (r.row == heading) {
       if (!StartsPage(doc, LeadOf(doc, r.table), page, pageHeight)) return Parted{r, true};
     } else if (i > 0 && PageAt(rows[i - 1].lines.bottom, pageHeight) == page) {
