@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "manual/pdf_pages.h"
 
@@ -126,6 +128,68 @@ TEST_F(ManualBuild, AWholeSourceGivesAManualOfTitleContentsAndEveryChapter) {
   ASSERT_EQ(made.status, 0) << made.output;
   // Title page, contents, and each chapter on pages of its own.
   EXPECT_GE(PdfPageCount(Text(Pdf())), 4);
+}
+
+TEST_F(ManualBuild, ATableLongerThanAPageStandsRowByRowEachRowWholeOnOnePage) {
+  // Wrong: a row at a page's foot was parted, the first lines of its cells
+  // at the foot and the rest on the next page under the heading row drawn
+  // again, though the row fits on a page; or a row was cut at the page's
+  // edge, or went missing; or a row taller than a page stopped the manual.
+  // Rows of one to five lines, each cell marked with its row's words; a
+  // page holds some twenty of them, so several come to a page's foot. One
+  // row runs over several pages: it parts between its lines, and the
+  // generator fails the build where a line would be cut.
+  constexpr int kRows = 70;
+  auto id = [](int row) {
+    const std::string number = std::to_string(row);
+    return "r" + std::string(3 - number.size(), '0') + number;
+  };
+  std::string source = "# Rows\n\nA table longer than a page.\n\n| row | value | meaning |\n|---|---|---|\n";
+  for (int row = 1; row <= kRows; ++row) {
+    std::string meaning = id(row) + "m0";
+    for (int word = 0; word < row * 7 % 37; ++word) meaning += " word";
+    source += "| " + id(row) + "a | " + id(row) + "b as typed | " + meaning + " " + id(row) + "m9 |\n";
+    if (row == 29) {
+      source += "| tallrow | tall | tallstart";
+      for (int words = 0; words < 400; ++words) source += " lorem ipsum dolor sit amet";
+      source += " tallend |\n";
+    }
+  }
+  Write("01-rows.md", source + "\nAfter the table.\n");
+  const Made made = Make(dir_ / "source");
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::string error;
+  const std::vector<std::string> pages = PdfPageTexts(Pdf().string(), error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_GE(pages.size(), 6u) << "the table took fewer pages than it should";
+  // Each row's words stand on one page, each of them there, and the rows in
+  // their order. A row parted across two pages is drawn on both, each page
+  // holding the lines next to its edge too (clipped away on paper).
+  std::size_t last = 0;
+  for (int row = 1; row <= kRows; ++row) {
+    SCOPED_TRACE(id(row));
+    std::set<std::size_t> on;
+    for (const char* cell : {"a", "b", "m0", "m9"}) {
+      std::size_t count = 0;
+      for (std::size_t page = 0; page < pages.size(); ++page)
+        if (pages[page].find(id(row) + cell) != std::string::npos) {
+          on.insert(page);
+          ++count;
+        }
+      EXPECT_GE(count, 1u) << id(row) + cell << " is printed on no page";
+    }
+    ASSERT_EQ(on.size(), 1u) << "the row stands on pages " << *on.begin() + 1 << " to "
+                             << *on.rbegin() + 1;
+    EXPECT_GE(*on.begin(), last);
+    last = *on.begin();
+  }
+  auto page = [&](const std::string& word) {
+    for (std::size_t p = 0; p < pages.size(); ++p)
+      if (pages[p].find(word) != std::string::npos) return p;
+    return pages.size();
+  };
+  EXPECT_LT(page("tallstart"), page("tallend")) << "the tall row is not printed across pages";
+  EXPECT_LT(page("tallend"), pages.size());
 }
 
 }  // namespace

@@ -27,17 +27,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/core/program_version.h"
+#include "manual/pdf_pages.h"
 
 namespace {
 
@@ -242,25 +240,9 @@ struct PdfPage {
 // The pages of the PDF as pdftotext reads them, in the order the text
 // was written.
 std::vector<PdfPage> PdfPages(const std::string& pdf, std::string& error) {
-  const std::string command = "pdftotext -raw -enc UTF-8 \"" + pdf + "\" - 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string all;
-  if (pipe) {
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) all.append(buffer, n);
-  }
-  const int status = pipe ? ::pclose(pipe.release()) : -1;
-  if (status != 0) {
-    error = "\"" + command + "\" failed (" + all.substr(0, 300) +
-            "); scripts/install-deps.sh installs pdftotext (poppler-utils)";
-    return {};
-  }
   std::vector<PdfPage> pages;
   static const std::string kFooter = "User Manual for Morvane";
-  std::size_t from = 0;
-  for (std::size_t ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1) {
-    std::string text = all.substr(from, ff - from);
+  for (std::string text : PdfPageTexts(pdf, error)) {
     PdfPage page;
     // The footer, drawn last: the manual's name, "Page" and the number.
     const std::size_t footer = text.rfind(kFooter);
@@ -417,17 +399,10 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
   std::string lost;
   int lostCount = 0;
   std::size_t at = 0;
-  // Where the text before the last one stood: a table row parted at a
-  // page's foot is read out first as the line the page holds and then
-  // whole on the next page, where a one-line cell may stand only in the
-  // first, so a table cell may also stand from there on.
-  std::size_t earlier = 0;
-  std::size_t before = 0;
   for (const Piece& p : pieces) {
     const std::string t = Compared(p.text);
     if (t.empty()) continue;
-    auto [found, end] = find(t, at);
-    if (found == std::string::npos) std::tie(found, end) = find(t, earlier);
+    const auto [found, end] = find(t, at);
     // Found only far on, it is a later mention, not the text in its place.
     if (found == std::string::npos || found > at + kStray) {
       ++lostCount;
@@ -435,9 +410,7 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
       continue;
     }
     printedOn[&p] = pageAt(found);
-    earlier = before;
-    before = found;
-    at = std::max(at, end);
+    at = end;
   }
   EXPECT_TRUE(lost.empty()) << lostCount << " texts of docs/manual are not in "
                             << MORVANE_MANUAL_PDF << ":" << lost;

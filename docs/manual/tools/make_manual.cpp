@@ -1,6 +1,9 @@
 // Makes the user manual: every *.md of the manual folder, in file-name
 // order, read as one Markdown text by Qt's text document, laid out on A4
-// pages behind a title page and a contents page, and written as a PDF.
+// pages behind a title page and a contents page, and written as a PDF. A
+// heading goes to the page of the text it heads; a table row goes whole to
+// the next page rather than part at a page's foot (a table parted so
+// repeats its heading row), unless it is taller than a page.
 //
 //   make_manual --source DIR --figures DIR --output FILE
 //
@@ -10,9 +13,10 @@
 // version as the program states it. The manual is a build product: whatever
 // keeps it from being made whole (no source, a named image that is not
 // there, a source with no text, a paragraph the layout did not put on a
-// page, a contents entry that does not give its heading's page, a PDF that
-// did not come out) ends this program with status 1 and leaves no manual
-// behind, so the build fails.
+// page, a line across a page's foot, a table row parted though it fits on
+// a page, a contents entry that does not give its heading's page, a PDF
+// that did not come out) ends this program with status 1 and leaves no
+// manual behind, so the build fails.
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>
 #include <QDir>
@@ -29,16 +33,21 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -306,32 +315,235 @@ void LayOutAfresh(QTextDocument& doc) {
   doc.pageCount();                  // and this finishes the layout
 }
 
+// The page a point of the laid-out text stands on.
+int PageAt(double y, double pageHeight) { return static_cast<int>(std::floor(y / pageHeight)); }
+
+// The lines of a laid-out block, each as the band of the page it covers:
+// from the line's top to its bottom, in the text's own coordinates.
+struct Band {
+  double top, bottom;
+};
+
+std::vector<Band> LineBands(QTextDocument& doc, const QTextBlock& b) {
+  std::vector<Band> bands;
+  const QTextLayout* layout = b.layout();
+  if (!layout) return bands;
+  // The rect starts where the block's layout stands; a line moved to the
+  // next page stands below that by its own offset.
+  const double origin = doc.documentLayout()->blockBoundingRect(b).top();
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    const QTextLine line = layout->lineAt(i);
+    bands.push_back({origin + line.y(), origin + line.y() + line.height()});
+  }
+  return bands;
+}
+
+// A table row as laid out: the band from its highest line to its lowest,
+// and the height of its tallest cell's lines standing together.
+struct Row {
+  QTextTable* table = nullptr;
+  int row = 0;
+  Band lines;
+  double height = 0;
+  QString first;  // its first cell's text, to name it by
+};
+
+std::vector<Row> TableRows(QTextDocument& doc) {
+  constexpr double kNone = std::numeric_limits<double>::max();  // no line yet
+  std::vector<Row> rows;
+  std::map<std::pair<QTextTable*, int>, std::size_t> index;
+  std::map<std::pair<QTextTable*, int>, double> cells;  // by the cell's first position
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QTextTable* t = QTextCursor(b).currentTable();
+    if (!t) continue;
+    const QTextTableCell cell = t->cellAt(b.position());
+    const auto key = std::make_pair(t, cell.row());
+    auto [at, added] = index.emplace(key, rows.size());
+    if (added) rows.push_back(Row{t, cell.row(), {kNone, -kNone}, 0, QString()});
+    Row& row = rows[at->second];
+    if (cell.column() == 0 && row.first.isEmpty()) row.first = b.text().simplified();
+    double& stacked = cells[{t, cell.firstPosition()}];
+    for (const Band& line : LineBands(doc, b)) {
+      row.lines.top = std::min(row.lines.top, line.top);
+      row.lines.bottom = std::max(row.lines.bottom, line.bottom);
+      stacked += line.bottom - line.top;
+    }
+    row.height = std::max(row.height, stacked);
+  }
+  return rows;
+}
+
+// What stands at the top of a table: the table itself, or the headings
+// right before it, which go to a page with it.
+struct Lead {
+  QTextBlock heading;  // the first of those headings; invalid for none
+  QTextTable* table;
+  QTextBlock before;  // the text before the lead
+};
+
+Lead LeadOf(QTextDocument& doc, QTextTable* t) {
+  Lead lead{QTextBlock(), t, doc.findBlock(t->firstPosition()).previous()};
+  while (lead.before.isValid() && lead.before.blockFormat().headingLevel() > 0) {
+    lead.heading = lead.before;
+    lead.before = lead.before.previous();
+  }
+  return lead;
+}
+
+// Whether the lead starts its page already: moving it on would win no room.
+bool StartsPage(QTextDocument& doc, const Lead& lead, int page, double pageHeight) {
+  const auto breaks = [](const QTextFormat& f) {
+    return (f.intProperty(QTextFormat::PageBreakPolicy) & QTextFormat::PageBreak_AlwaysBefore) != 0;
+  };
+  if (lead.heading.isValid() ? breaks(lead.heading.blockFormat()) : breaks(lead.table->format()))
+    return true;
+  // The text before it, read back past the empty lines the layout tucks
+  // into a table's edge.
+  QTextBlock before = lead.before;
+  while (before.isValid() && before.text().trimmed().isEmpty() && !QTextCursor(before).currentTable())
+    before = before.previous();
+  if (!before.isValid()) return true;
+  const std::vector<Band> lines = LineBands(doc, before);
+  return lines.empty() || PageAt(lines.back().top, pageHeight) < page;
+}
+
+// A table row the layout parts at a page's foot though the row would stand
+// whole at the top of the next page: it fits under the heading rows there,
+// and it is not the first row on its page, or its table (with the headings
+// before it) does not start the page. A row taller than a page's room
+// parts where the layout breaks it, between two lines.
+struct Parted {
+  Row row;
+  bool wholeTable;  // the first row under the heading row: the table goes on
+};
+
+std::optional<Parted> MovableRow(QTextDocument& doc, double pageHeight) {
+  // What a page's room loses besides the lines: the cells' padding and
+  // rules of the row and the heading row, and the table's top margin.
+  constexpr double kFrames = 16.0 * kDpi / 72;
+  const std::vector<Row> rows = TableRows(doc);
+  double headingRows = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    const int heading = r.table->format().headerRowCount();
+    if (r.row == 0) headingRows = 0;
+    if (r.row < heading) headingRows += r.height;
+    if (r.row < heading || r.lines.top > r.lines.bottom) continue;
+    const int page = PageAt(r.lines.top, pageHeight);
+    if (PageAt(r.lines.bottom, pageHeight) == page) continue;
+    if (headingRows + r.height + kFrames > pageHeight) continue;
+    if (r.row == heading) {
+      if (!StartsPage(doc, LeadOf(doc, r.table), page, pageHeight)) return Parted{r, true};
+    } else if (i > 0 && PageAt(rows[i - 1].lines.bottom, pageHeight) == page) {
+      return Parted{r, false};
+    }
+  }
+  return std::nullopt;
+}
+
+// Both parts of a parted table keep the columns the whole had: each
+// column as wide as laid out, the last taking what is left of the width.
+void FixColumns(QTextDocument& doc, QTextTable* t) {
+  QTextTableFormat format = t->format();
+  if (format.columnWidthConstraints().size() == t->columns()) return;
+  QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+  auto left = [&](int column) {
+    return layout.blockBoundingRect(doc.findBlock(t->cellAt(0, column).firstPosition())).left();
+  };
+  QList<QTextLength> widths;
+  for (int c = 0; c + 1 < t->columns(); ++c)
+    // In the units of formats; a pixel more, so that no text the column
+    // held on a line wraps for a rounding.
+    widths << QTextLength(QTextLength::FixedLength, (left(c + 1) - left(c) + 1) * 96.0 / kDpi);
+  widths << QTextLength();
+  format.setColumnWidthConstraints(widths);
+  t->setFormat(format);
+}
+
+// The rows of a table from `from` on go to a table of their own, with the
+// heading rows again, which starts a page: the table is parted between
+// two rows, each part closed by its rule.
+void PartTable(QTextDocument& doc, QTextTable* t, int from) {
+  FixColumns(doc, t);
+  const int rows = t->rows(), columns = t->columns();
+  const int heading = t->format().headerRowCount();
+  // An empty line between the two, as the text has after every table.
+  QTextCursor at(&doc);
+  at.setPosition(t->lastPosition() + 1);
+  at.insertBlock();
+  QTextTableFormat format = t->format();
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  QTextTable* rest = at.insertTable(heading + rows - from, columns, format);
+  for (int r = 0; r < heading + rows - from; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const QTextTableCell source = t->cellAt(r < heading ? r : from + r - heading, c);
+      QTextCursor text = source.firstCursorPosition();
+      text.setPosition(source.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+      QTextTableCell target = rest->cellAt(r, c);
+      target.setFormat(source.format());
+      QTextCursor put = target.firstCursorPosition();
+      put.setBlockFormat(source.firstCursorPosition().blockFormat());
+      put.setBlockCharFormat(source.firstCursorPosition().blockCharFormat());
+      put.insertFragment(text.selection());
+    }
+  }
+  t->removeRows(from, rows - from);
+}
+
+// The block starts a page.
+void BreakBefore(const QTextBlock& b) {
+  QTextBlockFormat bf = b.blockFormat();
+  bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  QTextCursor(b).setBlockFormat(bf);
+}
+
 // A heading must not stand alone at the foot of a page: where the text
 // that follows it starts on a later page, the heading moves there too.
-void KeepHeadingsWithText(QTextDocument& doc, double pageHeight) {
-  // Each pass moves one heading at most, and none twice.
-  int headings = 0;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-    headings += b.blockFormat().headingLevel() > 0;
-  for (int pass = 0; pass <= headings; ++pass) {
-    bool moved = false;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-      if (b.blockFormat().headingLevel() == 0) continue;
-      if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-      const QTextBlock next = b.next();
-      if (!next.isValid()) continue;
-      if (PageOf(doc, next, pageHeight) > PageOf(doc, b, pageHeight)) {
-        QTextCursor c(b);
-        QTextBlockFormat bf = b.blockFormat();
-        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        c.setBlockFormat(bf);
-        LayOutAfresh(doc);
-        moved = true;
-        break;  // the layout after it has changed
-      }
+bool MoveLoneHeading(QTextDocument& doc, double pageHeight) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b.blockFormat().headingLevel() == 0) continue;
+    if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+    const QTextBlock next = b.next();
+    if (!next.isValid()) continue;
+    if (PageOf(doc, next, pageHeight) > PageOf(doc, b, pageHeight)) {
+      BreakBefore(b);
+      return true;
     }
-    if (!moved) return;
   }
+  return false;
+}
+
+// A table row that fits on a page is not parted across two: its table
+// parts before it, or the table goes whole to the next page.
+bool KeepRowWhole(QTextDocument& doc, double pageHeight) {
+  const std::optional<Parted> parted = MovableRow(doc, pageHeight);
+  if (!parted) return false;
+  if (!parted->wholeTable) {
+    PartTable(doc, parted->row.table, parted->row.row);
+    return true;
+  }
+  const Lead lead = LeadOf(doc, parted->row.table);
+  if (lead.heading.isValid()) {
+    BreakBefore(lead.heading);
+  } else {
+    QTextTableFormat tf = lead.table->format();
+    tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    lead.table->setFormat(tf);
+  }
+  return true;
+}
+
+// Where the text goes onto the pages: the layout's own page breaks, then
+// the moves above, one at a time from the top, each laid out afresh (a
+// move changes the pages of all that follows it). Each heading moves once
+// at most, each row once, each table once.
+void Paginate(QTextDocument& doc, double pageHeight) {
+  const int most = doc.blockCount() + 1;
+  for (int pass = 0; pass < most; ++pass) {
+    if (!MoveLoneHeading(doc, pageHeight) && !KeepRowWhole(doc, pageHeight)) return;
+    LayOutAfresh(doc);
+  }
+  Fail("the text's pages do not settle: headings and table rows keep moving");
 }
 
 // Where each block of a laid-out text stands: its lines and its page.
@@ -387,6 +599,36 @@ void CheckLaidOut(QTextDocument& doc, double pageHeight, const QString& what) {
       Fail("the " + what + "'s layout differs from a fresh layout at \"" +
            b.text().left(50).simplified() + "\" (page " + QString::number(drawn[i].page + 1) +
            ", afresh " + QString::number(fresh[i].page + 1) + ")");
+}
+
+// The pages are cut out of the laid-out text, each by a clip: every line
+// stands whole on one page (a line across a page's foot would print as
+// part of a line on each page, or as none), and no table row that fits
+// on a page is parted across two. What is not ends the manual.
+void CheckPages(QTextDocument& doc, double pageHeight, const QString& what) {
+  // The layout places lines to a 64th of a pixel.
+  constexpr double kExact = 1.0 / 64;
+  QStringList cut;
+  int count = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b.text().trimmed().isEmpty()) continue;  // prints nothing
+    for (const Band& line : LineBands(doc, b)) {
+      const int page = PageAt(line.top + kExact, pageHeight);
+      if (line.bottom <= (page + 1) * pageHeight + kExact) continue;
+      if (++count <= 8)
+        cut << "\"" + b.text().left(50).simplified() + "\" (page " + QString::number(page + 1) +
+                   " of the " + what + ")";
+      break;
+    }
+  }
+  if (count > 0)
+    Fail(QString::number(count) + " paragraphs of the " + what +
+         " have a line across a page's foot, which would print cut: " + cut.join(", "));
+  if (const std::optional<Parted> parted = MovableRow(doc, pageHeight))
+    Fail("a table row of the " + what + " is parted at the foot of page " +
+         QString::number(PageAt(parted->row.lines.top, pageHeight) + 1) +
+         " though it would stand whole on the next: the row of \"" +
+         parted->row.first.left(50) + "\"");
 }
 
 std::vector<Heading> Headings(QTextDocument& doc, double pageHeight) {
@@ -535,15 +777,20 @@ void MakeManual(const Options& o) {
     writer.setCreator("Morvane");
     const double width = writer.width(), height = writer.height();
     const double footer = 9.0 / 25.4 * kDpi;  // the page-number line below the text
-    const QSizeF page(width, height - footer);
+    // A whole number of pixels high: the layout places text in fixed
+    // point, and a page height it holds exactly breaks the text where the
+    // pages are cut, not a fraction of a pixel above (by a little more on
+    // every page).
+    const QSizeF page(width, std::floor(height - footer));
 
     // Formats first, layout after: every change to a laid-out text lays
     // the rest of it out again.
     StyleText(doc);
     PlaceImages(doc, o, files, page.width(), page.height());
     LayOut(doc, writer, page);
-    KeepHeadingsWithText(doc, page.height());
+    Paginate(doc, page.height());
     CheckLaidOut(doc, page.height(), "text");
+    CheckPages(doc, page.height(), "text");
     const int bodyPages = doc.pageCount();
     if (bodyPages < 1) Fail("the manual's text laid out on no page");
     const std::vector<Heading> headings = Headings(doc, page.height());
@@ -560,6 +807,7 @@ void MakeManual(const Options& o) {
       contentsPages = contents.pageCount();
     }
     CheckLaidOut(contents, page.height(), "contents");
+    CheckPages(contents, page.height(), "contents");
     if (contents.pageCount() != contentsPages)
       Fail("the contents do not settle on a number of pages");
 
