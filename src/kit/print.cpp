@@ -104,12 +104,13 @@ bool IGrPrintImage(const std::string& title) {
   QPrinter& printer = *Printer();
   printer.setDocName(QString::fromStdString(title));
   printer.setCreator("Morvane");
-  QPainter p;
-  if (!p.begin(&printer)) {
-    RecordError(kErrFile, QStringLiteral("cannot print to ") +
-                              QString::fromStdString(KitPrintDestination()));
+  const auto failed = [] {
+    RecordError(kErrFile,
+                QStringLiteral("cannot print to ") + QString::fromStdString(KitPrintDestination()));
     return false;
-  }
+  };
+  QPainter p;
+  if (!p.begin(&printer)) return failed();
   // The picture as large as the page allows, its shape kept, drawn again
   // at the printer's resolution from the lines, fills and texts it is made
   // of; a picture that keeps only its pixels is printed as them.
@@ -120,12 +121,7 @@ bool IGrPrintImage(const std::string& title) {
     p.drawImage(QRectF(QPointF(0, 0), QSizeF(area.width() * scale, area.height() * scale)),
                 picture);
   }
-  if (!p.end()) {
-    RecordError(kErrFile, QStringLiteral("cannot print to ") +
-                              QString::fromStdString(KitPrintDestination()));
-    return false;
-  }
-  return true;
+  return p.end() || failed();
 }
 
 std::string KitPrintDestination() {

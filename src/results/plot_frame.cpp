@@ -109,12 +109,6 @@ void DrawTickPass(const TickAxis& axis, const TickPass& pass) {
 }
 
 namespace {
-// A tick's number by the axis's format, its digits centred on the tick: the
-// blanks of the format's field take no room beside the other axis's
-// numbers at the origin.
-std::string AxisNumber(double value, const std::string& format) {
-  return AxisNumberText(value, format);
-}
 
 // The line height of the current font in user units: down the picture, and
 // across it (the room a line turned by 90 degrees takes).
@@ -142,13 +136,13 @@ void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   // spans, the origin among them; each number states its tick's value, with
   // more decimals than the plot's format where the step asks for them.
   const std::vector<double> xNumbered = MultiplesWithin(b.xMin, b.xMax, 10 * sx);
-  const TickAxis xAxis{true, b.yMin, b.yTop, [&](double at) {
-                         UsePlotFont(v.numberFont);
-                         kit::KitTextAttributes(1, 0.0, 0, 1);
-                         kit::KitDrawText(
-                             at, b.yMin - v.xNumberDrop * b.below,
-                             AxisNumber(at, FixedFormatStating(v.xNumberFormat(at), xNumbered)));
-                       }};
+  const TickAxis xAxis{
+      true, b.yMin, b.yTop, [&](double at) {
+        UsePlotFont(v.numberFont);
+        kit::KitTextAttributes(1, 0.0, 0, 1);
+        kit::KitDrawText(at, b.yMin - v.xNumberDrop * b.below,
+                         AxisNumberText(at, FixedFormatStating(v.xNumberFormat(at), xNumbered)));
+      }};
   DrawTickPass(xAxis, {TicksFrom(b.xMin, sx, 0, TickCount(xSpan, sx)), 0.1 * b.below, false});
   DrawTickPass(xAxis, {TicksFrom(0, 5 * sx, 1, TickCount(xSpan, 5 * sx)), 0.175 * b.below, false});
   DrawTickPass(xAxis, {xNumbered, 0.25 * b.below, true});
@@ -175,7 +169,7 @@ void DrawCurvePlotFrame(const CurvePlotBox& b, const CurvePlotVariant& v) {
   const TickAxis yAxis{false, b.xMin, b.xMax, [&](double at) {
                          UsePlotFont(v.numberFont);
                          kit::KitTextAttributes(1, 90.0, 0, 1);
-                         kit::KitDrawText(b.xMin - 0.4 * b.left, at, AxisNumber(at, yFormat));
+                         kit::KitDrawText(b.xMin - 0.4 * b.left, at, AxisNumberText(at, yFormat));
                        }};
   DrawTickPass(yAxis, {TicksFrom(b.yMin, sy, 0, TickCount(ySpan, sy)), -0.1 * b.left, false});
   DrawTickPass(yAxis,

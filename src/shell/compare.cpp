@@ -64,10 +64,6 @@ std::string& ResultsInput() {
   return image;
 }
 
-}  // namespace
-
-namespace {
-
 // The project as the user gave it: what the program derives set aside.
 // Opening, drawing and a dialog read unchanged set those anew without the
 // user, so neither the question to save nor the results may follow them.

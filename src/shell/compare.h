@@ -25,13 +25,12 @@
 // code 0 when the file there is, byte for byte, the one the program last
 // wrote or read (stored results included) and the project has not been
 // edited since, however little; otherwise the code of the first field that
-// differs. Values
-// the program derives (SetDerivedValuesAside) are no edit. The unit system
-// counts: after a switch the project differs from its file, which is what
-// the question to save before leaving asks about. Only reads: a file that
-// cannot be opened or read gives 111, one that ends before the input does
-// 112, and one that holds the project but is another file (its results
-// cut short or changed) 113; all count as changed.
+// differs. Values the program derives (SetDerivedValuesAside) are no edit.
+// The unit system counts: after a switch the project differs from its
+// file, which is what the question to save before leaving asks about. Only
+// reads: a file that cannot be opened or read gives 111, one that ends
+// before the input does 112, and one that holds the project but is another
+// file (its results cut short or changed) 113; all count as changed.
 void CompareProjectFile(const std::string& path, int& code);
 // The results no longer belong to the input, whatever its file holds:
 // dropped, the result commands greyed, the plain profile drawn.

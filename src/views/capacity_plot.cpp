@@ -152,12 +152,6 @@ std::string FormatF(double value, const std::string& format) {
   return kit::ShownNumber(value, format);
 }
 
-// A number of the quantity axis as drawn, by the axis's format, without its
-// blanks.
-std::string AxisNumber(double value, const std::string& format) {
-  return AxisNumberText(value, format);
-}
-
 // The format of the quantity axis's numbers, the major ticks lo..hi
 // (multiples of `spacing`): one decimal, or as many as stating each tick's
 // value takes.
@@ -174,7 +168,7 @@ std::string AxisFormat(double lo, double hi, double spacing) {
 int LabelEvery(double lo, double hi, double spacing, const std::string& format) {
   double widest = 0;
   for (double j : {lo, hi})
-    widest = std::max(widest, kit::KitTextWidth(AxisNumber(j * spacing, format)));
+    widest = std::max(widest, kit::KitTextWidth(AxisNumberText(j * spacing, format)));
   const double room = std::abs(spacing);
   if (!(room > 0) || !std::isfinite(widest)) return 1;
   for (int every : {1, 2, 5, 10, 20, 50, 100}) {
@@ -397,10 +391,10 @@ void PlotCapacityVsLength(int& k, float* x, float* y) {
     // The tick at the frame's left edge is 0, not a rounding residue
     // printed as "-0.0".
     const double xTick = std::abs(j) < 0.5 ? 0.0 : j * 10 * s;
-    const double half = 0.5 * kit::KitTextWidth(AxisNumber(xTick, format));
+    const double half = 0.5 * kit::KitTextWidth(AxisNumberText(xTick, format));
     if (static_cast<long long>(std::llround(j)) % every == 0 && xTick - half >= f.x1 &&
         xTick + half <= f.x2)
-      kit::KitDrawText(xTick, 0.45 * T, AxisNumber(xTick, format));
+      kit::KitDrawText(xTick, 0.45 * T, AxisNumberText(xTick, format));
     kit::KitLineType(kGridLines);
     kit::KitLine(xTick, 0, xTick, -L);
     kit::KitLineType(0);

@@ -359,11 +359,11 @@ ElevationNumbers LayElevationNumbers(const ProfileFrame& f) {
   if (widest > n.room && whole) n.format = "(F8.0)", widest = widestOf(n.format);
   n.shrink = widest > n.room ? std::max(0.7, n.room / widest) : 1.0;
   ProfileFont(n.shrink);
-  for (double y : majors) n.widest = std::max(n.widest, kit::KitTextWidth(AxisNumberText(y, n.format)));
+  for (double y : majors)
+    n.widest = std::max(n.widest, kit::KitTextWidth(AxisNumberText(y, n.format)));
   ProfileFont();
   return n;
 }
-
 
 // Where the pile-section block stands and how it is laid out: right of
 // the elevation scale's title where that reaches into it, its last lines

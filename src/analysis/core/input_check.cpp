@@ -154,8 +154,8 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // The pile, from its top to its toe, stands within the layers: below the
   // last one there is no soil the user described, and none may carry the
   // pile. The settlement analysis places its pile in the same soil column.
-  if (const int code = ToeBelowLayers(PL, pile.DBGS, totalThickness, kPileLongerThanLayers,
-                                      kPileToeBelowLayers))
+  if (const int code =
+          ToeBelowLayers(PL, pile.DBGS, totalThickness, kPileLongerThanLayers, kPileToeBelowLayers))
     return code;
   if (const int code = ToeBelowLayers(pile.SettlementPileLength, pile.DBGS, totalThickness,
                                       kSettlementPileLongerThanLayers, kSettlementToeBelowLayers))

@@ -488,8 +488,7 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
 }
 
 void KeepStoredResultsThatBelong(const ProjectDataSet& project, ResultDataSet& results,
-                                 ProjectFileReadOutcome& outcome,
-                                 const StoredResultsJudge& judge) {
+                                 ProjectFileReadOutcome& outcome, const StoredResultsJudge& judge) {
   CapacityResults& c = results.Capacity;
   if (c.ResultsValid == 1) {
     const std::string mismatch = judge(project, results);

@@ -68,6 +68,12 @@ double ProfileTextsTop(const ProfileFrame& f, double line, const PileSectionShap
                    PileSectionTop(f, line, section)});
 }
 
+// The lines the pile-section block takes above the ground surface: its
+// own, and the elevation title's two below it where it stands over that.
+static int PileSectionHeightLines(const PileSectionShape& section) {
+  return std::clamp(section.lines, 0, 40) + (section.aboveElevationTitle ? 2 : 0);
+}
+
 // How far the pile-section block, `line` high, reaches above the top edge
 // of frame `f` (short of it by a little).
 static double PileSectionShortfall(const ProfileFrame& f, double line,
@@ -85,11 +91,12 @@ ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels,
   // height added less the texts' share of it, and adding it each step
   // reaches the frame that holds them from under. A picture too low for
   // them (their lines three quarters of it) keeps its own frame.
-  const int lines = std::clamp(section.lines, 0, 40) + (section.aboveElevationTitle ? 2 : 0);
+  const int lines = PileSectionHeightLines(section);
   if (!((lines + 3.0) * linePixels / (heightPixels - 1) < 0.75)) return base;
   ProfileFrame f = base;
   for (int step = 0; step < 400; ++step) {
-    const double shortfall = PileSectionShortfall(f, linePixels * f.H / (heightPixels - 1), section);
+    const double shortfall =
+        PileSectionShortfall(f, linePixels * f.H / (heightPixels - 1), section);
     if (!(shortfall > 0)) return f;
     f.Ymax += shortfall + 1e-9 * base.H;
     f.H = f.Ymax - f.Ymin;
@@ -130,8 +137,7 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   const double lines = (1.9 + titleLines) * linePixels / (heightPixels - 1);
   // The value axis's texts go before the pile-section block: in a picture
   // too low for both, the block keeps the rows the profile's own room has.
-  const double sectionLines =
-      std::clamp(wanted.lines, 0, 40) + (wanted.aboveElevationTitle ? 2 : 0) + 1;
+  const double sectionLines = PileSectionHeightLines(wanted) + 1;
   const PileSectionShape section =
       lines + sectionLines * linePixels / (heightPixels - 1) < 0.75 ? wanted : PileSectionShape{};
   const ProfileFrame base = ComputeProfileViewFrame(p, linePixels, heightPixels, section);
