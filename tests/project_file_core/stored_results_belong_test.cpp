@@ -583,7 +583,8 @@ TEST(ResultsMismatch, ResultsBelongToTheVeryInputTheyWereComputedForAndToNoOther
     const std::string ranFor = InputImage(*p);
     EXPECT_EQ(ResultsMismatch(*p, *results, &ranFor), "");
 
-    // The case: a run of the nearer load settles otherwise.
+    // The head load a few parts in ten million larger (2500 kN made
+    // 2500.001 kN): a run of it settles otherwise.
     auto nearer = std::make_unique<ProjectDataSet>(*p);
     nearer->Loads.AxialLoad *= 1.0 + 4e-7;
     EXPECT_NE(core_run::Run(*nearer)->Settlement.TopSettlement, results->Settlement.TopSettlement);
