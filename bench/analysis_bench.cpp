@@ -30,8 +30,7 @@ void WholeAnalysis(const ProjectDataSet& si, Results& r) {
 }
 
 void BM_DefaultProject(benchmark::State& state) {
-  ProjectDataSet p;
-  ApplyNewProjectDefaults(p, "01/01/2026");
+  ProjectDataSet p = bench::DefaultProject();
   if (!bench::AcceptedForRun(state, p)) return;
   Results r;
   for (auto _ : state) {

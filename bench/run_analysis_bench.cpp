@@ -30,9 +30,7 @@ void TimeRuns(benchmark::State& state, ProjectDataSet project) {
 }
 
 void BM_RunAnalysisDefaultProject(benchmark::State& state) {
-  ProjectDataSet p;
-  ApplyNewProjectDefaults(p, "01/01/2026");
-  TimeRuns(state, p);
+  TimeRuns(state, bench::DefaultProject());
 }
 BENCHMARK(BM_RunAnalysisDefaultProject)->Unit(benchmark::kMillisecond);
 

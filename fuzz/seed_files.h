@@ -11,13 +11,13 @@
 
 #include "analysis/core/analysis_stages.h"
 #include "input/core/soil_layer_editing.h"
+#include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/project_record.h"
 #include "project/core/result_data.h"
 #include "project/core/result_units.h"
 #include "project/core/section_properties.h"
-#include "project/core/units.h"
 
 namespace seeds {
 
@@ -190,8 +190,7 @@ inline std::vector<SeedFile> ProjectSeedFiles() {
   r->Settlement.TZNodeList[1] = 2;
   RunResults(*p, *r);
   files.push_back({"results_run.wqn", SerializeProjectFile(*p, 9, *r)});
-  ConvertInputToEnglish(*p);
-  p->Options.UnitSystem = kUnitsEnglish;
+  ConvertProjectUnits(*p, kUnitsEnglish);
   ConvertStoredResultsToEnglish(*r);
   files.push_back({"results_run_switched.wqn", SerializeProjectFile(*p, 9, *r)});
   return files;

@@ -9,6 +9,8 @@
 
 namespace bench {
 
+ProjectDataSet DefaultProject() { return fixtures::DefaultProject(); }
+
 ProjectDataSet HeaviestProject(int pileType, int unitSystem) {
   ProjectDataSet p = fixtures::HeaviestProject(pileType);
   ConvertProjectUnits(p, unitSystem);

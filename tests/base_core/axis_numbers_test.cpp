@@ -56,10 +56,6 @@ TEST(AxisNumbers, DecimalsNeverFallBelowTheAskedNorRunAway) {
   EXPECT_EQ(DecimalsStating(std::vector<double>{}, 1), 1);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AxisNumberText, ZeroReadsWithoutASign) {
   // Wrong: the elevation scale read "-0" at the ground surface: a level
   // that rounds to zero kept the minus of its sign bit or of its rounding.
@@ -76,7 +72,8 @@ TEST(AxisNumberText, ZeroReadsWithoutASign) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + " " + c.format);
     EXPECT_EQ(AxisNumberText(c.value, c.format), c.text);
-    EXPECT_EQ(AxisTickValue(c.value, c.format) == 0.0, std::string(c.text).find_first_of("123456789") == std::string::npos);
+    EXPECT_EQ(AxisTickValue(c.value, c.format) == 0.0,
+              std::string(c.text).find_first_of("123456789") == std::string::npos);
   }
 }
 

@@ -36,6 +36,7 @@
 
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
+#include "manual/manual_source.h"
 #include "project/core/analysis_models.h"
 #include "project/core/design_code_texts.h"
 #include "project/core/project_data.h"
@@ -119,18 +120,8 @@ bool Named(const std::string& normalisedSource, const std::string& name) {
 }
 
 std::string ManualSource() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(MORVANE_MANUAL_SOURCE_DIR))
-    if (entry.is_regular_file() && entry.path().extension() == ".md") files.push_back(entry.path());
-  std::sort(files.begin(), files.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
   std::string text;
-  for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    text += s.str() + "\n";
-  }
+  for (const fs::path& f : ManualSourceFiles()) text += ManualSourceText(f) + "\n";
   return text;
 }
 

@@ -28,13 +28,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/core/program_version.h"
+#include "manual/manual_source.h"
 #include "manual/pdf_pages.h"
 
 namespace {
@@ -181,18 +181,10 @@ std::vector<Piece> SourcePieces(const std::string& name, const std::string& text
 }
 
 std::vector<Piece> ManualPieces() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(MORVANE_MANUAL_SOURCE_DIR))
-    if (entry.is_regular_file() && entry.path().extension() == ".md") files.push_back(entry.path());
-  std::sort(files.begin(), files.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
   std::vector<Piece> pieces;
-  for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    for (Piece& p : SourcePieces(f.filename().string(), s.str())) pieces.push_back(std::move(p));
-  }
+  for (const fs::path& f : ManualSourceFiles())
+    for (Piece& p : SourcePieces(f.filename().string(), ManualSourceText(f)))
+      pieces.push_back(std::move(p));
   return pieces;
 }
 

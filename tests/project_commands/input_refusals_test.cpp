@@ -35,7 +35,6 @@ constexpr int kSoilBasicPage = soil_ids::kBasicPage;
 constexpr int kThicknessField = 1015;
 constexpr int kSoilApply = 1337;
 constexpr int kDowndragGrid = 1404;
-constexpr int kDowndragOk = 1407;
 constexpr int kProfileView = 3;
 
 using InputRefusals = ProgramLoop;

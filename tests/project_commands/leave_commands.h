@@ -9,10 +9,28 @@
 
 enum class Leave { kNew, kNewButton, kOpen, kRecentFile, kExit, kCloseBox, kStartNew, kStartOpen };
 
-struct LeaveCommand {
-  Leave leave;
-  const char* name;
-};
+// The command as the tests' traces name it.
+inline const char* LeaveName(Leave leave) {
+  switch (leave) {
+    case Leave::kNew:
+      return "File > New";
+    case Leave::kNewButton:
+      return "the New button";
+    case Leave::kOpen:
+      return "File > Open";
+    case Leave::kRecentFile:
+      return "a recent file";
+    case Leave::kExit:
+      return "File > Exit";
+    case Leave::kCloseBox:
+      return "the main window's close box";
+    case Leave::kStartNew:
+      return "the start dialog's new project, offered again";
+    case Leave::kStartOpen:
+      return "the start dialog's open, offered again";
+  }
+  return "";
+}
 
 class LeavingLoop : public ProgramLoop {
  protected:

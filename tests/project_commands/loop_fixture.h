@@ -12,6 +12,9 @@
 class ProgramLoop : public ProgramTest {
  protected:
   static constexpr int kReportText = 1225;
+  // The Downdrag Option dialog's OK button, and the column of its grid
+  // that holds the force.
+  static constexpr int kDowndragOk = 1407, kDowndragForceColumn = 6;
 
   void SetUp() override {
     ProgramTest::SetUp();
@@ -38,11 +41,11 @@ class ProgramLoop : public ProgramTest {
   // Define > Downdrag Option: the box of `layer` ticked, `force` typed in
   // its cell, then OK.
   static void EnterDowndrag(int layer, const std::string& force) {
-    constexpr int kForceColumn = 6, kDowndragOk = 1407;
     Menu(cmd::Downdrag);
     kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, layer);
     ASSERT_FALSE(Continue().exited);
-    kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, kForceColumn, layer, force);
+    kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, kDowndragForceColumn, layer,
+                                force);
     Press(kDowndragDialog, kDowndragOk);
   }
   // The project against its file as the question to save before leaving

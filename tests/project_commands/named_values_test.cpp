@@ -21,7 +21,6 @@ namespace {
 constexpr int kOptionOk = 1248;
 constexpr int kPileApply = 1246;
 constexpr int kDowndragGrid = kDowndragGridControl;
-constexpr int kDowndragOk = 1407;
 constexpr int kDiameter = kSectionDimFields[0];
 
 using NamedValues = ProgramLoop;

@@ -85,18 +85,14 @@ const struct {
                {Before::kEdit, "the axial force typed and applied"},
                {Before::kFileChanged, "the file changed on disk"}};
 
-const LeaveCommand kLeaves[] = {{Leave::kNew, "File > New"},
-               {Leave::kOpen, "File > Open"},
-               {Leave::kRecentFile, "a recent file"},
-               {Leave::kExit, "File > Exit"},
-               {Leave::kCloseBox, "the main window's close box"}};
+const Leave kLeaves[] = {Leave::kNew, Leave::kOpen, Leave::kRecentFile, Leave::kExit,
+                         Leave::kCloseBox};
 
 class NothingEdited : public LeavingLoop {
  protected:
   // Other.WQN opened and saved first, so that it is the second recent file;
-  // then the
-  // foreign file opened by File > Open, drawn at another size and its
-  // options dialog accepted unchanged.
+  // then the foreign file opened by File > Open, drawn at another size and
+  // its options dialog accepted unchanged.
   void OpenForeign(const Foreign& foreign) {
     FreshProgram();
     other_ = Path("Other.WQN");
@@ -142,8 +138,8 @@ TEST_F(NothingEdited, OnlyAnEditOrAChangedFileAsksToSave) {
   // differing from the file.
   for (const Foreign& foreign : kForeign) {
     for (const auto& before : kBefore) {
-      for (const auto& l : kLeaves) {
-        SCOPED_TRACE(std::string(foreign.name) + ", " + before.name + ", " + l.name);
+      for (const Leave l : kLeaves) {
+        SCOPED_TRACE(std::string(foreign.name) + ", " + before.name + ", " + LeaveName(l));
         OpenForeign(foreign);
         switch (before.before) {
           case Before::kNothing:
@@ -161,10 +157,10 @@ TEST_F(NothingEdited, OnlyAnEditOrAChangedFileAsksToSave) {
         const std::size_t fileDialogs = kit::test::FileDialogs().size();
         kit::test::AnswerMessageBoxes({2});  // No, where asked
         kit::test::AnswerFileDialog(std::nullopt);
-        const bool exited = GiveLeave(l.leave);
+        const bool exited = GiveLeave(l);
         EXPECT_EQ(Questions(said), before.before == Before::kNothing ? 0u : 1u);
         // The command went on.
-        switch (l.leave) {
+        switch (l) {
           case Leave::kNew:
           case Leave::kNewButton:
           case Leave::kStartNew:

@@ -228,26 +228,20 @@ class ProjectGone : public LeavingLoop, public ::testing::WithParamInterface<Gon
   std::unique_ptr<Deadline> deadline_;
 };
 
-const LeaveCommand kLeaves[] = {{Leave::kNew, "File > New"},
-               {Leave::kNewButton, "the New button"},
-               {Leave::kOpen, "File > Open"},
-               {Leave::kRecentFile, "a recent file"},
-               {Leave::kExit, "File > Exit"},
-               {Leave::kCloseBox, "the main window's close box"},
-               {Leave::kStartNew, "the start dialog's new project, offered again"},
-               {Leave::kStartOpen, "the start dialog's open, offered again"}};
+const Leave kLeaves[] = {Leave::kNew,  Leave::kNewButton, Leave::kOpen,     Leave::kRecentFile,
+                         Leave::kExit, Leave::kCloseBox,  Leave::kStartNew, Leave::kStartOpen};
 
 TEST_P(ProjectGone, EveryCommandThatLeavesTheProjectAsksToSaveIt) {
   // Wrong: with the project's file deleted, File > New replaced the project
   // at once, with no question, so that it existed nowhere; the start
   // dialog, offered again over a project still shown, did the same.
   const Gone& gone = GetParam();
-  for (const auto& l : kLeaves) {
+  for (const Leave l : kLeaves) {
     for (int answer : {1, 2, 0}) {
-      SCOPED_TRACE(std::string(l.name) + ", answered " + std::to_string(answer));
+      SCOPED_TRACE(std::string(LeaveName(l)) + ", answered " + std::to_string(answer));
       SavedAnalysedProject();
       MakeGone();
-      const bool start = l.leave == Leave::kStartNew || l.leave == Leave::kStartOpen;
+      const bool start = l == Leave::kStartNew || l == Leave::kStartOpen;
       if (start) {
         // Open asks too (after what the check says of the thing in the
         // file's place); then the file chosen is refused for its version
@@ -273,7 +267,7 @@ TEST_P(ProjectGone, EveryCommandThatLeavesTheProjectAsksToSaveIt) {
       answers.push_back(1);  // a save refused
       kit::test::AnswerMessageBoxes(answers);
       kit::test::AnswerFileDialog(other_);
-      const bool exited = GiveLeave(l.leave);
+      const bool exited = GiveLeave(l);
 
       // Asked once, after what the check says of the thing in the file's
       // place; a save that is refused says so.
@@ -316,7 +310,7 @@ TEST_P(ProjectGone, EveryCommandThatLeavesTheProjectAsksToSaveIt) {
         EXPECT_EQ(kit::test::DialogVisible(kStartDialog), start);
         continue;
       }
-      switch (l.leave) {
+      switch (l) {
         case Leave::kNew:
         case Leave::kNewButton:
           EXPECT_TRUE(kit::test::Panes().empty());

@@ -33,6 +33,8 @@ constexpr int kResultsGrid = 1370;
 constexpr int kLoadSettlementPlot = 1181;
 constexpr int kProjectPropertiesOk = 1347;
 constexpr int kMaxLengthField = 1042;
+constexpr int kOptionOk = 1248;
+constexpr int kSettlementMethodCombo = 1254;
 
 const std::vector<int> kResultCommands = {
     cmd::AnalysisResults,      cmd::TzCurvePlot,           cmd::QwCurvePlot,    cmd::LoadSettlement,
@@ -260,7 +262,6 @@ TEST_P(ResultsBelong, SaveAsStoresResultsOnlyForTheInputTheyWereRunFor) {
 TEST_P(ResultsBelong, ARunAndItsReopenedFileOfferTheSameResultCommands) {
   // Wrong: a finished run and an opened file each offered the Display
   // commands by a rule of their own, from lists of their own.
-  constexpr int kOptionOk = 1248, kSettlementMethodCombo = 1254;
   const struct {
     int method;
     std::vector<int> offered;  // by kResultCommands
@@ -387,7 +388,6 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
   // settlement (3.906828 mm where a run gives 3.906830 mm) on screen, Save
   // wrote it, and opening that file left it out with a note.
   using namespace soil_ids;
-  constexpr int kDowndragOk = 1407, kOptionOk = 1248, kSettlementMethodCombo = 1254;
   const auto tickDowndrag = [] {
     EnterDowndrag(1, "100");
     ASSERT_EQ(gProject.Soil.DowndragForce[1], 100.0);
@@ -447,7 +447,8 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
       ASSERT_FALSE(Continue().exited);
     }
     if (c.dialog == kDowndragDialog) {
-      kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, 6, 1, Typed(typed));
+      kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, kDowndragForceColumn, 1,
+                                  Typed(typed));
       ASSERT_FALSE(Continue().exited);
     } else {
       Type(c.dialog, c.field, Typed(typed));
@@ -495,7 +496,7 @@ TEST_P(ResultsBelong, AnUntouchedDialogOrARefusedValueKeepsTheResultsAndTheFileK
 
   Press(kPileInputPage, kPileApply);
   Menu(cmd::AnalysisOption);
-  Press(kOptionDialog, 1248);
+  Press(kOptionDialog, kOptionOk);
   Menu(code.command);
   Press(code.dialog, code.okButton);
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);

@@ -115,15 +115,21 @@ const char* Name(Held h) {
   return h == Held::SI ? "SI" : h == Held::English ? "English" : "switched to English";
 }
 
-// The file of a run of `ran` whose input is `held` instead, both given in
-// SI, as `units` holds them.
-std::string FileOf(const ProjectDataSet& ran, const ProjectDataSet& held, Held units) {
+// The results of a run of `ran`, given in SI, as `units` holds them.
+std::unique_ptr<ResultDataSet> RunHeld(const ProjectDataSet& ran, Held units) {
   auto run = std::make_unique<ProjectDataSet>(ran);
-  auto input = std::make_unique<ProjectDataSet>(held);
-  if (units != Held::SI) English(*input);
   if (units == Held::English) English(*run);
   auto results = core_run::Run(*run);
   if (units == Held::Switched) ConvertStoredResultsToEnglish(*results);
+  return results;
+}
+
+// The file of a run of `ran` whose input is `held` instead, both given in
+// SI, as `units` holds them.
+std::string FileOf(const ProjectDataSet& ran, const ProjectDataSet& held, Held units) {
+  auto input = std::make_unique<ProjectDataSet>(held);
+  if (units != Held::SI) English(*input);
+  const auto results = RunHeld(ran, units);
   EXPECT_EQ(results->Capacity.ResultsValid, 1) << Name(units);
   return SerializeProjectFile(*input, 3, *results);
 }
@@ -490,10 +496,8 @@ TEST(StoredResultsBelong, ValuesWithinTheStoredRoundingStayAndOthersGo) {
   };
   for (Held units : kHeld) {
     const auto p = NewProject();
-    auto results = core_run::Run(*p);
+    const auto results = RunHeld(*p, units);
     if (units != Held::SI) English(*p);
-    if (units == Held::English) results = core_run::Run(*p);
-    if (units == Held::Switched) ConvertStoredResultsToEnglish(*results);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", " + Name(units));
       ASSERT_NE(*c.at(*results), 0.0);
@@ -579,7 +583,8 @@ TEST(ResultsMismatch, ResultsBelongToTheVeryInputTheyWereComputedForAndToNoOther
     const std::string ranFor = InputImage(*p);
     EXPECT_EQ(ResultsMismatch(*p, *results, &ranFor), "");
 
-    // The case: a run of the nearer load settles otherwise.
+    // The head load a few parts in ten million larger (2500 kN made
+    // 2500.001 kN): a run of it settles otherwise.
     auto nearer = std::make_unique<ProjectDataSet>(*p);
     nearer->Loads.AxialLoad *= 1.0 + 4e-7;
     EXPECT_NE(core_run::Run(*nearer)->Settlement.TopSettlement, results->Settlement.TopSettlement);

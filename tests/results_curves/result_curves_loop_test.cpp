@@ -174,7 +174,8 @@ TEST_F(CurvesTest, QwCurveStandsWhereItsPointsAre) {
 // Where the load distribution plot of the analysed project draws a force
 // at a depth below the pile head, in pixels of its picture `pic`.
 struct DistributionPixels {
-  explicit DistributionPixels(const kit::test::Picture& pic) : width(pic.width), height(pic.height) {
+  explicit DistributionPixels(const kit::test::Picture& pic)
+      : width(pic.width), height(pic.height) {
     const SettlementResults& s = gResults.Settlement;
     const double q = gProject.Loads.AxialLoad;
     double fm = 0;
@@ -204,17 +205,14 @@ TEST_F(CurvesTest, LoadDistributionStartsAtTheAxialLoadOverTheSoilBand) {
   const int n = gProject.Options.PileLNE;
   const double lp = gProject.Pile.SettlementPileLength, q = gProject.Loads.AxialLoad;
   const DistributionPixels at(pic);
-  auto px = [&](double f) { return at.x(f); };
-  auto py = [&](double d) { return at.y(d); };
-  const double xr = at.xr;
   for (int j : {1, n / 2 + 1, n + 1}) {
     const double f = q * s.LoadDistribution(5, j) / s.LoadDistribution(5, 1);
-    EXPECT_TRUE(ColourNear(pic, px(f), py((j - 1) * lp / n), {Rgb(0, 0, 255)})) << "node " << j;
+    EXPECT_TRUE(ColourNear(pic, at.x(f), at.y((j - 1) * lp / n), {Rgb(0, 0, 255)})) << "node " << j;
   }
   // Layer 1 (0 to 15 m) and layer 2 below it, each in its colour, left of
   // the curve.
-  EXPECT_TRUE(ColourNear(pic, px(0.05 * xr), py(7.3), {gProject.Soil.LayerColour[1]}, 1));
-  EXPECT_TRUE(ColourNear(pic, px(0.05 * xr), py(21.3), {gProject.Soil.LayerColour[2]}, 1));
+  EXPECT_TRUE(ColourNear(pic, at.x(0.05 * at.xr), at.y(7.3), {gProject.Soil.LayerColour[1]}, 1));
+  EXPECT_TRUE(ColourNear(pic, at.x(0.05 * at.xr), at.y(21.3), {gProject.Soil.LayerColour[2]}, 1));
   // The table starts at the axial load itself.
   kit::test::SelectTab(kLoadTransferDialog, 1226, 185);
   ASSERT_FALSE(Continue().exited);

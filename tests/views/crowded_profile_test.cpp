@@ -326,10 +326,6 @@ TEST_F(CrowdedProfile, TheToeOnTheProfilesBottomKeepsTheValueAxisNumberedAndTitl
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Every window the whole-text checks look at: as it opens and maximised on
 // the common screens, and the small window.
 const Window kWholeTextWindows[] = {
