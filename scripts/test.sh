@@ -9,8 +9,10 @@ build="$root/build/test"
 launcher=()
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Line tables are all a sanitizer's report needs to name file and line; full
+# debug information in every test program would take gigabytes of disk.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" "${launcher[@]}" >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${launcher[@]}" >/dev/null
 cmake --build "$build"
 cd "$build"
 # Qt and the font libraries keep some allocations for the life of the
