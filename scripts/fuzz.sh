@@ -10,7 +10,7 @@
 #   fuzz_project_text      the older text project files
 #   fuzz_cpt_file          the CPT data reader and its derived columns
 # Its corpus grows in build/fuzz/corpus/TARGET; a crash leaves its input as
-# crash-* in the current folder.
+# crash-* in the current folder; the workers' logs go to build/fuzz/logs/TARGET.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 target="${1:?usage: scripts/fuzz.sh TARGET [SECONDS] [WORKERS]}"
@@ -61,5 +61,11 @@ case "$target" in
     printf '%s\n' "0.5 1.20 10.0 0.0" "1.0 2.50 30.0 5.0" "1.5 3.10 45.0 12.0" \
       >"$seeds/short.cpt" ;;
 esac
+# Several workers each write a log (fuzz-N.log) where they run: that is the
+# build folder, not the checkout; a crash's input still lands here.
+artifacts="$PWD/"
+logs="$build/logs/$target"
+mkdir -p "$logs"
+cd "$logs"
 "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
-  -workers="$workers" -jobs="$workers" "$corpus" "$seeds"
+  -workers="$workers" -jobs="$workers" -artifact_prefix="$artifacts" "$corpus" "$seeds"
