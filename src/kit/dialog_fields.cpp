@@ -468,7 +468,8 @@ void PutIntegerValue(int field, double value, std::string_view format) {
     text = QString::number(static_cast<int>(value));
   } else {
     const std::string t = ShownNumber(static_cast<int>(value), f.toStdString());
-    text = t.empty() ? QString::number(static_cast<int>(value)) : QString::fromStdString(t).trimmed();
+    text =
+        t.empty() ? QString::number(static_cast<int>(value)) : QString::fromStdString(t).trimmed();
   }
   detail::FillGuard guard;
   dlg::SetFieldText(*c, text);

@@ -118,9 +118,10 @@ TEST(CurveSets, DrawnCurvesAreTheRunsPerUnitArea) {
   struct Case {
     int model, material, pileType;
   };
-  const Case kCases[] = {{300, kCohesionlessSoil, kDrivenPile}, {400, kRock, kBoredPile},
-                         {200, kCohesiveSoil, kDrivenPile},     {250, kCohesiveSoil, kBoredPile},
-                         {350, kCohesionlessSoil, kBoredPile},  {136, kCohesionlessSoil, kDrivenPile}};
+  const Case kCases[] = {
+      {300, kCohesionlessSoil, kDrivenPile}, {400, kRock, kBoredPile},
+      {200, kCohesiveSoil, kDrivenPile},     {250, kCohesiveSoil, kBoredPile},
+      {350, kCohesionlessSoil, kBoredPile},  {136, kCohesionlessSoil, kDrivenPile}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.model);
     auto p = std::make_unique<ProjectDataSet>(fixtures::DefaultProject());

@@ -55,9 +55,9 @@ TEST_F(HelpSaid, MissingManualNamesEveryPlaceItWasLookedFor) {
   const kit::test::ShownMessage& m = kit::test::MessageBoxes().back();
   EXPECT_EQ(m.title, "Morvane User Manual");
   EXPECT_NE(m.text.find("was not found"), std::string::npos) << m.text;
-  for (const fs::path& place :
-       {install / kUserManualName, fs::read_symlink("/proc/self/exe").parent_path() / kUserManualName,
-        fs::path(Path(kUserManualName))})
+  for (const fs::path& place : {install / kUserManualName,
+                                fs::read_symlink("/proc/self/exe").parent_path() / kUserManualName,
+                                fs::path(Path(kUserManualName))})
     EXPECT_NE(m.text.find("\r" + place.string()), std::string::npos) << place << "\n" << m.text;
   EXPECT_TRUE(kit::test::OpenedDocuments().empty());
 }

@@ -101,8 +101,9 @@ TEST(EngineeringConvergence, HeadSettlementAgreesAtFiftyHundredAndTwoHundredElem
 // capacity of the pile at its toe converges as it grows, each refinement
 // changing it less than the one before, the finer two within 1 %.
 TEST(EngineeringConvergence, ToeCapacityConvergesWithTheIncrements) {
-  const std::vector<double> capacity = FirstJobByCount(
-      &AnalysisOptions::NumIncrements, {50, 100, 300}, [](const Outcome& o) { return o.Qs + o.Qb; });
+  const std::vector<double> capacity =
+      FirstJobByCount(&AnalysisOptions::NumIncrements, {50, 100, 300},
+                      [](const Outcome& o) { return o.Qs + o.Qb; });
   SCOPED_TRACE(testing::Message() << "Qs + Qb (kN) at 50, 100 and 300 increments: " << capacity[0]
                                   << ", " << capacity[1] << ", " << capacity[2]);
   EXPECT_LT(std::fabs(capacity[2] - capacity[1]), std::fabs(capacity[1] - capacity[0]));

@@ -344,8 +344,8 @@ class ShownBounds : public BareProfileTest {
           for (Reach& r : fields) {
             // The increment is shown for some layer types, a method row
             // while the method has that parameter; the limits always.
-            r.onlyInSomeStates = r.field == kIncrement ||
-                                 (r.dialog == kMethodPage && r.field != kMaxFs && r.field != kMaxFb);
+            r.onlyInSomeStates = r.field == kIncrement || (r.dialog == kMethodPage &&
+                                                           r.field != kMaxFs && r.field != kMaxFb);
             TypeStatedBoundsBack(r);
             if (kit::test::DialogVisible(kDialog)) Press(kDialog, 2);
           }

@@ -47,7 +47,8 @@ class TiedParameters : public ProgramTest, public ::testing::WithParamInterface<
   static int EntryNamed(int dialog, int field, const std::string& name) {
     const std::vector<std::string> e = kit::test::FieldEntries(dialog, field);
     for (std::size_t i = 0; i < e.size(); ++i) {
-      if (e[i].find(name) == 0 && e[i].substr(name.size()).find_first_not_of(' ') == std::string::npos)
+      if (e[i].find(name) == 0 &&
+          e[i].substr(name.size()).find_first_not_of(' ') == std::string::npos)
         return static_cast<int>(i) + 1;
     }
     return 0;
@@ -86,7 +87,8 @@ TEST_P(TiedParameters, AddedLayerStoresWhatItsPageShows) {
     EXPECT_NEAR(s.LayerParams(slot, k), want, 5e-5 * std::max(1.0, want)) << "slot " << slot;
     // What the dialog stores lies within the rule the slot has with the
     // box cleared.
-    const ValueRule* rule = LayerParamRule(s.LayerType[k], s.StrengthInput[k], c.model, slot, false);
+    const ValueRule* rule =
+        LayerParamRule(s.LayerType[k], s.StrengthInput[k], c.model, slot, false);
     if (rule != nullptr && want != 0) {
       EXPECT_TRUE(WithinRule(*rule, s.LayerParams(slot, k), gProject.Options.UnitSystem))
           << "slot " << slot;

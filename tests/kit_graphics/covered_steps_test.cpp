@@ -61,7 +61,8 @@ TEST_F(Surface, APicturePutOverPartOfTheSurfaceForgetsOnlyWhatLiesWhollyUnderIt)
   EXPECT_FALSE(HoldsText("Under"));
   bool lineKept = false;
   for (const test::DrawnLine& l : test::CurrentLines())
-    lineKept = lineKept || (l.points.size() == 2 && l.points[0].first == 90 && l.points[1].first == 150);
+    lineKept =
+        lineKept || (l.points.size() == 2 && l.points[0].first == 90 && l.points[1].first == 150);
   EXPECT_TRUE(lineKept);
   const test::Picture again = test::RedrawnPicture(1.0);
   ASSERT_EQ(again.width, kW);

@@ -144,11 +144,13 @@ TEST_F(ManualBuild, ATableLongerThanAPageStandsRowByRowEachRowWholeOnOnePage) {
     const std::string number = std::to_string(row);
     return "r" + std::string(3 - number.size(), '0') + number;
   };
-  std::string source = "# Rows\n\nA table longer than a page.\n\n| row | value | meaning |\n|---|---|---|\n";
+  std::string source =
+      "# Rows\n\nA table longer than a page.\n\n| row | value | meaning |\n|---|---|---|\n";
   for (int row = 1; row <= kRows; ++row) {
     std::string meaning = id(row) + "m0";
     for (int word = 0; word < row * 7 % 37; ++word) meaning += " word";
-    source += "| " + id(row) + "a | " + id(row) + "b as typed | " + meaning + " " + id(row) + "m9 |\n";
+    source +=
+        "| " + id(row) + "a | " + id(row) + "b as typed | " + meaning + " " + id(row) + "m9 |\n";
     if (row == 29) {
       source += "| tallrow | tall | tallstart";
       for (int words = 0; words < 400; ++words) source += " lorem ipsum dolor sit amet";

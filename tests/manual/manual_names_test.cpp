@@ -103,7 +103,8 @@ std::vector<std::string> SectionNames(const std::string& source) {
     if (marks > 0 && marks != std::string::npos && t[marks] == ' ') {
       close();
       std::string rest = t.substr(marks + 1) + ", ";
-      for (std::size_t at; (at = std::min(rest.find(", "), rest.find(" and "))) != std::string::npos;) {
+      for (std::size_t at;
+           (at = std::min(rest.find(", "), rest.find(" and "))) != std::string::npos;) {
         if (at > 0) heading.push_back(rest.substr(0, at));
         rest.erase(0, at + (rest.compare(at, 2, ", ") == 0 ? 2 : 5));
       }

@@ -270,7 +270,8 @@ std::vector<Entry> ContentsEntries(const std::vector<Piece>& pieces, const std::
     const std::size_t found = contents.find(h, at);
     if (found != std::string::npos) {
       std::size_t end = found + h.size();
-      while (end < contents.size() && std::isdigit(static_cast<unsigned char>(contents[end]))) ++end;
+      while (end < contents.size() && std::isdigit(static_cast<unsigned char>(contents[end])))
+        ++end;
       if (end > found + h.size()) {
         e.page = std::stoi(contents.substr(found + h.size(), end - found - h.size()));
         at = end;
@@ -411,7 +412,8 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
   for (const Entry& e : entries) {
     const auto printed = printedOn.find(e.heading);
     if (e.page == 0)
-      misplaced += "\n  " + e.heading->where + ": \"" + e.heading->text + "\" is not in the contents";
+      misplaced +=
+          "\n  " + e.heading->where + ": \"" + e.heading->text + "\" is not in the contents";
     else if (printed == printedOn.end())
       misplaced += "\n  " + e.heading->where + ": \"" + e.heading->text + "\" is listed on page " +
                    std::to_string(e.page) + " and printed nowhere";

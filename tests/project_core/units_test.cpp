@@ -152,7 +152,8 @@ TEST(ConvertInputToEnglish, ValuesKeptBesideTheFileConvertByTheirRules) {
     }
     for (int k = 2; k <= 4; ++k)
       ExpectRel(p.Pile.SectionDim[k], before.Pile.SectionDim[k] * kSectionLengthToEnglish, "dim");
-    ExpectRel(p.Pile.PilePerimeter, before.Pile.PilePerimeter * kSectionLengthToEnglish, "perimeter");
+    ExpectRel(p.Pile.PilePerimeter, before.Pile.PilePerimeter * kSectionLengthToEnglish,
+              "perimeter");
     EXPECT_EQ(p.Soil.PMultiplier[1], 0.8);
   }
 }

@@ -342,8 +342,8 @@ TEST(StoredResultsBelong, ResultsBesideAnInputTheAnalysisRefusesAreLeftOutAndItS
       {"a pile longer than the layers", [](ProjectDataSet& p) { p.Options.PL = 60.0; },
        "Pile length is greater than the total thickness of the input soil layers."},
       // Earlier versions ran it, carrying the rock on below the profile.
-      {"a pile top that puts the toe below the layers", [](ProjectDataSet& p) { p.Pile.DBGS = 10.0; },
-       "plus the maximum pile length, "},
+      {"a pile top that puts the toe below the layers",
+       [](ProjectDataSet& p) { p.Pile.DBGS = 10.0; }, "plus the maximum pile length, "},
       {"a settlement pile whose toe is below the layers",
        [](ProjectDataSet& p) {
          p.Pile.DBGS = 5.0;

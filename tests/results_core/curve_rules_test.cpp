@@ -27,9 +27,11 @@ TEST(CurveRules, PileTopSettlementText) {
   for (const SettlementCase& c :
        {SettlementCase{0.0125, kUnitsSI, "12.5"}, SettlementCase{2.5, kUnitsSI, "2500.0"},
         SettlementCase{10.0, kUnitsSI, "1.000E+04"}, SettlementCase{0.5, kUnitsEnglish, "0.50"},
-        SettlementCase{12.0, kUnitsEnglish, "1.200E+01"}, SettlementCase{-0.0125, kUnitsSI, "-12.5"},
-        SettlementCase{-9.0, kUnitsSI, "-9000.0"}, SettlementCase{-10.0, kUnitsSI, "-1.000E+04"},
-        SettlementCase{-1.0e12, kUnitsSI, "-1.000E+15"}, SettlementCase{-5.0, kUnitsEnglish, "-5.00"},
+        SettlementCase{12.0, kUnitsEnglish, "1.200E+01"},
+        SettlementCase{-0.0125, kUnitsSI, "-12.5"}, SettlementCase{-9.0, kUnitsSI, "-9000.0"},
+        SettlementCase{-10.0, kUnitsSI, "-1.000E+04"},
+        SettlementCase{-1.0e12, kUnitsSI, "-1.000E+15"},
+        SettlementCase{-5.0, kUnitsEnglish, "-5.00"},
         SettlementCase{-120.0, kUnitsEnglish, "-1.200E+02"}})
     EXPECT_EQ(PileTopSettlementText(c.stored, c.units), c.text) << c.stored;
 }

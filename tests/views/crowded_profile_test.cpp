@@ -454,7 +454,8 @@ TEST_F(WholeTexts, NoAxisReadsMinusZeroAndNoTickRunsThroughANumber) {
         const std::vector<DrawnLine> lines = kit::test::CurrentLines();
         for (const DrawnText& t : texts) {
           const std::string s = OneBlankApart(t.text);
-          EXPECT_FALSE(IsNumber(s) && s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
+          EXPECT_FALSE(IsNumber(s) && s[0] == '-' &&
+                       s.find_first_of("123456789") == std::string::npos)
               << TextWhere(t);
           // The elevation scale's numbers: no tick (a line across)
           // reaches into one, drawn before it or after.

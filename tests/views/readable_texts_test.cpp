@@ -76,7 +76,8 @@ TEST_F(ReadableTexts, TheTallProfileKeepsItsTextsApartAndInsideThePrint) {
       int numbers = 0;
       // Elevations and values, however many of them the picture has room for.
       for (const DrawnText& t : texts)
-        numbers += !t.text.empty() && t.text.find_first_not_of("-.0123456789 ") == std::string::npos;
+        numbers +=
+            !t.text.empty() && t.text.find_first_not_of("-.0123456789 ") == std::string::npos;
       EXPECT_GT(numbers, 4);
       // Line boxes here may share a pixel or two of their leading.
       ExpectTextsApartAndInside(texts, pic.width, pic.height, 0.01, 1.5);

@@ -98,10 +98,10 @@ TEST_F(ResultsViewTest, AfterRunThreeCurvesWithTheLegendsOfTheCode) {
     SCOPED_TRACE(legends[c]);
     const double yL = f.T + 0.03 * f.H + c * pitch;
     const std::string text = legends[c];
-    EXPECT_GT(
-        TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
-                  {ProfileText(24, 0, 0, 0), [&] { kit::KitDrawText(17.5 - shift, yL, text); }, kWhite}),
-        kSame);
+    EXPECT_GT(TextMatch(pic, f.Xmin, f.Ymin, f.Xmax, f.Ymax,
+                        {ProfileText(24, 0, 0, 0),
+                         [&] { kit::KitDrawText(17.5 - shift, yL, text); }, kWhite}),
+              kSame);
   }
   const double Pb = -25.0, M = f.M;
   const double numbersY = Pb - std::max(0.075 * M, 1.1 * line);

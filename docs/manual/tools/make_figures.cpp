@@ -174,7 +174,8 @@ void MakeFigures(const fs::path& out, const fs::path& manualSource) {
   Continue("the design resistances");
   // The plot of the capacity plot page: its legend and axis title name
   // the quantity and the code.
-  Check(kit::test::DialogVisible(kAnalysisResultsDialog), "the Analysis Results dialog is not shown");
+  Check(kit::test::DialogVisible(kAnalysisResultsDialog),
+        "the Analysis Results dialog is not shown");
   SaveDialog(kResultsPlotPage, out / "analysis-results.png",
              kit::test::FieldRect(kResultsPlotPage, kResultsPlotControl));
   Press(kAnalysisResultsDialog, kCloseButton, "closing Analysis Results");

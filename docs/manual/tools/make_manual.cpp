@@ -400,7 +400,8 @@ bool StartsPage(QTextDocument& doc, const Lead& lead, int page, double pageHeigh
   // The text before it, read back past the empty lines the layout tucks
   // into a table's edge.
   QTextBlock before = lead.before;
-  while (before.isValid() && before.text().trimmed().isEmpty() && !QTextCursor(before).currentTable())
+  while (before.isValid() && before.text().trimmed().isEmpty() &&
+         !QTextCursor(before).currentTable())
     before = before.previous();
   if (!before.isValid()) return true;
   const std::vector<Band> lines = LineBands(doc, before);

@@ -138,7 +138,8 @@ bool StoreSegmentFields(int segment, FieldNumber length, FieldNumber stiffness, 
   const int units = options.UnitSystem;
   if (Usable(length) && WithinRule(kSegmentLengthRule, *length, units))
     pile.SegmentLength[segment] = *length;
-  if (Usable(stiffness) && WithinRule(SegmentValueRule(pile.BendingStiffnessMode), *stiffness, units))
+  if (Usable(stiffness) &&
+      WithinRule(SegmentValueRule(pile.BendingStiffnessMode), *stiffness, units))
     pile.SegmentEI[segment] = *stiffness;
   double total = 0;
   for (int k = 1; k <= n; ++k) total += pile.SegmentLength[k];
