@@ -80,6 +80,14 @@ const CheckText* FindText(int code) {
   return nullptr;
 }
 
+// The thickness of the layers together, the depth of the bottom of the
+// last (the layers the count names, as far as the tables hold them).
+double LayersThickness(const SoilLayerTable& soil) {
+  double total = 0.0;
+  for (int i = 1; i <= std::clamp(soil.LayerNo, 0, kMaxLayers); ++i) total += soil.LayerThk[i];
+  return total;
+}
+
 // Whether a pile of `length` whose top stands `top` below the ground
 // surface reaches below the layers' `total` thickness: `longer` when the
 // length alone does (the text says so), `toeBelow` when the depth of the
@@ -138,11 +146,9 @@ int CheckAnalysisInput(ProjectDataSet& project) {
 
   if (nullLayers == n) return kOnlyNullLayers;
   double nullThickness = 0.0;
-  double totalThickness = 0.0;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i)
     if (soil.LayerType[i] == kNullMaterial) nullThickness += soil.LayerThk[i];
-    totalThickness += soil.LayerThk[i];
-  }
+  const double totalThickness = LayersThickness(soil);
   // A toe on a layer boundary is on it in either unit system: the lengths
   // are compared up to the rounding of a conversion.
   if (nullThickness >= PL - SameDepthTolerance(nullThickness, PL)) return kPileWithinNullLayers;
@@ -214,8 +220,7 @@ std::string LengthText(double value, int unitSystem) {
 std::string ToeBelowLayersSentence(int code, const ProjectDataSet& p) {
   const int units = p.Options.UnitSystem;
   const double length = ToeLength(code, p);
-  double total = 0.0;
-  for (int i = 1; i <= std::clamp(p.Soil.LayerNo, 0, kMaxLayers); ++i) total += p.Soil.LayerThk[i];
+  const double total = LayersThickness(p.Soil);
   return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(p.Pile.DBGS, units) +
          ", plus the " + ToeLengthRule(code).name + ", " + LengthText(length, units) +
          ", puts the pile toe at " + LengthText(p.Pile.DBGS + length, units) +
