@@ -183,7 +183,7 @@ constexpr ButtonRow kButtons[] = {
     {1196, [] { CopyPicture(179, kTzPlotControl); }},
     {1197, [] { PrintPicture(179, kTzPlotControl, "T-Z Curve Plot"); }},
     // 104 Option
-    {1126,
+    {kOptionApplyButton,
      [] {
        ForgetRefusals();
        ReadOptionDialog();
@@ -192,7 +192,7 @@ constexpr ButtonRow kButtons[] = {
        PictureWithoutResults();
        ChangeCheck();
      }},
-    {1248,
+    {kOptionOkButton,
      [] {
        ForgetRefusals();
        ReadOptionDialog();
@@ -213,7 +213,7 @@ constexpr ButtonRow kButtons[] = {
      }},
     // 120 Soil Layer
     {1007, ChooseLayerColour},
-    {1097,
+    {soil_ids::kOkButton,
      [] {
        ForgetRefusals();
        ApplySoilLayer();
@@ -223,7 +223,7 @@ constexpr ButtonRow kButtons[] = {
     {soil_ids::kAddButton, AddLayer},
     {soil_ids::kInsertButton, InsertLayer},
     {soil_ids::kDeleteButton, DeleteLayer},
-    {1337,
+    {soil_ids::kApplyButton,
      [] {
        ForgetRefusals();
        ApplySoilLayer();

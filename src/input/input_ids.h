@@ -8,6 +8,8 @@
 constexpr int kProjectPropertiesDialog = 101;
 
 // Option dialog 104 (its end-bearing sketch is drawn by the results).
+constexpr int kOptionApplyButton = 1126;
+constexpr int kOptionOkButton = 1248;
 constexpr int kOptionDetailsButton = 1368;
 
 // Pile input page 124 (kPileInputPage: the project window holds it).

@@ -27,9 +27,9 @@ constexpr int kPluggedRadio = 1311, kUnpluggedRadio = 1312;
 constexpr int kShaftFactorLabel = 1313, kShaftFactor = kInternalShaftFactorField;
 constexpr int kDepthX1 = kDepthX1Field, kDepthX2 = kDepthX2Field;
 constexpr int kNotes = 1336;
-constexpr int kDetailsButton = 1368;
-constexpr int kApplyButton = 1126;
-constexpr int kOkButton = 1248;
+constexpr int kDetailsButton = kOptionDetailsButton;
+constexpr int kApplyButton = kOptionApplyButton;
+constexpr int kOkButton = kOptionOkButton;
 constexpr int kHiddenApproach[] = {1318, 1021, 1381};
 
 const std::vector<std::string> kMethods = {"Load transfer method", "Fleming's method"};

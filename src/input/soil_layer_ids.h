@@ -16,6 +16,7 @@ constexpr int kColourBox = 1020;
 constexpr int kAddButton = 1099;
 constexpr int kInsertButton = 1100;
 constexpr int kDeleteButton = 1101;
+constexpr int kOkButton = 1097;
 constexpr int kApplyButton = 1337;
 
 // Page 121.

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kSummaryStripWindow = 4;
-constexpr int kSummaryText = 1224;
+constexpr int kSummaryText = kSummaryStripText;
 
 // A number as the strip shows it: "(F10.1)", blanks removed; a value too
 // large for the field in the exponent form.

@@ -3,6 +3,7 @@
 // while a picture is copied.
 
 constexpr int kSummaryStripDialog = 188;
+constexpr int kSummaryStripText = 1224;  // the strip's text box
 constexpr int kCopyingNotice = 162;
 
 // Analysis Results: the capacity plot draws its plot page, and writes the

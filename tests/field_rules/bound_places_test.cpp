@@ -127,7 +127,7 @@ std::vector<NumericField> NumericFields(int dialog) {
 int OkButtonOf(int dialog) {
   switch (dialog) {
     case kOptionDialog:
-      return 1248;
+      return kOptionOkButton;
     case kFlemingDialog:
       return 1486;
     case kPileTopDialog:
@@ -139,7 +139,7 @@ int OkButtonOf(int dialog) {
     case kPileInputPage:
       return 1246;  // the pane's Apply
     case soil_ids::kDialog:
-      return 1097;
+      return soil_ids::kOkButton;
     default:
       return 0;
   }

@@ -80,12 +80,12 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
       {"pile modulus", [](ProjectDataSet& p) { p.Options.PileModulus = 1e16; },
        [] { return gProject.Options.PileModulus; }, "Elastic Modulus of Pile Material",
        "the Option dialog (Define > Analysis Option)", cmd::AnalysisOption, 0, kOptionDialog,
-       kPileModulusField, kOptionDialog, 1248, 1126},
+       kPileModulusField, kOptionDialog, kOptionOkButton, kOptionApplyButton},
       {"depth parameter X2", [](ProjectDataSet& p) { p.Options.DepthParamX2 = 20.0; },
        [] { return gProject.Options.DepthParamX2; },
        "Empirical depth parameter for the lower layer, X2",
        "the Option dialog (Define > Analysis Option)", cmd::AnalysisOption, 0, kOptionDialog,
-       kDepthX2Field, kOptionDialog, 1248, 1126},
+       kDepthX2Field, kOptionDialog, kOptionOkButton, kOptionApplyButton},
       {"Fleming's Ms",
        [](ProjectDataSet& p) {
          p.Options.SettlementMethod = kFlemingMethod;
@@ -155,7 +155,8 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
       {"soil layer unit weight", [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 2.0; },
        [] { return gProject.Soil.LayerParams(1, 1); }, "Total Unit Weight",
        "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Basic page",
-       cmd::SoilLayers, kBasicPage, kBasicPage, kUnitWeight, kDialog, 1097, 1337},
+       cmd::SoilLayers, kBasicPage, kBasicPage, kUnitWeight, kDialog, soil_ids::kOkButton,
+       soil_ids::kApplyButton},
       {"soil layer method parameter with its box cleared",
        [](ProjectDataSet& p) {
          p.Soil.DefaultPYPara[1] = 0;
@@ -163,7 +164,8 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
        },
        [] { return gProject.Soil.LayerParams(3, 1); }, nullptr,
        "the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Advanced page",
-       cmd::SoilLayers, kMethodPage, kMethodPage, kRowEdits[0], kDialog, 1097, 1337},
+       cmd::SoilLayers, kMethodPage, kMethodPage, kRowEdits[0], kDialog, soil_ids::kOkButton,
+       soil_ids::kApplyButton},
       {"axial force on the pile page", [](ProjectDataSet& p) { p.Loads.AxialLoad = 2e5; },
        [] { return gProject.Loads.AxialLoad; }, "Axial Force", "the Project Input pane", 0, 0,
        kPileInputPage, kPileLoadField, kPileInputPage, 1246, 0},
@@ -261,7 +263,7 @@ TEST_F(EditPlaces, APickInTheLayerListNeverPassesOverARefusal) {
   EXPECT_EQ(gView.CurrentLayer, 1);
   EXPECT_TRUE(kit::test::FieldSelected(kBasicPage, kUnitWeight));
   EXPECT_EQ(gProject.Soil.LayerParams(1, 1), 2.0);
-  Press(kDialog, 1097);
+  Press(kDialog, soil_ids::kOkButton);
   EXPECT_EQ(kit::test::MessageBoxes().size(), shown + 2) << "OK took it in silence";
   EXPECT_TRUE(kit::test::DialogVisible(kDialog));
   // Mended, the pick moves on.

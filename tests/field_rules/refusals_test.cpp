@@ -29,8 +29,8 @@ namespace {
 
 constexpr int kCloseBox = 2;
 constexpr int kFlemingOk = 1486, kFlemingApply = 1487, kDisplayOk = 1390;
-constexpr int kOptionOk = 1248, kSettlementMethodCombo = 1254;
-constexpr int kSoilOk = 1097, kSoilApply = 1337;
+constexpr int kOptionOk = kOptionOkButton, kSettlementMethodCombo = 1254;
+constexpr int kSoilOk = soil_ids::kOkButton, kSoilApply = soil_ids::kApplyButton;
 
 class Refusals : public ProgramTest {
  protected:

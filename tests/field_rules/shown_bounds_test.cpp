@@ -32,8 +32,8 @@
 namespace {
 
 constexpr int kPileApply = 1246, kPileTypeCombo = 1124, kSettlementMethodCombo = 1254;
-constexpr int kOptionOk = 1248, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
-constexpr int kSoilOk = 1097, kDowndragOk = 1407;
+constexpr int kOptionOk = kOptionOkButton, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
+constexpr int kSoilOk = soil_ids::kOkButton, kDowndragOk = 1407;
 constexpr int kDowndragGrid = 1404, kDowndragTick = 1, kDowndragForce = 6;
 
 // A number written at `at`: a sign, digits, a decimal point only where a

@@ -222,7 +222,7 @@ TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
   Type(kOptionDialog, 1174, "1000");
   Type(kOptionDialog, 1029, "500");
   const std::size_t messages = kit::test::MessageBoxes().size();
-  Press(kOptionDialog, 1126);
+  Press(kOptionDialog, kOptionApplyButton);
   EXPECT_EQ(gProject.Options.NumIncrements, 100);
   EXPECT_EQ(gProject.Options.PileLNE, 100);
   ASSERT_EQ(kit::test::MessageBoxes().size(), messages + 2);
@@ -236,7 +236,7 @@ TEST_F(InputLoop, OptionsDialogWidthsLimitsAndMethod) {
 
   kit::test::ChooseEntry(kOptionDialog, 1254, 2);
   Continue();
-  Press(kOptionDialog, 1248);
+  Press(kOptionDialog, kOptionOkButton);
   EXPECT_FALSE(kit::test::DialogVisible(kOptionDialog));
   EXPECT_EQ(gProject.Options.SettlementMethod, kFlemingMethod);
   EXPECT_EQ(kit::test::MenuState(cmd::Fleming, 1), 1);
@@ -263,7 +263,7 @@ TEST_F(InputLoop, FlemingDialogRefusesZeroStiffness) {
   Menu(cmd::AnalysisOption);
   kit::test::ChooseEntry(kOptionDialog, 1254, 2);
   Continue();
-  Press(kOptionDialog, 1248);
+  Press(kOptionDialog, kOptionOkButton);
   Menu(cmd::Fleming);
   ASSERT_TRUE(kit::test::DialogVisible(kFlemingDialog));
   const double eb = gProject.Options.FlemingEb;

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 constexpr int kDialog = soil_ids::kDialog, kBasic = soil_ids::kBasicPage,
               kAdvanced = soil_ids::kMethodPage;
 constexpr int kList = 1005, kTypeCombo = 1006, kName = 1019, kMethodCombo = 1102;
-constexpr int kColour = 1007, kOk = 1097, kApply = 1337;
+constexpr int kColour = 1007, kOk = soil_ids::kOkButton, kApply = soil_ids::kApplyButton;
 constexpr int kAdd = 1099, kInsert = 1100, kDelete = 1101;
 constexpr int kProfileWindow = 3;
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kPileTypeCombo = 1124, kPileApply = 1246, kSoilOk = 1097;
+constexpr int kPileTypeCombo = 1124, kPileApply = 1246, kSoilOk = soil_ids::kOkButton;
 
 struct TiedCase {
   int pileType;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kBasicPage = soil_ids::kBasicPage;
 constexpr int kSptCount = soil_ids::kSptCount;
-constexpr int kSoilOk = 1097;
+constexpr int kSoilOk = soil_ids::kOkButton;
 constexpr int kSoilApply = soil_ids::kApplyButton;
 constexpr const char* kNamed =
     "The SPT-N value of layer 1 is 15.7; it must be a whole number, 0 or more.";

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kCloseBox = 2;
 constexpr int kSoilDialog = soil_ids::kDialog;
-constexpr int kSoilOk = 1097;
+constexpr int kSoilOk = soil_ids::kOkButton;
 constexpr int kTzTab = 1451;
 
 // The record's fields in file order, each with its difference code and
@@ -211,7 +211,8 @@ class DialogsAccepted : public LayeredProjectLoop {
     ExpectUnchanged("Run Analysis");
 
     AcceptByCommand(cmd::ProjectProperties, kProjectPropertiesDialog, {1348, 1347});
-    AcceptByCommand(cmd::AnalysisOption, kOptionDialog, {kOptionDetailsButton, 1126, 1248});
+    AcceptByCommand(cmd::AnalysisOption, kOptionDialog,
+                    {kOptionDetailsButton, kOptionApplyButton, kOptionOkButton});
     AcceptByCommand(cmd::SoilLayers, kSoilDialog, {kSoilOk}, [this] { VisitEveryLayer(); });
     AcceptByCommand(cmd::Downdrag, kDowndragDialog, {1407});
     AcceptByCommand(cmd::PileTopPosition, kPileTopDialog, {1189, 1409});

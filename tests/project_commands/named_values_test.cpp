@@ -10,6 +10,7 @@
 #include <string>
 
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "kit/test_seam.h"
 #include "loop_fixture.h"
 #include "project/core/edit_places.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kOptionOk = 1248;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kPileApply = 1246;
 constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kDiameter = kSectionDimFields[0];

@@ -16,6 +16,7 @@
 
 #include "base/core/command_ids.h"
 #include "base/window_ids.h"
+#include "input/input_ids.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "leave_commands.h"
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr const char* kQuestion = "Do you want to save the changes to the input file?";
-constexpr int kOptionOk = 1248;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kAxialLoadField = 1083;
 constexpr int kPileApply = 1246;
 
@@ -212,7 +213,7 @@ TEST_F(NothingEdited, DialogsClosedUnchangedKeepTheResultsOfARun) {
   // were accepted unchanged: reading them gives the section its plug
   // setting, a value the program derives, which the rule whether results
   // belong to their input took for an edit.
-  constexpr int kDisplayOptionsOk = 1390, kSoilOk = 1097;
+  constexpr int kDisplayOptionsOk = 1390, kSoilOk = soil_ids::kOkButton;
   for (const Foreign& foreign : kForeign) {
     SCOPED_TRACE(foreign.name);
     FreshProgram();

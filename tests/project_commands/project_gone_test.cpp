@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kSummaryText = 1224;
-constexpr int kOptionOk = 1248;
+constexpr int kSummaryText = kSummaryStripText;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kAxialLoadField = 1083;
 constexpr int kPileApply = 1246;
 constexpr const char* kQuestion = "Do you want to save the changes to the input file?";

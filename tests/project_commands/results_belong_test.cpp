@@ -27,13 +27,13 @@ namespace {
 
 constexpr int kAxialLoadField = 1083;
 constexpr int kPileApply = 1246;
-constexpr int kSummaryText = 1224;
+constexpr int kSummaryText = kSummaryStripText;
 constexpr int kLoadSettlementGrid = 1369;
 constexpr int kResultsGrid = 1370;
 constexpr int kLoadSettlementPlot = 1181;
 constexpr int kProjectPropertiesOk = 1347;
 constexpr int kMaxLengthField = 1042;
-constexpr int kOptionOk = 1248;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kSettlementMethodCombo = 1254;
 
 const std::vector<int> kResultCommands = {
@@ -412,9 +412,9 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
       {"option: depth parameter X1", {}, cmd::AnalysisOption, 0, kOptionDialog, kDepthX1Field,
        kOptionDialog, kOptionOk, []() -> double& { return gProject.Options.DepthParamX1; }, 3e-7},
       {"soil layer: thickness", {}, cmd::SoilLayers, kBasicPage, kBasicPage, kThickness, kDialog,
-       1097, []() -> double& { return gProject.Soil.LayerThk[1]; }, 3e-7},
+       kOkButton, []() -> double& { return gProject.Soil.LayerThk[1]; }, 3e-7},
       {"soil layer: unit weight", {}, cmd::SoilLayers, kBasicPage, kBasicPage, kUnitWeight,
-       kDialog, 1097, []() -> double& { return gProject.Soil.LayerParams(1, 1); }, 3e-7},
+       kDialog, kOkButton, []() -> double& { return gProject.Soil.LayerParams(1, 1); }, 3e-7},
       {"design factor", {}, as2159.command, 0, kAs2159Dialog, 1414, kAs2159Dialog,
        as2159.okButton, []() -> double& { return gProject.Design.ResistanceFactor[1]; }, 3e-7},
       {"downdrag force", tickDowndrag, cmd::Downdrag, 0, kDowndragDialog, kDowndragGridControl,

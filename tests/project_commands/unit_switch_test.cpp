@@ -421,7 +421,7 @@ std::vector<std::string> LayersOfFile(const std::string& bytes) {
 class UnitSwitchLayerEdits : public ProgramLoop {
  protected:
   static constexpr int kSoilDialog = soil_ids::kDialog;
-  static constexpr int kSoilOk = 1097;
+  static constexpr int kSoilOk = soil_ids::kOkButton;
 
   // Layers of 10, 15 and 5 m, each with values of its own (downdrag
   // included), saved: the file the edits below start from.

@@ -21,11 +21,11 @@ namespace {
 
 constexpr int kPilePage = kPileInputPage;
 constexpr int kPileApply = 1246;
-constexpr int kOptionOk = 1248;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kLayerList = 1005;
 constexpr int kSoilApply = 1337;
-constexpr int kSoilOk = 1097;
+constexpr int kSoilOk = soil_ids::kOkButton;
 constexpr int kDowndragOk = 1407;
 constexpr int kPileTopOk = 1409;
 constexpr int kFlemingOk = 1486;

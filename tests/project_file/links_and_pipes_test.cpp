@@ -43,7 +43,7 @@ void Spit(const std::string& path, const std::string& bytes) {
 
 class LinksAndPipes : public ProgramTest {
  protected:
-  static constexpr int kOptionOk = 1248;
+  static constexpr int kOptionOk = kOptionOkButton;
   static constexpr int kMaxLengthField = 1042;
   static const kit::test::ShownMessage& LastMessage() { return kit::test::MessageBoxes().back(); }
   static std::size_t Shown() { return kit::test::MessageBoxes().size(); }

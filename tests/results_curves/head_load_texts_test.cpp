@@ -18,7 +18,7 @@ namespace {
 constexpr int kDowndragGrid = 1404;
 constexpr int kDowndragTick = 1, kDowndragForce = 6;
 constexpr int kDowndragOk = 1407;
-constexpr int kSummaryText = 1224;
+constexpr int kSummaryText = kSummaryStripText;
 
 class HeadLoadTexts : public CurvesTest {
  protected:

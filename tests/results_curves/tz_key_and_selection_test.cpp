@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kNodeGrid = 1065, kPlotField = 1200;
-constexpr int kPileElementsField = 1029, kOptionOk = 1248;
+constexpr int kPileElementsField = 1029, kOptionOk = kOptionOkButton;
 constexpr int kPlotUpdate = 1194, kSelectAll = 1373, kClose = 1199;
 constexpr int kKeyText = 60 + 256 * 60 + 65536 * 60;  // palette colour 208
 constexpr int kWhite = 0xFFFFFF;

@@ -43,7 +43,7 @@ constexpr int kLoadSettlementGrid = 1369;
 constexpr int kLoadDistributionTablePage = kLoadTransferTablePage;
 constexpr int kLoadDistributionGrid = 1228;
 constexpr int kSummaryStrip = kSummaryStripDialog;
-constexpr int kSummaryText = 1224;
+constexpr int kSummaryText = kSummaryStripText;
 
 // One text a dialog shows, named by where it stands.
 struct Shown {

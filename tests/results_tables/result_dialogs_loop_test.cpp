@@ -405,7 +405,7 @@ TEST_F(ResultDialogsLoop, SoilSummaryShowsTheValuesOfAnSptLayer) {
   ASSERT_FALSE(Continue().exited);
   kit::test::TypeField(soil_ids::kBasicPage, soil_ids::kSptCount, "23");
   ASSERT_FALSE(Continue().exited);
-  Press(soil_ids::kDialog, 1097);
+  Press(soil_ids::kDialog, soil_ids::kOkButton);
   ASSERT_EQ(gProject.Soil.StrengthInput[1], kSptN);
   Menu(cmd::SoilLayerSummary);
   ASSERT_TRUE(kit::test::DialogVisible(kSoilSummaryDialog));

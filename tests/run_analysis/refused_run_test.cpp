@@ -42,7 +42,7 @@ namespace {
 using kit::test::Picture;
 
 constexpr int kReport = 1225;
-constexpr int kStripText = 1224;
+constexpr int kStripText = kSummaryStripText;
 constexpr int kDiameterField = kSectionDimFields[0];
 constexpr int kPileTopOk = 1409;
 

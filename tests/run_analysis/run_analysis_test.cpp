@@ -85,7 +85,7 @@ TEST_F(RunAnalysisTest, DefaultProjectSucceedsEnablesItsCommandsAndSavesItsResul
 
   // The redraw ends with the summary of design code 5 (AS 2159).
   WriteResultsSummary();
-  const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
+  const std::string strip = kit::test::FieldText(kSummaryStripDialog, kSummaryStripText);
   EXPECT_EQ(strip.rfind("The Design Geotechnical Strength - Rd,g =  ", 0), 0u) << strip;
   EXPECT_NE(strip.find("The Design Geotechnical Strength in Uplift - Rd,g =  "), std::string::npos);
   EXPECT_NE(strip.find("Pile top settlement =  "), std::string::npos) << strip;
@@ -257,7 +257,7 @@ TEST_F(RunAnalysisTest, RefusedProjectShowsItsConditionAndRemedyAndComputesNothi
       EXPECT_EQ(gResults.Capacity.ResultsValid, 0);
       EXPECT_EQ(gResults.Capacity.ResultsShown, 0);
       EXPECT_EQ(gResults.Capacity.ShaftCapacity[50], 0.0);
-      EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), "");
+      EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, kSummaryStripText), "");
       kit::KitSelectWindow(kProfileView);
       kit::IGrSelect(kit::TargetWindow);
       const kit::test::Picture shown = kit::test::CurrentPicture();

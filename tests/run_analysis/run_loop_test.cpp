@@ -43,7 +43,7 @@ TEST_F(AppTest, NewProjectThenRunAnalysisReportsSuccessAndKeepsTheResultsInItsFi
   // ends by rewriting the strip; it is rewritten here as well, so that the
   // strip's text is checked whatever the picture above it draws.
   WriteResultsSummary();
-  const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
+  const std::string strip = kit::test::FieldText(kSummaryStripDialog, kSummaryStripText);
   EXPECT_EQ(strip.rfind("The Design Geotechnical Strength - Rd,g =  ", 0), 0u) << strip;
   EXPECT_NE(strip.find("The Design Geotechnical Strength in Uplift - Rd,g =  "), std::string::npos);
   EXPECT_NE(strip.find("Pile top settlement =  "), std::string::npos) << strip;
@@ -83,13 +83,13 @@ TEST_F(AppTest, TheSummaryStripShowsEveryLineOfTheUkAnnex) {
     Menu(cmd::RunAnalysis);
     Press(kAnalyzeDialog, kAnalyzeCloseButton);
     ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-    const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
+    const std::string strip = kit::test::FieldText(kSummaryStripDialog, kSummaryStripText);
     ASSERT_NE(strip.find("DA1-C2 - Rtd"), std::string::npos) << strip;
     ASSERT_NE(strip.find("Pile top settlement"), std::string::npos) << strip;
     if (const char* dir = std::getenv("MORVANE_SHOTS"))
       kit::test::GrabWindow(
           0, std::string(dir) + "/uk_strip_" + std::to_string(screen.width) + ".png");
-    EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, 1224));
+    EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, kSummaryStripText));
   }
 }
 

@@ -167,7 +167,7 @@ TEST_F(SummaryStrip, TheLongestTextReachesTheStripWhole) {
   std::string shown = whole;
   for (std::size_t at = shown.find("\r\n"); at != std::string::npos; at = shown.find("\r\n", at))
     shown.erase(at, 1);
-  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), shown);
+  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, kSummaryStripText), shown);
 }
 
 TEST_F(SummaryStrip, StripShowsTheTextOnlyWhileResultsAreShown) {
@@ -177,14 +177,14 @@ TEST_F(SummaryStrip, StripShowsTheTextOnlyWhileResultsAreShown) {
   kit::WDialogLoad(kSummaryStripDialog);
   Factors(kAs2159, 0.0, {0.5, 0.5, 0.5});
   WriteResultsSummary();
-  std::string shown = kit::test::FieldText(kSummaryStripDialog, 1224);
+  std::string shown = kit::test::FieldText(kSummaryStripDialog, kSummaryStripText);
   EXPECT_NE(shown.find("The Design Geotechnical Strength - Rd,g =  750.0  kN"), std::string::npos)
       << shown;
   EXPECT_NE(shown.find("Pile top settlement =  12.3  mm"), std::string::npos) << shown;
 
   gResults.Capacity.ResultsShown = 0;
   WriteResultsSummary();
-  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, 1224), "");
+  EXPECT_EQ(kit::test::FieldText(kSummaryStripDialog, kSummaryStripText), "");
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ TEST_F(StripAfterRun, DrivenPileUnderTheUkAnnexWithADowndragIsToldWhole) {
     SCOPED_TRACE(c.force);
     if (c.command != 0) Menu(c.command);
     ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
-    const std::string strip = kit::test::FieldText(kSummaryStripDialog, 1224);
+    const std::string strip = kit::test::FieldText(kSummaryStripDialog, kSummaryStripText);
     std::vector<std::string> lines;
     for (std::size_t from = 0;;) {
       const std::size_t to = strip.find('\n', from);
@@ -256,7 +256,7 @@ TEST_F(StripAfterRun, DrivenPileUnderTheUkAnnexWithADowndragIsToldWhole) {
     const std::string end = c.downdrag;
     ASSERT_GE(lines[4].size(), end.size());
     EXPECT_EQ(lines[4].substr(lines[4].size() - end.size()), end) << lines[4];
-    EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, 1224));
+    EXPECT_TRUE(kit::test::TextBoxShowsAllLines(kSummaryStripDialog, kSummaryStripText));
     if (const char* dir = std::getenv("MORVANE_SHOTS"))
       kit::test::GrabWindow(0, std::string(dir) + "/strip_downdrag_" + c.force + ".png");
   }

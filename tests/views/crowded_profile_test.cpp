@@ -30,7 +30,7 @@ using kit::test::DrawnLine;
 using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
-constexpr int kOptionOk = 1248;
+constexpr int kOptionOk = kOptionOkButton;
 // The scale a print to an A4 page at the printer's resolution gives the
 // main picture of a small window, about.
 constexpr double kPrintScale = 12;

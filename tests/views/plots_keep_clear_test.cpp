@@ -34,7 +34,7 @@ using kit::test::DrawnLine;
 using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
-constexpr int kOptionOk = 1248;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kQuantityCombo = 1170;
 // About the scale a print to an A4 page at the printer's resolution gives
 // the pictures of these windows.

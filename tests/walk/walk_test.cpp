@@ -34,12 +34,13 @@ constexpr int kPilePage = kPileInputPage, kPileTypeCombo = 1124, kSectionCombo =
 constexpr int kOuterDiameter = 1061, kInsideDiameter = 1063, kPileApply = 1246;
 constexpr int kSoilDialog = soil_ids::kDialog, kMethodPage = soil_ids::kMethodPage,
               kLayerList = 1005, kSoilTypeCombo = 1006;
-constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = 1097, kMethodCombo = 1102;
+constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = soil_ids::kOkButton,
+              kMethodCombo = 1102;
 constexpr int kBasicPage = soil_ids::kBasicPage, kThickness = 1015, kStrength = 1288;
 constexpr int kUkDialog = kEc7UkDialog, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
-constexpr int kOptionOk = 1248, kIncrements = 1174;
+constexpr int kOptionOk = kOptionOkButton, kIncrements = 1174;
 constexpr int kSettlementMethodCombo = 1254;
-constexpr int kSummaryDialog = kSummaryStripDialog, kSummaryText = 1224;
+constexpr int kSummaryDialog = kSummaryStripDialog, kSummaryText = kSummaryStripText;
 constexpr int kProfileView = 3;
 
 class Walk : public ProgramTest {

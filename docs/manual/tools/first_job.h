@@ -16,6 +16,7 @@
 #include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "input/core/design_factors.h"
+#include "input/input_ids.h"
 #include "kit/test_seam.h"
 #include "project/core/design_code_texts.h"
 #include "input/soil_layer_ids.h"
@@ -26,11 +27,6 @@ namespace first_job {
 
 // The chapter that walks through the job, in the manual's source folder.
 inline constexpr const char* kChapter = "02-getting-started.md";
-// The text box of the summary strip.
-inline constexpr int kStripText = 1224;
-// The OK buttons of the Soil Layer and Option dialogs.
-inline constexpr int kSoilLayerOk = 1097;
-inline constexpr int kOptionOk = 1248;
 
 struct Job {
   double frictionAngle = 0;   // of the sand, layer 1
@@ -127,13 +123,13 @@ inline void TakeSteps(const Job& job, const std::function<void(const std::string
   kit::test::SelectTab(soil_ids::kDialog, soil_ids::kTab, soil_ids::kBasicPage);
   go("the Basic page");
   kit::test::TypeField(soil_ids::kBasicPage, soil_ids::kStrength, Typed(job.frictionAngle));
-  kit::test::PressButton(soil_ids::kDialog, kSoilLayerOk);
+  kit::test::PressButton(soil_ids::kDialog, soil_ids::kOkButton);
   go("the sand's friction angle");
 
   kit::test::QueueMenu(cmd::AnalysisOption);
   go("Analysis Option");
   kit::test::TypeField(kOptionDialog, kMaxPileLengthField, Typed(job.maxPileLength));
-  kit::test::PressButton(kOptionDialog, kOptionOk);
+  kit::test::PressButton(kOptionDialog, kOptionOkButton);
   go("the maximum pile length");
 
   const DesignCodeForm& form = *DesignCodeFormOf(job.code);
@@ -155,7 +151,7 @@ inline void Run(const std::function<void(const std::string&)>& go) {
 // "manual: ...", after the strip's own lines; empty when the two agree.
 inline std::string StripDisagreement(const Job& job) {
   const std::vector<std::string> shown =
-      StripLines(kit::test::FieldText(kSummaryStripDialog, kStripText));
+      StripLines(kit::test::FieldText(kSummaryStripDialog, kSummaryStripText));
   std::string wrong;
   for (const std::string& sentence : job.strip) {
     bool found = false;

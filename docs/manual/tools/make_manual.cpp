@@ -299,10 +299,12 @@ struct Heading {
   int page;  // 0-based page of the body
 };
 
+// The page a point of the laid-out text stands on.
+int PageAt(double y, double pageHeight) { return static_cast<int>(std::floor(y / pageHeight)); }
+
 // The body page a block starts on.
 int PageOf(QTextDocument& doc, const QTextBlock& b, double pageHeight) {
-  const QRectF r = doc.documentLayout()->blockBoundingRect(b);
-  return static_cast<int>(r.top() / pageHeight);
+  return PageAt(doc.documentLayout()->blockBoundingRect(b).top(), pageHeight);
 }
 
 // Lays the whole text out afresh, from its first block, and to its end. A
@@ -314,9 +316,6 @@ void LayOutAfresh(QTextDocument& doc) {
   doc.setPageSize(doc.pageSize());  // a new page size lays out everything
   doc.pageCount();                  // and this finishes the layout
 }
-
-// The page a point of the laid-out text stands on.
-int PageAt(double y, double pageHeight) { return static_cast<int>(std::floor(y / pageHeight)); }
 
 // The lines of a laid-out block, each as the band of the page it covers:
 // from the line's top to its bottom, in the text's own coordinates.
@@ -566,7 +565,7 @@ std::vector<Placed> Placement(QTextDocument& doc, double pageHeight) {
     const QRectF r = doc.documentLayout()->blockBoundingRect(b);
     placed[i].top = r.top();
     placed[i].height = r.height();
-    placed[i].page = static_cast<int>(r.top() / pageHeight);
+    placed[i].page = PageAt(r.top(), pageHeight);
   }
   return placed;
 }
