@@ -271,7 +271,7 @@ constexpr ButtonRow kButtons[] = {
     {1351, RunLateralShortPile},
     {1352, ApplyLateralShortPile},
     // 161 Display Options
-    {1390,
+    {kDisplayOptionsOkButton,
      [] {
        ForgetRefusals();
        ReadDisplayOptionsDialog();
@@ -282,21 +282,21 @@ constexpr ButtonRow kButtons[] = {
     {1402, [] { SetDisplayOptionChecks(1); }},
     {1403, [] { SetDisplayOptionChecks(0); }},
     // 163 Downdrag, 165 Pile Top Position
-    {1407,
+    {kDowndragOkButton,
      [] {
        ForgetRefusals();
        ReadDowndragDialog();
        if (!SelectRefusedField()) HideDialog(kDowndragDialog);
        ChangeCheck();
      }},
-    {1409,
+    {kPileTopOkButton,
      [] {
        ForgetRefusals();
        ReadPileTopPositionDialog();
        if (!SelectRefusedField()) HideDialog(kPileTopDialog);
        ChangeCheck();
      }},
-    {1189,
+    {kPileTopApplyButton,
      [] {
        ForgetRefusals();
        ReadPileTopPositionDialog();
@@ -305,14 +305,14 @@ constexpr ButtonRow kButtons[] = {
        ChangeCheck();
      }},
     // 191 Fleming's method
-    {1486,
+    {kFlemingOkButton,
      [] {
        ForgetRefusals();
        ReadFlemingDialog();
        if (!SelectRefusedField()) HideDialog(kFlemingDialog);
        ChangeCheck();
      }},
-    {1487,
+    {kFlemingApplyButton,
      [] {
        ForgetRefusals();
        ReadFlemingDialog();

@@ -12,6 +12,16 @@ constexpr int kOptionApplyButton = 1126;
 constexpr int kOptionOkButton = 1248;
 constexpr int kOptionDetailsButton = 1368;
 
+// The buttons of Display Options (161), Downdrag (163), Pile Top Position
+// (165) and Fleming's method (191); the dialogs themselves are named in
+// project/core/edit_places.h.
+constexpr int kDisplayOptionsOkButton = 1390;
+constexpr int kDowndragOkButton = 1407;
+constexpr int kPileTopOkButton = 1409;
+constexpr int kPileTopApplyButton = 1189;
+constexpr int kFlemingOkButton = 1486;
+constexpr int kFlemingApplyButton = 1487;
+
 // Pile input page 124 (kPileInputPage: the project window holds it).
 constexpr int kSectionCombo = 1308;
 constexpr int kSectionSketch = 1453;

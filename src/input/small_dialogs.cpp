@@ -34,10 +34,11 @@ constexpr TextField kProjectTexts[] = {
     {1073, &ProjectInfo::ProjectDate},    {1156, &ProjectInfo::ProjectDescription}};
 
 // --- pile top, Fleming ---------------------------------------------------------
-constexpr int kPileTopLabel = 1385, kPileTopField = kPileTopDepthField, kPileTopApply = 1189;
+constexpr int kPileTopLabel = 1385, kPileTopField = kPileTopDepthField,
+              kPileTopApply = kPileTopApplyButton;
 constexpr int kMsField = kFlemingMsField, kKeField = kFlemingKeField, kEbField = kFlemingEbField,
               kEbLabel = 1017;
-constexpr int kFlemingApply = 1487;
+constexpr int kFlemingApply = kFlemingApplyButton;
 
 // --- downdrag --------------------------------------------------------------------
 constexpr int kDowndragGrid = kDowndragGridControl;

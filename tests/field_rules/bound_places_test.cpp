@@ -129,13 +129,13 @@ int OkButtonOf(int dialog) {
     case kOptionDialog:
       return kOptionOkButton;
     case kFlemingDialog:
-      return 1486;
+      return kFlemingOkButton;
     case kPileTopDialog:
-      return 1409;
+      return kPileTopOkButton;
     case kDisplayOptionsDialog:
-      return 1390;
+      return kDisplayOptionsOkButton;
     case kDowndragDialog:
-      return 1407;
+      return kDowndragOkButton;
     case kPileInputPage:
       return 1246;  // the pane's Apply
     case soil_ids::kDialog:

@@ -93,16 +93,18 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
        },
        [] { return gProject.Options.FlemingMs; }, "Dimensionless Flexibility Factor, Ms",
        "the Fleming's Method for Pile Settlement Analysis dialog (Define > Fleming's Method)",
-       cmd::Fleming, 0, kFlemingDialog, kFlemingMsField, kFlemingDialog, 1486, 1487},
+       cmd::Fleming, 0, kFlemingDialog, kFlemingMsField, kFlemingDialog, kFlemingOkButton,
+       kFlemingApplyButton},
       {"pile top depth", [](ProjectDataSet& p) { p.Pile.DBGS = 6000.0; },
        [] { return gProject.Pile.DBGS; }, "Depth of the pile top below the existing ground surface",
        "the Pile Top Position Option dialog (Define > Pile Top Position Option)",
-       cmd::PileTopPosition, 0, kPileTopDialog, kPileTopDepthField, kPileTopDialog, 1409, 1189},
+       cmd::PileTopPosition, 0, kPileTopDialog, kPileTopDepthField, kPileTopDialog,
+       kPileTopOkButton, kPileTopApplyButton},
       {"ground surface level", [](ProjectDataSet& p) { p.Pile.GroundSurfaceLevel = 2e4; },
        [] { return gProject.Pile.GroundSurfaceLevel; }, "Ground Surface Level",
        "the Display Options dialog (the tool bar's Display Settings button)",
        cmd::DisplaySettingsButton, 0, kDisplayOptionsDialog, kGroundSurfaceLevelField,
-       kDisplayOptionsDialog, 1390, 0},
+       kDisplayOptionsDialog, kDisplayOptionsOkButton, 0},
       {"downdrag force",
        [](ProjectDataSet& p) {
          p.Soil.NSFFlag[1] = 1;
@@ -110,7 +112,7 @@ TEST_F(EditPlaces, EveryValueIsNamedByItsLabelAndMendedWhereTheMessagesSendTheUs
        },
        [] { return gProject.Soil.DowndragForce[1]; }, "Downdrag",
        "the Downdrag Option dialog (Define > Downdrag Option), layer 1", cmd::Downdrag, 0,
-       kDowndragDialog, kDowndragGridControl, kDowndragDialog, 1407, 0},
+       kDowndragDialog, kDowndragGridControl, kDowndragDialog, kDowndragOkButton, 0},
       {"working load, factor slot 3 in the Fb row",
        [](ProjectDataSet& p) {
          p.Design.DesignCode = kWorkingLoad;

@@ -39,7 +39,8 @@ constexpr int kPileTypeCombo = 1124, kPileApply = 1246;
 constexpr int kDimFields[4] = {1061, 1063, 1064, 1067};
 constexpr int kSettlementLength = 1084, kAxialForce = 1083;
 constexpr int kSettlementMethodCombo = 1254;
-constexpr int kOptionOk = kOptionOkButton, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
+constexpr int kOptionOk = kOptionOkButton, kFlemingOk = kFlemingOkButton,
+              kPileTopOk = kPileTopOkButton, kDisplayOk = kDisplayOptionsOkButton;
 constexpr int kSoilOk = soil_ids::kOkButton, kLayerList = 1005;
 constexpr int kOptionFields[] = {1042, 1175, 1160, 1159};
 constexpr int kFlemingFields[] = {1255, 1484, 1485};

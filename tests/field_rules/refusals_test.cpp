@@ -28,7 +28,8 @@
 namespace {
 
 constexpr int kCloseBox = 2;
-constexpr int kFlemingOk = 1486, kFlemingApply = 1487, kDisplayOk = 1390;
+constexpr int kFlemingOk = kFlemingOkButton, kFlemingApply = kFlemingApplyButton,
+              kDisplayOk = kDisplayOptionsOkButton;
 constexpr int kOptionOk = kOptionOkButton, kSettlementMethodCombo = 1254;
 constexpr int kSoilOk = soil_ids::kOkButton, kSoilApply = soil_ids::kApplyButton;
 

@@ -32,8 +32,9 @@
 namespace {
 
 constexpr int kPileApply = 1246, kPileTypeCombo = 1124, kSettlementMethodCombo = 1254;
-constexpr int kOptionOk = kOptionOkButton, kFlemingOk = 1486, kPileTopOk = 1409, kDisplayOk = 1390;
-constexpr int kSoilOk = soil_ids::kOkButton, kDowndragOk = 1407;
+constexpr int kOptionOk = kOptionOkButton, kFlemingOk = kFlemingOkButton,
+              kPileTopOk = kPileTopOkButton, kDisplayOk = kDisplayOptionsOkButton;
+constexpr int kSoilOk = soil_ids::kOkButton, kDowndragOk = kDowndragOkButton;
 constexpr int kDowndragGrid = 1404, kDowndragTick = 1, kDowndragForce = 6;
 
 // A number written at `at`: a sign, digits, a decimal point only where a

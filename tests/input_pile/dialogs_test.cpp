@@ -269,12 +269,12 @@ TEST_F(InputLoop, FlemingDialogRefusesZeroStiffness) {
   const double eb = gProject.Options.FlemingEb;
   Type(kFlemingDialog, 1485, "0");
   Type(kFlemingDialog, 1484, "0.75");
-  Press(kFlemingDialog, 1487);
+  Press(kFlemingDialog, kFlemingApplyButton);
   EXPECT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, eb);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingKe, 0.75);
   Type(kFlemingDialog, 1485, "8000");
-  Press(kFlemingDialog, 1486);
+  Press(kFlemingDialog, kFlemingOkButton);
   EXPECT_DOUBLE_EQ(gProject.Options.FlemingEb, 8000.0);
   EXPECT_FALSE(kit::test::DialogVisible(kFlemingDialog));
 }
@@ -301,7 +301,7 @@ TEST_F(InputLoop, PileTopPositionAppliesAndCloses) {
   Menu(cmd::PileTopPosition);
   ASSERT_TRUE(kit::test::DialogVisible(kPileTopDialog));
   Type(kPileTopDialog, 1408, "2.5");
-  Press(kPileTopDialog, 1189);
+  Press(kPileTopDialog, kPileTopApplyButton);
   EXPECT_DOUBLE_EQ(gProject.Pile.DBGS, 2.5);
   EXPECT_TRUE(kit::test::DialogVisible(kPileTopDialog));
   Type(kPileTopDialog, 1408, "3");
@@ -325,20 +325,20 @@ TEST_F(InputLoop, DowndragTicksClearAndRestoreTheLayer) {
         << "column " << column;
   kit::test::UserToggleGridCheckBox(kDowndragDialog, 1404, 1, 1);
   Continue();
-  Press(kDowndragDialog, 1407);
+  Press(kDowndragDialog, kDowndragOkButton);
   EXPECT_EQ(gProject.Soil.NSFFlag[1], 1);
   EXPECT_DOUBLE_EQ(gProject.Soil.MaxFs[1], 0.0);
   EXPECT_DOUBLE_EQ(gProject.Soil.MaxFb[1], 0.0);
 
   Menu(cmd::Downdrag);
   kit::test::UserTypeGridCell(kDowndragDialog, 1404, 6, 1, "35");
-  Press(kDowndragDialog, 1407);
+  Press(kDowndragDialog, kDowndragOkButton);
   EXPECT_DOUBLE_EQ(gProject.Soil.DowndragForce[1], 35.0);
 
   Menu(cmd::Downdrag);
   kit::test::UserToggleGridCheckBox(kDowndragDialog, 1404, 1, 1);
   Continue();
-  Press(kDowndragDialog, 1407);
+  Press(kDowndragDialog, kDowndragOkButton);
   EXPECT_EQ(gProject.Soil.NSFFlag[1], 0);
   EXPECT_DOUBLE_EQ(gProject.Soil.DowndragForce[1], 0.0);
   EXPECT_DOUBLE_EQ(gProject.Soil.MaxFs[1], 3000.0);
@@ -357,7 +357,7 @@ TEST_F(InputLoop, DisplayOptionsFollowTheBoxesAndTheCode) {
   EXPECT_EQ(gView.PlotTitle[12].str(), "Design Tension Resistance for DA1-C2 - Rtd");
   kit::test::ClickCheck(kDisplayOptionsDialog, 1399);
   Type(kDisplayOptionsDialog, 1192, "4.25");
-  Press(kDisplayOptionsDialog, 1390);
+  Press(kDisplayOptionsDialog, kDisplayOptionsOkButton);
   EXPECT_EQ(gView.DisplayOptions.SoilLayerInfo, 0);
   EXPECT_EQ(gView.DisplayOptions.WaterTableInfo, 1);
   EXPECT_DOUBLE_EQ(gProject.Pile.GroundSurfaceLevel, 4.25);

@@ -214,11 +214,11 @@ class DialogsAccepted : public LayeredProjectLoop {
     AcceptByCommand(cmd::AnalysisOption, kOptionDialog,
                     {kOptionDetailsButton, kOptionApplyButton, kOptionOkButton});
     AcceptByCommand(cmd::SoilLayers, kSoilDialog, {kSoilOk}, [this] { VisitEveryLayer(); });
-    AcceptByCommand(cmd::Downdrag, kDowndragDialog, {1407});
-    AcceptByCommand(cmd::PileTopPosition, kPileTopDialog, {1189, 1409});
+    AcceptByCommand(cmd::Downdrag, kDowndragDialog, {kDowndragOkButton});
+    AcceptByCommand(cmd::PileTopPosition, kPileTopDialog, {kPileTopApplyButton, kPileTopOkButton});
     if (gProject.Options.SettlementMethod == kFlemingMethod)
-      AcceptByCommand(cmd::Fleming, kFlemingDialog, {1487, 1486});
-    AcceptByCommand(cmd::DisplaySettingsButton, kDisplayOptionsDialog, {1390});
+      AcceptByCommand(cmd::Fleming, kFlemingDialog, {kFlemingApplyButton, kFlemingOkButton});
+    AcceptByCommand(cmd::DisplaySettingsButton, kDisplayOptionsDialog, {kDisplayOptionsOkButton});
     AcceptByCommand(cmd::Brennock, short_pile_ids::kShortPileDialog, {1352, 1351});
 
     // The project's own code first; another code's command makes it the

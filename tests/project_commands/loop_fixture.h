@@ -6,6 +6,7 @@
 #include "app/command_table.h"
 #include "base/core/command_ids.h"
 #include "fixture.h"
+#include "input/input_ids.h"
 #include "project/core/edit_places.h"
 #include "shell/compare.h"
 
@@ -14,7 +15,7 @@ class ProgramLoop : public ProgramTest {
   static constexpr int kReportText = 1225;
   // The Downdrag Option dialog's OK button, and the column of its grid
   // that holds the force.
-  static constexpr int kDowndragOk = 1407, kDowndragForceColumn = 6;
+  static constexpr int kDowndragOk = kDowndragOkButton, kDowndragForceColumn = 6;
 
   void SetUp() override {
     ProgramTest::SetUp();

@@ -213,7 +213,7 @@ TEST_F(NothingEdited, DialogsClosedUnchangedKeepTheResultsOfARun) {
   // were accepted unchanged: reading them gives the section its plug
   // setting, a value the program derives, which the rule whether results
   // belong to their input took for an edit.
-  constexpr int kDisplayOptionsOk = 1390, kSoilOk = soil_ids::kOkButton;
+  constexpr int kDisplayOptionsOk = kDisplayOptionsOkButton, kSoilOk = soil_ids::kOkButton;
   for (const Foreign& foreign : kForeign) {
     SCOPED_TRACE(foreign.name);
     FreshProgram();

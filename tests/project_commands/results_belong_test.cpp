@@ -421,12 +421,12 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
        kDowndragDialog, kDowndragOk, []() -> double& { return gProject.Soil.DowndragForce[1]; },
        0.0},
       {"pile top depth", {}, cmd::PileTopPosition, 0, kPileTopDialog, kPileTopDepthField,
-       kPileTopDialog, 1409, []() -> double& { return gProject.Pile.DBGS; }, 0.0},
+       kPileTopDialog, kPileTopOkButton, []() -> double& { return gProject.Pile.DBGS; }, 0.0},
       {"ground surface level", {}, cmd::DisplaySettingsButton, 0, kDisplayOptionsDialog,
-       kGroundSurfaceLevelField, kDisplayOptionsDialog, 1390,
+       kGroundSurfaceLevelField, kDisplayOptionsDialog, kDisplayOptionsOkButton,
        []() -> double& { return gProject.Pile.GroundSurfaceLevel; }, 0.0},
       {"Fleming's Ms", fleming, cmd::Fleming, 0, kFlemingDialog, kFlemingMsField, kFlemingDialog,
-       1486, []() -> double& { return gProject.Options.FlemingMs; }, 3e-7},
+       kFlemingOkButton, []() -> double& { return gProject.Options.FlemingMs; }, 3e-7},
   };
   for (const SmallestChange& c : cases) {
     SCOPED_TRACE(c.what);

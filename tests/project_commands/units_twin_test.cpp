@@ -26,9 +26,9 @@ constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kLayerList = 1005;
 constexpr int kSoilApply = 1337;
 constexpr int kSoilOk = soil_ids::kOkButton;
-constexpr int kDowndragOk = 1407;
-constexpr int kPileTopOk = 1409;
-constexpr int kFlemingOk = 1486;
+constexpr int kDowndragOk = kDowndragOkButton;
+constexpr int kPileTopOk = kPileTopOkButton;
+constexpr int kFlemingOk = kFlemingOkButton;
 // OK of each design code's factor dialog, codes 1 to 7.
 
 // The results a comparison reads, in SI.

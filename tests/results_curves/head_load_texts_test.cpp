@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kDowndragGrid = 1404;
 constexpr int kDowndragTick = 1, kDowndragForce = 6;
-constexpr int kDowndragOk = 1407;
+constexpr int kDowndragOk = kDowndragOkButton;
 constexpr int kSummaryText = kSummaryStripText;
 
 class HeadLoadTexts : public CurvesTest {

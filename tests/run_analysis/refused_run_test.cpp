@@ -22,6 +22,7 @@
 #include "input/core/section_rules.h"
 #include "input/core/soil_layer_editing.h"
 #include "input/input_dialogs.h"
+#include "input/input_ids.h"
 #include "kit/dialogs.h"
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
@@ -44,7 +45,7 @@ using kit::test::Picture;
 constexpr int kReport = 1225;
 constexpr int kStripText = kSummaryStripText;
 constexpr int kDiameterField = kSectionDimFields[0];
-constexpr int kPileTopOk = 1409;
+constexpr int kPileTopOk = kPileTopOkButton;
 
 // The result commands of the Display menu and their tool-bar twins.
 constexpr int kResultCommands[] = {

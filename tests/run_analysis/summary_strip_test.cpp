@@ -212,7 +212,7 @@ TEST_F(StripAfterRun, DrivenPileUnderTheUkAnnexWithADowndragIsToldWhole) {
   ASSERT_FALSE(Continue().exited);
   kit::test::UserTypeGridCell(kDowndragDialog, 1404, 6, 1, "300");
   ASSERT_FALSE(Continue().exited);
-  Press(kDowndragDialog, 1407);
+  Press(kDowndragDialog, kDowndragOkButton);
   Menu(cmd::RunAnalysis);
   Press(kAnalyzeDialog, kAnalyzeCloseButton);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);

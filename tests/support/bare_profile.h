@@ -16,7 +16,7 @@ class BareProfileTest : public ProgramTest {
   // Every text check of the display settings, ticked in a new project,
   // unticked; the frame and the layers are still drawn.
   static void TurnProfileTextsOff() {
-    constexpr int kDisplayOk = 1390;
+    constexpr int kDisplayOk = kDisplayOptionsOkButton;
     constexpr int kTextChecks[] = {1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
     Menu(cmd::DisplaySettingsButton);
     ASSERT_TRUE(kit::test::DialogVisible(kDisplayOptionsDialog));
