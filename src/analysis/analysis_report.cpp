@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kProgressBar = 1223;
-constexpr int kReportText = 1225;
+constexpr int kReportText = kAnalyzeReportText;
 constexpr int kReportIcon = 2014;
 constexpr int kBlue = RgbColour(0, 0, 255);
 constexpr int kRed = RgbColour(255, 0, 0);

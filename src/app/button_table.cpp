@@ -231,7 +231,7 @@ constexpr ButtonRow kButtons[] = {
        ChangeCheck();
      }},
     // 124 pile input page
-    {1075,
+    {kPilePageRunButton,
      [] {
        // The page is read as its Apply reads it: a value it refuses stays
        // selected on the page, and nothing runs.
@@ -242,7 +242,7 @@ constexpr ButtonRow kButtons[] = {
        MainViewRedraw();
      },
      kPileInputPage},
-    {1246, ApplyPileSection, kPileInputPage},
+    {kPilePageApplyButton, ApplyPileSection, kPileInputPage},
     // 139 New Model Initialization
     {kStartNewButton, StartNewProject},
     {kOpenExistingButton, OpenExistingProject},

@@ -3,3 +3,4 @@
 
 constexpr int kAnalyzeDialog = 105;
 constexpr int kAnalyzeCloseButton = 1032;
+constexpr int kAnalyzeReportText = 1225;  // the run's outcome

@@ -41,8 +41,8 @@ constexpr int kSptRadio = 1256;
 constexpr int kCptRadio = 1290;
 
 // Controls of the pile input page (124).
-constexpr int kPileTypeCombo = 1124;
-constexpr int kLoadingCombo = 1069;
+constexpr int kPileTypeCombo = kPilePageTypeCombo;
+constexpr int kLoadingCombo = kPilePageLoadingCombo;
 constexpr int kDiameterLabel = 1355;
 constexpr int kDiameterField = kSectionDimFields[0];
 constexpr int kPileLengthLabel = 1380;

@@ -11,6 +11,7 @@ constexpr int kProjectPropertiesDialog = 101;
 constexpr int kOptionApplyButton = 1126;
 constexpr int kOptionOkButton = 1248;
 constexpr int kOptionDetailsButton = 1368;
+constexpr int kOptionSettlementMethodCombo = 1254;
 
 // The buttons of Display Options (161), Downdrag (163), Pile Top Position
 // (165) and Fleming's method (191); the dialogs themselves are named in
@@ -23,5 +24,9 @@ constexpr int kFlemingOkButton = 1486;
 constexpr int kFlemingApplyButton = 1487;
 
 // Pile input page 124 (kPileInputPage: the project window holds it).
+constexpr int kPilePageTypeCombo = 1124;
+constexpr int kPilePageLoadingCombo = 1069;
+constexpr int kPilePageApplyButton = 1246;
+constexpr int kPilePageRunButton = 1075;
 constexpr int kSectionCombo = 1308;
 constexpr int kSectionSketch = 1453;

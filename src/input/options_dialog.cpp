@@ -22,7 +22,7 @@ constexpr int kMaxLength = kMaxPileLengthField, kMaxLengthUnit = 1316;
 constexpr int kIncrements = kIncrementsField;
 constexpr int kElements = kPileElementsField;
 constexpr int kModulus = kPileModulusField, kModulusUnit = 1176;
-constexpr int kMethodCombo = 1254;
+constexpr int kMethodCombo = kOptionSettlementMethodCombo;
 constexpr int kPluggedRadio = 1311, kUnpluggedRadio = 1312;
 constexpr int kShaftFactorLabel = 1313, kShaftFactor = kInternalShaftFactorField;
 constexpr int kDepthX1 = kDepthX1Field, kDepthX2 = kDepthX2Field;

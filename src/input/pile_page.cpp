@@ -18,16 +18,16 @@
 
 namespace {
 
-constexpr int kPileTypeCombo = 1124;
+constexpr int kPileTypeCombo = kPilePageTypeCombo;
 constexpr int kDimLabels[4] = {1355, 1363, 1383, 1386};
 constexpr const int (&kDimFields)[4] = kSectionDimFields;
 constexpr int kLengthLabel = 1380;
 constexpr int kLengthField = kSettlementPileLengthField;
-constexpr int kLoadingCombo = 1069;
+constexpr int kLoadingCombo = kPilePageLoadingCombo;
 constexpr int kLoadLabel = 1366;
 constexpr int kLoadField = kPileLoadField;
-constexpr int kApplyButton = 1246;
-constexpr int kRunButton = 1075;
+constexpr int kApplyButton = kPilePageApplyButton;
+constexpr int kRunButton = kPilePageRunButton;
 
 const std::vector<std::string> kPileTypes = {"Driven Pile", "Bored Pile"};
 const std::vector<std::string> kDrivenSections = {"Circular",  "Rectangular",  "Octagonal",

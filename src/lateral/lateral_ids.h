@@ -22,9 +22,8 @@ constexpr int kRunDialog = 129;
 constexpr int kStartAnalysisButton = 1062;
 constexpr int kRunProgressBar = 1071;
 
-// The outcome goes into the report field of the run dialog
-// (kAnalyzeDialog, base/analyze_dialog_ids.h).
-constexpr int kAnalyzeReportText = 1225;
+// The outcome goes into the run report of the analysis dialog
+// (kAnalyzeDialog, kAnalyzeReportText: base/analyze_dialog_ids.h).
 
 }  // namespace lateral_ids
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kQuantityCombo = 1170;
+constexpr int kQuantityCombo = kResultQuantityCombo;
 constexpr int kMinimumField = 1326;
 constexpr int kMaximumField = 1327;
 constexpr int kDialogIcon = 2004;

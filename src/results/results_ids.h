@@ -7,6 +7,7 @@ constexpr int kTzCurvesDialog = 103;
 constexpr int kTzPlotPage = 179;
 constexpr int kTzCurvesGridPage = 180;
 constexpr int kTzNodeGrid = 1065;
+constexpr int kTzCurvesTabs = 1451;
 constexpr int kTzPlotControl = 1200;
 
 // Q-w curve: plot page and table page.
@@ -33,6 +34,7 @@ constexpr int kLoadTransferPrintButton = 1301;
 // views/views_ids.h: the main view's capacity plot draws them).
 constexpr int kResultsTablePage = 178;
 constexpr int kResultsTab = 1397;
+constexpr int kResultsTableGrid = 1370;
 constexpr int kResultQuantityCombo = 1170;
 constexpr int kResultsCopyButton = 1190;
 constexpr int kResultsPrintButton = 1184;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kResultsGrid = 1370;
+constexpr int kResultsGrid = kResultsTableGrid;
 constexpr int kColumnWidth = 70;
 constexpr int kGridLineColour = 242 + 256 * 242 + 65536 * 242;
 constexpr int kEvenRowColour = 243 + 256 * 243 + 65536 * 243;

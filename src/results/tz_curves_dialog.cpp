@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kNodeGrid = 1065;
 constexpr int kTableGrid = 1195;
-constexpr int kTzTabs = 1451;
+constexpr int kTzTabs = kTzCurvesTabs;
 constexpr int kCopyButton = 1196;
 constexpr int kPrintButton = 1197;
 constexpr int kPoints = 51;

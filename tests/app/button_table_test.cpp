@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kAdd = 1099;
-constexpr int kInsert = 1100;
-constexpr int kDetails = 1368;
+constexpr int kAdd = soil_ids::kAddButton;
+constexpr int kInsert = soil_ids::kInsertButton;
+constexpr int kDetails = kOptionDetailsButton;
 
 // The soil layer dialog on the screen with `layers` entries, `selected`
 // picked (0: none).

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kDetailsButton = 1368;
+constexpr int kDetailsButton = kOptionDetailsButton;
 
 TEST_F(AppTest, TheWidenedOptionsDialogStaysOnASmallScreen) {
   // Wrong: "Display Details >>" widened the options dialog to the right of

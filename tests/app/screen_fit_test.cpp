@@ -75,7 +75,7 @@ TEST_F(AppTest, EveryDialogKeepsItsButtonsAndCloseBoxOnASmallScreen) {
 TEST_F(AppTest, ADialogWiderThanTheScreenScrollsItsControlsWhole) {
   // Wrong: narrowing the t-z curves dialog to the screen cut its tab page
   // at the right edge, with no way to see the rest of the plot and table.
-  constexpr int kTzDialog = kTzCurvesDialog, kTzGrid = 1065, kTzTabs = 1451;
+  constexpr int kTzDialog = kTzCurvesDialog, kTzGrid = kTzNodeGrid, kTzTabs = kTzCurvesTabs;
   StartWithNewProject();
   kit::WDialogLoad(kTzDialog);
   kit::WDialogShow();

@@ -9,26 +9,27 @@
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "lateral/lateral_ids.h"
+#include "project/core/edit_places.h"
 #include "project/project_ids.h"
 #include "tools/short_pile_lateral/short_pile_ids.h"
 
 namespace {
 
-constexpr int kPileTypeCombo = 1124;
-constexpr int kLoadingCombo = 1069;
-constexpr int kDiameterField = 1061;
-constexpr int kPileLengthField = 1084;
-constexpr int kWidthField = 1063;
-constexpr int kMaxDefaultCheck = 1287;
-constexpr int kMaxFsField = 1282;
-constexpr int kMaxFbField = 1283;
-constexpr int kStrengthValue = 1288;
-constexpr int kStrengthUnit = 1258;
-constexpr int kIncrementLabel = 1260;
-constexpr int kSptMaxEndBearing = 1446;
-constexpr int kDowndragGrid = 1404;
+constexpr int kPileTypeCombo = kPilePageTypeCombo;
+constexpr int kLoadingCombo = kPilePageLoadingCombo;
+constexpr int kDiameterField = kSectionDimFields[0];
+constexpr int kPileLengthField = kSettlementPileLengthField;
+constexpr int kWidthField = kSectionDimFields[1];
+constexpr int kMaxDefaultCheck = soil_ids::kDefaultMax;
+constexpr int kMaxFsField = soil_ids::kMaxFs;
+constexpr int kMaxFbField = soil_ids::kMaxFb;
+constexpr int kStrengthValue = soil_ids::kStrength;
+constexpr int kStrengthUnit = soil_ids::kStrengthUnit;
+constexpr int kIncrementLabel = soil_ids::kIncrementCaption;
+constexpr int kSptMaxEndBearing = soil_ids::kSptMaxFb;
+constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kResultPlotCombo = 1177;
-constexpr int kReductionField = 1314;
+constexpr int kReductionField = kInternalShaftFactorField;
 
 TEST_F(FieldChangeTest, PileTypeChangeOffersThatTypesSectionsAndKeepsDimensions) {
   // Wrong: a bored pile would keep the driven pile's six sections (or an H
@@ -433,7 +434,7 @@ TEST_F(FieldChangeTest, RunButtonStartsTheAnalysisOnlyFromThePileInputPage) {
     SCOPED_TRACE(c.dialog);
     StartNewProject();
     gView.ActiveDialogState = static_cast<DialogStateKind>(10);
-    kit::test::QueueEvent(kit::Event{kit::PushButtonEvent, c.dialog, 1075, 0, 0, 0});
+    kit::test::QueueEvent(kit::Event{kit::PushButtonEvent, c.dialog, kPilePageRunButton, 0, 0, 0});
     Run();
     EXPECT_EQ(gView.ActiveDialogState == 50, c.runs);  // the run's progress dialog
   }

@@ -23,6 +23,7 @@
 #include "input/soil_layer_ids.h"
 #include "kit/dialogs.h"
 #include "kit/test_seam.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/project_values_check.h"
@@ -35,13 +36,13 @@
 
 namespace {
 
-constexpr int kPileTypeCombo = 1124, kPileApply = 1246;
+constexpr int kPileTypeCombo = kPilePageTypeCombo, kPileApply = kPilePageApplyButton;
 constexpr int kDimFields[4] = {1061, 1063, 1064, 1067};
-constexpr int kSettlementLength = 1084, kAxialForce = 1083;
-constexpr int kSettlementMethodCombo = 1254;
+constexpr int kSettlementLength = kSettlementPileLengthField, kAxialForce = kPileLoadField;
+constexpr int kSettlementMethodCombo = kOptionSettlementMethodCombo;
 constexpr int kOptionOk = kOptionOkButton, kFlemingOk = kFlemingOkButton,
               kPileTopOk = kPileTopOkButton, kDisplayOk = kDisplayOptionsOkButton;
-constexpr int kSoilOk = soil_ids::kOkButton, kLayerList = 1005;
+constexpr int kSoilOk = soil_ids::kOkButton, kLayerList = soil_ids::kLayerList;
 constexpr int kOptionFields[] = {1042, 1175, 1160, 1159};
 constexpr int kFlemingFields[] = {1255, 1484, 1485};
 

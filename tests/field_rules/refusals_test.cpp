@@ -30,7 +30,7 @@ namespace {
 constexpr int kCloseBox = 2;
 constexpr int kFlemingOk = kFlemingOkButton, kFlemingApply = kFlemingApplyButton,
               kDisplayOk = kDisplayOptionsOkButton;
-constexpr int kOptionOk = kOptionOkButton, kSettlementMethodCombo = 1254;
+constexpr int kOptionOk = kOptionOkButton, kSettlementMethodCombo = kOptionSettlementMethodCombo;
 constexpr int kSoilOk = soil_ids::kOkButton, kSoilApply = soil_ids::kApplyButton;
 
 class Refusals : public ProgramTest {

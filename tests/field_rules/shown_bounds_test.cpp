@@ -23,6 +23,7 @@
 #include "kit/grids.h"
 #include "kit/test_seam.h"
 #include "project/core/design_factor_rules.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 #include "project/core/value_rules.h"
 #include "project/project_ids.h"
@@ -31,11 +32,12 @@
 
 namespace {
 
-constexpr int kPileApply = 1246, kPileTypeCombo = 1124, kSettlementMethodCombo = 1254;
+constexpr int kPileApply = kPilePageApplyButton, kPileTypeCombo = kPilePageTypeCombo,
+              kSettlementMethodCombo = kOptionSettlementMethodCombo;
 constexpr int kOptionOk = kOptionOkButton, kFlemingOk = kFlemingOkButton,
               kPileTopOk = kPileTopOkButton, kDisplayOk = kDisplayOptionsOkButton;
 constexpr int kSoilOk = soil_ids::kOkButton, kDowndragOk = kDowndragOkButton;
-constexpr int kDowndragGrid = 1404, kDowndragTick = 1, kDowndragForce = 6;
+constexpr int kDowndragGrid = kDowndragGridControl, kDowndragTick = 1, kDowndragForce = 6;
 
 // A number written at `at`: a sign, digits, a decimal point only where a
 // digit follows it, an exponent.

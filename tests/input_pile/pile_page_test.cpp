@@ -37,7 +37,7 @@ TEST_F(InputLoop, ApplyOnThePileInputPageStoresThePage) {
   Type(kPileInputPage, 1061, "0.6");
   Type(kPileInputPage, 1063, "0.6");
   Type(kPileInputPage, 1084, "14.5");
-  kit::test::ChooseEntry(kPileInputPage, 1069, 2);
+  kit::test::ChooseEntry(kPileInputPage, kPilePageLoadingCombo, 2);
   Type(kPileInputPage, 1083, "820");
   Press(kPileInputPage, 1246);
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "input/input_ids.h"
 #include "input_fixture.h"
+#include "project/core/edit_places.h"
 #include "project/project_ids.h"
 
 namespace {
@@ -15,8 +17,10 @@ TEST_F(InputLoop, ThePileInputPageIsWholeInAMaximisedWindowOnASmallScreen) {
   // Wrong: on a 1024 x 768 screen, even maximised, the input pane showed
   // the pile page cut at its right edge: numbers read "0", "2", "250" and
   // the Run button lay out of reach.
-  constexpr int kPileType = 1124, kSectionType = 1308, kFirstDimension = 1061, kPileLength = 1084,
-                kLoadingType = 1069, kAxialForce = 1083, kApply = 1246, kRun = 1075;
+  constexpr int kPileType = kPilePageTypeCombo, kSectionType = kSectionCombo,
+                kFirstDimension = kSectionDimFields[0], kPileLength = kSettlementPileLengthField,
+                kLoadingType = kPilePageLoadingCombo, kAxialForce = kPileLoadField,
+                kApply = kPilePageApplyButton, kRun = kPilePageRunButton;
   kit::test::SetScreenSize(kScreenWidth, kScreenHeight);
   // Maximised under a title bar and a task bar.
   kit::KitSelectWindow(0);
@@ -40,7 +44,7 @@ TEST_F(OpeningSize, ThePilePageShowsItsButtonsWholeAtTheWindowsOpeningSize) {
   // Wrong: started on a 1024 x 768 screen, a new project showed only the
   // top 4 pixels of the pile page's Apply and Run buttons; the pane had to
   // be scrolled to reach them.
-  constexpr int kApply = 1246, kRun = 1075;
+  constexpr int kApply = kPilePageApplyButton, kRun = kPilePageRunButton;
   const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {800, 600}};
   for (const auto& [width, height] : screens) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));

@@ -18,8 +18,8 @@ namespace {
 
 using namespace soil_ids;
 
-constexpr int kPileTypeCombo = 1124, kPileApply = 1246, kSoilOk = soil_ids::kOkButton,
-              kCloseBox = 2;
+constexpr int kPileTypeCombo = kPilePageTypeCombo, kPileApply = kPilePageApplyButton,
+              kSoilOk = soil_ids::kOkButton, kCloseBox = 2;
 
 class MethodOfOwnList : public ProgramTest {
  protected:

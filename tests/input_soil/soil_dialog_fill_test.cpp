@@ -4,6 +4,7 @@
 
 #include "input/core/soil_method_pages.h"
 #include "input/core/soil_model_choice.h"
+#include "input/soil_layer_ids.h"
 #include "project/core/units.h"
 #include "soil_fixture.h"
 
@@ -139,7 +140,7 @@ TEST_F(SoilFillTest, NullLayersByWaterState) {
   // in the project's units (an English layer of 10 lbs/ft^3 left the soil
   // above it with a negative effective weight). Read back untouched it
   // keeps what it holds.
-  constexpr int kBelowWater = 1294;
+  constexpr int kBelowWater = soil_ids::kBelowWater;
   const int waters[] = {0, 1};
   for (int w : waters) {
     MakeLayer(2, kNullMaterial, w == 1 ? 100 : 150, 0);

@@ -30,9 +30,11 @@ namespace fs = std::filesystem;
 
 constexpr int kDialog = soil_ids::kDialog, kBasic = soil_ids::kBasicPage,
               kAdvanced = soil_ids::kMethodPage;
-constexpr int kList = 1005, kTypeCombo = 1006, kName = 1019, kMethodCombo = 1102;
+constexpr int kList = soil_ids::kLayerList, kTypeCombo = soil_ids::kSoilTypeCombo,
+              kName = soil_ids::kLayerName, kMethodCombo = soil_ids::kMethodCombo;
 constexpr int kColour = 1007, kOk = soil_ids::kOkButton, kApply = soil_ids::kApplyButton;
-constexpr int kAdd = 1099, kInsert = 1100, kDelete = 1101;
+constexpr int kAdd = soil_ids::kAddButton, kInsert = soil_ids::kInsertButton,
+              kDelete = soil_ids::kDeleteButton;
 constexpr int kProfileWindow = 3;
 
 class SoilDialogTest : public ProgramTest {

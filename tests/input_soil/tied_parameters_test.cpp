@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kPileTypeCombo = 1124, kPileApply = 1246, kSoilOk = soil_ids::kOkButton;
+constexpr int kPileTypeCombo = kPilePageTypeCombo, kPileApply = kPilePageApplyButton,
+              kSoilOk = soil_ids::kOkButton;
 
 struct TiedCase {
   int pileType;

@@ -6,15 +6,17 @@
 
 #include "input/core/soil_model_choice.h"
 #include "input/core/soil_suggestions.h"
+#include "input/soil_layer_ids.h"
 #include "soil_fixture.h"
 
 namespace soiltest {
 namespace {
 
-constexpr int kTzGroup = 1266, kQwGroup = 1267;
-constexpr int kTzFirst = 1270, kTzSecond = 1271, kQwFirst = 1268, kQwSecond = 1269;
-constexpr int kBeta = 1276, kNq = 1277, kMaxFs = 1282, kMaxFb = 1283;
-constexpr int kDefaultParams = 1286, kDefaultMax = 1287;
+constexpr int kTzGroup = soil_ids::kTzGroup, kQwGroup = soil_ids::kQwGroup;
+constexpr int kTzFirst = soil_ids::kTzMethodRadio, kTzSecond = soil_ids::kTzUserRadio,
+              kQwFirst = soil_ids::kQwMethodRadio, kQwSecond = soil_ids::kQwUserRadio;
+constexpr int kBeta = 1276, kNq = 1277, kMaxFs = soil_ids::kMaxFs, kMaxFb = soil_ids::kMaxFb;
+constexpr int kDefaultParams = soil_ids::kDefaultParams, kDefaultMax = soil_ids::kDefaultMax;
 
 // Every control of the page but the four curve buttons' captions.
 const int kCompared[] = {1102, 1286, 1037, 1262, 1276, 1284, 1263, 1277, 1285, 1264, 1278,

@@ -29,7 +29,7 @@ namespace {
 constexpr int kCloseBox = 2;
 constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kSoilOk = soil_ids::kOkButton;
-constexpr int kTzTab = 1451;
+constexpr int kTzTab = kTzCurvesTabs;
 
 // The record's fields in file order, each with its difference code and
 // its value (reals as numbers, everything else as text).
@@ -204,7 +204,7 @@ class DialogsAccepted : public LayeredProjectLoop {
     ExpectLabelsWhole(kPileInputPage);
     Press(kPileInputPage, 1246);
     ExpectUnchanged("pile page, Apply");
-    Press(kPileInputPage, 1075);
+    Press(kPileInputPage, kPilePageRunButton);
     Press(kAnalyzeDialog, kAnalyzeCloseButton);
     ExpectUnchanged("pile page, Run");
     Run();

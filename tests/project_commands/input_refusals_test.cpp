@@ -13,6 +13,7 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "loop_fixture.h"
+#include "project/core/edit_places.h"
 #include "project/core/units.h"
 #include "project/project_ids.h"
 #include "results/results_ids.h"
@@ -22,19 +23,18 @@
 namespace {
 
 constexpr int kPilePage = kPileInputPage;
-constexpr int kDiameterField = 1061;
-constexpr int kSettlementLengthField = 1084;
-constexpr int kAxialForceField = 1083;
-constexpr int kPileApply = 1246;
-constexpr int kPileTopField = 1408;
+constexpr int kDiameterField = kSectionDimFields[0];
+constexpr int kSettlementLengthField = kSettlementPileLengthField;
+constexpr int kAxialForceField = kPileLoadField;
+constexpr int kPileApply = kPilePageApplyButton;
+constexpr int kPileTopField = kPileTopDepthField;
 constexpr int kPileTopOk = kPileTopOkButton;
-constexpr int kIncrementsField = 1174;
 constexpr int kOptionOk = kOptionOkButton;
 constexpr int kSoilDialog = soil_ids::kDialog;
 constexpr int kSoilBasicPage = soil_ids::kBasicPage;
-constexpr int kThicknessField = 1015;
-constexpr int kSoilApply = 1337;
-constexpr int kDowndragGrid = 1404;
+constexpr int kThicknessField = soil_ids::kThickness;
+constexpr int kSoilApply = soil_ids::kApplyButton;
+constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kProfileView = 3;
 
 using InputRefusals = ProgramLoop;

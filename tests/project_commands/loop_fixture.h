@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/command_table.h"
+#include "base/analyze_dialog_ids.h"
 #include "base/core/command_ids.h"
 #include "fixture.h"
 #include "input/input_ids.h"
@@ -12,7 +13,7 @@
 
 class ProgramLoop : public ProgramTest {
  protected:
-  static constexpr int kReportText = 1225;
+  static constexpr int kReportText = kAnalyzeReportText;
   // The Downdrag Option dialog's OK button, and the column of its grid
   // that holds the force.
   static constexpr int kDowndragOk = kDowndragOkButton, kDowndragForceColumn = 6;

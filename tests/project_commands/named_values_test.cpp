@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kOptionOk = kOptionOkButton;
-constexpr int kPileApply = 1246;
+constexpr int kPileApply = kPilePageApplyButton;
 constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kDiameter = kSectionDimFields[0];
 

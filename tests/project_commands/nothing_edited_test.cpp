@@ -22,6 +22,7 @@
 #include "leave_commands.h"
 #include "loop_fixture.h"
 #include "project/core/analysis_models.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_file_format.h"
 #include "project/project_ids.h"
 #include "project_file_core/layout_builder.h"
@@ -32,8 +33,8 @@ namespace {
 
 constexpr const char* kQuestion = "Do you want to save the changes to the input file?";
 constexpr int kOptionOk = kOptionOkButton;
-constexpr int kAxialLoadField = 1083;
-constexpr int kPileApply = 1246;
+constexpr int kAxialLoadField = kPileLoadField;
+constexpr int kPileApply = kPilePageApplyButton;
 
 // A project file as a hand or an older version left it.
 struct Foreign {

@@ -19,6 +19,7 @@
 #include "kit/test_seam.h"
 #include "leave_commands.h"
 #include "loop_fixture.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_file_format.h"
 #include "project/project_ids.h"
 #include "project/recent_files.h"
@@ -29,8 +30,8 @@ namespace {
 
 constexpr int kSummaryText = kSummaryStripText;
 constexpr int kOptionOk = kOptionOkButton;
-constexpr int kAxialLoadField = 1083;
-constexpr int kPileApply = 1246;
+constexpr int kAxialLoadField = kPileLoadField;
+constexpr int kPileApply = kPilePageApplyButton;
 constexpr const char* kQuestion = "Do you want to save the changes to the input file?";
 constexpr const char* kKept = "Kept in memory";
 constexpr const char* kOther = "The other project";

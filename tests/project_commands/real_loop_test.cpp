@@ -9,6 +9,7 @@
 #include "input/input_dialogs.h"
 #include "input/input_ids.h"
 #include "loop_fixture.h"
+#include "project/core/edit_places.h"
 #include "project/project_ids.h"
 #include "shell/compare.h"
 #include "views/views_ids.h"
@@ -196,11 +197,12 @@ TEST_F(RealLoop, ScreenshotAfterNew) {
 
 // The pile page's controls that the tests below type into.
 constexpr int kPilePage = kPileInputPage;
-constexpr int kPerimeterField = 1061;  // D for most sections, Ls for a user-defined one
+// D for most sections, Ls for a user-defined one.
+constexpr int kPerimeterField = kSectionDimFields[0];
 constexpr int kToeAreaField = 1063;
-constexpr int kAxialLoadField = 1083;
-constexpr int kPileApply = 1246;
-constexpr int kPileRun = 1075;
+constexpr int kAxialLoadField = kPileLoadField;
+constexpr int kPileApply = kPilePageApplyButton;
+constexpr int kPileRun = kPilePageRunButton;
 
 // A user-defined section is stored as its perimeter and toe area: opening
 // the file must give them back, so that a run works on them and the next

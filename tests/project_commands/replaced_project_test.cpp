@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "base/core/command_ids.h"
+#include "input/input_ids.h"
 #include "loop_fixture.h"
+#include "project/core/edit_places.h"
 #include "project/project_file.h"
 #include "views/views_ids.h"
 
 namespace {
 
 // The pile page's axial load field and its Apply button.
-constexpr int kAxialLoadField = 1083;
-constexpr int kPileApply = 1246;
+constexpr int kAxialLoadField = kPileLoadField;
+constexpr int kPileApply = kPilePageApplyButton;
 
 // The result commands of the Display menu and their tool-bar twins.
 const std::vector<int> kResultCommands = {

@@ -20,21 +20,21 @@
 #include "kit/graphics.h"
 #include "kit/windows.h"
 #include "loop_fixture.h"
+#include "project/core/edit_places.h"
 #include "results/results_ids.h"
 #include "views/views_ids.h"
 
 namespace {
 
-constexpr int kAxialLoadField = 1083;
-constexpr int kPileApply = 1246;
+constexpr int kAxialLoadField = kPileLoadField;
+constexpr int kPileApply = kPilePageApplyButton;
 constexpr int kSummaryText = kSummaryStripText;
 constexpr int kLoadSettlementGrid = 1369;
-constexpr int kResultsGrid = 1370;
-constexpr int kLoadSettlementPlot = 1181;
+constexpr int kResultsGrid = kResultsTableGrid;
 constexpr int kProjectPropertiesOk = 1347;
-constexpr int kMaxLengthField = 1042;
+constexpr int kMaxLengthField = kMaxPileLengthField;
 constexpr int kOptionOk = kOptionOkButton;
-constexpr int kSettlementMethodCombo = 1254;
+constexpr int kSettlementMethodCombo = kOptionSettlementMethodCombo;
 
 const std::vector<int> kResultCommands = {
     cmd::AnalysisResults,      cmd::TzCurvePlot,           cmd::QwCurvePlot,    cmd::LoadSettlement,

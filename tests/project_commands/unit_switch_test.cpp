@@ -1,3 +1,5 @@
+#include "input/input_ids.h"
+#include "project/core/edit_places.h"
 #include "project/unit_switch.h"
 
 #include <cmath>
@@ -302,8 +304,8 @@ TEST_F(UnitSwitch, AFileOpenedAndSavedWithoutAnEditKeepsEveryValue) {
 // from either system: the menu's switch, the pile page, Run and Save.
 class UnitSwitchWithResults : public ProgramLoop, public ::testing::WithParamInterface<int> {
  protected:
-  static constexpr int kAxialLoadField = 1083;
-  static constexpr int kPileApply = 1246;
+  static constexpr int kAxialLoadField = kPileLoadField;
+  static constexpr int kPileApply = kPilePageApplyButton;
 
   int Start() const { return GetParam(); }
   int Other() const { return Start() == kUnitsSI ? kUnitsEnglish : kUnitsSI; }

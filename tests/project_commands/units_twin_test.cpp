@@ -20,11 +20,11 @@
 namespace {
 
 constexpr int kPilePage = kPileInputPage;
-constexpr int kPileApply = 1246;
+constexpr int kPileApply = kPilePageApplyButton;
 constexpr int kOptionOk = kOptionOkButton;
 constexpr int kSoilDialog = soil_ids::kDialog;
-constexpr int kLayerList = 1005;
-constexpr int kSoilApply = 1337;
+constexpr int kLayerList = soil_ids::kLayerList;
+constexpr int kSoilApply = soil_ids::kApplyButton;
 constexpr int kSoilOk = soil_ids::kOkButton;
 constexpr int kDowndragOk = kDowndragOkButton;
 constexpr int kPileTopOk = kPileTopOkButton;

@@ -24,6 +24,7 @@
 #include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/test_seam.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_file.h"
@@ -44,7 +45,7 @@ void Spit(const std::string& path, const std::string& bytes) {
 class LinksAndPipes : public ProgramTest {
  protected:
   static constexpr int kOptionOk = kOptionOkButton;
-  static constexpr int kMaxLengthField = 1042;
+  static constexpr int kMaxLengthField = kMaxPileLengthField;
   static const kit::test::ShownMessage& LastMessage() { return kit::test::MessageBoxes().back(); }
   static std::size_t Shown() { return kit::test::MessageBoxes().size(); }
   // The project file opens and holds the project with this title.

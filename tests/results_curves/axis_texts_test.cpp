@@ -19,8 +19,8 @@ namespace {
 
 using kit::test::DrawnText;
 
-constexpr int kTzPlotField = 1200;
-constexpr int kLoadSettlementField = 1181;
+constexpr int kTzPlotField = kTzPlotControl;
+constexpr int kLoadSettlementField = kLoadSettlementPlot;
 constexpr double kPrintScale = 12;
 
 // Curves of `count` sets of 51 points rising to `top`, over 0..`reach`.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/input_ids.h"
+#include "project/core/edit_places.h"
 #include "project/project_file.h"
 #include "results/core/curve_rules.h"
 #include "results/results_ids.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kDowndragGrid = 1404;
+constexpr int kDowndragGrid = kDowndragGridControl;
 constexpr int kDowndragTick = 1, kDowndragForce = 6;
 constexpr int kDowndragOk = kDowndragOkButton;
 constexpr int kSummaryText = kSummaryStripText;

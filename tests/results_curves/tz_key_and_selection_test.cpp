@@ -6,13 +6,14 @@
 #include "curves_fixture.h"
 #include "input/input_ids.h"
 #include "kit/grids.h"
+#include "project/core/edit_places.h"
 #include "project/project_file.h"
 #include "results/results_ids.h"
 
 namespace {
 
-constexpr int kNodeGrid = 1065, kPlotField = 1200;
-constexpr int kPileElementsField = 1029, kOptionOk = kOptionOkButton;
+constexpr int kNodeGrid = kTzNodeGrid, kPlotField = kTzPlotControl;
+constexpr int kOptionOk = kOptionOkButton;
 constexpr int kPlotUpdate = 1194, kSelectAll = 1373, kClose = 1199;
 constexpr int kKeyText = 60 + 256 * 60 + 65536 * 60;  // palette colour 208
 constexpr int kWhite = 0xFFFFFF;

@@ -31,11 +31,11 @@ constexpr int kLoadSettlement = cmd::LoadSettlement;
 constexpr int kLoadDistribution = cmd::LoadDistribution;
 constexpr int kOpen = cmd::Open;
 
-constexpr int kResultsGrid = 1370;
-constexpr int kQuantityCombo = 1170;
+constexpr int kResultsGrid = kResultsTableGrid;
+constexpr int kQuantityCombo = kResultQuantityCombo;
 constexpr int kMinField = 1326;
 constexpr int kMaxField = 1327;
-constexpr int kTzTab = 1451;
+constexpr int kTzTab = kTzCurvesTabs;
 constexpr int kTzTablePage = kTzCurvesGridPage;
 constexpr int kTzTableGrid = 1195;
 constexpr int kQwGrid = 1371;

@@ -27,12 +27,12 @@
 
 namespace {
 
-constexpr int kResultsGrid = 1370;
+constexpr int kResultsGrid = kResultsTableGrid;
 constexpr int kSummaryGrid = 1115;
 constexpr int kMinField = 1326;
 constexpr int kMaxField = 1327;
 constexpr int kStripText = kSummaryStripText;
-constexpr int kTzTab = 1451;
+constexpr int kTzTab = kTzCurvesTabs;
 constexpr int kTzTableGrid = 1195;
 constexpr int kQwTab = 1452;
 constexpr int kQwTableGrid = 1371;

@@ -37,9 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using kit::test::Picture;
 
-constexpr int kResultsGrid = 1370;
+constexpr int kResultsGrid = kResultsTableGrid;
 constexpr int kSummaryGrid = 1115;
-constexpr int kQuantityCombo = 1170;
+constexpr int kQuantityCombo = kResultQuantityCombo;
 constexpr int kMinField = 1326;
 constexpr int kMaxField = 1327;
 constexpr int kRed = 255;

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kResultsGrid = 1370;
+constexpr int kResultsGrid = kResultsTableGrid;
 constexpr int kProfileWindow = 3;
 
 enum class Kind { Clay, Sand, Rock };

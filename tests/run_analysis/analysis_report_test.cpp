@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kBar = 1223;
-constexpr int kText = 1225;
+constexpr int kText = kAnalyzeReportText;
 
 using AnalysisReport = ProgramTest;
 

@@ -42,7 +42,7 @@ namespace {
 
 using kit::test::Picture;
 
-constexpr int kReport = 1225;
+constexpr int kReport = kAnalyzeReportText;
 constexpr int kStripText = kSummaryStripText;
 constexpr int kDiameterField = kSectionDimFields[0];
 constexpr int kPileTopOk = kPileTopOkButton;

@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReport = 1225;
+constexpr int kReport = kAnalyzeReportText;
 
 // Display commands and their tool-bar twins.
 constexpr int kResultsPlot = cmd::AnalysisResults, kTzCurves = cmd::TzCurvePlot,

@@ -14,6 +14,7 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "project/core/project_data.h"
+#include "results/results_ids.h"
 #include "support/drawn_texts.h"
 #include "support/program_fixture.h"
 #include "views/core/design_resistances.h"
@@ -25,7 +26,7 @@ namespace {
 
 using kit::test::DrawnText;
 
-constexpr int kQuantityCombo = 1170;
+constexpr int kQuantityCombo = kResultQuantityCombo;
 constexpr int kUkOk = 1413;
 constexpr int kRed = 255;
 // The scale a print to an A4 page at the printer's resolution gives the

@@ -19,6 +19,7 @@
 #include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
+#include "results/results_ids.h"
 #include "support/drawn_texts.h"
 #include "support/program_fixture.h"
 #include "views/core/design_resistances.h"
@@ -35,7 +36,7 @@ using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
 constexpr int kOptionOk = kOptionOkButton;
-constexpr int kQuantityCombo = 1170;
+constexpr int kQuantityCombo = kResultQuantityCombo;
 // About the scale a print to an A4 page at the printer's resolution gives
 // the pictures of these windows.
 constexpr double kPrintScale = 12;

@@ -14,7 +14,6 @@
 namespace viewtest {
 namespace {
 
-constexpr int kStartNewButton = 1148;
 constexpr int kRunAnalysis = cmd::RunAnalysis;
 
 class MainPictureInProgram : public ProgramTest {

@@ -12,6 +12,7 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "results/results_ids.h"
 #include "support/drawn_texts.h"
 #include "support/program_fixture.h"
 #include "views/views_ids.h"
@@ -21,7 +22,7 @@ namespace {
 using kit::test::DrawnText;
 
 constexpr int kProfilePane = 3;
-constexpr int kQuantityCombo = 1170;
+constexpr int kQuantityCombo = kResultQuantityCombo;
 
 struct Screen {
   int width, height;

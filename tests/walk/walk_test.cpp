@@ -18,6 +18,7 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "project/core/edit_places.h"
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
@@ -30,16 +31,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPilePage = kPileInputPage, kPileTypeCombo = 1124, kSectionCombo = 1308;
-constexpr int kOuterDiameter = 1061, kInsideDiameter = 1063, kPileApply = 1246;
+constexpr int kPilePage = kPileInputPage, kPileTypeCombo = kPilePageTypeCombo;
+constexpr int kOuterDiameter = kSectionDimFields[0], kInsideDiameter = kSectionDimFields[1],
+              kPileApply = kPilePageApplyButton;
 constexpr int kSoilDialog = soil_ids::kDialog, kMethodPage = soil_ids::kMethodPage,
-              kLayerList = 1005, kSoilTypeCombo = 1006;
-constexpr int kLayerName = 1019, kAddLayer = 1099, kSoilOk = soil_ids::kOkButton,
-              kMethodCombo = 1102;
-constexpr int kBasicPage = soil_ids::kBasicPage, kThickness = 1015, kStrength = 1288;
+              kLayerList = soil_ids::kLayerList, kSoilTypeCombo = soil_ids::kSoilTypeCombo;
+constexpr int kLayerName = soil_ids::kLayerName, kAddLayer = soil_ids::kAddButton,
+              kSoilOk = soil_ids::kOkButton, kMethodCombo = soil_ids::kMethodCombo;
+constexpr int kBasicPage = soil_ids::kBasicPage, kThickness = soil_ids::kThickness,
+              kStrength = soil_ids::kStrength;
 constexpr int kUkDialog = kEc7UkDialog, kUkOk = 1413, kTensionLoad = 1424, kCompressionLoad = 1423;
-constexpr int kOptionOk = kOptionOkButton, kIncrements = 1174;
-constexpr int kSettlementMethodCombo = 1254;
+constexpr int kOptionOk = kOptionOkButton, kIncrements = kIncrementsField;
+constexpr int kSettlementMethodCombo = kOptionSettlementMethodCombo;
 constexpr int kSummaryDialog = kSummaryStripDialog, kSummaryText = kSummaryStripText;
 constexpr int kProfileView = 3;
 
