@@ -9,54 +9,11 @@
 #include <tuple>
 
 #include "analysis/core/load_transfer_analysis.h"
+#include "analysis_fixtures.h"
 #include "project/core/analysis_models.h"
-#include "project/core/new_layer.h"
 #include "project/core/project_data.h"
 
 namespace {
-
-// The new project with its first layer given `model`, for the pile type the
-// model belongs to, as the layer dialog gives it: its strength typed as a
-// user would, every default box ticked. A null layer stands on the new
-// project's rock, which then carries the pile.
-ProjectDataSet WithModel(const AnalysisModel& m) {
-  ProjectDataSet p;
-  ApplyNewProjectDefaults(p, "01/01/2026");
-  SoilLayerTable& s = p.Soil;
-  p.Pile.PileType = m.installation == kDrivenPile ? kDrivenPile : kBoredPile;
-  p.Pile.SectionDim[1] = 0.6;
-  p.Pile.SettlementPileLength = 20.0;
-  s.LayerThk[1] = 40.0;
-  s.LayerType[1] = m.material;
-  s.AnalysisModel[1] = m.code;
-  const bool spt = m.units == ModelUnits::Spt;
-  s.StrengthInput[1] = spt ? kSptN : kDirectStrength;
-  double f = 80.0;                                    // a firm clay (kPa)
-  if (m.material == kCohesionlessSoil) f = 33.0;      // a dense sand (degrees)
-  if (m.material == kRock) f = 5.0;                   // a weak rock (MPa)
-  s.LayerParams(2, 1) = spt ? 30.0 : f;
-  SetLayerDefaults(s, 1, kUnitsSI);
-  // The values these pages leave to the engineer: the SPT constants (fs =
-  // 2 N kPa, qb = 400 N kPa) and the user-defined resistances (kPa).
-  if (spt) {
-    s.LayerParams(3, 1) = 0.0;
-    s.LayerParams(4, 1) = 2.0;
-    s.LayerParams(5, 1) = 400.0;
-  }
-  const bool userDefined = m.units == ModelUnits::UserClay || m.units == ModelUnits::UserSand ||
-                           m.units == ModelUnits::UserRock;
-  if (userDefined) {
-    s.LayerParams(3, 1) = m.material == kRock ? 400.0 : 60.0;
-    s.LayerParams(4, 1) = m.material == kRock ? 20000.0 : 4000.0;
-  }
-  if (m.material == kNullMaterial) {
-    s.LayerThk[1] = 8.0;
-    s.LayerNo = 2;
-  } else {
-    s.LayerNo = 1;
-  }
-  return p;
-}
 
 struct Settled {
   double head = 0;  // head settlement under the load (m)
@@ -98,7 +55,7 @@ TEST(ElementCount, EveryModelSettlesAlikeAt50And100And200Elements) {
   for (const AnalysisModel& m : AnalysisModels()) {
     for (int loading : {kCompression, kUplift}) {
       SCOPED_TRACE(testing::Message() << m.code << (loading == kUplift ? " uplift" : ""));
-      ProjectDataSet p = WithModel(m);
+      ProjectDataSet p = fixtures::NewProjectWithModel(m);
       p.Loads.LoadingType = loading;
       ExpectSameAtEveryElementCount(p, HalfTheCurve(p));
     }

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "analysis/core/shaft_resistance.h"
 #include "analysis/core/stored_results_check.h"
 #include "project/core/analysis_models.h"
 #include "project/core/input_difference.h"
@@ -542,6 +543,34 @@ TEST(StoredResultsBelong, SettlementNodesTheFileHasNoRoomForComeFromTheRun) {
     EXPECT_EQ(o.results->Settlement.TZResistance(51, j), results->Settlement.TZResistance(51, j));
     EXPECT_EQ(o.results->Settlement.TZDisplacement(20, j),
               results->Settlement.TZDisplacement(20, j));
+  }
+}
+
+TEST(StoredResultsBelong, AShorterLengthsShaftFromTheToeAtLmaxIsLeftOut) {
+  // Wrong: a file written while every node took its height above the toe
+  // from the toe at the maximum length would open with, for each shorter
+  // pile in a layer whose law reads that height, the shaft of another pile.
+  // Such a file's shaft capacity is the running sum of its segment forces,
+  // which describe the pile of maximum length; for a law that does not read
+  // the height that sum is the shaft capacity a run gives.
+  for (const AnalysisModel& m : AnalysisModels()) {
+    if (m.material == kNullMaterial) continue;
+    SCOPED_TRACE(m.name);
+    auto p = OneMethod(m);
+    ShareOfShaftResistance(*p);
+    auto older = core_run::Run(*p);
+    ASSERT_EQ(older->Capacity.ResultsValid, 1);
+    double sum = 0.0;
+    for (int i = 1; i <= p->Options.NumIncrements + 1; ++i) {
+      sum += older->Capacity.SegmentShaftForce[i];
+      older->Capacity.ShaftCapacity[i] = sum;
+    }
+    const Opened o(SerializeProjectFile(*p, 3, *older));
+    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+    if (ShaftLawReadsHeightAboveToe(m.code))
+      EXPECT_NE(o.mismatch.find("(the shaft capacity differs)"), std::string::npos) << o.mismatch;
+    else
+      EXPECT_TRUE(o.Kept()) << o.mismatch;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/core/capacity_profile.h"
 
+#include <memory>
+
 #include "analysis/core/end_bearing.h"
 #include "analysis/core/ground_model.h"
 #include "project/core/section_properties.h"
@@ -12,6 +14,12 @@ constexpr double kConcreteUnitWeight = 24.0;
 
 bool IsSteelSection(int sectionType) {
   return sectionType == kHSection || sectionType == kPipeSection;
+}
+
+// Shaft force of the segment between two nodes: the mean of their unit
+// resistances over the segment's shaft area.
+double SegmentForce(double segment, double Ps, double fsAbove, double fsBelow) {
+  return segment * 0.5 * Ps * (fsAbove + fsBelow);
 }
 
 }  // namespace
@@ -55,24 +63,30 @@ bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResis
   const double segment = L / N;
   out.F[1] = 0.0;
   for (int i = 2; i <= N + 1; ++i) {
-    out.F[i] = segment * 0.5 * Ps * (out.shaft.fs[i - 1] + out.shaft.fs[i]);
+    out.F[i] = SegmentForce(segment, Ps, out.shaft.fs[i - 1], out.shaft.fs[i]);
   }
   return true;
 }
 
 bool ComputeCapacityProfile(const ProjectDataSet& si, int N, double L, CapacityProfile& out) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
-  NodeResistances node;
-  ComputeNodeResistances(si, N, L, node);
+  auto node = std::make_unique<NodeResistances>();
+  ComputeNodeResistances(si, N, L, *node);
   out.N = N;
-  double sum = 0;
   for (int i = 1; i <= N + 1; ++i) {
-    sum += node.F[i];
-    out.F[i] = node.F[i];
-    out.sv[i] = node.shaft.sv[i];
-    out.Qs[i] = sum;
-    out.Fb[i] = node.Fb[i];
+    out.F[i] = node->F[i];
+    out.sv[i] = node->shaft.sv[i];
+    out.Fb[i] = node->Fb[i];
   }
+  // Node i stands for the pile whose toe is there: its shaft is summed over
+  // that pile's own resistances, not those of the pile of length L.
+  const double segment = L / N;
+  const double Ps = node->shaftPerimeter;
+  ForEachPileOfProfile(si, N, L, node->shaft, [&](int toe, const NodeValues& fs) {
+    double sum = 0;
+    for (int j = 2; j <= toe; ++j) sum += SegmentForce(segment, Ps, fs[j - 1], fs[j]);
+    out.Qs[toe] = sum;
+  });
   return true;
 }
 

@@ -25,11 +25,15 @@ struct NodeResistances {
   double shaftPerimeter = 0;
 };
 
+// Qs and Fb of node i are those of the pile whose toe stands at node i:
+// where a layer's shaft law reads the height above the toe, each node's Qs
+// takes it from its own toe, so a length's capacity does not depend on the
+// length L the profile runs to. F and sv describe the pile of length L.
 struct CapacityProfile {
   int N = 0;
-  Arr1<double, kMaxNodes> F;   // segment shaft force (kN)
+  Arr1<double, kMaxNodes> F;   // shaft force of the segment above node i (kN)
   Arr1<double, kMaxNodes> sv;  // vertical effective stress (kPa)
-  Arr1<double, kMaxNodes> Qs;  // cumulative shaft resistance (kN)
+  Arr1<double, kMaxNodes> Qs;  // shaft resistance of the pile down to node i (kN)
   Arr1<double, kMaxNodes> Fb;  // base resistance (kN)
 };
 

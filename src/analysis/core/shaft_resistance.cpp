@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "analysis/core/ground_model.h"
+#include "project/core/analysis_models.h"
 
 namespace {
 
@@ -285,22 +289,33 @@ bool NodeCountInRange(int n) { return n >= 1 && n <= kMaxIncrements; }
 
 double NodeDepth(int i, double L, int N) { return (i - 1) * L / N; }
 
-bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
+namespace {
+
+// A node as the walk down the pile finds it, with its layer's limit.
+struct WalkedNode {
+  NodeState state;
+  double maxFs = 0;
+};
+
+// Walks the N+1 nodes of the pile of length L from the head down, handing
+// `visit(i, node)` each node's state with its height measured from the toe
+// at node N+1. The critical depth is carried down from the last sand node,
+// so the nodes are visited in order.
+template <class Visit>
+void WalkNodes(const ProjectDataSet& si, int N, double L, Visit&& visit) {
   const SoilLayerTable& soil = si.Soil;
-  if (!NodeCountInRange(N) || !LayerCountInRange(soil.LayerNo)) return false;
   const GroundModel ground(soil);
   const PileData& pile = si.Pile;
   const double Lp = L < 0.001 ? 0.001 : L;
-  const double step = Lp / N;
 
-  NodeState n;
+  WalkedNode w;
+  NodeState& n = w.state;
   n.D = pile.SectionDim[1];
   n.dim2 = pile.SectionDim[2];
   n.sectionType = pile.SectionType;
   n.Rstar = EquivalentRadius(pile.SectionType, n.D, n.dim2);
   n.uplift = si.Loads.LoadingType != kCompression;
 
-  out.N = N;
   double zc = 0;  // critical depth, carried down from the last sand node
   for (int i = 1; i <= N + 1; ++i) {
     const double zPile = NodeDepth(i, Lp, N);
@@ -322,18 +337,63 @@ bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, Shaft
       zc = CriticalDepth(phic, n.D);
     }
     n.svc = ground.StressAt(zc);
+    w.maxFs = soil.MaxFs[k];
+    visit(i, w);
+  }
+}
 
-    bool limited = true, known = true;
+// The ultimate unit shaft resistance of a node: its model's value, limited
+// by the layer's fs-max where the model takes a limit, never below zero.
+double NodeShaftResistance(const WalkedNode& w, double& phiUsed) {
+  bool limited = true, known = true;
+  double fs = FloorAtZero(ModelShaftResistance(w.state, limited, phiUsed, known));
+  if (limited) fs = FloorAtZero(std::min(fs, w.maxFs));
+  return fs;
+}
+
+}  // namespace
+
+bool ShaftLawReadsHeightAboveToe(int code) {
+  return code == kIcpClay || code == kIcpSand || code == kFugroSand || code == kUwaSand;
+}
+
+bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
+  if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
+  const double step = (L < 0.001 ? 0.001 : L) / N;
+  out.N = N;
+  WalkNodes(si, N, L, [&](int i, const WalkedNode& w) {
+    const NodeState& n = w.state;
     double phiUsed = n.P[7];
-    double fs = FloorAtZero(ModelShaftResistance(n, limited, phiUsed, known));
-    if (limited) fs = FloorAtZero(std::min(fs, soil.MaxFs[k]));
-
-    out.fs[i] = fs;
+    out.fs[i] = NodeShaftResistance(w, phiUsed);
     out.sv[i] = n.sv;
     out.segmentLength[i] = i == 1 ? 0.0 : step;
     out.model[i] = n.code;
     for (int s = 1; s <= kLayerParamSlots; ++s) out.slots(s, i) = n.P[s];
     out.slots(7, i) = phiUsed;
+  });
+  return true;
+}
+
+bool ForEachPileOfProfile(const ProjectDataSet& si, int N, double L, const ShaftProfile& profile,
+                          const std::function<void(int toe, const NodeValues& fs)>& visit) {
+  if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo) || profile.N != N) return false;
+  const double Lp = L < 0.001 ? 0.001 : L;
+  // Only the nodes whose law reads the height are evaluated again; the
+  // others belong to every pile alike.
+  std::vector<std::pair<int, WalkedNode>> heightNodes;
+  WalkNodes(si, N, L, [&](int i, const WalkedNode& w) {
+    if (ShaftLawReadsHeightAboveToe(w.state.code)) heightNodes.emplace_back(i, w);
+  });
+  auto fs = std::make_unique<NodeValues>(profile.fs);
+  for (int toe = 1; toe <= N + 1; ++toe) {
+    const double toeDepth = NodeDepth(toe, Lp, N);
+    for (auto& [j, w] : heightNodes) {
+      if (j > toe) break;
+      w.state.h = toeDepth - NodeDepth(j, Lp, N);
+      double phiUsed = 0;
+      (*fs)[j] = NodeShaftResistance(w, phiUsed);
+    }
+    visit(toe, *fs);
   }
   return true;
 }

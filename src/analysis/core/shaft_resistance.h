@@ -1,8 +1,13 @@
 #pragma once
 // Ultimate unit shaft resistance and vertical effective stress at every node
 // of a pile, by the analysis model of the layer each node stands in.
+#include <functional>
+
 #include "base/core/one_based.h"
 #include "project/core/project_data.h"
+
+// One value per node, nodes 1..N+1 from the pile head down.
+using NodeValues = Arr1<double, kMaxNodes>;
 
 // Per-node outputs, nodes 1..N+1 from the pile head down to the toe.
 struct ShaftProfile {
@@ -21,6 +26,11 @@ struct ShaftProfile {
 // Whether the shaft resistance has a law for an analysis model code.
 bool HasShaftResistanceLaw(int code);
 
+// Whether a model's shaft law reads the height of a node above the pile's
+// toe. Such a node's resistance belongs to one pile: the same depth bears
+// differently on a longer pile, whose toe lies further below it.
+bool ShaftLawReadsHeightAboveToe(int code);
+
 // Number of increments or pile elements that the per-node arrays can hold.
 bool NodeCountInRange(int n);
 
@@ -35,3 +45,14 @@ double NodeDepth(int i, double L, int N);
 // loading type and the soil layer table are read from it. Returns false and
 // writes nothing when N or the layer count is outside what the arrays hold.
 bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out);
+
+// Every pile that a profile's nodes stand for, each with its toe at one of
+// them: for toe = 1..N+1 in turn, `visit(toe, fs)` receives in fs(1..toe)
+// the unit shaft resistance of the pile whose toe stands at that node, each
+// node's height above the toe taken from that pile's own toe. `profile` is
+// the result of UnitShaftResistanceProfile for the same si, N and L: a node
+// whose law does not read the height keeps its value there, and only the
+// others are evaluated again. False, nothing visited, where the profile's
+// call refuses or `profile` has another node count.
+bool ForEachPileOfProfile(const ProjectDataSet& si, int N, double L, const ShaftProfile& profile,
+                          const std::function<void(int toe, const NodeValues& fs)>& visit);
