@@ -60,6 +60,27 @@ TEST(OwnLengthCapacity, EveryModelGivesEachLengthTheSameCapacityWhateverLmax) {
   }
 }
 
+TEST(OwnLengthCapacity, LayersOfEveryMethodInTurnGiveEachLengthItsOwnCapacity) {
+  // Wrong: a segment between a node that reads the height above the toe
+  // and one that does not, at each boundary of the 1 m layers of every
+  // method of the pile type, summed with the resistances of the pile of
+  // maximum length.
+  constexpr double L = 24.0;
+  for (int pileType : {kDrivenPile, kBoredPile}) {
+    for (int loading : {kCompression, kUplift}) {
+      SCOPED_TRACE(testing::Message() << pileType << " " << loading);
+      ProjectDataSet p = fixtures::HeaviestProject(pileType);
+      p.Loads.LoadingType = loading;
+      const auto own = Profile(p, L);
+      const auto longer = Profile(p, 2 * L);
+      const int toe = own->N + 1;
+      for (int i = 1; i <= toe; ++i)
+        ASSERT_NEAR(longer->Qs[i], own->Qs[i], 1e-9 * own->Qs[toe]) << i;
+      EXPECT_NEAR(SettlementShaft(p, L), longer->Qs[toe], 1e-9 * own->Qs[toe]);
+    }
+  }
+}
+
 TEST(OwnLengthCapacity, ASixMetrePileInOneLayerAsWorkedApart) {
   // Wrong: with Lmax 12 m the 6 m pile got the shaft that its nodes have on
   // a 12 m pile (102.5, 354.1 and 207.1 kN for these three). A driven

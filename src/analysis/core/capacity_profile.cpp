@@ -1,6 +1,7 @@
 #include "analysis/core/capacity_profile.h"
 
 #include <memory>
+#include <vector>
 
 #include "analysis/core/end_bearing.h"
 #include "analysis/core/ground_model.h"
@@ -79,13 +80,31 @@ bool ComputeCapacityProfile(const ProjectDataSet& si, int N, double L, CapacityP
     out.Fb[i] = node->Fb[i];
   }
   // Node i stands for the pile whose toe is there: its shaft is summed over
-  // that pile's own resistances, not those of the pile of length L.
+  // that pile's own resistances, not those of the pile of length L. A
+  // segment between nodes whose laws do not read the height above the toe
+  // bears alike on every pile, so those are summed once, down the profile;
+  // only the others are summed again for each toe.
   const double segment = L / N;
   const double Ps = node->shaftPerimeter;
+  auto alike = std::make_unique<NodeValues>();  // sum of those down to node i
+  std::vector<int> moving;                      // the lower nodes of the others
+  double sum = 0;
+  for (int i = 1; i <= N + 1; ++i) {
+    const bool reads = i > 1 && (ShaftLawReadsHeightAboveToe(node->shaft.model[i - 1]) ||
+                                 ShaftLawReadsHeightAboveToe(node->shaft.model[i]));
+    if (reads)
+      moving.push_back(i);
+    else
+      sum += node->F[i];
+    (*alike)[i] = sum;
+  }
   ForEachPileOfProfile(si, N, L, node->shaft, [&](int toe, const NodeValues& fs) {
-    double sum = 0;
-    for (int j = 2; j <= toe; ++j) sum += SegmentForce(segment, Ps, fs[j - 1], fs[j]);
-    out.Qs[toe] = sum;
+    double Qs = (*alike)[toe];
+    for (int j : moving) {
+      if (j > toe) break;
+      Qs += SegmentForce(segment, Ps, fs[j - 1], fs[j]);
+    }
+    out.Qs[toe] = Qs;
   });
   return true;
 }

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "analysis/core/ground_model.h"
-#include "project/core/analysis_models.h"
 
 namespace {
 
@@ -24,13 +22,49 @@ struct NodeState {
   double z = 0;                         // depth below the ground surface (m)
   double sv = 0;                        // effective stress (kPa)
   double svc = 0;                       // effective stress at the critical depth (kPa)
-  double h = 0;                         // height above the toe (m)
+  double heightFactor = 1;              // the height law's factor at the node, HeightFactor
   double D = 0;                         // pile size (m)
   double Rstar = 0;                     // equivalent radius (m)
   double dim2 = 0;
   int sectionType = kCircular;
   bool uplift = false;
 };
+
+// How a law's resistance falls with the height h of the node above the
+// pile's toe: a term of it is multiplied by max(floor, h / length)^exponent,
+// the length being the equivalent radius R* or the pile size D. Every law
+// that reads the height reads it through this factor alone, and each is
+// affine in it, which lets a profile evaluate such a node for many toes.
+struct HeightLaw {
+  double floor = 0;
+  double exponent = 0;
+  bool overPileSize = false;  // h / D rather than h / R*
+};
+
+bool HeightLawOf(int code, bool uplift, HeightLaw& law) {
+  switch (code) {
+    case 124:
+      law = {8.0, -0.2, false};
+      return true;
+    case 134:
+      law = {8.0, -0.38, false};
+      return true;
+    case 135:
+      // In compression 0.08 qc (...)^0.05 4^-0.9 nearer the toe than 4 R*.
+      law = {4.0, uplift ? -0.85 : -0.9, false};
+      return true;
+    case 136:
+      law = {2.0, -0.5, true};
+      return true;
+    default:
+      return false;
+  }
+}
+
+double HeightFactor(const HeightLaw& law, double h, const NodeState& n) {
+  return std::pow(std::max(law.floor, SafeRatio(h, law.overPileSize ? n.D : n.Rstar)),
+                  law.exponent);
+}
 
 double FrictionAngle(const NodeState& n) {
   switch (n.input) {
@@ -137,7 +171,7 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed, 
     }
     case 124:
       return 0.8 * TanDeg(P[5]) * (2.2 + 0.016 * P[3] - 0.87 * std::log10(P[4])) * n.sv *
-             std::pow(P[3], 0.42) * std::pow(std::max(8.0, SafeRatio(n.h, n.Rstar)), -0.2);
+             std::pow(P[3], 0.42) * n.heightFactor;
     case 131: {
       const double phi = FrictionAngle(n);
       phiUsed = phi;
@@ -153,8 +187,7 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed, 
     case 134: {
       const double qc = ConeResistance(n);
       phiUsed = FrictionAngleFromCone(qc, n.sv);
-      const double sigmaRc = 0.029 * qc * std::pow(n.sv / kPa, 0.13) *
-                             std::pow(std::max(8.0, SafeRatio(n.h, n.Rstar)), -0.38);
+      const double sigmaRc = 0.029 * qc * std::pow(n.sv / kPa, 0.13) * n.heightFactor;
       double G = 0;
       if (n.sv > 1e-5) {
         const double eta = qc / std::sqrt(kPa * n.sv);
@@ -169,12 +202,8 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed, 
     }
     case 135: {
       const double qc = ConeResistance(n);
-      const double ratio = SafeRatio(n.h, n.Rstar);
-      if (!n.uplift) {
-        if (ratio >= 4) return 0.08 * qc * std::pow(n.sv / kPa, 0.05) * std::pow(ratio, -0.9);
-        return 0.022973967859272443 * qc * std::pow(n.sv / kPa, 0.05);
-      }
-      return 0.045 * qc * std::pow(n.sv / kPa, 0.15) * std::pow(std::max(ratio, 4.0), -0.85);
+      if (!n.uplift) return 0.08 * qc * std::pow(n.sv / kPa, 0.05) * n.heightFactor;
+      return 0.045 * qc * std::pow(n.sv / kPa, 0.15) * n.heightFactor;
     }
     case 136: {
       const double qc = ConeResistance(n);
@@ -185,8 +214,7 @@ double ModelShaftResistance(const NodeState& n, bool& limited, double& phiUsed, 
       if (n.sv > 1e-5 && n.D > 0) {
         dSigma = 185.0 * qc * std::pow((qc / kPa) / std::sqrt(n.sv / kPa), -0.7) * 8e-5 / n.D;
       }
-      const double sigmaRc =
-          0.03 * qc * std::pow(Ar, 0.3) / std::sqrt(std::max(2.0, SafeRatio(n.h, n.D)));
+      const double sigmaRc = 0.03 * qc * std::pow(Ar, 0.3) * n.heightFactor;
       const double f = (sigmaRc + dSigma) * TanDeg(P[3]);
       return n.uplift ? 0.75 * f : f;
     }
@@ -278,7 +306,7 @@ bool HasShaftResistanceLaw(int code) {
   NodeState n;
   n.code = code;
   for (double& p : n.P) p = 1.0;
-  n.sv = n.svc = n.h = n.D = n.Rstar = 1.0;
+  n.sv = n.svc = n.D = n.Rstar = 1.0;
   bool limited = true, known = true;
   double phiUsed = 0;
   ModelShaftResistance(n, limited, phiUsed, known);
@@ -291,10 +319,16 @@ double NodeDepth(int i, double L, int N) { return (i - 1) * L / N; }
 
 namespace {
 
-// A node as the walk down the pile finds it, with its layer's limit.
+// A pile of no length is walked as one of a millimetre.
+double WalkedLength(double L) { return L < 0.001 ? 0.001 : L; }
+
+// A node as the walk down the pile finds it, with its layer's limit and
+// the height law of its model, if it has one.
 struct WalkedNode {
   NodeState state;
   double maxFs = 0;
+  bool readsHeight = false;
+  HeightLaw law;
 };
 
 // Walks the N+1 nodes of the pile of length L from the head down, handing
@@ -306,7 +340,7 @@ void WalkNodes(const ProjectDataSet& si, int N, double L, Visit&& visit) {
   const SoilLayerTable& soil = si.Soil;
   const GroundModel ground(soil);
   const PileData& pile = si.Pile;
-  const double Lp = L < 0.001 ? 0.001 : L;
+  const double Lp = WalkedLength(L);
 
   WalkedNode w;
   NodeState& n = w.state;
@@ -324,7 +358,6 @@ void WalkNodes(const ProjectDataSet& si, int N, double L, Visit&& visit) {
     const int k = at.layer;
     n.d = at.d;
     n.sv = at.sv;
-    n.h = Lp - zPile;
     n.code = soil.AnalysisModel[k];
     n.input = soil.StrengthInput[k];
     n.defaults = soil.DefaultPYPara[k] == 1;
@@ -338,28 +371,37 @@ void WalkNodes(const ProjectDataSet& si, int N, double L, Visit&& visit) {
     }
     n.svc = ground.StressAt(zc);
     w.maxFs = soil.MaxFs[k];
+    w.readsHeight = HeightLawOf(n.code, n.uplift, w.law);
+    n.heightFactor = w.readsHeight ? HeightFactor(w.law, Lp - zPile, n) : 1.0;
     visit(i, w);
   }
 }
 
-// The ultimate unit shaft resistance of a node: its model's value, limited
-// by the layer's fs-max where the model takes a limit, never below zero.
+// The ultimate unit shaft resistance of a node from its model's value:
+// limited by the layer's fs-max where the model takes a limit, never below
+// zero.
+double LimitedShaftResistance(double value, bool limited, double maxFs) {
+  double fs = FloorAtZero(value);
+  if (limited) fs = FloorAtZero(std::min(fs, maxFs));
+  return fs;
+}
+
 double NodeShaftResistance(const WalkedNode& w, double& phiUsed) {
   bool limited = true, known = true;
-  double fs = FloorAtZero(ModelShaftResistance(w.state, limited, phiUsed, known));
-  if (limited) fs = FloorAtZero(std::min(fs, w.maxFs));
-  return fs;
+  const double value = ModelShaftResistance(w.state, limited, phiUsed, known);
+  return LimitedShaftResistance(value, limited, w.maxFs);
 }
 
 }  // namespace
 
 bool ShaftLawReadsHeightAboveToe(int code) {
-  return code == kIcpClay || code == kIcpSand || code == kFugroSand || code == kUwaSand;
+  HeightLaw law;
+  return HeightLawOf(code, false, law);
 }
 
 bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
-  const double step = (L < 0.001 ? 0.001 : L) / N;
+  const double step = WalkedLength(L) / N;
   out.N = N;
   WalkNodes(si, N, L, [&](int i, const WalkedNode& w) {
     const NodeState& n = w.state;
@@ -377,21 +419,52 @@ bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, Shaft
 bool ForEachPileOfProfile(const ProjectDataSet& si, int N, double L, const ShaftProfile& profile,
                           const std::function<void(int toe, const NodeValues& fs)>& visit) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo) || profile.N != N) return false;
-  const double Lp = L < 0.001 ? 0.001 : L;
-  // Only the nodes whose law reads the height are evaluated again; the
-  // others belong to every pile alike.
-  std::vector<std::pair<int, WalkedNode>> heightNodes;
-  WalkNodes(si, N, L, [&](int i, const WalkedNode& w) {
-    if (ShaftLawReadsHeightAboveToe(w.state.code)) heightNodes.emplace_back(i, w);
+  const double step = WalkedLength(L) / N;
+  // Only the nodes whose law reads the height are evaluated again, each as
+  // atZero + slope * factor, its law being affine in its height factor; the
+  // factor of a node k increments above the toe is tabulated once per model.
+  struct HeightNode {
+    int j = 0;
+    double atZero = 0, slope = 0, maxFs = 0;
+    bool limited = true;
+    std::size_t law = 0;  // its model's row of `factors`
+  };
+  struct FactorTable {
+    int code = 0;
+    std::vector<double> byIncrements;  // at k = 0..N increments above the toe
+  };
+  std::vector<HeightNode> nodes;
+  std::vector<FactorTable> factors;
+  WalkNodes(si, N, L, [&](int j, const WalkedNode& w) {
+    if (!w.readsHeight) return;
+    NodeState n = w.state;
+    HeightNode node;
+    node.j = j;
+    node.maxFs = w.maxFs;
+    bool known = true;
+    double phiUsed = 0;
+    n.heightFactor = 0.0;
+    node.atZero = ModelShaftResistance(n, node.limited, phiUsed, known);
+    n.heightFactor = 1.0;
+    node.slope = ModelShaftResistance(n, node.limited, phiUsed, known) - node.atZero;
+    node.law = 0;
+    while (node.law < factors.size() && factors[node.law].code != n.code) ++node.law;
+    if (node.law == factors.size()) {
+      FactorTable table{n.code, std::vector<double>(static_cast<std::size_t>(N) + 1)};
+      for (int k = 0; k <= N; ++k)
+        table.byIncrements[static_cast<std::size_t>(k)] = HeightFactor(w.law, k * step, n);
+      factors.push_back(std::move(table));
+    }
+    nodes.push_back(node);
   });
   auto fs = std::make_unique<NodeValues>(profile.fs);
   for (int toe = 1; toe <= N + 1; ++toe) {
-    const double toeDepth = NodeDepth(toe, Lp, N);
-    for (auto& [j, w] : heightNodes) {
-      if (j > toe) break;
-      w.state.h = toeDepth - NodeDepth(j, Lp, N);
-      double phiUsed = 0;
-      (*fs)[j] = NodeShaftResistance(w, phiUsed);
+    for (const HeightNode& node : nodes) {
+      if (node.j > toe) break;
+      const std::vector<double>& factor = factors[node.law].byIncrements;
+      const double value =
+          node.atZero + node.slope * factor[static_cast<std::size_t>(toe - node.j)];
+      (*fs)[node.j] = LimitedShaftResistance(value, node.limited, node.maxFs);
     }
     visit(toe, *fs);
   }
