@@ -83,17 +83,19 @@ TEST(OwnLengthCapacity, LayersOfEveryMethodInTurnGiveEachLengthItsOwnCapacity) {
 
 TEST(OwnLengthCapacity, ASixMetrePileInOneLayerAsWorkedApart) {
   // Wrong: with Lmax 12 m the 6 m pile got the shaft that its nodes have on
-  // a 12 m pile (102.5, 354.1 and 207.1 kN for these three). A driven
+  // a 12 m pile (102.5, 598.5, 354.1 and 207.1 kN for these four). A driven
   // 0.5 m pile in one dry layer, 0.5 m increments; the values were worked
   // apart for the pile on its own.
   struct Case {
     int model, input;
     double weight, strength;  // kN/m^3; the strength as the input gives it
+    double increment;         // of the cone resistance with depth (MPa/m)
     double Qs;                // kN, the 6 m pile's shaft
   } const cases[] = {
-      {kUwaSand, kDirectStrength, 19.0, 34.0, 186.7},
-      {kFugroSand, kSptN, 19.0, 30.0, 1259.9},
-      {kIcpClay, kDirectStrength, 18.0, 50.0, 261.6},
+      {kUwaSand, kDirectStrength, 19.0, 34.0, 0.0, 186.7},
+      {kIcpSand, kCpt, 19.0, 15.0, 0.2, 883.2},
+      {kFugroSand, kSptN, 19.0, 30.0, 0.0, 1259.9},
+      {kIcpClay, kDirectStrength, 18.0, 50.0, 0.0, 261.6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
@@ -105,6 +107,7 @@ TEST(OwnLengthCapacity, ASixMetrePileInOneLayerAsWorkedApart) {
     s.LayerParams(1, 1) = c.weight;
     s.LayerParams(2, 1) = c.strength;
     SetLayerDefaults(s, 1, kUnitsSI);
+    s.LayerParams(8, 1) = c.increment;
     for (double Lmax : {6.0, 12.0}) EXPECT_NEAR(Profile(p, Lmax)->Qs[13], c.Qs, 0.05) << Lmax;
   }
 }

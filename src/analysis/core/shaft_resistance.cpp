@@ -332,7 +332,7 @@ struct WalkedNode {
 };
 
 // Walks the N+1 nodes of the pile of length L from the head down, handing
-// `visit(i, node)` each node's state with its height measured from the toe
+// `visit(i, node)` each node's state, its height factor taken for the toe
 // at node N+1. The critical depth is carried down from the last sand node,
 // so the nodes are visited in order.
 template <class Visit>
