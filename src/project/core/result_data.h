@@ -18,9 +18,12 @@ enum AnalysisStatus { kStatusCompleted = 100, kStatusNotCompleted = 101, kStatus
 
 struct CapacityResults {
   Arr1<double, kMaxNodes> UnitShaftResult;  // at settlement nodes
-  Arr1<double, kMaxNodes> ShaftCapacity;    // at capacity nodes
+  // At capacity node i, of the pile whose toe stands there.
+  Arr1<double, kMaxNodes> ShaftCapacity;
   Arr1<double, kMaxNodes> BaseCapacity;
   Arr1<double, kMaxNodes> PileWeightResult;
+  // The segments of the pile of maximum length: where a shaft law reads the
+  // height above the toe, a shorter pile's shaft is not their running sum.
   Arr1<double, kMaxNodes> SegmentShaftForce;
   Arr1<double, kMaxNodes> NodeStressResult;
   int ResultsShown = 0;
