@@ -25,6 +25,7 @@ struct TestScript {
   std::vector<test::ShownFileDialog> fileDialogs;
   std::vector<std::string> openedDocuments;
   bool desktopOpens = true;     // the canned desktop opens what it is given
+  bool machineDesktop = false;  // the machine's own desktop stands in for the canned one
   bool clipboardTakes = true;   // the canned clipboard keeps what it is given
   int screenWidth = 0;  // 0: the real screen
   int screenHeight = 0;
