@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "base/core/program_version.h"
+#include "page_geometry.h"
 
 namespace {
 
@@ -689,22 +690,54 @@ void FillContents(QTextDocument& contents, const std::vector<Heading>& headings,
 }
 
 // The layout draws every line that touches its clip, so a clip of the
-// whole page would also draw the last line of the page before and the
-// first of the page after, on the page's edges: cut away on paper, but
-// still text that a reader's search finds twice. Every line stands whole
-// on one page, so a clip short of each edge by less than any line's height
-// draws each line on its own page alone.
+// whole page would also draw the first line of the page after on this
+// page's foot: cut away on paper, but still text that a reader's search
+// finds twice. Every line stands whole on one page, so a clip short of each
+// edge by less than any line's height leaves it out.
 constexpr double kPageEdge = 0.5;
+
+// Where a paragraph runs onto a page from the one before, the layout also
+// draws the paragraph's line before the page's first, above the page's
+// top: the same hidden text. Such a paragraph is left to this page's own
+// lines, drawn one by one.
+std::vector<QTextBlock> RunningOnto(QTextDocument& doc, const QRectF& view) {
+  std::vector<QTextBlock> running;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const std::vector<Band> lines = LineBands(doc, b);
+    if (lines.size() > 1 && lines.front().top < view.top() && lines.back().bottom > view.top())
+      running.push_back(b);
+  }
+  return running;
+}
 
 void DrawPage(QPainter& p, QTextDocument& doc, int index, const QSizeF& page) {
   p.save();
   const QRectF view(0, index * page.height(), page.width(), page.height());
   p.setClipRect(QRectF(0, 0, page.width(), page.height()));
   p.translate(0, -view.top());
+  const QRectF clip = view.adjusted(0, kPageEdge, 0, -kPageEdge);
+  // Those lines first: they start the page's text, for a reader's tools
+  // too.
+  const std::vector<QTextBlock> running = RunningOnto(doc, view);
+  p.setPen(Qt::black);
+  for (const QTextBlock& b : running) {
+    const QTextLayout* layout = b.layout();
+    // Lines are placed from the layout's own position, which the block's
+    // rect starts at, in the text's coordinates.
+    const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      // The layout places lines to a 64th of a pixel.
+      if (PageAt(at.y() + line.y() + 1.0 / 64, page.height()) == index) line.draw(&p, at);
+    }
+  }
+  // Hiding a block only keeps it from being drawn; its layout stays.
+  for (QTextBlock b : running) b.setVisible(false);
   QAbstractTextDocumentLayout::PaintContext ctx;
-  ctx.clip = view.adjusted(0, kPageEdge, 0, -kPageEdge);
+  ctx.clip = clip;
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc.documentLayout()->draw(&p, ctx);
+  for (QTextBlock b : running) b.setVisible(true);
   p.restore();
 }
 
@@ -806,11 +839,14 @@ void MakeManual(const Options& o) {
     QPdfWriter writer(partial);
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(22, 20, 22, 14), QPageLayout::Millimeter));
+                                     QMarginsF(manual_page::kLeft_mm, manual_page::kTop_mm,
+                                               manual_page::kRight_mm, manual_page::kBottom_mm),
+                                     QPageLayout::Millimeter));
     writer.setTitle("User Manual for Morvane");
     writer.setCreator("Morvane");
     const double width = writer.width(), height = writer.height();
-    const double footer = 9.0 / 25.4 * kDpi;  // the page-number line below the text
+    // The page-number line below the text.
+    const double footer = manual_page::kFooter_mm / 25.4 * kDpi;
     // A whole number of pixels high: the layout places text in fixed
     // point, and a page height it holds exactly breaks the text where the
     // pages are cut, not a fraction of a pixel above (by a little more on
@@ -861,13 +897,15 @@ void MakeManual(const Options& o) {
     for (int i = 0; i < contentsPages; ++i) {
       writer.newPage();
       DrawPage(p, contents, i, page);
-      DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
+      DrawFooter(p, ++number, width, height - footer * manual_page::kFooterShare,
+                 footer * manual_page::kFooterShare);
     }
     for (const Chapter& c : chapters) {
       for (int i = 0; i < c.pages; ++i) {
         writer.newPage();
         DrawPage(p, *c.doc, i, page);
-        DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
+        DrawFooter(p, ++number, width, height - footer * manual_page::kFooterShare,
+                 footer * manual_page::kFooterShare);
       }
     }
     written = p.end();
