@@ -580,9 +580,7 @@ void StartOpener(const QString& opener, const QUrl& url, int kind) {
   process->start();
 }
 
-bool MachineDesktop() {
-  return !detail::TestMode() || state::Script().machineDesktop;
-}
+bool MachineDesktop() { return !detail::TestMode() || state::Script().machineDesktop; }
 
 }  // namespace
 

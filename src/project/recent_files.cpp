@@ -121,17 +121,17 @@ std::string WhyNotOpened(kit::DesktopOpening how, const std::string& program) {
 void SayManualNotOpened(const std::string& path, const std::string& why,
                         const std::string& remedy) {
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   "The desktop could not open the user manual: " + why + ".\rThe manual stands at\r" +
-                       path + "\r" + remedy,
+                   "The desktop could not open the user manual: " + why +
+                       ".\rThe manual stands at\r" + path + "\r" + remedy,
                    "Morvane User Manual");
 }
 
 void SayAddressNotOpened(const std::string& address, const std::string& why,
                          const std::string& remedy) {
-  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                   "The desktop could not open the web address\r" + address + "\r(" + why +
-                       "). " + remedy,
-                   "Online Resource");
+  kit::WMessageBox(
+      kit::kOkOnly, kit::kExclamationIcon, 1,
+      "The desktop could not open the web address\r" + address + "\r(" + why + "). " + remedy,
+      "Online Resource");
 }
 
 constexpr const char* kInstallOpener =
@@ -192,10 +192,9 @@ void ShowOnlineResource() {
 }
 
 void SayDesktopFailed(int status, int kind) {
-  const std::string why = "its opener, xdg-open, reported a failure (" +
-                          (status < 0 ? std::string("it did not run")
-                                      : "status " + std::to_string(status)) +
-                          ")";
+  const std::string why =
+      "its opener, xdg-open, reported a failure (" +
+      (status < 0 ? std::string("it did not run") : "status " + std::to_string(status)) + ")";
   if (kind == kit::kDesktopWebAddress && !AddressHandedOver().empty())
     SayAddressNotOpened(AddressHandedOver(), why,
                         "Check that a web browser is installed, or open the address in one.");

@@ -55,8 +55,11 @@ TEST_F(HelpSaid, WhatTheDesktopLacksIsNamedWithItsPackage) {
   };
   const Case cases[] = {
       {"a viewer, no opener", false, true, {"xdg-open", "xdg-utils"}, "no program"},
-      {"an opener, no viewer", true, false,
-       {"no program on this machine opens PDF files", "PDF viewer", "evince"}, "xdg-utils"},
+      {"an opener, no viewer",
+       true,
+       false,
+       {"no program on this machine opens PDF files", "PDF viewer", "evince"},
+       "xdg-utils"},
   };
   StartWithNewProject();
   for (const Case& c : cases) {

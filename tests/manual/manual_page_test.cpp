@@ -134,8 +134,8 @@ TEST(ManualPage, NoRuleOfTheNextPageStandsAtAPagesFoot) {
   const int top = px(TextBottom_mm() - 1.5), bottom = px(TextBottom_mm() + 0.5);
   const std::string command = "pdftoppm -r " + std::to_string(kDpi) + " -gray -x 0 -y " +
                               std::to_string(top) + " -W " + std::to_string(px(kWidth_mm)) +
-                              " -H " + std::to_string(bottom - top) + " \"" +
-                              MORVANE_MANUAL_PDF + "\" \"" + scratch.Path("foot") + "\"";
+                              " -H " + std::to_string(bottom - top) + " \"" + MORVANE_MANUAL_PDF +
+                              "\" \"" + scratch.Path("foot") + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<fs::path> feet;
   for (const fs::directory_entry& e : fs::directory_iterator(scratch.Path("")))

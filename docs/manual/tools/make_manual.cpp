@@ -905,7 +905,7 @@ void MakeManual(const Options& o) {
         writer.newPage();
         DrawPage(p, *c.doc, i, page);
         DrawFooter(p, ++number, width, height - footer * manual_page::kFooterShare,
-                 footer * manual_page::kFooterShare);
+                   footer * manual_page::kFooterShare);
       }
     }
     written = p.end();
