@@ -5,8 +5,11 @@
 // what it was handed to a file, then waits at a gate (a FIFO) until the
 // test opens it with the exit status the opener is to give. The
 // environment is put back when the desktop goes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -66,9 +69,21 @@ class StubDesktop {
   std::string Handed() const { return folder_.Path("handed"); }
   std::string HandedText() const { return ScratchFolder::Bytes(Handed()); }
   std::string Gate() const { return folder_.Path("gate"); }
-  // Lets a waiting opener end with `status`.
+  // Lets a waiting opener end with `status`; an opener that never comes to
+  // its gate fails the test within seconds instead of holding it.
   void Open(int status) {
-    std::ofstream(Gate()) << status << "\n";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int fd = -1;
+    while ((fd = ::open(Gate().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+           std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (fd < 0) {
+      ADD_FAILURE() << "the opener never came to its gate";
+    } else {
+      const std::string line = std::to_string(status) + "\n";
+      EXPECT_EQ(::write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+      ::close(fd);
+    }
     std::filesystem::remove(Handed());
   }
   // Waits (pumping the window system) until the opener has been handed its
