@@ -28,6 +28,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "project/project_ids.h"
+#include "project/recent_files.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
 #include "shell/compare.h"
@@ -433,6 +434,9 @@ void DispatchEvent(const kit::Event& e) {
       break;
     case kit::DoubleClickEvent:
       OnDoubleClick(e);
+      break;
+    case kit::DesktopFailedEvent:
+      SayDesktopFailed(e.value1, e.value2);
       break;
     default:
       break;

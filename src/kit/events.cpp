@@ -78,6 +78,10 @@ void ProcessPending() {
   }
 }
 
+bool QueueHoldsEventOfType(int type) {
+  return detail::QueueHolds([type](const Event& e) { return e.type == type; });
+}
+
 bool TakeEvent(Event& e) {
   if (Queue().empty()) ProcessPending();
   if (Queue().empty()) return false;

@@ -16,7 +16,10 @@ enum EventType {
   FieldChangedEvent = 10,   // win: dialog id; value1: field left; value2: field changed
   TabChangedEvent = 11,     // win: dialog id of the tab control's dialog; value1: tab control;
                             // value2: dialog id of the newly selected page
-  DoubleClickEvent = 16     // as MouseDownEvent
+  DoubleClickEvent = 16,    // as MouseDownEvent
+  DesktopFailedEvent = 17   // the opener KitShowHelp started could not open its document:
+                            // value1: its exit status (-1: it did not start, or crashed);
+                            // value2: kDesktopFile or kDesktopWebAddress (kit/files.h)
 };
 
 struct Event {

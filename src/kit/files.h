@@ -45,11 +45,24 @@ bool IOsChangeDir(std::string_view dir);
 // Absolute path of `name` (relative names against the current directory).
 void IOsFullPathname(std::string_view name, std::string& full);
 
+// What became of a document handed to the desktop.
+enum class DesktopOpening {
+  Started,    // the desktop's opener (xdg-open) was started with it
+  NotFound,   // a file that is not there
+  NoOpener,   // no opener on the machine (xdg-open, of Debian's xdg-utils)
+  NoProgram,  // the desktop knows no program for the file's type (no PDF viewer)
+};
+// What a DesktopFailedEvent's value2 says the document was.
+inline constexpr int kDesktopFile = 1;
+inline constexpr int kDesktopWebAddress = 2;
+
 // Opens a document (a file path or a web address) with the program the
-// desktop associates with it. Never goes through a shell. False (and the
-// failure traced) when the desktop could not open it: a file that is not
-// there, or no program to open it with; the caller tells the user.
-// `topic` is accepted and ignored.
-bool KitShowHelp(std::string_view document, std::string_view topic = {});
+// desktop associates with it, through the desktop's opener, and comes back
+// at once: it never waits on the desktop. Never goes through a shell.
+// Anything but Started is traced; the caller tells the user. Where the
+// opener, once started, soon says that it could not open the document, a
+// DesktopFailedEvent follows in the event queue. `topic` is accepted and
+// ignored.
+DesktopOpening KitShowHelp(std::string_view document, std::string_view topic = {});
 
 }  // namespace kit

@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -485,69 +487,153 @@ void IOsFullPathname(std::string_view name, std::string& full) {
 
 namespace {
 
-// Hands `url` to the desktop and says whether it was opened. Where the
-// desktop's opener is xdg-open, its answer is waited for a little: it
-// starts whatever it finds, and it is the one that knows when nothing on
-// the machine opens the document (Qt's own call only knows whether the
-// opener started). An opener still busy after the wait has found its
-// program.
-bool OpenWithDesktop(const QUrl& url) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+// How long the opener has to say that it could not open a document. One
+// still running after this has found its program: where no desktop
+// environment takes the document over, xdg-open runs the viewer and waits
+// until it is closed, and how that viewer ends is no failure to open.
+constexpr qint64 kOpenerAnswer_ms = 15000;
+
+// The folders the desktop's programs declare themselves in, as the
+// freedesktop base-directory rules give them.
+QStringList ApplicationFolders() {
+  QString home = qEnvironmentVariable("XDG_DATA_HOME");
+  if (home.isEmpty()) home = QDir::homePath() + QStringLiteral("/.local/share");
+  QString shared = qEnvironmentVariable("XDG_DATA_DIRS");
+  if (shared.isEmpty()) shared = QStringLiteral("/usr/local/share:/usr/share");
+  QStringList folders;
+  for (const QString& d : QStringList{home} + shared.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    folders << d + QStringLiteral("/applications");
+  return folders;
+}
+
+// Whether a program of the desktop opens documents of this type: one of
+// its desktop entries names the type (or an alias of it). Only files are
+// read, each as far as an entry can reasonably go, so nothing here waits
+// on a device or a pipe, and no program is run to ask.
+bool DesktopHasProgramFor(const QString& file) {
+  // The program's own documents by their names, which needs no type
+  // database; anything else as the database on the machine reads it.
+  QStringList names;
+  if (QFileInfo(file).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
+    names << QStringLiteral("application/pdf") << QStringLiteral("application/x-pdf");
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension);
+  names << type.aliases() << type.name();
+  constexpr qint64 kLargestEntry = 256 * 1024;
+  for (const QString& folder : ApplicationFolders()) {
+    QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile entry(it.next());
+      if (!QFileInfo(entry).isFile() || entry.size() > kLargestEntry) continue;
+      if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+      bool inEntry = false, hidden = false, opens = false;
+      for (const QByteArray& raw : entry.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+          inEntry = line == QStringLiteral("[Desktop Entry]");
+        } else if (inEntry && line.startsWith(QStringLiteral("MimeType="))) {
+          for (const QString& t : line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            opens = opens || names.contains(t.trimmed());
+        } else if (inEntry && (line == QStringLiteral("Hidden=true"))) {
+          hidden = true;
+        }
+      }
+      if (opens && !hidden) return true;
+    }
+  }
+  return false;
+}
+
+// Hands `url` to the desktop's opener and comes back at once: the window
+// never waits on the desktop. The opener is the one that knows when
+// nothing opens the document; when it says so (soon after it started),
+// a DesktopFailedEvent is queued for the program to tell the user.
+void StartOpener(const QString& opener, const QUrl& url, int kind) {
   auto* process = new QProcess(QCoreApplication::instance());
   process->setProgram(opener);
   process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setStandardInputFile(QProcess::nullDevice());
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
-  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  auto fail = [kind](int status) {
+    Event e;
+    e.type = DesktopFailedEvent;
+    e.value1 = status;
+    e.value2 = kind;
+    detail::PostEvent(e);
+  };
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, fail](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     fail(-1);
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, since, fail](int code, QProcess::ExitStatus status) {
+                     const bool failed = status != QProcess::NormalExit || code != 0;
+                     if (failed && since->elapsed() < kOpenerAnswer_ms)
+                       fail(status == QProcess::NormalExit ? code : -1);
+                     process->deleteLater();
+                   });
   process->start();
-  if (!process->waitForStarted(3000)) {
-    process->deleteLater();
-    return false;
-  }
-  if (!process->waitForFinished(4000)) return true;
-  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-#else
-  return QDesktopServices::openUrl(url);
-#endif
 }
+
+bool MachineDesktop() { return !detail::TestMode() || state::Script().machineDesktop; }
 
 }  // namespace
 
-bool KitShowHelp(std::string_view document, std::string_view) {
+DesktopOpening KitShowHelp(std::string_view document, std::string_view) {
   QString doc = Q(document).trimmed();
   if (doc.isEmpty()) {
     detail::RecordError(kErrFile, QStringLiteral("no document to show"));
-    return false;
+    return DesktopOpening::NotFound;
   }
-  if (detail::TestMode()) {
-    state::Script().openedDocuments.push_back(S(doc));
-    if (state::Script().desktopOpens) return true;
-    detail::RecordError(kErrFile, QStringLiteral("the desktop could not open ") + doc);
-    return false;
+  if (detail::TestMode()) state::Script().openedDocuments.push_back(S(doc));
+  if (!MachineDesktop()) {
+    if (state::Script().desktopOpens) return DesktopOpening::Started;
+    detail::RecordError(kErrFile, QStringLiteral("no program opens ") + doc);
+    return DesktopOpening::NoProgram;
   }
   // A web address goes to the browser; anything else is a local file, handed
   // to the desktop as a file URL so that no part of it is read as a command.
   const QUrl asUrl(doc, QUrl::StrictMode);
   const QString scheme = asUrl.scheme().toLower();
+  const bool web = scheme == QStringLiteral("http") || scheme == QStringLiteral("https");
   QUrl url;
-  if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) {
+  QString file;
+  if (web) {
     url = asUrl;
   } else {
     // Paths built the original way join folders with backslashes.
     doc.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    url = QUrl::fromLocalFile(QFileInfo(doc).absoluteFilePath());
-    if (!QFileInfo::exists(QFileInfo(doc).absoluteFilePath())) {
+    file = QFileInfo(doc).absoluteFilePath();
+    if (!QFileInfo(file).isFile()) {
       detail::RecordError(kErrFile, QStringLiteral("document not found: ") + doc);
-      return false;
+      return DesktopOpening::NotFound;
     }
+    url = QUrl::fromLocalFile(file);
   }
-  if (!OpenWithDesktop(url)) {
-    detail::RecordError(kErrFile, QStringLiteral("the desktop could not open ") + doc);
-    return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    detail::RecordError(kErrFile, QStringLiteral("no xdg-open to open ") + doc);
+    return DesktopOpening::NoOpener;
   }
-  return true;
+  // A browser the opener finds in many ways; a program for a file type,
+  // only through the desktop's entries.
+  if (!web && !DesktopHasProgramFor(file)) {
+    detail::RecordError(kErrFile, QStringLiteral("no program opens ") + doc);
+    return DesktopOpening::NoProgram;
+  }
+  StartOpener(opener, url, web ? kDesktopWebAddress : kDesktopFile);
+  return DesktopOpening::Started;
+#else
+  if (QDesktopServices::openUrl(url)) return DesktopOpening::Started;
+  detail::RecordError(kErrFile, QStringLiteral("the desktop could not open ") + doc);
+  return DesktopOpening::NoProgram;
+#endif
 }
 
 }  // namespace kit

@@ -25,8 +25,9 @@ struct TestScript {
   std::vector<test::ShownFileDialog> fileDialogs;
   std::vector<std::string> openedDocuments;
   bool desktopOpens = true;     // the canned desktop opens what it is given
+  bool machineDesktop = false;  // the machine's own desktop stands in for the canned one
   bool clipboardTakes = true;   // the canned clipboard keeps what it is given
-  int screenWidth = 0;  // 0: the real screen
+  int screenWidth = 0;          // 0: the real screen
   int screenHeight = 0;
   QMargins windowFrame;  // the frame a window manager would put around windows
   std::optional<std::array<int, 3>> today;

@@ -85,6 +85,7 @@ void AddDialogResourceDirectory(const std::string& dir) {
 
 std::vector<std::string> OpenedDocuments() { return state::Script().openedDocuments; }
 void SetDesktopOpens(bool opens) { state::Script().desktopOpens = opens; }
+void UseMachineDesktop(bool on) { state::Script().machineDesktop = on; }
 void SetClipboardTakes(bool takes) { state::Script().clipboardTakes = takes; }
 
 void AnswerMessageBoxes(const std::vector<int>& answers) {

@@ -52,6 +52,8 @@ struct ProgramExit {
 bool TakeEvent(Event& e);
 // Lets the window system deliver pending events (no waiting).
 void ProcessPending();
+// Whether the queue holds an event of this type (taking none).
+bool QueueHoldsEventOfType(int type);
 
 // --- what the program sees as the machine -----------------------------------
 void SetScreenSize(int width, int height);
@@ -67,12 +69,18 @@ void AddDialogResourceDirectory(const std::string& dir);
 // Trace file name (instead of "debug" in the current directory); the next
 // trace line creates it anew.
 void SetTraceFile(const std::string& path);
-// Documents KitShowHelp was asked to open (never opened under the seam).
+// Documents KitShowHelp was asked to open (opened only on the machine's
+// desktop, UseMachineDesktop).
 std::vector<std::string> OpenedDocuments();
 // Whether the desktop opens the documents KitShowHelp hands it (a machine
 // with a PDF viewer and a browser; the default) or opens none (a machine
 // without them), until ResetToolkit.
 void SetDesktopOpens(bool opens);
+// KitShowHelp acts as on the machine, until ResetToolkit: it looks for the
+// opener on PATH and for the desktop's programs in the XDG data folders of
+// the environment, and starts the opener (a test puts stand-ins of its own
+// there first).
+void UseMachineDesktop(bool on);
 // Whether the clipboard keeps the pictures put on it (the default) or
 // refuses them, until ResetToolkit.
 void SetClipboardTakes(bool takes);

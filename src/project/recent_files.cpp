@@ -92,6 +92,56 @@ void UpdateRecentFileMenu() {
   kit::WMenuSetState(cmd::OnlineResource, 1, OnlineResourceAddress().empty() ? 0 : 1);
 }
 
+namespace {
+
+// What Help hands the desktop last, to name it when the desktop's opener
+// says later that it could not open it.
+std::string& ManualHandedOver() {
+  static std::string path;
+  return path;
+}
+std::string& AddressHandedOver() {
+  static std::string address;
+  return address;
+}
+
+// Why the desktop did not open a document, in words a user can act on:
+// each names what is missing and the Debian package that brings it.
+std::string WhyNotOpened(kit::DesktopOpening how, const std::string& program) {
+  switch (how) {
+    case kit::DesktopOpening::NoOpener:
+      return "the desktop's opener, xdg-open, is not installed (Debian package xdg-utils)";
+    case kit::DesktopOpening::NoProgram:
+      return "no program on this machine opens " + program;
+    default:
+      return {};
+  }
+}
+
+void SayManualNotOpened(const std::string& path, const std::string& why,
+                        const std::string& remedy) {
+  kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
+                   "The desktop could not open the user manual: " + why +
+                       ".\rThe manual stands at\r" + path + "\r" + remedy,
+                   "Morvane User Manual");
+}
+
+void SayAddressNotOpened(const std::string& address, const std::string& why,
+                         const std::string& remedy) {
+  kit::WMessageBox(
+      kit::kOkOnly, kit::kExclamationIcon, 1,
+      "The desktop could not open the web address\r" + address + "\r(" + why + "). " + remedy,
+      "Online Resource");
+}
+
+constexpr const char* kInstallOpener =
+    "Install xdg-utils and a PDF viewer (for example Debian's evince), or open the manual with a "
+    "PDF viewer.";
+constexpr const char* kInstallViewer =
+    "Install a PDF viewer (for example Debian's evince), or open the manual with one.";
+
+}  // namespace
+
 void ShowUserManual() {
   std::vector<std::filesystem::path> places;
   std::string installDir;
@@ -107,14 +157,15 @@ void ShowUserManual() {
 
   for (const std::filesystem::path& p : places) {
     if (!IsFile(p)) continue;
-    // Where no PDF viewer opens it, the user is told where it stands, to
-    // open it by hand.
-    if (!kit::KitShowHelp(p.string()))
-      kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                       "The desktop could not open the user manual (no program on this "
-                       "machine opens PDF files).\rThe manual stands at\r" +
-                           p.string() + "\rOpen it with a PDF viewer.",
-                       "Morvane User Manual");
+    // Where the desktop cannot open it, the user is told what is missing
+    // and where the manual stands, to open it by hand.
+    ManualHandedOver() = p.string();
+    const kit::DesktopOpening how = kit::KitShowHelp(p.string());
+    if (how == kit::DesktopOpening::NoOpener)
+      SayManualNotOpened(p.string(), WhyNotOpened(how, "PDF files"), kInstallOpener);
+    else if (how != kit::DesktopOpening::Started)
+      SayManualNotOpened(p.string(), WhyNotOpened(kit::DesktopOpening::NoProgram, "PDF files"),
+                         kInstallViewer);
     return;
   }
   std::string lookedIn;
@@ -131,9 +182,22 @@ void ShowOnlineResource() {
     kit::KitDebugText("Online Resource: no web address is set");
     return;
   }
-  if (!kit::KitShowHelp(address))
-    kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
-                     "The desktop could not open the web address\r" + address +
-                         "\r(no web browser was found). Open the address in a web browser.",
-                     "Online Resource");
+  AddressHandedOver() = address;
+  const kit::DesktopOpening how = kit::KitShowHelp(address);
+  if (how == kit::DesktopOpening::NoOpener)
+    SayAddressNotOpened(address, WhyNotOpened(how, ""),
+                        "Install xdg-utils, or open the address in a web browser.");
+  else if (how != kit::DesktopOpening::Started)
+    SayAddressNotOpened(address, "no web browser was found", "Open the address in a web browser.");
+}
+
+void SayDesktopFailed(int status, int kind) {
+  const std::string why =
+      "its opener, xdg-open, reported a failure (" +
+      (status < 0 ? std::string("it did not run") : "status " + std::to_string(status)) + ")";
+  if (kind == kit::kDesktopWebAddress && !AddressHandedOver().empty())
+    SayAddressNotOpened(AddressHandedOver(), why,
+                        "Check that a web browser is installed, or open the address in one.");
+  else if (kind == kit::kDesktopFile && !ManualHandedOver().empty())
+    SayManualNotOpened(ManualHandedOver(), why, kInstallViewer);
 }

@@ -21,3 +21,8 @@ void UpdateRecentFileMenu();
 // (40015).
 void ShowUserManual();
 void ShowOnlineResource();
+// The desktop's opener said, after Help came back, that it could not open
+// what Help handed it (a DesktopFailedEvent: its exit status, and whether it
+// was a file or a web address): the user is told, as Help tells at once
+// what it finds missing.
+void SayDesktopFailed(int status, int kind);

@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "kit/settings.h"
 #include "project/recent_files.h"
+#include "support/stub_desktop.h"
 
 namespace {
 
@@ -38,6 +39,56 @@ TEST_F(HelpSaid, ManualTheDesktopCannotOpenIsNamedWithWhereItStands) {
   const std::size_t before = kit::test::MessageBoxes().size();
   Menu(cmd::UserManual);
   EXPECT_EQ(kit::test::MessageBoxes().size(), before);
+}
+
+TEST_F(HelpSaid, WhatTheDesktopLacksIsNamedWithItsPackage) {
+  // Wrong: with a PDF viewer but no xdg-open Help said that no program
+  // opens PDF files, so a user who installed a viewer was told to install
+  // one; or a failure the opener reported after Help came back was never
+  // told.
+  { std::ofstream(Path(kUserManualName)) << "%PDF-1.4"; }
+  struct Case {
+    const char* what;
+    bool opener, viewer;
+    std::vector<std::string> said;  // each in the message
+    const char* notSaid;
+  };
+  const Case cases[] = {
+      {"a viewer, no opener", false, true, {"xdg-open", "xdg-utils"}, "no program"},
+      {"an opener, no viewer",
+       true,
+       false,
+       {"no program on this machine opens PDF files", "PDF viewer", "evince"},
+       "xdg-utils"},
+  };
+  StartWithNewProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StubDesktop desktop(c.opener, c.viewer);
+    const std::size_t before = kit::test::MessageBoxes().size();
+    Menu(cmd::UserManual);
+    ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+    const std::string& text = kit::test::MessageBoxes().back().text;
+    for (const std::string& words : c.said)
+      EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+    EXPECT_EQ(text.find(c.notSaid), std::string::npos) << text;
+    EXPECT_NE(text.find("\r" + Path(kUserManualName) + "\r"), std::string::npos) << text;
+  }
+  // Both there: Help says nothing, and the opener's later failure is told
+  // when it comes.
+  StubDesktop desktop(true, true);
+  const std::size_t before = kit::test::MessageBoxes().size();
+  Menu(cmd::UserManual);
+  EXPECT_EQ(kit::test::MessageBoxes().size(), before);
+  ASSERT_TRUE(desktop.WaitUntilHanded());
+  desktop.Open(3);
+  ASSERT_TRUE(WaitForQueuedEvent(kit::DesktopFailedEvent));
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), before + 1);
+  const kit::test::ShownMessage& m = kit::test::MessageBoxes().back();
+  EXPECT_EQ(m.title, "Morvane User Manual");
+  EXPECT_NE(m.text.find("xdg-open, reported a failure (status 3)"), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("\r" + Path(kUserManualName) + "\r"), std::string::npos) << m.text;
 }
 
 TEST_F(HelpSaid, MissingManualNamesEveryPlaceItWasLookedFor) {

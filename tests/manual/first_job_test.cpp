@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../../docs/manual/tools/first_job.h"
 #include "project/core/result_data.h"
@@ -71,6 +76,46 @@ TEST_F(FirstJob, TheFiguresAreMadeOfTheJobTheTextDescribes) {
   for (const char* name : {"main-window-profile", "main-window-results", "analysis-results",
                            "soil-layer-dialog", "pile-page"})
     EXPECT_TRUE(fs::exists(Path("figures") + "/" + name + ".png")) << name;
+}
+
+TEST_F(FirstJob, AFigureWhosePictureDidNotChangeKeepsItsFileAndItsTime) {
+  // Wrong: every build of the program wrote the figures anew, so the PDF,
+  // which depends on them, was made again after every edit of the program
+  // though no figure had changed; or a changed figure was kept.
+  const fs::path maker = fs::path(MORVANE_MAKE_MANUAL).parent_path() / "morvane_make_figures";
+  const std::string command = "\"" + maker.string() + "\" \"" + Path("figures") + "\" \"" +
+                              MORVANE_MANUAL_SOURCE_DIR + "\" > \"" + Path("made.txt") +
+                              "\" 2>&1";
+  auto make = [&] {
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << FileText(Path("made.txt"));
+  };
+  make();
+  const std::vector<std::string> names = {"main-window-profile", "main-window-results",
+                                          "analysis-results", "soil-layer-dialog", "pile-page"};
+  const auto png = [&](const std::string& name) { return Path("figures") + "/" + name + ".png"; };
+  // The figures as an earlier build left them, an hour ago; one of them
+  // showed something else then.
+  const fs::file_time_type earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  std::map<std::string, std::string> made;
+  for (const std::string& name : names) {
+    made[name] = FileText(png(name));
+    fs::last_write_time(png(name), earlier);
+  }
+  { std::ofstream(png("pile-page"), std::ios::binary) << "an earlier picture"; }
+  fs::last_write_time(png("pile-page"), earlier);
+  make();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FileText(png(name)), made[name]);
+    if (name == "pile-page")
+      EXPECT_GT(fs::last_write_time(png(name)), earlier) << "the changed figure was kept";
+    else
+      EXPECT_EQ(fs::last_write_time(png(name)), earlier) << "the figure was written anew";
+  }
+  // Nothing else is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("figures")), fs::directory_iterator()),
+            static_cast<std::ptrdiff_t>(names.size()));
 }
 
 }  // namespace

@@ -165,8 +165,7 @@ TEST_F(ManualBuild, ATableLongerThanAPageStandsRowByRowEachRowWholeOnOnePage) {
   ASSERT_TRUE(error.empty()) << error;
   ASSERT_GE(pages.size(), 6u) << "the table took fewer pages than it should";
   // Each row's words stand on one page, each of them there, and the rows in
-  // their order. A row parted across two pages is drawn on both, each page
-  // holding the lines next to its edge too (clipped away on paper).
+  // their order.
   std::size_t last = 0;
   for (int row = 1; row <= kRows; ++row) {
     SCOPED_TRACE(id(row));

@@ -15,13 +15,12 @@
 // - Each paragraph (a list item and a table cell each count as one) must
 //   follow the one before it in the PDF's body.
 // - The page of a heading is the number printed in its page's footer.
-// - Where a paragraph runs from one page onto the next, the PDF holds the
-//   lines next to the page's edge on both pages (the one outside the text
-//   area clipped away, but still text); the pages are joined where the end
-//   of one and the start of the next are the same text. A table cell that
-//   runs onto the next page may be parted by the table's heading row drawn
-//   again there: a text may part once, at a page's start, by as much; the
-//   other cells of its row may stand before its second part.
+// - The pages are read one after the other; each line stands on one page
+//   only (manual_page_test.cpp holds that nothing of a page's neighbours is
+//   drawn on it). A table cell that runs onto the next page may be parted
+//   by the table's heading row drawn again there: a text may part once, at
+//   a page's start, by as much; the other cells of its row may stand before
+//   its second part.
 // - Text of the PDF that is none of the source's may stand between two
 //   texts (list numbers and the like), but not pages of it.
 #include <gtest/gtest.h>
@@ -216,12 +215,12 @@ std::string Compared(const std::string& s) {
 }
 
 // How much text may stand between the parts of a text parted at a page's
-// start: the lines outside the text area and a table's heading row.
+// start: a table's heading row.
 constexpr std::size_t kSeam = 400;
 
 // How much text of the PDF that is no text of the source may stand between
-// two texts of the source (list numbers, heading rows drawn again, lines
-// outside the text area): far more than any seam holds.
+// two texts of the source (list numbers, heading rows drawn again): far
+// more than any seam holds.
 constexpr std::size_t kStray = 2000;
 
 struct PdfPage {
@@ -343,20 +342,9 @@ TEST(ManualPdf, EveryParagraphOfTheSourceIsPrintedAndEveryContentsEntryGivesItsP
   // The body: every piece in order; where each heading landed.
   std::string text;
   std::vector<std::pair<std::size_t, int>> pageStarts;  // offset, printed number
-  auto join = [&](const std::string& next) {
-    // The longest end of the text so far that the next page starts with.
-    const std::size_t most = std::min({text.size(), next.size(), std::size_t{4000}});
-    std::size_t overlap = 0;
-    for (std::size_t n = most; n >= 12 && overlap == 0; --n)
-      if (text.compare(text.size() - n, n, next, 0, n) == 0) overlap = n;
-    text.resize(text.size() - overlap);
-    text += next;
-  };
-  // A page starts where its text starts: the lines both pages hold count
-  // as the later page's, where they stand inside the text area.
   for (std::size_t i = body; i < pages.size(); ++i) {
-    join(pages[i].text);
-    pageStarts.push_back({text.size() - pages[i].text.size(), pages[i].number});
+    pageStarts.push_back({text.size(), pages[i].number});
+    text += pages[i].text;
   }
   auto pageAt = [&](std::size_t offset) {
     int number = 0;

@@ -10,7 +10,8 @@
 // Writes into FOLDER: main-window-profile.png, main-window-results.png,
 // analysis-results.png, soil-layer-dialog.png, pile-page.png, each cut to
 // what its caption explains, so that its text reads at the size of the
-// manual's own when the page holds it. A step that does not come out as a
+// manual's own when the page holds it. A figure whose picture did not
+// change is left as it stands, its file's time too. A step that does not come out as a
 // user would see it, or a run whose summary does not state what the
 // chapter prints, ends with status 1, so the build fails rather than put a
 // wrong picture in the manual.
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -76,13 +79,39 @@ void Press(int dialog, int button, const std::string& step) {
   Continue(step);
 }
 
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A figure whose picture came out as it stands keeps its file and its
+// file's time, so that the build makes the manual again only when its
+// text or a figure changed, not whenever the program was built again.
+void Keep(const fs::path& made, const fs::path& png) {
+  std::error_code ignored;
+  if (fs::exists(png) && Bytes(made) == Bytes(png)) {
+    fs::remove(made, ignored);
+    return;
+  }
+  std::error_code failed;
+  fs::rename(made, png, failed);
+  Check(!failed, "cannot save " + png.string() + ": " + failed.message());
+}
+
+fs::path Made(const fs::path& png) { return png.string() + ".made"; }
+
 void SaveWindow(int window, const fs::path& png, kit::test::ScreenRect part = {}) {
-  Check(kit::test::GrabWindow(window, png.string(), part), "cannot save " + png.string());
+  Check(kit::test::GrabWindow(window, Made(png).string(), part), "cannot save " + png.string());
+  Keep(Made(png), png);
 }
 
 void SaveDialog(int dialog, const fs::path& png, kit::test::ScreenRect part = {}) {
   Check(kit::test::DialogVisible(dialog), png.filename().string() + ": the dialog is not shown");
-  Check(kit::test::GrabDialog(dialog, png.string(), part), "cannot save " + png.string());
+  Check(kit::test::GrabDialog(dialog, Made(png).string(), part), "cannot save " + png.string());
+  Keep(Made(png), png);
 }
 
 constexpr int kDesignQuantities = 9;  // the combined plot of the design resistances

@@ -1,9 +1,10 @@
 // Makes the user manual: every *.md of the manual folder, in file-name
-// order, read as one Markdown text by Qt's text document, laid out on A4
-// pages behind a title page and a contents page, and written as a PDF. A
-// heading goes to the page of the text it heads; a table row goes whole to
-// the next page rather than part at a page's foot (a table parted so
-// repeats its heading row), unless it is taller than a page.
+// order, each a chapter read as Markdown by Qt's text document and laid
+// out on A4 pages of its own, behind a title page and a contents page, and
+// written as a PDF. A heading goes to the page of the text it heads; a
+// table row goes whole to the next page rather than part at a page's foot
+// (a table parted so repeats its heading row), unless it is taller than a
+// page.
 //
 //   make_manual --source DIR --figures DIR --output FILE
 //
@@ -47,11 +48,13 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/core/program_version.h"
+#include "page_geometry.h"
 
 namespace {
 
@@ -464,6 +467,10 @@ void FixColumns(QTextDocument& doc, QTextTable* t) {
 // heading rows again, which starts a page: the table is parted between
 // two rows, each part closed by its rule.
 void PartTable(QTextDocument& doc, QTextTable* t, int from) {
+  // One edit: a change to a laid-out text lays it out again from the
+  // change on, cell by cell, where the caller lays it out afresh once.
+  QTextCursor edit(&doc);
+  edit.beginEditBlock();
   FixColumns(doc, t);
   const int rows = t->rows(), columns = t->columns();
   const int heading = t->format().headerRowCount();
@@ -488,6 +495,7 @@ void PartTable(QTextDocument& doc, QTextTable* t, int from) {
     }
   }
   t->removeRows(from, rows - from);
+  edit.endEditBlock();
 }
 
 // The block starts a page.
@@ -631,12 +639,14 @@ void CheckPages(QTextDocument& doc, double pageHeight, const QString& what) {
          parted->row.first.left(50) + "\"");
 }
 
-std::vector<Heading> Headings(QTextDocument& doc, double pageHeight) {
+// The chapters and sections of a text whose first page is body page
+// `firstPage`.
+std::vector<Heading> Headings(QTextDocument& doc, double pageHeight, int firstPage) {
   std::vector<Heading> list;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     const int level = b.blockFormat().headingLevel();
     if (level == 1 || level == 2)
-      list.push_back({level, b.text().trimmed(), PageOf(doc, b, pageHeight)});
+      list.push_back({level, b.text().trimmed(), firstPage + PageOf(doc, b, pageHeight)});
   }
   return list;
 }
@@ -679,15 +689,55 @@ void FillContents(QTextDocument& contents, const std::vector<Heading>& headings,
   }
 }
 
+// The layout draws every line that touches its clip, so a clip of the
+// whole page would also draw the first line of the page after on this
+// page's foot: cut away on paper, but still text that a reader's search
+// finds twice. Every line stands whole on one page, so a clip short of each
+// edge by less than any line's height leaves it out.
+constexpr double kPageEdge = 0.5;
+
+// Where a paragraph runs onto a page from the one before, the layout also
+// draws the paragraph's line before the page's first, above the page's
+// top: the same hidden text. Such a paragraph is left to this page's own
+// lines, drawn one by one.
+std::vector<QTextBlock> RunningOnto(QTextDocument& doc, const QRectF& view) {
+  std::vector<QTextBlock> running;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const std::vector<Band> lines = LineBands(doc, b);
+    if (lines.size() > 1 && lines.front().top < view.top() && lines.back().bottom > view.top())
+      running.push_back(b);
+  }
+  return running;
+}
+
 void DrawPage(QPainter& p, QTextDocument& doc, int index, const QSizeF& page) {
   p.save();
   const QRectF view(0, index * page.height(), page.width(), page.height());
   p.setClipRect(QRectF(0, 0, page.width(), page.height()));
   p.translate(0, -view.top());
+  const QRectF clip = view.adjusted(0, kPageEdge, 0, -kPageEdge);
+  // Those lines first: they start the page's text, for a reader's tools
+  // too.
+  const std::vector<QTextBlock> running = RunningOnto(doc, view);
+  p.setPen(Qt::black);
+  for (const QTextBlock& b : running) {
+    const QTextLayout* layout = b.layout();
+    // Lines are placed from the layout's own position, which the block's
+    // rect starts at, in the text's coordinates.
+    const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      // The layout places lines to a 64th of a pixel.
+      if (PageAt(at.y() + line.y() + 1.0 / 64, page.height()) == index) line.draw(&p, at);
+    }
+  }
+  // Hiding a block only keeps it from being drawn; its layout stays.
+  for (QTextBlock b : running) b.setVisible(false);
   QAbstractTextDocumentLayout::PaintContext ctx;
-  ctx.clip = view;
+  ctx.clip = clip;
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc.documentLayout()->draw(&p, ctx);
+  for (QTextBlock b : running) b.setVisible(true);
   p.restore();
 }
 
@@ -746,16 +796,24 @@ int PdfPageCount(const QString& path) {
   return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// One chapter: the text of one source file, laid out on pages of its own.
+// Each chapter starts a page, so the pages of one never move those of
+// another: a chapter is paginated alone, and a page break moved in it lays
+// out that chapter again, not the whole manual.
+struct Chapter {
+  QString file;
+  std::unique_ptr<QTextDocument> doc;
+  int firstPage = 0;  // 0-based page of the body
+  int pages = 0;
+};
+
 void MakeManual(const Options& o) {
   // A manual that could not be made must not stay from an earlier build.
   QFile::remove(o.output);
   const std::vector<SourceFile> files = ReadSources(o.source);
-  QString markdown;
-  for (const SourceFile& f : files) markdown += f.text + "\n\n";
-
-  QTextDocument doc;
-  doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
-  if (doc.toPlainText().trimmed().isEmpty()) Fail("the manual source holds no text");
+  QString all;
+  for (const SourceFile& f : files) all += f.text;
+  if (all.trimmed().isEmpty()) Fail("the manual source holds no text");
 
   for (const char* family : {kBodyFamily, kHeadingFamily, kCodeFamily})
     if (!QFontDatabase::families().contains(family))
@@ -763,7 +821,16 @@ void MakeManual(const Options& o) {
                    family);
   QFont body(kBodyFamily);
   body.setPointSizeF(kBodyPt);
-  doc.setDefaultFont(body);
+
+  std::vector<Chapter> chapters;
+  for (const SourceFile& f : files) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setMarkdown(f.text, QTextDocument::MarkdownDialectGitHub);
+    if (doc->toPlainText().trimmed().isEmpty()) continue;  // prints nothing
+    doc->setDefaultFont(body);
+    chapters.push_back({QFileInfo(f.path).fileName(), std::move(doc), 0, 0});
+  }
+  if (chapters.empty()) Fail("the manual source holds no text");
 
   const QString partial = o.output + ".part";
   QFile::remove(partial);
@@ -772,28 +839,39 @@ void MakeManual(const Options& o) {
     QPdfWriter writer(partial);
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(22, 20, 22, 14), QPageLayout::Millimeter));
+                                     QMarginsF(manual_page::kLeft_mm, manual_page::kTop_mm,
+                                               manual_page::kRight_mm, manual_page::kBottom_mm),
+                                     QPageLayout::Millimeter));
     writer.setTitle("User Manual for Morvane");
     writer.setCreator("Morvane");
     const double width = writer.width(), height = writer.height();
-    const double footer = 9.0 / 25.4 * kDpi;  // the page-number line below the text
+    // The page-number line below the text.
+    const double footer = manual_page::kFooter_mm / 25.4 * kDpi;
     // A whole number of pixels high: the layout places text in fixed
     // point, and a page height it holds exactly breaks the text where the
     // pages are cut, not a fraction of a pixel above (by a little more on
     // every page).
     const QSizeF page(width, std::floor(height - footer));
 
-    // Formats first, layout after: every change to a laid-out text lays
-    // the rest of it out again.
-    StyleText(doc);
-    PlaceImages(doc, o, files, page.width(), page.height());
-    LayOut(doc, writer, page);
-    Paginate(doc, page.height());
-    CheckLaidOut(doc, page.height(), "text");
-    CheckPages(doc, page.height(), "text");
-    const int bodyPages = doc.pageCount();
-    if (bodyPages < 1) Fail("the manual's text laid out on no page");
-    const std::vector<Heading> headings = Headings(doc, page.height());
+    std::vector<Heading> headings;
+    int bodyPages = 0;
+    for (Chapter& c : chapters) {
+      QTextDocument& doc = *c.doc;
+      const QString what = "text of " + c.file;
+      // Formats first, layout after: every change to a laid-out text lays
+      // the rest of it out again.
+      StyleText(doc);
+      PlaceImages(doc, o, files, page.width(), page.height());
+      LayOut(doc, writer, page);
+      Paginate(doc, page.height());
+      CheckLaidOut(doc, page.height(), what);
+      CheckPages(doc, page.height(), what);
+      c.firstPage = bodyPages;
+      c.pages = doc.pageCount();
+      if (c.pages < 1) Fail("the " + what + " laid out on no page");
+      bodyPages += c.pages;
+      for (const Heading& h : Headings(doc, page.height(), c.firstPage)) headings.push_back(h);
+    }
 
     // The contents pages come between the title page and the text; their
     // own count decides the page numbers they list.
@@ -819,17 +897,23 @@ void MakeManual(const Options& o) {
     for (int i = 0; i < contentsPages; ++i) {
       writer.newPage();
       DrawPage(p, contents, i, page);
-      DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
+      DrawFooter(p, ++number, width, height - footer * manual_page::kFooterShare,
+                 footer * manual_page::kFooterShare);
     }
-    for (int i = 0; i < bodyPages; ++i) {
-      writer.newPage();
-      DrawPage(p, doc, i, page);
-      DrawFooter(p, ++number, width, height - footer * 0.7, footer * 0.7);
+    for (const Chapter& c : chapters) {
+      for (int i = 0; i < c.pages; ++i) {
+        writer.newPage();
+        DrawPage(p, *c.doc, i, page);
+        DrawFooter(p, ++number, width, height - footer * manual_page::kFooterShare,
+                   footer * manual_page::kFooterShare);
+      }
     }
     written = p.end();
     // Drawing lays out nothing anew: the headings stand where the contents
     // say.
-    const std::vector<Heading> drawn = Headings(doc, page.height());
+    std::vector<Heading> drawn;
+    for (const Chapter& c : chapters)
+      for (const Heading& h : Headings(*c.doc, page.height(), c.firstPage)) drawn.push_back(h);
     for (std::size_t i = 0; i < headings.size(); ++i)
       if (i >= drawn.size() || drawn[i].page != headings[i].page)
         Fail("the contents give \"" + headings[i].text + "\" page " +
