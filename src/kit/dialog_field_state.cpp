@@ -3,11 +3,11 @@
 // progress bar's value and range, and its place in the dialog.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <algorithm>
 

@@ -92,8 +92,7 @@ QFont CurrentFont(double sizeFactor) {
   // The width widens or narrows the face a little; beyond that the text
   // would stop reading as the face it is.
   const double natural = 0.55 * px;
-  const int stretch =
-      std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 80, 125);
+  const int stretch = std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 80, 125);
   // A picture asks for the same few faces again and again: each is made
   // once. (Kept to the end of the process, as the application is.)
   struct Made {
