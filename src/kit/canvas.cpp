@@ -41,8 +41,17 @@ QImage& Canvas::Image() {
   return image_;
 }
 
+void Canvas::AskRepaint() {
+  if (repaintAsked_) return;
+  update();
+  // A surface that is hidden, or whose updates are held, gets no paint
+  // from the request: it is painted whole when it shows again.
+  repaintAsked_ = isVisible() && updatesEnabled();
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
   ++paints_;
+  repaintAsked_ = false;
   QPainter p(this);
   p.drawImage(0, 0, Image());
 }
@@ -64,6 +73,8 @@ void Canvas::resizeEvent(QResizeEvent*) {
   Image();
   if (sized && old != image_.size()) PostSurfaceEvent(ControlResizedEvent);
 }
+
+void Canvas::hideEvent(QHideEvent*) { repaintAsked_ = false; }
 
 void Canvas::showEvent(QShowEvent* e) {
   Image();

@@ -3,6 +3,7 @@
 // progress bar's value and range, and its place in the dialog.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -129,7 +130,23 @@ void WDialogPutProgressBar(int field, int value, int mode) {
     return;
   }
   const long long v = mode == 1 ? static_cast<long long>(p->value()) + value : value;
-  p->setValue(static_cast<int>(std::clamp<long long>(v, p->minimum(), p->maximum())));
+  const int shown = static_cast<int>(std::clamp<long long>(v, p->minimum(), p->maximum()));
+  // A bar that moves repaints itself at once, so that it moves while a
+  // computation holds the event loop; put at every step of a quick run,
+  // that painting costs many times the computation. It is painted at once
+  // at most once a frame; a value put sooner is painted at the next pass of
+  // the event loop, or at once with a later value. The value itself is
+  // always the one put.
+  constexpr qint64 kFrameMs = 40;
+  static QElapsedTimer lastPainted;
+  if (!lastPainted.isValid() || lastPainted.elapsed() >= kFrameMs || !p->isVisible()) {
+    p->setValue(shown);
+    if (p->isVisible()) lastPainted.start();
+    return;
+  }
+  p->setUpdatesEnabled(false);
+  p->setValue(shown);
+  p->setUpdatesEnabled(true);  // which asks for the paint at the next pass
 }
 
 void WDialogRangeProgressBar(int field, int min, int max) {

@@ -106,12 +106,16 @@ class Canvas : public QWidget {
   int paintCount() const { return paints_; }
   // Whether `device` is this surface's picture.
   bool Holds(const QPaintDevice* device) const { return device == &image_; }
+  // The picture changed: the screen shows it at the next pass of the event
+  // loop. One request stands for all made before the paint it asks for.
+  void AskRepaint();
   DrawingRecord record;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
 
@@ -123,6 +127,7 @@ class Canvas : public QWidget {
   int controlId_;
   QImage image_;
   int paints_ = 0;
+  bool repaintAsked_ = false;
 };
 void PostMouse(Canvas* c, QPointF pixel, int button, bool doubleClick);
 // Off-screen surfaces made by tests (window numbers above 1000).
@@ -217,6 +222,21 @@ QPen CurrentPen(QColor c, int lineType, int thickness);
 // nothing is left.
 bool ClipSegment(QPointF& p, QPointF& q, const QRectF& r);
 QFont CurrentFont(double sizeFactor = 1.0);
+// What QFontMetricsF tells of a face on a device, kept for each face and
+// device resolution: the same texts are measured over and over.
+struct Measured;
+class FaceMetrics {
+ public:
+  FaceMetrics(const QFont& font, const QPaintDevice* device);
+  double ascent() const;
+  double descent() const;
+  double height() const;
+  double horizontalAdvance(const QString& text) const;
+
+ private:
+  const QPaintDevice* device_;
+  std::shared_ptr<Measured> face_;
+};
 // Draws text with its anchor at `anchor` (pixels), justified along the
 // angle, vertically centred.
 void DrawTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,

@@ -26,30 +26,36 @@ const std::vector<int>& DashPattern(int type) {
   return patterns[static_cast<std::size_t>(type >= 0 && type <= 7 ? type : 0)];
 }
 
-bool DashOn(int type, int phase) {
+// Whether each pixel of one period of a dash pattern is on (empty: solid).
+std::vector<bool> DashMask(int type) {
+  std::vector<bool> mask;
   const std::vector<int>& pat = DashPattern(type);
-  if (pat.empty()) return true;
-  int period = 0;
-  for (int v : pat) period += v;
-  int pos = ((phase % period) + period) % period;
-  for (std::size_t i = 0; i < pat.size(); ++i) {
-    if (pos < pat[i]) return i % 2 == 0;
-    pos -= pat[i];
-  }
-  return true;
+  for (std::size_t i = 0; i < pat.size(); ++i) mask.insert(mask.end(), pat[i], i % 2 == 0);
+  return mask;
 }
 
-void Stamp(QImage& img, int x, int y, QRgb c, int thickness) {
-  const int t = std::max(1, thickness);
-  const int x0 = x - (t - 1) / 2, y0 = y - (t - 1) / 2;
-  for (int yy = y0; yy < y0 + t; ++yy) {
-    if (yy < 0 || yy >= img.height()) continue;
-    QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(yy));
-    for (int xx = x0; xx < x0 + t; ++xx) {
-      if (xx >= 0 && xx < img.width()) line[xx] = c;
+// The pixels of one image a line is stamped on, reached without a call per
+// pixel.
+struct PixelRows {
+  uchar* bits;
+  qsizetype stride;
+  int width, height;
+  explicit PixelRows(QImage& img)
+      : bits(img.bits()), stride(img.bytesPerLine()), width(img.width()), height(img.height()) {}
+  void Stamp(int x, int y, QRgb c, int thickness) const {
+    if (thickness <= 1) {
+      if (x >= 0 && x < width && y >= 0 && y < height)
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
+      return;
+    }
+    const int t = thickness;
+    const int x0 = x - (t - 1) / 2, y0 = y - (t - 1) / 2;
+    for (int yy = std::max(y0, 0); yy < std::min(y0 + t, height); ++yy) {
+      QRgb* line = reinterpret_cast<QRgb*>(bits + yy * stride);
+      for (int xx = std::max(x0, 0); xx < std::min(x0 + t, width); ++xx) line[xx] = c;
     }
   }
-}
+};
 
 int OutCode(QPointF p, const QRectF& r) {
   int code = 0;
@@ -59,6 +65,24 @@ int OutCode(QPointF p, const QRectF& r) {
   if (p.y() > r.bottom()) code |= 8;
   return code;
 }
+// The pixel of step i of n from (ax, ay) to (bx, by), whole-pixel ends:
+// each coordinate at the fraction i / n of the way, rounded half away from
+// zero. Along a coordinate that does not change, or that changes by one
+// each step, that is exact without the rounding: the fraction's error is
+// far below half a pixel.
+struct LineSteps {
+  double ax, ay, bx, by;
+  long n;
+  static int At(double a, double b, long i, long n) {
+    if (b == a) return static_cast<int>(a);
+    if (b - a == static_cast<double>(n)) return static_cast<int>(a) + static_cast<int>(i);
+    if (a - b == static_cast<double>(n)) return static_cast<int>(a) - static_cast<int>(i);
+    const double f = n > 0 ? static_cast<double>(i) / static_cast<double>(n) : 0;
+    return static_cast<int>(std::lround(a + f * (b - a)));
+  }
+  int x(long i) const { return At(ax, bx, i, n); }
+  int y(long i) const { return At(ay, by, i, n); }
+};
 }  // namespace
 
 // Each cut point is computed from the other end, which is the one nearer
@@ -111,12 +135,18 @@ void StrokeLinePx(QImage& img, QPointF a, QPointF b, QColor c, int lineType, int
   const int startPhase = static_cast<int>(std::fmod(phase + std::round(steps(a, ca)), kPeriods));
   const long n = static_cast<long>(std::max(std::fabs(bx - ax), std::fabs(by - ay)));
   const QRgb rgb = c.rgb();
+  const PixelRows rows(img);
+  const LineSteps along{ax, ay, bx, by, n};
+  const std::vector<bool> mask = DashMask(lineType);
+  const long period = static_cast<long>(mask.size());
+  // Where the pattern stands at the first pixel; it steps on by one a pixel.
+  long at = period > 0 ? ((startPhase % period) + period) % period : 0;
   for (long i = 0; i <= n; ++i) {
+    const bool on = period == 0 || mask[static_cast<std::size_t>(at)];
+    if (period > 0 && ++at == period) at = 0;
     if (i == 0 && skipFirst && !cutStart) continue;
-    const double f = n > 0 ? static_cast<double>(i) / static_cast<double>(n) : 0;
-    const int x = static_cast<int>(std::lround(ax + f * (bx - ax)));
-    const int y = static_cast<int>(std::lround(ay + f * (by - ay)));
-    if (DashOn(lineType, startPhase + static_cast<int>(i))) Stamp(img, x, y, rgb, thickness);
+    if (!on) continue;
+    rows.Stamp(along.x(i), along.y(i), rgb, thickness);
   }
   phase = endPhase;
 }

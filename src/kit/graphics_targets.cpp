@@ -43,7 +43,7 @@ QImage* TargetImage() {
       // Whoever asks for the picture may draw on it: the screen is brought
       // up to date at the next pass of the event loop (repeated requests
       // make one repaint).
-      g.canvas->update();
+      g.canvas->AskRepaint();
       return &g.canvas->Image();
     case 2: {
       BitmapSlot* b = Bitmap(g.bitmap);

@@ -2,10 +2,12 @@
 // turned text, numbers written by edit descriptors, and text broken into
 // the lines of a box.
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "base/core/text.h"
@@ -86,19 +88,86 @@ QFont CurrentFont(double sizeFactor) {
     charWidth *= floor / lineHeight;
     lineHeight = floor;
   }
-  QFont f(FaceFor(g.font, g.face));
   const int px = std::max(1, static_cast<int>(std::lround(lineHeight / 1.15)));
-  f.setPixelSize(px);
   // The width widens or narrows the face a little; beyond that the text
   // would stop reading as the face it is.
   const double natural = 0.55 * px;
-  f.setStretch(std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 80, 125));
-  f.setBold((g.fontStyle & 1) != 0);
-  f.setItalic((g.fontStyle & 2) != 0);
-  f.setUnderline((g.fontStyle & 4) != 0);
+  const int stretch = std::clamp(static_cast<int>(std::lround(100 * charWidth / natural)), 80, 125);
+  // A picture asks for the same few faces again and again: each is made
+  // once. (Kept to the end of the process, as the application is.)
+  struct Made {
+    int font, px, stretch, style;
+    std::string face;
+    QFont made;
+  };
+  static auto* made = new std::vector<Made>;
+  const int style = g.fontStyle & 7;
+  for (const Made& m : *made)
+    if (m.font == g.font && m.px == px && m.stretch == stretch && m.style == style &&
+        m.face == g.face)
+      return m.made;
+  QFont f(FaceFor(g.font, g.face));
+  f.setPixelSize(px);
+  f.setStretch(stretch);
+  f.setBold((style & 1) != 0);
+  f.setItalic((style & 2) != 0);
+  f.setUnderline((style & 4) != 0);
   f.setStyleStrategy(QFont::NoAntialias);
   f.setHintingPreference(QFont::PreferFullHinting);
+  constexpr std::size_t kMostFaces = 64;
+  if (made->size() >= kMostFaces) made->erase(made->begin());
+  made->push_back({g.font, px, stretch, style, g.face, f});
   return f;
+}
+
+// What a face measures on a device: its line and the advance of each text
+// measured in it. The same labels are measured again and again, for the
+// room of every drawing and again to draw them; each is shaped once.
+// (Kept to the end of the process, as the application is.)
+struct Measured {
+  QFont font;
+  int dpi = 0;
+  double ascent = 0, descent = 0, height = 0;
+  QHash<QString, double> advances;
+};
+
+namespace {
+std::shared_ptr<Measured> MeasuredFace(const QFont& font, const QPaintDevice* device) {
+  static auto* faces = new std::vector<std::shared_ptr<Measured>>;
+  // A face's metrics on a device depend on the device's resolution only.
+  const int dpi = device ? device->logicalDpiY() : 0;
+  for (const auto& m : *faces)
+    if (m->dpi == dpi && m->font == font) return m;
+  constexpr std::size_t kMostFaces = 64;
+  if (faces->size() >= kMostFaces) faces->erase(faces->begin());
+  auto m = std::make_shared<Measured>();
+  const QFontMetricsF fm(font, device);
+  m->font = font;
+  m->dpi = dpi;
+  m->ascent = fm.ascent();
+  m->descent = fm.descent();
+  m->height = fm.height();
+  faces->push_back(m);
+  return m;
+}
+}  // namespace
+
+FaceMetrics::FaceMetrics(const QFont& font, const QPaintDevice* device)
+    : device_(device), face_(MeasuredFace(font, device)) {}
+
+double FaceMetrics::ascent() const { return face_->ascent; }
+double FaceMetrics::descent() const { return face_->descent; }
+double FaceMetrics::height() const { return face_->height; }
+
+double FaceMetrics::horizontalAdvance(const QString& text) const {
+  QHash<QString, double>& advances = face_->advances;
+  const auto it = advances.constFind(text);
+  if (it != advances.constEnd()) return *it;
+  const double advance = QFontMetricsF(face_->font, device_).horizontalAdvance(text);
+  constexpr qsizetype kMostTexts = 20000;
+  if (advances.size() >= kMostTexts) advances.clear();
+  advances.insert(text, advance);
+  return advance;
 }
 
 namespace {
@@ -107,12 +176,12 @@ namespace {
 // height, justified left, centred or right).
 struct TextPlace {
   double x = 0, width = 0, baseline = 0;
-  QRectF Line(const QFontMetricsF& fm) const {
+  QRectF Line(const FaceMetrics& fm) const {
     return QRectF(x, baseline - fm.ascent(), width, fm.height());
   }
 };
 
-TextPlace PlaceText(const QFontMetricsF& fm, const QString& text, int justification) {
+TextPlace PlaceText(const FaceMetrics& fm, const QString& text, int justification) {
   TextPlace t;
   t.width = fm.horizontalAdvance(text);
   if (justification == 1) t.x = -t.width / 2;
@@ -124,7 +193,7 @@ TextPlace PlaceText(const QFontMetricsF& fm, const QString& text, int justificat
 // `backing`, when valid, fills the text's box first.
 void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justification, double angle,
                  const QFont& font, QColor colour, QColor backing) {
-  const QFontMetricsF fm(font, p.device());
+  const FaceMetrics fm(font, p.device());
   const TextPlace place = PlaceText(fm, text, justification);
   p.save();
   p.translate(std::round(anchor.x()), std::round(anchor.y()));
@@ -140,7 +209,7 @@ void PaintTextPx(QPainter& p, QPointF anchor, const QString& text, int justifica
 // pixels: its advance across by its line height, turned with it.
 QRectF TextBoxPx(const QPainter& p, QPointF anchor, const QString& text, int justification,
                  double angle, const QFont& font) {
-  const QFontMetricsF fm(font, p.device());
+  const FaceMetrics fm(font, p.device());
   QTransform t;
   t.translate(std::round(anchor.x()), std::round(anchor.y()));
   t.rotate(-angle);
@@ -219,7 +288,7 @@ double KitTextWidth(const std::string& text) {
   QImage* img = TargetImage();
   const double scale = XScale();
   if (!img || scale <= 0) return 0;
-  const QFontMetricsF fm(CurrentFont(), img);
+  const FaceMetrics fm(CurrentFont(), img);
   return fm.horizontalAdvance(ToQ(text)) / scale;
 }
 
@@ -228,7 +297,7 @@ double KitTextHeight() {
   const Units& u = TargetUnits();
   const double pixels = AreaPixels().height();
   if (!img || pixels <= 0) return 0;
-  const QFontMetricsF fm(CurrentFont(), img);
+  const FaceMetrics fm(CurrentFont(), img);
   return fm.height() * std::fabs(u.top - u.bottom) / pixels;
 }
 
@@ -258,7 +327,7 @@ void KitDrawReal(double x, double y, double value, const std::string& format) {
 namespace {
 // Lines split at carriage returns; a line too wide for the box breaks at
 // its last blank that fits.
-std::vector<QString> BoxLines(const QFontMetricsF& fm, QString text, double width) {
+std::vector<QString> BoxLines(const FaceMetrics& fm, QString text, double width) {
   std::vector<QString> lines;
   for (const QString& raw : text.remove(QChar('\n')).split(QChar('\r'))) {
     QString rest = raw;
@@ -286,7 +355,7 @@ int KitTextBetweenLines(double x1, double x2, const std::string& text, double si
   if (!img) return 0;
   const double left = ToPixel(std::min(x1, x2), 0).x(), right = ToPixel(std::max(x1, x2), 0).x();
   if (!std::isfinite(left) || !std::isfinite(right)) return 0;
-  const QFontMetricsF fm(CurrentFont(std::isfinite(size) && size > 0 ? size : 1.0), img);
+  const FaceMetrics fm(CurrentFont(std::isfinite(size) && size > 0 ? size : 1.0), img);
   return static_cast<int>(BoxLines(fm, ToQ(text), std::fabs(right - left)).size());
 }
 
@@ -301,7 +370,7 @@ void KitTextBetween(double x1, double y1, double x2, double y2, const std::strin
   const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
   const double top = std::min(a.y(), b.y());
   const QFont font = CurrentFont(std::isfinite(size) && size > 0 ? size : 1.0);
-  const QFontMetricsF fm(font, pt.p.device());
+  const FaceMetrics fm(font, pt.p.device());
   const std::vector<QString> lines = BoxLines(fm, ToQ(text), right - left);
   const double lineHeight = fm.height();
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -2,6 +2,10 @@
 // probes on an off-screen surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "graphics_fixture.h"
@@ -167,6 +171,50 @@ TEST_F(Surface, DashPatternsHaveTheirOnOffRuns) {
       EXPECT_EQ(runs[i], pat[i % pat.size()]) << "type " << type << " run " << i;
     }
   }
+}
+
+TEST_F(Surface, LinesOfEverySlopeStepThroughTheNearestPixels) {
+  // A line drawn a pixel off its path (a slope rounded the wrong way, a
+  // reversed line stepping from the wrong end) or with its dashes out of
+  // step. Step i of n lies at the fraction i / n of the way, each
+  // coordinate rounded half away from zero; a dash pattern counts the
+  // pixels from the line's start.
+  struct Case {
+    int x1, y1, x2, y2, type;
+  } const cases[] = {
+      {10, 50, 190, 50, 0}, {190, 40, 10, 40, 0}, {30, 5, 30, 95, 0},  {40, 95, 40, 5, 0},
+      {5, 5, 95, 95, 0},    {95, 5, 5, 95, 0},    {3, 7, 150, 40, 0},  {150, 40, 3, 7, 0},
+      {10, 5, 40, 94, 0},   {40, 94, 10, 5, 0},   {0, 99, 199, 0, 0},  {7, 90, 193, 13, 3},
+      {193, 13, 7, 90, 4},  {12, 80, 17, 20, 6},  {60, 60, 60, 60, 0},
+  };
+  const std::vector<std::vector<int>> patterns = {{}, {},    {}, {1, 4, 8, 4}, {1, 4, 1, 4, 8, 4},
+                                                  {}, {4, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
+    KitClearArea();
+    KitLineType(c.type);
+    KitLine(c.x1, c.y1, c.x2, c.y2);
+    // In pixels: row = kH - 1 - y.
+    const int ax = c.x1, ay = kH - 1 - c.y1, bx = c.x2, by = kH - 1 - c.y2;
+    const long n = std::max(std::abs(bx - ax), std::abs(by - ay));
+    std::vector<bool> mask;
+    const auto& pat = patterns[static_cast<std::size_t>(c.type)];
+    for (std::size_t k = 0; k < pat.size(); ++k) mask.insert(mask.end(), pat[k], k % 2 == 0);
+    std::set<std::pair<int, int>> want;
+    for (long i = 0; i <= n; ++i) {
+      if (!mask.empty() && !mask[static_cast<std::size_t>(i) % mask.size()]) continue;
+      const double f = n > 0 ? static_cast<double>(i) / static_cast<double>(n) : 0;
+      want.insert({static_cast<int>(std::lround(ax + f * (bx - ax))),
+                   static_cast<int>(std::lround(ay + f * (by - ay)))});
+    }
+    std::set<std::pair<int, int>> got;
+    const auto p = Pic();
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (p.at(x, y) != kWhite) got.insert({x, y});
+    EXPECT_EQ(got, want);
+  }
+  KitLineType(0);
 }
 
 TEST_F(Surface, DashPatternRunsOnAcrossPolylineVertices) {

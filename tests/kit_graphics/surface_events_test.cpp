@@ -165,4 +165,22 @@ TEST_F(Surface, DrawingShowsOnTheScreenWithoutAResize) {
   EXPECT_GT(test::TestSurfacePaintCount(window), before);
 }
 
+TEST_F(Surface, EveryDrawingShowsOnTheScreenNotOnlyTheFirst) {
+  // A surface asks for one repaint for all the drawing done before it is
+  // painted; if that request were never taken as answered, the screen
+  // would keep the first picture and show no later drawing.
+  test::ShowTestSurface(window);
+  test::ProcessPending();
+  DrainEvents();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const int before = test::TestSurfacePaintCount(window);
+    IGrColourN(round % 2 == 0 ? kRed : kWhite);
+    IGrRectangle(10 + round, 10, 50, 50);
+    KitLine(0, 0, 100, 60);
+    test::ProcessPending();
+    EXPECT_GT(test::TestSurfacePaintCount(window), before);
+  }
+}
+
 }  // namespace

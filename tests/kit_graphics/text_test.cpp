@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "graphics_fixture.h"
 #include "kit/graphics.h"
@@ -55,6 +56,41 @@ TEST_F(Surface, TextIsJustifiedAboutItsAnchorAndVerticallyCentred) {
     EXPECT_NEAR(measured[c.justification], wanted[c.justification], 2) << c.justification;
     EXPECT_GT(b.width(), 12);
   }
+}
+
+TEST_F(Surface, TextWidthIsOfTheFaceInForceWhateverWasMeasuredBefore) {
+  // Widths are kept once measured: one kept for another face, size, style
+  // or text would place labels by the wrong width, and texts would run
+  // into each other or be left out for want of room.
+  struct Case {
+    int font, style;
+    double width, height;
+    const char* text;
+  } const cases[] = {{102, 0, 0.03, 0.15, "Layer 12"}, {102, 0, 0.06, 0.30, "Layer 12"},
+                     {102, 1, 0.03, 0.15, "Layer 12"}, {101, 0, 0.03, 0.15, "Layer 12"},
+                     {102, 0, 0.03, 0.15, "Layer 1"},  {102, 0, 0.02, 0.15, "Layer 12"}};
+  std::vector<double> first;
+  for (const Case& c : cases) {
+    WGrTextFont(c.font, c.style, c.width, c.height);
+    first.push_back(KitTextWidth(c.text));
+  }
+  // Each differs from the first case's, and is the same when asked again
+  // after all the others.
+  for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << i;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const Case& c = cases[i];
+    WGrTextFont(c.font, c.style, c.width, c.height);
+    EXPECT_EQ(KitTextWidth(c.text), first[i]) << i;
+  }
+  // The advance of the text drawn: its ink within it, short of it by the
+  // letters' side bearings only.
+  KitClearArea();
+  WGrTextFont(102, 0, 0.06, 0.30);
+  KitTextAttributes(0, 0.0);
+  KitDrawText(10, 50, "HHHH");
+  const double advance = KitTextWidth("HHHH");
+  EXPECT_LE(Ink(Pic()).width(), advance);
+  EXPECT_GE(Ink(Pic()).width(), 0.85 * advance);
 }
 
 TEST_F(Surface, TurnedTextRunsUpward) {

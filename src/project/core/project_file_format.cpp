@@ -75,14 +75,20 @@ class ByteReader {
 
 class ByteWriter {
  public:
+  // Each value's bytes, lowest first, are put together and appended at
+  // once: a file of results holds tens of thousands of values.
   void Int(int value) {
     const auto u = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out_ += static_cast<char>((u >> (8 * i)) & 0xFFu);
+    char bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+    out_.append(bytes, sizeof bytes);
   }
   void Real(double value) {
     std::uint64_t u = 0;
     std::memcpy(&u, &value, sizeof u);
-    for (int i = 0; i < 8; ++i) out_ += static_cast<char>((u >> (8 * i)) & 0xFFu);
+    char bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+    out_.append(bytes, sizeof bytes);
   }
   void Chars(std::string_view text) { out_.append(text); }
   std::string Take() { return std::move(out_); }
