@@ -179,13 +179,33 @@ const Case kNullCases[] = {
        ConvertProjectUnits(p, kUnitsEnglish);
      },
      kPileWithinNullLayers},
+    // The settlement analysis's pile, shorter, is judged the same way.
+    {"top 5 m down, the settlement pile's toe on the rock",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 5.0;
+       p.Pile.SettlementPileLength = 3.0;
+     },
+     kSettlementPileWithinNullLayers},
+    {"top 5 m down, the settlement pile's toe 1 cm into the rock",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 5.0;
+       p.Pile.SettlementPileLength = 3.01;
+     },
+     kInputAccepted},
+    {"top 10 m down, below the water: a 3 m settlement pile stands in the rock",
+     [](ProjectDataSet& p) {
+       p.Pile.DBGS = 10.0;
+       p.Pile.SettlementPileLength = 3.0;
+     },
+     kInputAccepted},
 };
 
 TEST(PileTopBelowGround, APileLiesWithinTheNullLayersOnlyWhenItsToeDoes) {
   // Wrong: a pile whose top stands 5 m down in 8 m of water and whose toe
   // stands 3 m into the rock was refused as lying within the null layers
   // (their 8 m against its 6 m of length), or a pile whose toe stands on
-  // the rock was let through.
+  // the rock was let through. A settlement pile wholly in the water ran and
+  // failed as if its load were too great: nothing carried it.
   for (const Case& c : kNullCases) {
     SCOPED_TRACE(c.name);
     auto p = WaterOverRock();

@@ -171,6 +171,13 @@ const KeptCase kRelations[] = {
        p.Pile.SettlementPileLength = 15.0;
      },
      kPileWithinNullLayers},
+    {"settlement pile within null layers",
+     [](ProjectDataSet& p) {
+       p.Soil.LayerType[1] = kNullMaterial;
+       p.Soil.AnalysisModel[1] = kNullBelowWater;
+       p.Pile.SettlementPileLength = 15.0;
+     },
+     kSettlementPileWithinNullLayers},
     {"null layer below strength", [](ProjectDataSet& p) { p.Soil.LayerType[2] = kNullMaterial; },
      kNullLayerBelowStrength},
     {"pile longer than the layers", [](ProjectDataSet& p) { p.Options.PL = 31.0; },
@@ -253,7 +260,7 @@ TEST(RefusedOnItsOwn, EveryCodeOfTheCheckIsSorted) {
         kToeAreaNotPositive, kMaterialAreaNotPositive, kIncrementsOutOfRange,
         kPileElementsOutOfRange, kDesignFactorOutsideRule, kLayerCountOutOfRange, kLayerCodeUnknown,
         kAxialLoadNegative, kValueOutsideRange, kMethodOfOtherPileType, kPileToeBelowLayers,
-        kSettlementToeBelowLayers, kDowndragAbovePileTop})
+        kSettlementToeBelowLayers, kDowndragAbovePileTop, kSettlementPileWithinNullLayers})
     EXPECT_TRUE(sorted.count(code)) << code;
   for (int code = 1; code <= 100; ++code) {
     if (*InputCheckWarning(code) != 0) {

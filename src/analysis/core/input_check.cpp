@@ -22,6 +22,9 @@ const CheckText kCheckTexts[] = {
      "Review the soil layer input file data."},
     {kPileWithinNullLayers, "The whole pile length is within null-material layers.",
      "Review the pile length and soil layer input file data."},
+    {kSettlementPileWithinNullLayers,
+     "The whole pile length of the settlement analysis is within null-material layers.",
+     "Review the pile length on the pile input page and the soil layer input file data."},
     {kNullLayerBelowStrength,
      "Null-material layers cannot be below the soil/rock layers with strength.",
      "Review the soil layer input file data."},
@@ -159,9 +162,14 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // check 23 keeps above the others) when its toe does, whatever the
   // length. A toe on a layer boundary is on it in either unit system: the
   // depths are compared up to the rounding of a conversion.
-  const double toeDepth = pile.DBGS + PL;
-  if (nullThickness >= toeDepth - SameDepthTolerance(nullThickness, toeDepth))
-    return kPileWithinNullLayers;
+  auto withinNull = [&](double length) {
+    const double toeDepth = pile.DBGS + length;
+    return nullThickness >= toeDepth - SameDepthTolerance(nullThickness, toeDepth);
+  };
+  if (withinNull(PL)) return kPileWithinNullLayers;
+  // The settlement analysis's pile, in air and water alone, has nothing to
+  // carry its load.
+  if (withinNull(pile.SettlementPileLength)) return kSettlementPileWithinNullLayers;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerType[i] == kNullMaterial && soil.LayerType[i - 1] != kNullMaterial)

@@ -36,14 +36,17 @@ enum InputCheckCode {
   kSettlementToeBelowLayers = 42,
   // A downdrag is entered on a layer wholly above the pile top: the pile
   // does not pass through that soil, so none of it drags the pile down.
-  kDowndragAbovePileTop = 43
+  kDowndragAbovePileTop = 43,
+  // The pile of the settlement analysis lies wholly within the null layers
+  // (code 22 holds the pile of the maximum length).
+  kSettlementPileWithinNullLayers = 44
 };
 
 // Checks the project in its own units and returns the code of the first
 // condition that fails. Judges the section as a run takes it: a
 // user-defined section's values follow its perimeter and toe area
 // (TakeSectionAsRun). When the soil profile passes (codes 21 to 26 and 41
-// to 43), also refreshes PileDiameter from the first section dimension.
+// to 44), also refreshes PileDiameter from the first section dimension.
 int CheckAnalysisInput(ProjectDataSet& project);
 
 // The sentence naming the value that a refusal is about, so that the
