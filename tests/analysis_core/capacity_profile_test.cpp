@@ -81,8 +81,9 @@ TEST(CapacityProfile, OpenSectionsPluggedAndUnplugged) {
 
 TEST(CapacityProfile, SelfWeight) {
   // Concrete, As = 0.28274 m^2, 10 m: 24 * As * 10 = 67.86 kN dry and
-  // 14 * As * 10 = 39.58 kN below the water table; steel 78.5 / 68.5; the
-  // pile-top depth plays no role; below the last layer it continues.
+  // 14 * As * 10 = 39.58 kN below the water table; steel 78.5 / 68.5; below
+  // the last layer it continues (a pile top below the ground:
+  // pile_top_below_ground_test.cpp).
   ProjectDataSet p = UniformLayer();
   Arr1<double, kMaxNodes> W;
   ASSERT_TRUE(PileSelfWeight(p, 10, 10.0, W));
@@ -100,6 +101,7 @@ TEST(CapacityProfile, SelfWeight) {
   p.Soil.LayerWaterState[2] = 1;
   p.Pile.SectionType = kPipeSection;
   p.Pile.SectionDim[2] = 0.56;
+  p.Pile.DBGS = 0.0;
   ASSERT_TRUE(PileSelfWeight(p, 10, 10.0, W));
   const double As = kPi / 4 * (0.36 - 0.3136);
   EXPECT_NEAR(W[5], As * 78.5 * 4, 1e-9);

@@ -171,6 +171,13 @@ const KeptCase kRelations[] = {
        p.Pile.SettlementPileLength = 15.0;
      },
      kPileWithinNullLayers},
+    {"settlement pile within null layers",
+     [](ProjectDataSet& p) {
+       p.Soil.LayerType[1] = kNullMaterial;
+       p.Soil.AnalysisModel[1] = kNullBelowWater;
+       p.Pile.SettlementPileLength = 15.0;
+     },
+     kSettlementPileWithinNullLayers},
     {"null layer below strength", [](ProjectDataSet& p) { p.Soil.LayerType[2] = kNullMaterial; },
      kNullLayerBelowStrength},
     {"pile longer than the layers", [](ProjectDataSet& p) { p.Options.PL = 31.0; },
@@ -186,6 +193,18 @@ const KeptCase kRelations[] = {
        p.Pile.SettlementPileLength = 25.1;
      },
      kSettlementToeBelowLayers},
+    {"downdrag on a layer above the pile top",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[1] = 1;
+       p.Soil.DowndragForce[1] = 100.0;
+       p.Soil.MaxFs[1] = 0.0;
+       p.Soil.MaxFb[1] = 0.0;
+       p.Soil.DefaultMaxResistance[1] = 0;
+       p.Pile.DBGS = 15.0;
+       p.Options.PL = 10.0;
+       p.Pile.SettlementPileLength = 10.0;
+     },
+     kDowndragAbovePileTop},
     {"dry below wet", [](ProjectDataSet& p) { p.Soil.LayerWaterState[2] = 0; }, kDryLayerBelowWet},
     {"pile shorter than five diameters", [](ProjectDataSet& p) { p.Options.PL = 3.0; },
      kPileTooShort},
@@ -241,7 +260,7 @@ TEST(RefusedOnItsOwn, EveryCodeOfTheCheckIsSorted) {
         kToeAreaNotPositive, kMaterialAreaNotPositive, kIncrementsOutOfRange,
         kPileElementsOutOfRange, kDesignFactorOutsideRule, kLayerCountOutOfRange, kLayerCodeUnknown,
         kAxialLoadNegative, kValueOutsideRange, kMethodOfOtherPileType, kPileToeBelowLayers,
-        kSettlementToeBelowLayers})
+        kSettlementToeBelowLayers, kDowndragAbovePileTop, kSettlementPileWithinNullLayers})
     EXPECT_TRUE(sorted.count(code)) << code;
   for (int code = 1; code <= 100; ++code) {
     if (*InputCheckWarning(code) != 0) {

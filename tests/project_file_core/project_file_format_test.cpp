@@ -308,4 +308,40 @@ TEST(ProjectFileWriter, CountsBeyondTheArraysNeverReachThem) {
   EXPECT_EQ(r.results->Capacity.ResultsValid, 0);
 }
 
+TEST(ProjectFileReader, ADowndragAboveThePileTopOpensAndIsNamed) {
+  // Wrong: a file whose downdrag stands on a layer wholly above the pile
+  // top opened without a word (the run then refusing it unannounced), or
+  // was refused, its project lost.
+  layout::Fixture f;
+  SoilLayerTable& s = f.project.Soil;
+  s.NSFFlag[1] = 1;
+  s.DowndragForce[1] = 200.0;
+  s.MaxFs[1] = 0.0;
+  s.MaxFb[1] = 0.0;
+  s.DefaultMaxResistance[1] = 0;
+  f.project.Options.PL = 10.0;
+  f.project.Pile.SettlementPileLength = 10.0;
+  f.project.Pile.DBGS = 14.0;  // the sand ends 15 m down: the pile passes through it
+  const Read within(SerializeProjectFile(f.project, 9, *f.results));
+  ASSERT_TRUE(within.outcome.accepted) << within.outcome.problem;
+  EXPECT_FALSE(within.outcome.downdragAbovePileTop);
+  EXPECT_EQ(within.outcome.problem, "");
+
+  f.project.Pile.DBGS = 15.0;  // on the sand's bottom: none of the pile stands in it
+  const Read above(SerializeProjectFile(f.project, 9, *f.results));
+  ASSERT_TRUE(above.outcome.accepted) << above.outcome.problem;
+  EXPECT_TRUE(above.outcome.downdragAbovePileTop);
+  EXPECT_FALSE(above.outcome.valuesOutsideRange);
+  EXPECT_EQ(above.project.Soil.NSFFlag[1], 1);
+  EXPECT_EQ(above.project.Soil.DowndragForce[1], 200.0);
+  EXPECT_EQ(above.project.Pile.DBGS, 15.0);
+  EXPECT_EQ(above.outcome.problem.rfind("The downdrag of layer 1, 200 kN, acts on a layer wholly "
+                                        "above the pile top",
+                                        0),
+            0u)
+      << above.outcome.problem;
+  EXPECT_NE(above.outcome.problem.find("\r\nThe project was opened as it is;"), std::string::npos)
+      << above.outcome.problem;
+}
+
 }  // namespace

@@ -326,6 +326,64 @@ TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpen
   ExpectNoResultAnywhere("opened with the toe below the layers");
 }
 
+TEST_P(RefusedRun, ADowndragOnALayerAboveThePileTopIsRefusedAtRunAndNamedAtOpening) {
+  // Wrong: 200 of downdrag ticked on the sand, which ends 15 m down, loaded
+  // a pile whose top stands 20 m down, below it; the report said nothing
+  // of it and the settlement was stated "under ... the downdrag".
+  NewProjectWithResults();
+  gProject.Options.PL = Si() ? 10.0 : 10.0 / 0.3048;
+  kit::test::TypeField(kPileInputPage, kSettlementPileLengthField, Si() ? "10" : "32.8");
+  Menu(cmd::Downdrag);
+  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, 1);
+  ASSERT_FALSE(Continue().exited);  // the tick opens the force's cell
+  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, 6, 1, "200");
+  Press(kDowndragDialog, kDowndragOkButton);
+  ASSERT_EQ(gProject.Soil.NSFFlag[1], 1);
+  ASSERT_EQ(gProject.Soil.DowndragForce[1], 200.0);
+  SetPileTop(Si() ? "20" : "65");
+  const std::string where =
+      "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
+      "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
+      "Position Option).";
+  std::string report = Run();
+  EXPECT_EQ(report.rfind("Warning:\tA downdrag is entered on a soil layer wholly above the pile "
+                         "top",
+                         0),
+            0u)
+      << report;
+  EXPECT_NE(report.find(Si() ? "Solution:\tThe downdrag of layer 1, 200 kN, acts on a layer "
+                               "wholly above the pile top, through which the pile does not pass: "
+                               "layer 1 ends 15 m below the ground surface, and the depth of the "
+                               "pile top is 20 m. "
+                             : "Solution:\tThe downdrag of layer 1, 200 tons, acts on a layer "
+                               "wholly above the pile top"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find(where), std::string::npos) << report;
+  ExpectNoResultAnywhere("downdrag above the pile top");
+
+  // The file opens as it is, and its note names the downdrag and where to
+  // mend it; the run then refuses it as the note said.
+  StartOnStoredProject("downdrag.WQN");
+  ASSERT_FALSE(kit::test::MessageBoxes().empty());
+  const std::string note = kit::test::MessageBoxes().back().text;
+  EXPECT_NE(note.find("The downdrag of layer 1, 200 "), std::string::npos) << note;
+  EXPECT_NE(note.find("The project was opened as it is; before running the analysis, untick the "
+                      "downdrag in the Downdrag Option dialog"),
+            std::string::npos)
+      << note;
+  EXPECT_EQ(gProject.Soil.NSFFlag[1], 1);
+  report = Run();
+  EXPECT_EQ(report.rfind("Warning:\tA downdrag is entered on a soil layer wholly above", 0), 0u)
+      << report;
+
+  // A pile top within the sand: the pile passes through part of it, and
+  // the run goes on.
+  SetPileTop(Si() ? "14" : "45.9318");
+  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+}
+
 TEST_P(RefusedRun, AUserDefinedSectionOpensJudgedAsTheRunTakesIt) {
   // Wrong: a file of a user-defined section holding 0 as its stored first
   // value (which no field shows; the run takes the size from the

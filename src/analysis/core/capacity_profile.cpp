@@ -121,6 +121,8 @@ bool PileSelfWeight(const ProjectDataSet& si, int N, double L, Arr1<double, kMax
   const double wet = dry - kUnitWeightWater;
   const int n = soil.LayerNo;
 
+  // The weight of a pile of area As reaching from the ground surface down
+  // to each layer's top, by the water state of the layers it passes.
   Arr1<double, kMaxLayers> top, weightTop, gamma;
   double depth = 0, weight = 0;
   for (int k = 1; k <= n; ++k) {
@@ -130,12 +132,18 @@ bool PileSelfWeight(const ProjectDataSet& si, int N, double L, Arr1<double, kMax
     depth += soil.LayerThk[k];
     weight += gamma[k] * As * soil.LayerThk[k];
   }
+  // The same down to depth z below the ground surface; the last layer
+  // goes on below its bottom. Depths go down, so the layer search goes on
+  // from the last one found.
   int k = 1;
-  for (int i = 1; i <= N + 1; ++i) {
-    const double d = NodeDepth(i, Lp, N);
-    // Nodes go down, so the layer search goes on from the last one found.
-    while (k < n && d >= top[k] + soil.LayerThk[k]) ++k;
-    W[i] = weightTop[k] + gamma[k] * As * (d - top[k]);
-  }
+  auto weightTo = [&](double z) {
+    while (k < n && z >= top[k] + soil.LayerThk[k]) ++k;
+    return weightTop[k] + gamma[k] * As * (z - top[k]);
+  };
+  // The pile stands from its top, DBGS below the ground surface: node i at
+  // the depth d below the top lies d + DBGS below the ground, and the part
+  // down to it weighs what the column from the top to there weighs.
+  const double head = weightTo(pile.DBGS);
+  for (int i = 1; i <= N + 1; ++i) W[i] = weightTo(NodeDepth(i, Lp, N) + pile.DBGS) - head;
   return true;
 }

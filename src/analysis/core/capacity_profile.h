@@ -47,6 +47,7 @@ bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResis
 // The capacity-against-length profile over N increments of the length L.
 bool ComputeCapacityProfile(const ProjectDataSet& si, int N, double L, CapacityProfile& out);
 
-// Weight W(i) of the pile from its top down to node i (kN). The layer table
-// is walked from its own top: the pile-top depth plays no role here.
+// Weight W(i) of the pile from its top down to node i (kN): each part weighs
+// by the water state of the layer it stands in, the pile's top standing the
+// pile-top depth DBGS below the ground surface.
 bool PileSelfWeight(const ProjectDataSet& si, int N, double L, Arr1<double, kMaxNodes>& W);

@@ -37,9 +37,17 @@ FlemingResult FlemingSettlement(const ProjectDataSet& si, int NP, double Qs, dou
   const double Eb = o.FlemingEb > 0 ? o.FlemingEb : 0.0;
   if (!(o.FlemingEb > 0)) Qb = 0;
 
-  double Lf = 0;  // free length through air and water
+  // Free length: the part of the pile, from its top DBGS below the ground
+  // surface to its toe, that stands in air or water. A null layer above the
+  // pile top holds none of it.
+  const double pileTop = si.Pile.DBGS;
+  double Lf = 0;
+  double layerTop = 0;
   for (int i = 1; i <= std::clamp(si.Soil.LayerNo, 0, kMaxLayers); ++i) {
-    if (si.Soil.LayerType[i] == kNullMaterial) Lf += si.Soil.LayerThk[i];
+    const double layerBottom = layerTop + si.Soil.LayerThk[i];
+    if (si.Soil.LayerType[i] == kNullMaterial)
+      Lf += std::max(0.0, std::min(layerBottom, pileTop + Ls) - std::max(layerTop, pileTop));
+    layerTop = layerBottom;
   }
 
   const double axial = kPi * D * D * Ep;

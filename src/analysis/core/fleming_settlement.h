@@ -15,10 +15,12 @@ struct FlemingResult {
 };
 
 // `si` is the project in SI units: FlemingMs, FlemingKe, FlemingEb, the pile
-// size, SettlementPileLength, PileModulus, the loading type and the layer
-// table are read from it. Qs, Qb and Wp are the ultimate shaft and base
-// resistances and the pile weight of the load-transfer analysis, Q the total
-// head load (kN). NP is clamped to the 50 points the results hold.
+// size, SettlementPileLength, the pile-top depth DBGS, PileModulus, the
+// loading type and the layer table are read from it; the free length is the
+// part of the pile from its top to its toe within null-material layers.
+// Qs, Qb and Wp are the ultimate shaft and base resistances and the pile
+// weight of the load-transfer analysis, Q the total head load (kN). NP is
+// clamped to the 50 points the results hold.
 //  - A base of no stiffness (Eb <= 0) carries nothing, so the curve is the
 //    shaft's alone, up to 0.95 Qs.
 //  - A pile of no size or no modulus has no curve: all points 0, status 101.

@@ -22,6 +22,9 @@ const CheckText kCheckTexts[] = {
      "Review the soil layer input file data."},
     {kPileWithinNullLayers, "The whole pile length is within null-material layers.",
      "Review the pile length and soil layer input file data."},
+    {kSettlementPileWithinNullLayers,
+     "The whole pile length of the settlement analysis is within null-material layers.",
+     "Review the pile length on the pile input page and the soil layer input file data."},
     {kNullLayerBelowStrength,
      "Null-material layers cannot be below the soil/rock layers with strength.",
      "Review the soil layer input file data."},
@@ -72,6 +75,11 @@ const CheckText kCheckTexts[] = {
      "pile top plus the pile length is greater than their total thickness.",
      "Review the depth of the pile top, the pile length on the pile input page and the soil "
      "layer input file data."},
+    {kDowndragAbovePileTop,
+     "A downdrag is entered on a soil layer wholly above the pile top: no negative skin friction "
+     "acts on the pile from soil it does not pass through.",
+     "Remove the downdrag of that layer in the downdrag input, or review the depth of the pile "
+     "top."},
 };
 
 const CheckText* FindText(int code) {
@@ -149,9 +157,19 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   for (int i = 1; i <= n; ++i)
     if (soil.LayerType[i] == kNullMaterial) nullThickness += soil.LayerThk[i];
   const double totalThickness = LayersThickness(soil);
-  // A toe on a layer boundary is on it in either unit system: the lengths
-  // are compared up to the rounding of a conversion.
-  if (nullThickness >= PL - SameDepthTolerance(nullThickness, PL)) return kPileWithinNullLayers;
+  // The pile stands from its top, the depth of the pile top below the
+  // ground surface, to its toe: it lies within the null layers (which
+  // check 23 keeps above the others) when its toe does, whatever the
+  // length. A toe on a layer boundary is on it in either unit system: the
+  // depths are compared up to the rounding of a conversion.
+  auto withinNull = [&](double length) {
+    const double toeDepth = pile.DBGS + length;
+    return nullThickness >= toeDepth - SameDepthTolerance(nullThickness, toeDepth);
+  };
+  if (withinNull(PL)) return kPileWithinNullLayers;
+  // The settlement analysis's pile, in air and water alone, has nothing to
+  // carry its load.
+  if (withinNull(pile.SettlementPileLength)) return kSettlementPileWithinNullLayers;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerType[i] == kNullMaterial && soil.LayerType[i - 1] != kNullMaterial)
@@ -166,6 +184,11 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   if (const int code = ToeBelowLayers(pile.SettlementPileLength, pile.DBGS, totalThickness,
                                       kSettlementPileLongerThanLayers, kSettlementToeBelowLayers))
     return code;
+  // Downdrag acts through the soil the pile passes through; once the pile
+  // is known to stand within the layers, a downdrag on a layer above its
+  // top is the next thing that would give a pile other than the one
+  // described.
+  if (DowndragLayerAbovePileTop(project) != 0) return kDowndragAbovePileTop;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
@@ -209,11 +232,8 @@ double ToeLength(int code, const ProjectDataSet& p) {
   return code == kSettlementToeBelowLayers ? p.Pile.SettlementPileLength : p.Options.PL;
 }
 
-// "10 m", "32.8083989501 ft" written as the range messages write values.
 std::string LengthText(double value, int unitSystem) {
-  std::string unit = UnitText(UnitFamily::Length, unitSystem);
-  if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
-  return BoundText(value) + " " + unit;
+  return QuantityText(value, UnitFamily::Length, unitSystem);
 }
 
 // The pile toe's depth, told by the values that put it there.
@@ -246,6 +266,7 @@ std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
       code == kMethodOfOtherPileType)
     return FindRuleBreaches(project).first;
   if (IsToeBelowLayers(code)) return ToeBelowLayersSentence(code, project);
+  if (code == kDowndragAbovePileTop) return DowndragAbovePileTopSentence(project);
   return {};
 }
 
@@ -258,6 +279,10 @@ std::string InputCheckRemedy(int code, const ProjectDataSet& project) {
     if (!b.place.empty()) return RuleBreachRemedy(b);
   }
   if (IsToeBelowLayers(code)) return ToeBelowLayersRemedy(code, project);
+  if (code == kDowndragAbovePileTop) {
+    const std::string remedy = DowndragAbovePileTopRemedy(project);
+    if (!remedy.empty()) return remedy;
+  }
   return InputCheckSolution(code);
 }
 

@@ -33,22 +33,29 @@ enum InputCheckCode {
   // are thick): at the maximum pile length, and at the settlement
   // analysis's pile length.
   kPileToeBelowLayers = 41,
-  kSettlementToeBelowLayers = 42
+  kSettlementToeBelowLayers = 42,
+  // A downdrag is entered on a layer wholly above the pile top: the pile
+  // does not pass through that soil, so none of it drags the pile down.
+  kDowndragAbovePileTop = 43,
+  // The pile of the settlement analysis lies wholly within the null layers
+  // (code 22 holds the pile of the maximum length).
+  kSettlementPileWithinNullLayers = 44
 };
 
 // Checks the project in its own units and returns the code of the first
 // condition that fails. Judges the section as a run takes it: a
 // user-defined section's values follow its perimeter and toe area
-// (TakeSectionAsRun). When the soil profile passes (codes 21 to 26, 41 and
-// 42), also refreshes PileDiameter from the first section dimension.
+// (TakeSectionAsRun). When the soil profile passes (codes 21 to 26 and 41
+// to 44), also refreshes PileDiameter from the first section dimension.
 int CheckAnalysisInput(ProjectDataSet& project);
 
 // The sentence naming the value that a refusal is about, so that the
 // report can name it again: the first design factor outside its rule
 // (code 35), the first value outside its rule (code 39), the first
-// layer whose method belongs to the other pile type (code 40), or where the
-// pile toe would stand below the layers (codes 41 and 42); empty for the
-// other codes.
+// layer whose method belongs to the other pile type (code 40), where the
+// pile toe would stand below the layers (codes 41 and 42), or the layer
+// above the pile top that holds a downdrag (code 43); empty for the other
+// codes.
 std::string RefusedValueSentence(int code, const ProjectDataSet& project);
 
 // What to do about a refusal that names a value: where to correct it, the

@@ -61,3 +61,14 @@ LayerPoint GroundModel::Locate(double z) const {
 }
 
 bool LayerCountInRange(int layerNo) { return layerNo >= 1 && layerNo <= kMaxLayers; }
+
+int DowndragLayerAbovePileTop(const ProjectDataSet& p) {
+  const SoilLayerTable& s = p.Soil;
+  double bottom = 0.0;
+  for (int i = 1; i <= std::clamp(s.LayerNo, 0, kMaxLayers); ++i) {
+    bottom += s.LayerThk[i];
+    if (AboveDepth(p.Pile.DBGS, bottom)) return 0;
+    if (s.NSFFlag[i] == 1 && s.DowndragForce[i] > 0.0) return i;
+  }
+  return 0;
+}

@@ -60,3 +60,11 @@ struct GroundModel {
 };
 
 bool LayerCountInRange(int layerNo);
+
+// The first layer whose downdrag acts (its box ticked, its force above
+// zero) and that lies wholly above the pile top, or 0 when none does.
+// Negative skin friction acts on a pile only from soil it passes through: a
+// layer whose bottom is the pile top (up to SameDepthTolerance) holds none
+// of it, while one that the top stands within still drags the part of the
+// pile below the top. Judged in the project's own length unit.
+int DowndragLayerAbovePileTop(const ProjectDataSet& project);

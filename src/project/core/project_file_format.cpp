@@ -489,6 +489,13 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
     outcome.valuesOutsideRange = true;
     outcome.problem = JoinedNote(outcome.problem, OutsideRangeNote(breaches));
   }
+  // A relation between values that no older version judged is named the
+  // same way: the project opens as it is, and the run refuses it.
+  const std::string downdrag = DowndragAbovePileTopNote(p);
+  if (!downdrag.empty()) {
+    outcome.downdragAbovePileTop = true;
+    outcome.problem = JoinedNote(outcome.problem, downdrag);
+  }
   outcome.accepted = true;
   return outcome;
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "project/core/analysis_models.h"
+#include "project/core/ground_layers.h"
 #include "project/core/project_record.h"
 #include "project/core/value_rules.h"
 
@@ -171,14 +172,15 @@ std::string SoilLayerPlace(const ProjectDataSet& p, int layer, int page) {
   return words;
 }
 
-EditWords WordsOfRule(const ProjectDataSet& p, const ValueRule& rule) {
+EditWords WordsOfRule(const ProjectDataSet& p, const ValueRule& rule, int layer) {
   struct Finder : RealsOnlyVisitor {
     const ProjectDataSet* project = nullptr;
     const ValueRule* wanted = nullptr;
+    int layer = 0;
     EditWords words;
     bool found = false;
     void Real(double, const FieldRule& r, const double*) {
-      if (found || r.value != wanted) return;
+      if (found || r.value != wanted || (layer != 0 && r.layer != layer)) return;
       found = true;
       words = WordsOf(r, *project);
     }
@@ -186,6 +188,7 @@ EditWords WordsOfRule(const ProjectDataSet& p, const ValueRule& rule) {
   } finder;
   finder.project = &p;
   finder.wanted = &rule;
+  finder.layer = layer;
   WalkProjectInput(finder, p);
   return finder.words;
 }
@@ -241,4 +244,42 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
            b.place + " again.";
   return s + "\r\nThe project was opened as it is; correct the value in " + b.place +
          " before running the analysis.";
+}
+
+std::string DowndragAbovePileTopSentence(const ProjectDataSet& p) {
+  const int k = DowndragLayerAbovePileTop(p);
+  if (k == 0) return {};
+  const int units = p.Options.UnitSystem;
+  double bottom = 0.0;
+  for (int i = 1; i <= k; ++i) bottom += p.Soil.LayerThk[i];
+  const std::string layer = std::to_string(k);
+  return "The downdrag of layer " + layer + ", " +
+         QuantityText(p.Soil.DowndragForce[k], UnitFamily::Force, units) +
+         ", acts on a layer wholly above the pile top, through which the pile does not pass: "
+         "layer " +
+         layer + " ends " + QuantityText(bottom, UnitFamily::Length, units) +
+         " below the ground surface, and the " + kPileTopDepthRule.name + " is " +
+         QuantityText(p.Pile.DBGS, UnitFamily::Length, units) + ".";
+}
+
+std::string DowndragAbovePileTopRemedy(const ProjectDataSet& p) {
+  const int k = DowndragLayerAbovePileTop(p);
+  if (k == 0) return {};
+  const std::string downdrag = WordsOfRule(p, kDowndragForceRule, k).place;
+  const std::string top = WordsOfRule(p, kPileTopDepthRule).place;
+  if (downdrag.empty() || top.empty()) return {};
+  return "Untick the downdrag in " + downdrag + ", or reduce the " + kPileTopDepthRule.name +
+         " in " + top + ".";
+}
+
+std::string DowndragAbovePileTopNote(const ProjectDataSet& p) {
+  const std::string sentence = DowndragAbovePileTopSentence(p);
+  if (sentence.empty()) return {};
+  std::string remedy = DowndragAbovePileTopRemedy(p);
+  if (remedy.empty())
+    return sentence +
+           "\r\nThe project was opened as it is; remove the downdrag or review the depth of the "
+           "pile top before running the analysis.";
+  remedy[0] = 'u';
+  return sentence + "\r\nThe project was opened as it is; before running the analysis, " + remedy;
 }

@@ -78,9 +78,10 @@ std::string LayerOf(const FieldRule& rule);
 // source).
 EditWords WordsOf(const FieldRule& rule, const ProjectDataSet& project);
 // The words of where the value that keeps `rule` is edited (the first real
-// of the record under it), for a refusal that names values by how they
-// stand together rather than by their own ranges; empty without a source.
-EditWords WordsOfRule(const ProjectDataSet& project, const ValueRule& rule);
+// of the record under it; of that layer, where `layer` is given), for a
+// refusal that names values by how they stand together rather than by their
+// own ranges; empty without a source.
+EditWords WordsOfRule(const ProjectDataSet& project, const ValueRule& rule, int layer = 0);
 // Where the soil layers are edited, as a message sends the user there: the
 // words of the soil layer dialog (with the layer and the page, where not 0)
 // from the resources, else its bare name.
@@ -92,3 +93,12 @@ std::string RuleBreachRemedy(const RuleBreaches& breaches);
 // The note that tells the user of an opened project which value to mend,
 // and where, in the words of RuleBreachRemedy.
 std::string OutsideRangeNote(const RuleBreaches& breaches);
+
+// A downdrag on a layer wholly above the pile top (DowndragLayerAbovePileTop
+// in ground_layers.h), which opening a project names and Run Analysis
+// refuses: the sentence naming the layer and the values that place it, how
+// to mend it in the dialogs' words (empty where no words are known), and the
+// note on opening. Each is empty when no such downdrag is entered.
+std::string DowndragAbovePileTopSentence(const ProjectDataSet& project);
+std::string DowndragAbovePileTopRemedy(const ProjectDataSet& project);
+std::string DowndragAbovePileTopNote(const ProjectDataSet& project);

@@ -117,6 +117,12 @@ bool OpenAbove(const ValueRule& rule) { return rule.whole && rule.hi >= 21474836
 
 }  // namespace
 
+std::string QuantityText(double value, UnitFamily family, int unitSystem) {
+  std::string unit = UnitText(family, unitSystem);
+  if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
+  return unit.empty() ? BoundText(value) : BoundText(value) + " " + unit;
+}
+
 std::string RangeText(const ValueRule& rule, int unitSystem) {
   const ValueRange r = RuleRange(rule, unitSystem);
   const std::string unit = UnitText(rule.family, unitSystem);

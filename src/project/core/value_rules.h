@@ -69,6 +69,9 @@ bool WithinRule(const ValueRule& rule, double value, int unitSystem);
 // typed is the one RangeText writes for that bound and the value lies just
 // outside it; otherwise the value as typed.
 double TakenForRule(const ValueRule& rule, double value, int unitSystem);
+// "10 m", "32.8083989501 ft": a value with its unit, as the sentences
+// about values write them.
+std::string QuantityText(double value, UnitFamily family, int unitSystem);
 // "0 to 5000 (m)": the rule's range in the unit system's units, each bound
 // written as BoundText writes it.
 std::string RangeText(const ValueRule& rule, int unitSystem);
