@@ -303,6 +303,50 @@ void DimensionText(TextRoom& room, double x, double low, double high, const std:
   kit::WGrTextFont(102, 0);
 }
 
+// The pile top's depth below the ground surface is stated nowhere else in
+// the picture, so its number always stands: upright on its dimension line
+// where the span from the ground to the pile top holds it, otherwise level
+// beside the line, left of its ticks, centred on the span. It takes its
+// room before the texts that repeat what other pages show.
+struct PileTopDepthNumber {
+  bool shown = false, upright = false;
+  double x = 0, y = 0;
+  std::string text;
+};
+constexpr double kPileTopDimension = 27.5;
+PileTopDepthNumber PlacePileTopDepth(TextRoom& room, const ProjectDataSet& p,
+                                     const ProfileFrame& f) {
+  PileTopDepthNumber n;
+  if (!(p.Pile.DBGS > 0)) return n;
+  ProfileFont();
+  kit::WGrTextFont(102, 8);
+  n.text = FormattedNumber(p.Pile.DBGS, "(F5.1)");
+  const double high = f.T, low = f.T - p.Pile.DBGS, mid = 0.5 * (high + low);
+  const Pixel px = OnePixel(f);
+  if (px.x > 0 && px.y > 0) {
+    const double length = kit::KitTextWidth(n.text) / px.x * px.y;
+    const double ends = 0.3 * kit::KitTextHeight(), across = LineAcross(f);
+    const RoomBox upright{kPileTopDimension - 0.5 * across, mid - 0.5 * length,
+                          kPileTopDimension + 0.5 * across, mid + 0.5 * length};
+    if (length + 2 * ends <= high - low && room.TakeIfFree(upright)) {
+      n.shown = n.upright = true;
+      n.x = kPileTopDimension, n.y = mid;
+    }
+  }
+  if (!n.shown) {
+    // Within the span where it holds a line, so that the curves of the
+    // results view below the pile top keep clear of it.
+    const double line = kit::KitTextHeight();
+    double y = mid;
+    if (high - low >= line) y = std::clamp(mid, low + 0.5 * line, high - 0.5 * line);
+    n.x = kPileTopDimension - 1.0, n.y = y;
+    room.Take(LineBox(n.x, n.y, n.text, 2));
+    n.shown = true;
+  }
+  kit::WGrTextFont(102, 0);
+  return n;
+}
+
 // Layer colour as drawn: null material is white, and stays white in the
 // project.
 int BandColour(int layer) {
@@ -577,6 +621,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   const double toeY = toeLevel + 0.6 * kit::KitTextHeight();
   const bool toeShown =
       o.PileToeInfo == 1 && !Blank(toeText) && room.TakeIfFree(LineBox(toeX, toeY, toeText, 1));
+  const PileTopDepthNumber topDepth = PlacePileTopDepth(room, p, f);
   // The layers' numbers keep clear of the thickness dimension's line, its
   // circles, ticks and upright numbers.
   const double numberLeftmost = std::max(32.5 + 0.5 * LineAcross(f), 31.75 + 1.5);
@@ -633,10 +678,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);
   }
 
-  // Column outline, in the colour in force.
+  // Column outline, in the colour in force: the soil's, down to the last
+  // layer's bottom (a pile below it stands out of the column).
+  const double soilBottom = f.soilBottom;
   kit::KitMoveTo(kColumnLeft, T);
-  kit::KitLineTo(kColumnLeft, B);
-  kit::KitLineTo(kColumnRight, B);
+  kit::KitLineTo(kColumnLeft, soilBottom);
+  kit::KitLineTo(kColumnRight, soilBottom);
   kit::KitLineTo(kColumnRight, T);
   kit::KitLineTo(kColumnLeft, T);
 
@@ -794,14 +841,19 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   }
 
   if (o.LayerThickInfo == 1) {
+    // The chain from the ground surface down to the pile toe, or to the
+    // last layer's bottom where the toe stands below it: each layer above
+    // the toe by its own thickness, the layer that holds the toe by its
+    // part above the toe; nothing below the soil.
     const double Z = p.Pile.GroundSurfaceLevel - PL - p.Pile.DBGS;
+    const double chainBottom = n >= 1 ? std::max(Pb, soilBottom) : Pb;
     if (n >= 1) {
       Direct(Black());
       kit::KitLineThickness(1);
       kit::KitLineType(0);
-      kit::KitMoveTo(32.5, Pb);
-      kit::KitLineBy(0, PL + p.Pile.DBGS);
-      kit::IGrCircle(32.5, Pb, r);
+      kit::KitMoveTo(32.5, chainBottom);
+      kit::KitLineTo(32.5, T);
+      kit::IGrCircle(32.5, chainBottom, r);
       kit::IGrCircle(32.5, T, r);
     }
     double C = 0;
@@ -811,15 +863,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       const BandEdges e = LayerBandEdges(p, f, i);
       Direct(Black());
       ProfileFont();
-      if (n >= 2 && e.bottom >= Z) {
+      if (e.bottom >= Z) {
         kit::IGrCircle(32.5, e.bottom, r);
         DimensionText(room, 32.5, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
         Tick(31.75, e.bottom);
-      } else if (n == 1) {
-        kit::IGrCircle(32.5, e.bottom, r);
-        DimensionText(room, 32.5, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
-        Tick(31.75, e.bottom);
-      } else if (e.bottom < Z && Z <= e.top) {
+      } else if (Z <= e.top) {
         // The pile toe inside the layer: the part of the layer above it.
         DimensionText(room, 32.5, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"),
                       f);
@@ -827,7 +875,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       }
       if (i == 1) Tick(31.75, e.top);
     }
-    Tick(31.75, Pb);
+    Tick(31.75, chainBottom);
   }
 
   if (p.Pile.DBGS > 0) {
@@ -838,8 +886,17 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     Tick(26.75, Pt);
     kit::KitMoveTo(27.5, Pt);
     kit::KitLineBy(0, dbgs);
-    ProfileFont();
-    DimensionText(room, 27.5, Pt, T, FormattedNumber(dbgs, "(F5.1)"), f);
+    if (topDepth.shown) {
+      ProfileFont();
+      kit::WGrTextFont(102, 8);
+      if (topDepth.upright) {
+        VerticalText(topDepth.x, topDepth.y, topDepth.text);
+      } else {
+        kit::KitTextAttributes(2, 0.0);
+        kit::KitDrawText(topDepth.x, topDepth.y, topDepth.text);
+      }
+      kit::WGrTextFont(102, 0);
+    }
   }
 
   if (o.LoadingInfo == 1) {
