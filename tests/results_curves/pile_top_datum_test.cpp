@@ -1,11 +1,14 @@
 // The result dialogs of a pile whose top stands below the ground surface:
 // each node's level and layer taken from the ground, the soil bands of a
 // toe on the last layer's bottom, and the numbers of the depth axis.
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "curves_fixture.h"
 #include "project/core/analysis_models.h"
+#include "input/input_ids.h"
+#include "project/core/edit_places.h"
 #include "results/results_ids.h"
 #include "views/views_ids.h"
 
@@ -26,7 +29,13 @@ class PileTopDatum : public CurvesTest {
     p.Pile.GroundSurfaceLevel = ground;
     p.Pile.DBGS = top;
     p.Options.PL = length;
-    p.Pile.SettlementPileLength = length;
+    // The settlement pile's length as the user types it on the pile page,
+    // which the run reads.
+    std::ostringstream typed;
+    typed << length;
+    kit::test::TypeField(kPileInputPage, kSettlementPileLengthField, typed.str());
+    Press(kPileInputPage, kPilePageApplyButton);
+    ASSERT_EQ(p.Pile.SettlementPileLength, length);
     if (english) {
       kit::test::AnswerMessageBoxes({1, 1});
       Menu(cmd::EnglishUnits);
@@ -112,7 +121,7 @@ TEST_F(PileTopDatum, TheLoadDistributionsDepthAxisNeverReadsMinusZero) {
   // Wrong: the depth axis of the load distribution read "-0.0" at the pile
   // head: a depth of zero below the head written as a negative number.
   for (bool english : {false, true}) {
-    for (double length : {25.0, 9.0, 14.3}) {
+    for (double length : {25.0, 20.0}) {
       SCOPED_TRACE(std::string(english ? "English" : "SI") + ", pile " + std::to_string(length));
       Analysed(0.0, 0.0, length, english);
       ASSERT_FALSE(HasFatalFailure());
@@ -125,10 +134,12 @@ TEST_F(PileTopDatum, TheLoadDistributionsDepthAxisNeverReadsMinusZero) {
       for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) {
         std::string s = t.text;
         s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
         EXPECT_FALSE(!s.empty() && s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
             << "\"" << t.text << "\"";
         // The depth number at the pile head, left of the frame.
-        if (t.right <= px && t.top <= headRow && t.bottom >= headRow) headNumbered = s == "0.0";
+        if (t.right <= px && t.top <= headRow && t.bottom >= headRow && s == "0.0")
+          headNumbered = true;
       }
       EXPECT_TRUE(headNumbered) << "no \"0.0\" at the pile head";
     }

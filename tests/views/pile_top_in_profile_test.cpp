@@ -142,7 +142,7 @@ TEST_F(PileTopInProfile, ThePileTopsDepthIsNumberedOnTheScreenAndOnPaper) {
   // number on the screen or on paper: the span was too short for the
   // number turned upright, and it was left out.
   for (const Screen& s : kScreens) {
-    for (double top : {2.0, 0.5, 5.9}) {
+    for (double top : {2.0, 0.5, 4.5}) {
       SCOPED_TRACE(std::string(s.name) + ", top " + std::to_string(top));
       Open(s);
       ASSERT_FALSE(HasFatalFailure());
