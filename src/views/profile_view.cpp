@@ -117,7 +117,10 @@ struct TextRows {
   // their column on paper too.
   double labelsRight = 0, valuesRight = 0, narrowRight = 0;
 };
-TextRows LayTextRows(const std::string& labels, const std::string& values, TextColumns c) {
+// `oneColumn` 1 or 0 lays them so whatever the labels' widths (-1: as
+// the widest label needs).
+TextRows LayTextRows(const std::string& labels, const std::string& values, TextColumns c,
+                     int oneColumn = -1) {
   TextRows out;
   if (labels.empty()) return out;
   const std::vector<std::string> l = Lines(labels), v = Lines(values);
@@ -125,7 +128,8 @@ TextRows LayTextRows(const std::string& labels, const std::string& values, TextC
   for (const std::string& label : l)
     widest = std::max(widest, kit::KitTextWidth(label.substr(0, label.find_last_not_of(' ') + 1)));
   // Measured with room to spare for a print's wider face.
-  out.oneColumn = kPrintWidening * widest > c.valuesLeft - c.labelsLeft;
+  out.oneColumn =
+      oneColumn >= 0 ? oneColumn == 1 : kPrintWidening * widest > c.valuesLeft - c.labelsLeft;
   out.labelsRight = c.labelsLeft + (c.valuesLeft - c.labelsLeft) / kPrintWidening;
   out.valuesRight = c.valuesLeft + (c.valuesRight - c.valuesLeft) / kPrintWidening;
   out.narrowRight = c.narrowLeft + (c.valuesRight - c.narrowLeft) / kPrintWidening;
@@ -156,34 +160,59 @@ void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& 
                   TextColumns c, double top, double height) {
   const TextRows laid = LayTextRows(labels, values, c);
   const double line = kit::KitTextHeight();
-  // The boxes each row takes: its label and, where it has one, its value.
-  auto boxes = [&](const TextRow& row, double rowTop) {
+  // The boxes each row takes, laid as `at` lays it: its label and, where
+  // it has one, its value.
+  auto boxes = [&](const TextRow& row, double rowTop, const TextRows& at) {
     std::vector<RoomBox> b;
-    if (laid.oneColumn) {
-      b.push_back(BlockBox(c.narrowLeft, laid.narrowRight, rowTop, row.label));
+    if (at.oneColumn) {
+      b.push_back(BlockBox(c.narrowLeft, at.narrowRight, rowTop, row.label));
     } else {
-      b.push_back(BlockBox(c.labelsLeft, laid.labelsRight, rowTop, row.label));
-      if (!Blank(row.value))
-        b.push_back(BlockBox(c.valuesLeft, laid.valuesRight, rowTop, row.value));
+      b.push_back(BlockBox(c.labelsLeft, at.labelsRight, rowTop, row.label));
+      if (!Blank(row.value)) b.push_back(BlockBox(c.valuesLeft, at.valuesRight, rowTop, row.value));
     }
     return b;
   };
+  auto free = [&](const std::vector<RoomBox>& b) {
+    return std::all_of(b.begin(), b.end(), [&](const RoomBox& x) { return room.Free(x); });
+  };
   double used = 0;
-  for (const TextRow& row : laid.rows) {
-    const double rowTop = top - used, rowHeight = row.lines * line;
-    if (used + rowHeight > height) break;
-    // The label and its value stand or go together.
-    const std::vector<RoomBox> b = boxes(row, rowTop);
-    if (!std::all_of(b.begin(), b.end(), [&](const RoomBox& x) { return room.Free(x); })) break;
+  for (const TextRow& whole : laid.rows) {
+    TextRow row = whole;
+    TextRows at = laid;
+    const double rowTop = top - used;
+    if (used + row.lines * line > height) break;
+    // The label and its value stand or go together. A row that meets a
+    // text placed before it within its column (the toe's level beside
+    // the pile) breaks short of that text, where that leaves its values
+    // half their column or more.
+    std::vector<RoomBox> b = boxes(row, rowTop, at);
+    if (!free(b)) {
+      double limit = c.valuesRight;
+      for (const RoomBox& t : room.Taken())
+        for (const RoomBox& x : b)
+          if (t.left > x.left && t.left < x.right && t.bottom < x.top && t.top > x.bottom)
+            limit = std::min(limit, t.left - 1e-6 * std::fabs(c.valuesRight - c.narrowLeft));
+      const double from = laid.oneColumn ? c.narrowLeft : c.valuesLeft;
+      if (!(limit < c.valuesRight) || limit - from < 0.5 * (c.valuesRight - from)) break;
+      TextColumns narrower = c;
+      narrower.valuesRight = limit;
+      at = LayTextRows(whole.label, whole.value, narrower, laid.oneColumn ? 1 : 0);
+      if (at.rows.size() != 1) break;
+      row = at.rows.front();
+      if (used + row.lines * line > height) break;
+      b = boxes(row, rowTop, at);
+      if (!free(b)) break;
+    }
+    const double rowHeight = row.lines * line;
     for (const RoomBox& x : b) room.Take(x);
-    if (laid.oneColumn) {
-      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, laid.narrowRight, rowTop, row.label,
-                          1.0, 2);
+    if (at.oneColumn) {
+      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, at.narrowRight, rowTop, row.label, 1.0,
+                          2);
     } else {
-      kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, laid.labelsRight, rowTop, row.label,
-                          1.0, 2);
-      kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, laid.valuesRight, rowTop, row.value,
-                          1.0, 2);
+      kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, at.labelsRight, rowTop, row.label, 1.0,
+                          2);
+      kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, at.valuesRight, rowTop, row.value, 1.0,
+                          2);
     }
     used += rowHeight;
   }
