@@ -64,6 +64,8 @@ struct Dialog {
   // controls, and the bands along its bottom and right edges that keep the
   // push buttons in view.
   QPointer<QWidget> scroller;
+  // Once its narrowing controls gave up width for a narrow screen.
+  bool narrowed = false;
   int bottomBand = 0;
   int rightBand = 0;
   // While a pane holds the dialog: the row that keeps its bottom push

@@ -180,6 +180,61 @@ void WrapInScrollArea(Dialog& top) {
   }
 }
 
+// The controls of a dialog or page that its resource lets give up width
+// ("narrows": a plot or a table, which show what they hold at any width,
+// and the tab control that holds such pages).
+bool Narrows(const Control& c) {
+  return c.widget && c.desc.value(QStringLiteral("narrows")).toBool(false);
+}
+
+// Moves `by` pixels of width out of dialog or page `d`: each control that
+// narrows gives them up, and the controls that keep to the right of one
+// (their middle right of its middle: beside it, or a button row's right
+// end under it) move left as far.
+void NarrowControls(Dialog& d, int by) {
+  std::vector<QRect> givers;
+  for (auto& [cid, c] : d.controls)
+    if (Narrows(c)) givers.push_back(c.widget->geometry());
+  for (auto& [cid, c] : d.controls) {
+    if (!c.widget || c.fill) continue;
+    QRect r = c.widget->geometry();
+    if (Narrows(c)) {
+      r.setWidth(r.width() - by);
+    } else if (std::any_of(givers.begin(), givers.end(),
+                           [&](const QRect& g) { return r.center().x() > g.center().x(); })) {
+      r.translate(-by, 0);
+    }
+    c.widget->setGeometry(r);
+  }
+}
+
+// A dialog wider than the screen first narrows the controls its resource
+// lets narrow, each by what the dialog is too wide (down to two thirds of
+// its own width), and the pages of a tab control that narrows with it:
+// a plot or a table shown whole at the screen's width reads better than
+// one the user must scroll across. Done once; what is still too wide then
+// scrolls.
+void NarrowToScreen(Dialog& top, int roomWidth) {
+  QWidget* w = top.widget;
+  const int excess = w->width() - roomWidth;
+  if (excess <= 0 || top.narrowed || top.scroller || top.pane != 0) return;
+  std::vector<Dialog*> parts{&top};
+  for (const auto& [id, d] : dlg::All())
+    if (d->ownerId == top.id && d->widget) parts.push_back(d.get());
+  int most = excess;
+  bool any = false;
+  for (Dialog* d : parts)
+    for (auto& [cid, c] : d->controls)
+      if (Narrows(c)) most = std::min(most, c.widget->width() / 3), any = true;
+  if (!any || most <= 0) return;
+  for (Dialog* d : parts) {
+    NarrowControls(*d, most);
+    if (d != &top) d->widget->setMinimumWidth(std::max(d->widget->minimumWidth() - most, 0));
+  }
+  w->setFixedSize(w->width() - most, w->height());
+  top.narrowed = true;
+}
+
 // A dialog larger than the screen is narrowed (or shortened) to fit, and
 // its controls scroll (room is made for the scroll bars where the screen
 // has it); its push buttons stay in view, those past the new edge moved
@@ -187,6 +242,7 @@ void WrapInScrollArea(Dialog& top) {
 // Dialogs that fit are left as drawn.
 void FitToScreen(Dialog& top, const QSize& room) {
   QWidget* w = top.widget;
+  NarrowToScreen(top, room.width());
   auto* area = qobject_cast<QScrollArea*>(top.scroller.data());
   const QSize whole = area && area->widget()
                           ? area->widget()->size() + QSize(top.rightBand, top.bottomBand)

@@ -14,6 +14,7 @@
 #include "project/core/project_data.h"
 #include "project/core/result_data.h"
 #include "results/core/curve_rules.h"
+#include "results/core/tz_nodes.h"
 #include "results/plot_frame.h"
 #include "results/result_dialogs.h"
 #include "results/results_ids.h"
@@ -34,20 +35,6 @@ constexpr int kTableColumnWidth = 85;
 int Elements() { return std::clamp(gProject.Options.PileLNE, 1, kMaxNodes - 1); }
 
 bool IsSI() { return gProject.Options.UnitSystem == kUnitsSI; }
-
-// The layer that holds a depth below the pile head; a depth at or below
-// the last layer's bottom belongs to the last layer; 0 when there are no
-// layers.
-int LayerAt(double depth) {
-  const int layers = std::clamp(gProject.Soil.LayerNo, 0, kMaxLayers);
-  double top = 0;
-  for (int i = 1; i <= layers; ++i) {
-    const double bottom = top + gProject.Soil.LayerThk[i];
-    if (top <= depth && depth < bottom) return i;
-    top = bottom;
-  }
-  return layers;
-}
 
 // The check boxes of the node rows become the stored selection: ascending
 // node numbers, the entries behind them zero; no box on means node 1,
@@ -113,7 +100,6 @@ void KeepTzSelectionWithin(int nodeCount) {
 void ShowTzCurvesDialog() {
   const int n = Elements();
   const int rows = n + 1;
-  const double length = gProject.Pile.SettlementPileLength;
   // A selection stored with another run (or read from a file) may name
   // nodes this run does not have.
   KeepTzSelectionWithin(rows);
@@ -127,12 +113,14 @@ void ShowTzCurvesDialog() {
   std::vector<int> checked(static_cast<std::size_t>(rows) + 1, 0);
   for (int k = 1; k <= s.TZNodeCount; ++k) checked[static_cast<std::size_t>(s.TZNodeList[k])] = 1;
   for (int r = 1; r <= rows; ++r) {
-    const double depth = (r - 1) * length / n;
-    const int layer = LayerAt(depth);
+    // Each node by its level and its layer, both from its depth below the
+    // ground: the pile top's depth and the node's below the head.
+    const TzNode node = TzNodeOf(gProject, r);
+    const int layer = node.layer;
     kit::WGridPutCellCheckBox(kNodeGrid, 1, r, checked[static_cast<std::size_t>(r)]);
     kit::WGridPutCellInteger(kNodeGrid, 2, r, r);
-    kit::WGridPutCellDouble(kNodeGrid, 3, r, depth);
-    kit::WGridPutCellDouble(kNodeGrid, 4, r, gProject.Pile.GroundSurfaceLevel - depth);
+    kit::WGridPutCellDouble(kNodeGrid, 3, r, node.depth);
+    kit::WGridPutCellDouble(kNodeGrid, 4, r, node.level);
     kit::WGridPutCellDouble(kNodeGrid, 5, r, gResults.Capacity.UnitShaftResult[r]);
     kit::WGridPutCellString(kNodeGrid, 6, r,
                             layer > 0 ? TzCurveFamilyText(gProject.Soil.AnalysisModel[layer]) : "");

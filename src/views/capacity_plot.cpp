@@ -73,13 +73,13 @@ void Trace(const ProjectDataSet& p, double L) {
   double top = 0;
   for (int i = 1; i <= n; ++i) {
     const double bottom = top + soil.LayerThk[i];
-    if (firstLayer == 0 && top <= p.Pile.DBGS && p.Pile.DBGS < bottom) firstLayer = i;
+    if (firstLayer == 0 && HoldsPileTop(top, bottom, p.Pile.DBGS)) firstLayer = i;
     kit::KitDebugDouble("PileLC = ", L);
     kit::KitDebugDouble("DBGS = ", p.Pile.DBGS);
     kit::KitDebugDouble("LTop = ", top);
     kit::KitDebugDouble("LBot = ", bottom);
     kit::KitDebugInteger("i = ", i);
-    if (top <= L + p.Pile.DBGS && L + p.Pile.DBGS <= bottom) {
+    if (HoldsPileToe(top, bottom, L + p.Pile.DBGS)) {
       lastLayer = i;
       break;
     }

@@ -117,7 +117,10 @@ struct TextRows {
   // their column on paper too.
   double labelsRight = 0, valuesRight = 0, narrowRight = 0;
 };
-TextRows LayTextRows(const std::string& labels, const std::string& values, TextColumns c) {
+// `oneColumn` 1 or 0 lays them so whatever the labels' widths (-1: as
+// the widest label needs).
+TextRows LayTextRows(const std::string& labels, const std::string& values, TextColumns c,
+                     int oneColumn = -1) {
   TextRows out;
   if (labels.empty()) return out;
   const std::vector<std::string> l = Lines(labels), v = Lines(values);
@@ -125,7 +128,8 @@ TextRows LayTextRows(const std::string& labels, const std::string& values, TextC
   for (const std::string& label : l)
     widest = std::max(widest, kit::KitTextWidth(label.substr(0, label.find_last_not_of(' ') + 1)));
   // Measured with room to spare for a print's wider face.
-  out.oneColumn = kPrintWidening * widest > c.valuesLeft - c.labelsLeft;
+  out.oneColumn =
+      oneColumn >= 0 ? oneColumn == 1 : kPrintWidening * widest > c.valuesLeft - c.labelsLeft;
   out.labelsRight = c.labelsLeft + (c.valuesLeft - c.labelsLeft) / kPrintWidening;
   out.valuesRight = c.valuesLeft + (c.valuesRight - c.valuesLeft) / kPrintWidening;
   out.narrowRight = c.narrowLeft + (c.valuesRight - c.narrowLeft) / kPrintWidening;
@@ -156,34 +160,59 @@ void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& 
                   TextColumns c, double top, double height) {
   const TextRows laid = LayTextRows(labels, values, c);
   const double line = kit::KitTextHeight();
-  // The boxes each row takes: its label and, where it has one, its value.
-  auto boxes = [&](const TextRow& row, double rowTop) {
+  // The boxes each row takes, laid as `at` lays it: its label and, where
+  // it has one, its value.
+  auto boxes = [&](const TextRow& row, double rowTop, const TextRows& at) {
     std::vector<RoomBox> b;
-    if (laid.oneColumn) {
-      b.push_back(BlockBox(c.narrowLeft, laid.narrowRight, rowTop, row.label));
+    if (at.oneColumn) {
+      b.push_back(BlockBox(c.narrowLeft, at.narrowRight, rowTop, row.label));
     } else {
-      b.push_back(BlockBox(c.labelsLeft, laid.labelsRight, rowTop, row.label));
-      if (!Blank(row.value))
-        b.push_back(BlockBox(c.valuesLeft, laid.valuesRight, rowTop, row.value));
+      b.push_back(BlockBox(c.labelsLeft, at.labelsRight, rowTop, row.label));
+      if (!Blank(row.value)) b.push_back(BlockBox(c.valuesLeft, at.valuesRight, rowTop, row.value));
     }
     return b;
   };
+  auto free = [&](const std::vector<RoomBox>& b) {
+    return std::all_of(b.begin(), b.end(), [&](const RoomBox& x) { return room.Free(x); });
+  };
   double used = 0;
-  for (const TextRow& row : laid.rows) {
-    const double rowTop = top - used, rowHeight = row.lines * line;
-    if (used + rowHeight > height) break;
-    // The label and its value stand or go together.
-    const std::vector<RoomBox> b = boxes(row, rowTop);
-    if (!std::all_of(b.begin(), b.end(), [&](const RoomBox& x) { return room.Free(x); })) break;
+  for (const TextRow& whole : laid.rows) {
+    TextRow row = whole;
+    TextRows at = laid;
+    const double rowTop = top - used;
+    if (used + row.lines * line > height) break;
+    // The label and its value stand or go together. A row that meets a
+    // text placed before it within its column (the toe's level beside
+    // the pile) breaks short of that text, where that leaves its values
+    // half their column or more.
+    std::vector<RoomBox> b = boxes(row, rowTop, at);
+    if (!free(b)) {
+      double limit = c.valuesRight;
+      for (const RoomBox& t : room.Taken())
+        for (const RoomBox& x : b)
+          if (t.left > x.left && t.left < x.right && t.bottom < x.top && t.top > x.bottom)
+            limit = std::min(limit, t.left - 1e-6 * std::fabs(c.valuesRight - c.narrowLeft));
+      const double from = laid.oneColumn ? c.narrowLeft : c.valuesLeft;
+      if (!(limit < c.valuesRight) || limit - from < 0.5 * (c.valuesRight - from)) break;
+      TextColumns narrower = c;
+      narrower.valuesRight = limit;
+      at = LayTextRows(whole.label, whole.value, narrower, laid.oneColumn ? 1 : 0);
+      if (at.rows.size() != 1) break;
+      row = at.rows.front();
+      if (used + row.lines * line > height) break;
+      b = boxes(row, rowTop, at);
+      if (!free(b)) break;
+    }
+    const double rowHeight = row.lines * line;
     for (const RoomBox& x : b) room.Take(x);
-    if (laid.oneColumn) {
-      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, laid.narrowRight, rowTop, row.label,
-                          1.0, 2);
+    if (at.oneColumn) {
+      kit::KitTextBetween(c.narrowLeft, rowTop - rowHeight, at.narrowRight, rowTop, row.label, 1.0,
+                          2);
     } else {
-      kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, laid.labelsRight, rowTop, row.label,
-                          1.0, 2);
-      kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, laid.valuesRight, rowTop, row.value,
-                          1.0, 2);
+      kit::KitTextBetween(c.labelsLeft, rowTop - rowHeight, at.labelsRight, rowTop, row.label, 1.0,
+                          2);
+      kit::KitTextBetween(c.valuesLeft, rowTop - rowHeight, at.valuesRight, rowTop, row.value, 1.0,
+                          2);
     }
     used += rowHeight;
   }
@@ -301,6 +330,50 @@ void DimensionText(TextRoom& room, double x, double low, double high, const std:
   kit::WGrTextFont(102, 8);
   VerticalTextWithin(room, x, low, high, text, f);
   kit::WGrTextFont(102, 0);
+}
+
+// The pile top's depth below the ground surface is stated nowhere else in
+// the picture, so its number always stands: upright on its dimension line
+// where the span from the ground to the pile top holds it, otherwise level
+// beside the line, left of its ticks, centred on the span. It takes its
+// room before the texts that repeat what other pages show.
+struct PileTopDepthNumber {
+  bool shown = false, upright = false;
+  double x = 0, y = 0;
+  std::string text;
+};
+constexpr double kPileTopDimension = 27.5;
+PileTopDepthNumber PlacePileTopDepth(TextRoom& room, const ProjectDataSet& p,
+                                     const ProfileFrame& f) {
+  PileTopDepthNumber n;
+  if (!(p.Pile.DBGS > 0)) return n;
+  ProfileFont();
+  kit::WGrTextFont(102, 8);
+  n.text = FormattedNumber(p.Pile.DBGS, "(F5.1)");
+  const double high = f.T, low = f.T - p.Pile.DBGS, mid = 0.5 * (high + low);
+  const Pixel px = OnePixel(f);
+  if (px.x > 0 && px.y > 0) {
+    const double length = kit::KitTextWidth(n.text) / px.x * px.y;
+    const double ends = 0.3 * kit::KitTextHeight(), across = LineAcross(f);
+    const RoomBox upright{kPileTopDimension - 0.5 * across, mid - 0.5 * length,
+                          kPileTopDimension + 0.5 * across, mid + 0.5 * length};
+    if (length + 2 * ends <= high - low && room.TakeIfFree(upright)) {
+      n.shown = n.upright = true;
+      n.x = kPileTopDimension, n.y = mid;
+    }
+  }
+  if (!n.shown) {
+    // Within the span where it holds a line, so that the curves of the
+    // results view below the pile top keep clear of it.
+    const double line = kit::KitTextHeight();
+    double y = mid;
+    if (high - low >= line) y = std::clamp(mid, low + 0.5 * line, high - 0.5 * line);
+    n.x = kPileTopDimension - 1.0, n.y = y;
+    room.Take(LineBox(n.x, n.y, n.text, 2));
+    n.shown = true;
+  }
+  kit::WGrTextFont(102, 0);
+  return n;
 }
 
 // Layer colour as drawn: null material is white, and stays white in the
@@ -577,6 +650,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   const double toeY = toeLevel + 0.6 * kit::KitTextHeight();
   const bool toeShown =
       o.PileToeInfo == 1 && !Blank(toeText) && room.TakeIfFree(LineBox(toeX, toeY, toeText, 1));
+  const PileTopDepthNumber topDepth = PlacePileTopDepth(room, p, f);
   // The layers' numbers keep clear of the thickness dimension's line, its
   // circles, ticks and upright numbers.
   const double numberLeftmost = std::max(32.5 + 0.5 * LineAcross(f), 31.75 + 1.5);
@@ -633,10 +707,12 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     kit::KitLine(kColumnLeft, e.top, kColumnRight, e.top);
   }
 
-  // Column outline, in the colour in force.
+  // Column outline, in the colour in force: the soil's, down to the last
+  // layer's bottom (a pile below it stands out of the column).
+  const double soilBottom = f.soilBottom;
   kit::KitMoveTo(kColumnLeft, T);
-  kit::KitLineTo(kColumnLeft, B);
-  kit::KitLineTo(kColumnRight, B);
+  kit::KitLineTo(kColumnLeft, soilBottom);
+  kit::KitLineTo(kColumnRight, soilBottom);
   kit::KitLineTo(kColumnRight, T);
   kit::KitLineTo(kColumnLeft, T);
 
@@ -794,14 +870,19 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   }
 
   if (o.LayerThickInfo == 1) {
+    // The chain from the ground surface down to the pile toe, or to the
+    // last layer's bottom where the toe stands below it: each layer above
+    // the toe by its own thickness, the layer that holds the toe by its
+    // part above the toe; nothing below the soil.
     const double Z = p.Pile.GroundSurfaceLevel - PL - p.Pile.DBGS;
+    const double chainBottom = n >= 1 ? std::max(Pb, soilBottom) : Pb;
     if (n >= 1) {
       Direct(Black());
       kit::KitLineThickness(1);
       kit::KitLineType(0);
-      kit::KitMoveTo(32.5, Pb);
-      kit::KitLineBy(0, PL + p.Pile.DBGS);
-      kit::IGrCircle(32.5, Pb, r);
+      kit::KitMoveTo(32.5, chainBottom);
+      kit::KitLineTo(32.5, T);
+      kit::IGrCircle(32.5, chainBottom, r);
       kit::IGrCircle(32.5, T, r);
     }
     double C = 0;
@@ -811,15 +892,11 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       const BandEdges e = LayerBandEdges(p, f, i);
       Direct(Black());
       ProfileFont();
-      if (n >= 2 && e.bottom >= Z) {
+      if (e.bottom >= Z) {
         kit::IGrCircle(32.5, e.bottom, r);
         DimensionText(room, 32.5, e.bottom, e.top, FormattedNumber(thk, "(F5.1)"), f);
         Tick(31.75, e.bottom);
-      } else if (n == 1) {
-        kit::IGrCircle(32.5, e.bottom, r);
-        DimensionText(room, 32.5, Z, T, FormattedNumber(PL + p.Pile.DBGS, "(F5.1)"), f);
-        Tick(31.75, e.bottom);
-      } else if (e.bottom < Z && Z <= e.top) {
+      } else if (Z <= e.top) {
         // The pile toe inside the layer: the part of the layer above it.
         DimensionText(room, 32.5, Z, e.top, FormattedNumber(PL + p.Pile.DBGS + thk - C, "(F5.1)"),
                       f);
@@ -827,7 +904,7 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       }
       if (i == 1) Tick(31.75, e.top);
     }
-    Tick(31.75, Pb);
+    Tick(31.75, chainBottom);
   }
 
   if (p.Pile.DBGS > 0) {
@@ -838,8 +915,17 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     Tick(26.75, Pt);
     kit::KitMoveTo(27.5, Pt);
     kit::KitLineBy(0, dbgs);
-    ProfileFont();
-    DimensionText(room, 27.5, Pt, T, FormattedNumber(dbgs, "(F5.1)"), f);
+    if (topDepth.shown) {
+      ProfileFont();
+      kit::WGrTextFont(102, 8);
+      if (topDepth.upright) {
+        VerticalText(topDepth.x, topDepth.y, topDepth.text);
+      } else {
+        kit::KitTextAttributes(2, 0.0);
+        kit::KitDrawText(topDepth.x, topDepth.y, topDepth.text);
+      }
+      kit::WGrTextFont(102, 0);
+    }
   }
 
   if (o.LoadingInfo == 1) {

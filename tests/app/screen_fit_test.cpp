@@ -1,6 +1,7 @@
 // Every dialog of the program on a small screen: its push buttons and its
 // close box must lie on the screen, wherever the program shows it.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app_fixture.h"
@@ -72,49 +73,110 @@ TEST_F(AppTest, EveryDialogKeepsItsButtonsAndCloseBoxOnASmallScreen) {
   }
 }
 
+// A dialog wider than every screen's room, whose controls may not narrow:
+// a table and a plot side by side, a row of push buttons under them.
+constexpr int kWideDialog = 9401, kWideGrid = 11, kWidePlot = 12;
+const char* const kWideResource = R"({ "id": 9401, "title": "Wide", "size": [900, 300],
+  "controls": [
+    { "id": 11, "kind": "grid", "rect": [2, 4, 300, 260], "rows": 10, "columns": 2 },
+    { "id": 12, "kind": "graphics", "rect": [310, 4, 585, 260] },
+    { "id": 13, "kind": "button", "rect": [5, 270, 44, 16], "text": "Plot" },
+    { "id": 14, "kind": "button", "rect": [105, 270, 44, 16], "text": "Select All" },
+    { "id": 15, "kind": "button", "rect": [164, 270, 44, 16], "text": "Unselect All" },
+    { "id": 16, "kind": "button", "rect": [850, 270, 44, 16], "text": "Close", "default": true }
+  ] })";
+
 TEST_F(AppTest, ADialogWiderThanTheScreenScrollsItsControlsWhole) {
-  // Wrong: narrowing the t-z curves dialog to the screen cut its tab page
-  // at the right edge, with no way to see the rest of the plot and table.
-  constexpr int kTzDialog = kTzCurvesDialog, kTzGrid = kTzNodeGrid, kTzTabs = kTzCurvesTabs;
+  // Wrong: narrowing a dialog wider than the screen (the t-z curves once
+  // were) cut its controls at the right edge, with no way to see the rest
+  // of its plot and table.
+  {
+    std::ofstream out(Path(std::to_string(kWideDialog) + ".json"));
+    out << kWideResource;
+  }
+  kit::test::AddDialogResourceDirectory(dir_.string());
   StartWithNewProject();
-  kit::WDialogLoad(kTzDialog);
+  kit::WDialogLoad(kWideDialog);
   kit::WDialogShow();
   kit::test::ProcessPending();
-  const int wholeWidth = kit::test::DialogWidth(kTzDialog);
-  const kit::test::ScreenRect tabs = kit::test::FieldRect(kTzDialog, kTzTabs);
-  const kit::test::ScreenRect grid = kit::test::FieldRect(kTzDialog, kTzGrid);
+  const int wholeWidth = kit::test::DialogWidth(kWideDialog);
+  const kit::test::ScreenRect plot = kit::test::FieldRect(kWideDialog, kWidePlot);
+  const kit::test::ScreenRect grid = kit::test::FieldRect(kWideDialog, kWideGrid);
   ASSERT_GT(wholeWidth, kScreenWidth);
-  EXPECT_EQ(kit::test::DialogScrollExtent(kTzDialog).contentWidth, 0);
+  EXPECT_EQ(kit::test::DialogScrollExtent(kWideDialog).contentWidth, 0);
   kit::WDialogHide();
 
   kit::test::SetScreenSize(kScreenWidth, kScreenHeight);
-  kit::WDialogSelect(kTzDialog);
+  kit::WDialogSelect(kWideDialog);
   kit::WDialogShow();
   kit::test::ProcessPending();
-  EXPECT_TRUE(OnScreen(kit::test::DialogFrameOnScreen(kTzDialog)));
+  EXPECT_TRUE(OnScreen(kit::test::DialogFrameOnScreen(kWideDialog)));
   // Every control keeps its size and place within what scrolls...
-  const kit::test::ScreenRect tabsNow = kit::test::FieldRect(kTzDialog, kTzTabs);
-  const kit::test::ScreenRect gridNow = kit::test::FieldRect(kTzDialog, kTzGrid);
-  EXPECT_EQ(tabsNow.x, tabs.x);
-  EXPECT_EQ(tabsNow.width, tabs.width);
-  EXPECT_EQ(tabsNow.height, tabs.height);
+  const kit::test::ScreenRect plotNow = kit::test::FieldRect(kWideDialog, kWidePlot);
+  const kit::test::ScreenRect gridNow = kit::test::FieldRect(kWideDialog, kWideGrid);
+  EXPECT_EQ(plotNow.x, plot.x);
+  EXPECT_EQ(plotNow.width, plot.width);
+  EXPECT_EQ(plotNow.height, plot.height);
   EXPECT_EQ(gridNow.width, grid.width);
   EXPECT_EQ(gridNow.height, grid.height);
-  const kit::test::ScrollExtent scroll = kit::test::DialogScrollExtent(kTzDialog);
-  EXPECT_GE(scroll.contentWidth, tabs.x + tabs.width);
+  const kit::test::ScrollExtent scroll = kit::test::DialogScrollExtent(kWideDialog);
+  EXPECT_GE(scroll.contentWidth, plot.x + plot.width);
   // ...which is wider than the part in view and wholly in view downwards,
   // with the buttons' row kept under it.
   EXPECT_LT(scroll.viewWidth, scroll.contentWidth);
   EXPECT_GE(scroll.viewHeight, scroll.contentHeight);
   EXPECT_LE(scroll.viewWidth, kScreenWidth);
-  const auto buttons = kit::test::ButtonsOnScreen(kTzDialog);
+  const auto buttons = kit::test::ButtonsOnScreen(kWideDialog);
   ASSERT_EQ(buttons.size(), 4U);
   for (const auto& b : buttons) {
     EXPECT_TRUE(OnScreen(b.rect) && b.insideWindow) << "button " << b.id;
     EXPECT_GE(b.rect.y, scroll.viewHeight) << "button " << b.id;
   }
   if (const char* dir = std::getenv("MORVANE_SHOTS"))
-    kit::test::GrabDialog(kTzDialog, std::string(dir) + "/tz_scrolled.png");
+    kit::test::GrabDialog(kWideDialog, std::string(dir) + "/wide_scrolled.png");
+}
+
+constexpr int kTzTableGrid = 1195;
+
+TEST_F(AppTest, TheTzCurvesDialogFitsASmallScreenWithoutScrollingAcross) {
+  // Wrong: on a 1024 x 768 screen the t-z curves dialog opened wider than
+  // the screen and the user had to scroll across it to reach the right
+  // part of its plot and table.
+  for (int frameTop : {0, 30}) {
+    SCOPED_TRACE("title bar " + std::to_string(frameTop));
+    FreshProgram();
+    kit::test::SetScreenSize(kScreenWidth, kScreenHeight);
+    if (frameTop > 0) kit::test::SetWindowFrame(4, frameTop, 4, 4);
+    NewProjectAnalysed();
+    Menu(cmd::TzCurvePlot);
+    ASSERT_TRUE(kit::test::DialogVisible(kTzCurvesDialog));
+    EXPECT_TRUE(OnScreen(kit::test::DialogFrameOnScreen(kTzCurvesDialog)));
+    const kit::test::ScrollExtent scroll = kit::test::DialogScrollExtent(kTzCurvesDialog);
+    EXPECT_LE(scroll.contentWidth, scroll.viewWidth) << "scrolls across";
+    for (int page : {kTzPlotPage, kTzCurvesGridPage}) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      kit::test::SelectTab(kTzCurvesDialog, kTzCurvesTabs, page);
+      ASSERT_FALSE(Continue().exited);
+      EXPECT_TRUE(kit::test::FieldSeenWhole(kTzCurvesDialog, kTzNodeGrid));
+      EXPECT_TRUE(kit::test::FieldSeenWhole(kTzCurvesDialog, kTzCurvesTabs));
+      // The page's plot or table as wide as the tab control shows it.
+      const int field = page == kTzPlotPage ? kTzPlotControl : kTzTableGrid;
+      const kit::test::ScreenRect r = kit::test::FieldRect(page, field);
+      const kit::test::ScreenRect tabs = kit::test::FieldRect(kTzCurvesDialog, kTzCurvesTabs);
+      EXPECT_LE(r.x + r.width, tabs.width) << "page " << page << " cut at the right";
+      if (page == kTzPlotPage) {
+        EXPECT_TRUE(kit::test::FieldSeenWhole(page, field));
+      }
+    }
+    const kit::test::ScreenRect plot = kit::test::FieldRect(kTzPlotPage, kTzPlotControl);
+    EXPECT_GT(plot.width, kScreenWidth / 2);
+    for (const auto& b : kit::test::ButtonsOnScreen(kTzCurvesDialog))
+      EXPECT_TRUE(OnScreen(b.rect) && b.insideWindow) << "button " << b.id;
+    if (const char* dir = std::getenv("MORVANE_SHOTS"))
+      kit::test::GrabDialog(kTzCurvesDialog,
+                            std::string(dir) + "/tz_fits_" + std::to_string(frameTop) + ".png");
+    Press(kTzCurvesDialog, 1199);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,12 @@ TEST(ProfileFrameTest, ColumnFillsEightyPercentOfThePicture) {
       {"column deeper than the pile", 0, 0, 25, 2, 15, 0, -30},
       {"pile longer than the column", 0, 0, 40, 2, 15, 0, -60},
       {"single layer stretched", 0, 0, 25, 1, 10, 0, -37.5},
-      {"negative ground level shifts the frame", -5, 2, 25, 2, 15, -5, -37},
+      {"negative ground level shifts the frame", -5, 2, 25, 2, 15, -5, -35},
+      // The pile top's depth adds no soil: 30 m of layers end at -30.
+      {"pile top below the ground", 0, 2, 25, 2, 15, 0, -30},
+      // A toe below the layers (refused by the run, drawn while edited):
+      // one and a half pile lengths below the pile top.
+      {"toe below the layers", 0, 10, 10, 1, 15, 0, -25},
       {"no layers", 0, 0, 25, 0, 0, 0, -37.5},
       {"nothing at all keeps a unit height", 0, 0, 0, 0, 0, 0, -1},
   };
@@ -50,9 +55,10 @@ TEST(ProfileFrameTest, ColumnFillsEightyPercentOfThePicture) {
   }
 }
 
-TEST(ProfileFrameTest, BandsRunFromTheSurfaceAndTheLastReachesTheBottom) {
-  // A gap or an overlap between bands, or a last band short of the column
-  // bottom, leaves parts of the picture unpainted or painted twice.
+TEST(ProfileFrameTest, BandsRunFromTheSurfaceAndEachEndsAtItsLayersBottom) {
+  // A gap or an overlap between bands leaves parts of the picture
+  // unpainted or painted twice; a last band stretched below its layer
+  // draws soil where the project has none.
   ProjectDataSet p = DefaultProject();
   p.Soil.LayerNo = 3;
   p.Soil.LayerThk[1] = 4, p.Soil.LayerThk[2] = 6, p.Soil.LayerThk[3] = 2;
@@ -65,7 +71,8 @@ TEST(ProfileFrameTest, BandsRunFromTheSurfaceAndTheLastReachesTheBottom) {
   EXPECT_DOUBLE_EQ(b2.top, -4);
   EXPECT_DOUBLE_EQ(b2.bottom, -10);
   EXPECT_DOUBLE_EQ(b3.top, -10);
-  EXPECT_DOUBLE_EQ(b3.bottom, -37.5);
+  EXPECT_DOUBLE_EQ(b3.bottom, -12);
+  EXPECT_DOUBLE_EQ(f.soilBottom, -12);
   float xs[4], ys[4];
   LayerBandPolygon(b2, xs, ys);
   EXPECT_FLOAT_EQ(xs[0], -42.5f);
@@ -107,12 +114,14 @@ TEST(HitTestTest, DefaultProjectTable) {
 }
 
 TEST(HitTestTest, PileBelowTheColumnAndNoLayers) {
-  // The pile is found where it sticks out below the layers, and a project
-  // without layers finds nothing, not even the pile.
+  // The pile is found where it sticks out below the layers, no layer is
+  // found below the last one's bottom, and a project without layers finds
+  // nothing, not even the pile.
   ProjectDataSet p = DefaultProject();
   p.Soil.LayerThk[1] = 5, p.Soil.LayerThk[2] = 5;  // column 10, pile 25: B = -37.5
   EXPECT_EQ(HitTestProfileAt(p, 0.0, -24.0), -1);
-  EXPECT_EQ(HitTestProfileAt(p, -20.0, -24.0), 2);
+  EXPECT_EQ(HitTestProfileAt(p, -20.0, -24.0), 0);
+  EXPECT_EQ(HitTestProfileAt(p, -20.0, -9.5), 2);
   HitTestTrace trace;
   EXPECT_EQ(HitTestProfileAt(p, -20.0, -2.0, &trace), 1);
   EXPECT_EQ(trace.insideLayer.size(), 1u);
@@ -260,6 +269,30 @@ TEST(CapacityPlotTest, BandsOfTheLayersThePilePasses) {
   EXPECT_TRUE(CapacityPlotBands(soil, 3.0, 40.0).empty());
   soil.LayerNo = 0;
   EXPECT_TRUE(CapacityPlotBands(soil, 0.0, 25.0).empty());
+}
+
+TEST(CapacityPlotTest, ADepthARoundingFromABoundaryStandsOnIt) {
+  // Wrong: a toe on the last layer's bottom, moved by a unit conversion's
+  // rounding (the input check lets it stand there), found no last layer
+  // and the plots drew no band at all; a top a rounding above a boundary
+  // started in the layer above it.
+  SoilLayerTable soil;
+  soil.LayerNo = 2;
+  soil.LayerThk[1] = 15, soil.LayerThk[2] = 15;
+  const double up = std::nextafter(30.0, 40.0), upMore = 30.0 * (1 + 8e-15);
+  for (double toeDepth : {30.0, up, upMore}) {
+    SCOPED_TRACE(toeDepth);
+    const auto bands = CapacityPlotBands(soil, 5.9, toeDepth - 5.9);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[1].layer, 2);
+    EXPECT_DOUBLE_EQ(bands[1].bottom, -(toeDepth - 5.9));
+  }
+  // A toe clearly below the layers finds none.
+  EXPECT_TRUE(CapacityPlotBands(soil, 5.9, 24.2).empty());
+  // A top a rounding above the boundary at 15 m starts in layer 2.
+  const auto bands = CapacityPlotBands(soil, std::nextafter(15.0, 0.0), 10.0);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0].layer, 2);
 }
 
 }  // namespace

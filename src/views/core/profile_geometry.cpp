@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "project/core/ground_layers.h"
 #include "views/core/design_resistances.h"
 #include "views/core/unit_shaft_depths.h"
 
@@ -13,9 +14,16 @@ ProfileFrame ComputeProfileFrame(const ProjectDataSet& p) {
   f.T = p.Pile.GroundSurfaceLevel;
   double sum = 0;  // accumulated in double, as the thicknesses are stored
   for (int i = 1; i <= ProfileLayerCount(p); ++i) sum += p.Soil.LayerThk[i];
-  f.S = sum + p.Pile.DBGS;
+  // The soil column is the layers and nothing below them; the picture
+  // reaches further down only for a pile whose toe stands below them (a
+  // pile the run refuses, drawn while it is being edited): to one and a
+  // half pile lengths below its top. A toe a conversion's rounding below
+  // the last layer's bottom stands on it.
+  f.S = sum;
+  f.soilBottom = f.T - sum;
   const double PL = p.Options.PL;
-  f.B = f.S >= PL ? f.T - f.S : f.T - PL - 0.5 * PL;
+  const double toeDepth = p.Pile.DBGS + PL;
+  f.B = !AboveDepth(sum, toeDepth) ? f.T - sum : f.T - p.Pile.DBGS - 1.5 * PL;
   f.H0 = f.T - f.B;
   // A column of no height (no layers, no pile) would collapse the picture's
   // y range onto one level; give it a unit height instead.
@@ -23,6 +31,7 @@ ProfileFrame ComputeProfileFrame(const ProjectDataSet& p) {
     f.B = f.T - 1.0;
     f.H0 = 1.0;
   }
+  if (ProfileLayerCount(p) == 0) f.soilBottom = f.B;
   f.Ymax = f.T + 0.16 * f.H0 / 0.8;
   f.Ymin = f.B - 0.04 * f.H0 / 0.8;
   f.H = f.Ymax - f.Ymin;
@@ -195,7 +204,8 @@ BandEdges LayerBandEdges(const ProjectDataSet& p, const ProfileFrame& f, int i) 
   BandEdges e;
   const double thk = (i >= 1 && i <= n) ? p.Soil.LayerThk[i] : 0.0;
   e.top = i == 1 ? f.T : f.T - C + thk;
-  e.bottom = i == n ? f.B : f.T - C;
+  // Each band over its own layer: no soil is drawn below the last one.
+  e.bottom = f.T - C;
   return e;
 }
 
@@ -501,6 +511,16 @@ CapacityPlotFrame ComputeCapacityPlotFrame(double X, double L, const CapacityPlo
   return f;
 }
 
+// Depths compared as the input check compares them: within a conversion's
+// rounding of each other they are one depth, so that a toe the check lets
+// stand on the last layer's bottom (English units) finds that layer.
+bool HoldsPileTop(double top, double bottom, double depth) {
+  return !AboveDepth(depth, top) && AboveDepth(depth, bottom);
+}
+bool HoldsPileToe(double top, double bottom, double depth) {
+  return !AboveDepth(depth, top) && !AboveDepth(bottom, depth);
+}
+
 std::vector<PlotBand> CapacityPlotBands(const SoilLayerTable& soil, double DBGS, double L) {
   std::vector<PlotBand> bands;
   const int n = std::clamp(soil.LayerNo, 0, kMaxLayers);
@@ -508,8 +528,8 @@ std::vector<PlotBand> CapacityPlotBands(const SoilLayerTable& soil, double DBGS,
   double top = 0;
   for (int i = 1; i <= n; ++i) {
     const double bottom = top + soil.LayerThk[i];
-    if (first == 0 && top <= DBGS && DBGS < bottom) first = i;
-    if (last == 0 && top <= L + DBGS && L + DBGS <= bottom) last = i;
+    if (first == 0 && HoldsPileTop(top, bottom, DBGS)) first = i;
+    if (last == 0 && HoldsPileToe(top, bottom, L + DBGS)) last = i;
     top = bottom;
   }
   if (first == 0 || last == 0 || last < first) return bands;

@@ -12,10 +12,11 @@
 
 // World coordinates of the ground profile, computed afresh at every use.
 struct ProfileFrame {
-  double T = 0;   // ground surface
-  double S = 0;   // column depth: sum of the thicknesses plus the pile-top depth
-  double B = 0;   // bottom of the drawn column
-  double H0 = 0;  // T - B
+  double T = 0;           // ground surface
+  double S = 0;           // column depth: the sum of the layers' thicknesses
+  double soilBottom = 0;  // level of the last layer's bottom (B without layers)
+  double B = 0;           // bottom of the picture's column: the soil's, or the toe's below it
+  double H0 = 0;          // T - B
   double Ymax = 0, Ymin = 0;
   double Xmin = -50, Xmax = 50;
   double H = 0;  // picture height Ymax - Ymin
@@ -119,7 +120,7 @@ constexpr double kPileHalfWidth = 0.625;
 int ProfileLayerCount(const ProjectDataSet& p);
 
 // Top and bottom edge of the band of layer i (1 .. layer count): the first
-// band starts at the ground surface and the last reaches down to B.
+// band starts at the ground surface, each ends at its layer's bottom.
 struct BandEdges {
   double top = 0, bottom = 0;
 };
@@ -258,3 +259,9 @@ struct PlotBand {
   double top = 0, bottom = 0;
 };
 std::vector<PlotBand> CapacityPlotBands(const SoilLayerTable& soil, double DBGS, double L);
+// Whether the layer from depth `top` to `bottom` holds the pile top (a top
+// on a boundary lies in the lower layer) or the toe (a toe on a boundary
+// lies in the upper layer), at `depth` below the ground surface; depths a
+// conversion's rounding apart are one depth.
+bool HoldsPileTop(double top, double bottom, double depth);
+bool HoldsPileToe(double top, double bottom, double depth);
