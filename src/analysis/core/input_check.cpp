@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "analysis/core/ground_model.h"
 #include "base/core/shown_bound.h"
@@ -130,9 +131,10 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // the conditions below refuse on its own (a pile without size, a count
   // the arrays cannot hold) lies outside its rule too, so that the refusal
   // names it by its field and where to mend it. The section is judged as a
-  // run takes it.
-  PileData& pile = project.Pile;
-  TakeSectionAsRun(pile);
+  // run takes it, on a copy: the check restates nothing the user gave.
+  const PileData& pile = project.Pile;
+  auto section = std::make_unique<PileData>(pile);
+  TakeSectionAsRun(*section);
   const RuleBreaches breaches = FindRuleBreaches(project);
   if (breaches.count > 0) {
     if (breaches.firstIsMethod) return kMethodOfOtherPileType;
@@ -170,8 +172,9 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   for (int i = 2; i <= n; ++i)
     if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
 
-  pile.PileDiameter = pile.SectionDim[1];
-  const double D = pile.PileDiameter;
+  // The diameter is derived from the section as the run takes it.
+  project.Pile.PileDiameter = section->SectionDim[1];
+  const double D = section->SectionDim[1];
   if (project.Options.UnitSystem == kUnitsSI) {
     if (PL <= 5.0 * D) return kPileTooShort;
   } else if (5.0 * D >= 12.0 * PL) {  // PL in ft, D in in
@@ -182,8 +185,8 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // as it is wide, an H section of no web or flange) and a project that
   // no reader gave (a section type outside the table).
   if (!(D > 0.0)) return kPileSizeNotPositive;
-  const SectionProps s = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
-                                           pile.SectionDim[3], pile.SectionDim[4]);
+  const Arr1<double, 4>& dim = section->SectionDim;
+  const SectionProps s = SectionProperties(pile.SectionType, dim[1], dim[2], dim[3], dim[4]);
   if (!(s.grossArea > 0.0)) return kToeAreaNotPositive;
   if (!(s.steelArea > 0.0)) return kMaterialAreaNotPositive;
 
