@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "analysis/core/ground_model.h"
-#include "base/core/shown_bound.h"
 #include "project/core/project_values_check.h"
 #include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
@@ -212,23 +212,52 @@ double ToeLength(int code, const ProjectDataSet& p) {
   return code == kSettlementToeBelowLayers ? p.Pile.SettlementPileLength : p.Options.PL;
 }
 
-// "10 m", "32.8083989501 ft" written as the range messages write values.
-std::string LengthText(double value, int unitSystem) {
+// "10.00 m": a length as `shown` writes it, with the project's unit.
+std::string LengthText(const std::string& shown, int unitSystem) {
   std::string unit = UnitText(UnitFamily::Length, unitSystem);
   if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
-  return BoundText(value) + " " + unit;
+  return shown + " " + unit;
 }
 
-// The pile toe's depth, told by the values that put it there.
+// The pile toe's depth, told by the values that put it there, each as its
+// field shows it: the depth of the top and the pile length by their own
+// fields, the toe (their sum) with the more decimals of the two, and the
+// bottom of the layers with the decimals of a layer's thickness. Where
+// those digits would not bear the sentence out (the toe reading as on or
+// above the bottom it lies below, or as other than the sum of the figures
+// before it) all four are written with as many more as it takes.
 std::string ToeBelowLayersSentence(int code, const ProjectDataSet& p) {
   const int units = p.Options.UnitSystem;
+  const double top = p.Pile.DBGS;
   const double length = ToeLength(code, p);
+  const double toe = top + length;
   const double total = LayersThickness(p.Soil);
-  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(p.Pile.DBGS, units) +
-         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(length, units) +
-         ", puts the pile toe at " + LengthText(p.Pile.DBGS + length, units) +
+  const std::string topFormat = WordsOfRule(p, kPileTopDepthRule).format;
+  const std::string lengthFormat = WordsOfRule(p, ToeLengthRule(code)).format;
+  const std::string totalFormat = WordsOfRule(p, kLayerThicknessRule).format;
+  const auto decimals = [](const std::string& f) {
+    const std::size_t dot = f.find('.');
+    return dot == std::string::npos ? 0 : std::atoi(f.c_str() + dot + 1);
+  };
+  const std::string toeFormat =
+      decimals(topFormat) >= decimals(lengthFormat) ? topFormat : lengthFormat;
+  const auto read = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
+  std::string topText, lengthText, toeText, totalText;
+  for (int extra = 0; extra <= 12; ++extra) {
+    const std::string toeMore = WithMoreDecimals(toeFormat, extra);
+    topText = ShownValue(top, WithMoreDecimals(topFormat, extra));
+    lengthText = ShownValue(length, WithMoreDecimals(lengthFormat, extra));
+    toeText = ShownValue(toe, toeMore);
+    totalText = ShownValue(total, WithMoreDecimals(totalFormat, extra));
+    const bool below = read(toeText) > read(totalText);
+    const bool sum = ShownValue(read(topText) + read(lengthText), toeMore) == toeText;
+    if ((below && sum) || toeFormat.empty() || totalFormat.empty()) break;
+  }
+  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(topText, units) +
+         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(lengthText, units) +
+         ", puts the pile toe at " + LengthText(toeText, units) +
          " below the ground surface, below the bottom of the soil layers at " +
-         LengthText(total, units) + ".";
+         LengthText(totalText, units) + ".";
 }
 
 // Where each of the three is mended, in the words opening and the fields

@@ -116,8 +116,10 @@ class BreachCounter : public RealsOnlyVisitor {
       // is known, by its rule.
       ValueRule named = *rule.value;
       if (!words.label.empty()) named.name = words.label.c_str();
-      found_.first = OutsideRuleSentence(named, value, units_,
-                                         words.label.empty() ? FieldPlace(rule) : LayerOf(rule));
+      // Written as its field shows it.
+      found_.first =
+          OutsideRuleSentence(named, value, units_,
+                              words.label.empty() ? FieldPlace(rule) : LayerOf(rule), words.format);
       found_.place = words.place;
       found_.setByCode = words.setByCode;
       found_.firstRule = rule.value;
