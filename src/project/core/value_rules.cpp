@@ -1,7 +1,6 @@
 #include "project/core/value_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -135,22 +134,18 @@ std::string ShownValue(double value, const std::string& format) {
 }
 
 std::string WithMoreDecimals(const std::string& format, int extra) {
-  // "(Fw.d)", "(ESw.d)", "(Ew.dEe)": the letters, the width, the decimals
-  // and what follows them.
-  std::size_t i = format.find_first_not_of('(');
-  const std::size_t letters = i;
-  while (i < format.size() && std::isalpha(static_cast<unsigned char>(format[i]))) ++i;
-  const std::string kind = format.substr(letters == std::string::npos ? 0 : letters,
-                                         i - (letters == std::string::npos ? 0 : letters));
-  const std::size_t dot = format.find('.', i);
-  if (extra <= 0 || kind.empty() || kind == "I" || kind == "i" || dot == std::string::npos)
-    return format;
-  std::size_t end = dot + 1;
-  while (end < format.size() && std::isdigit(static_cast<unsigned char>(format[end]))) ++end;
-  if (dot == i || end == dot + 1) return format;
-  const int width = std::stoi(format.substr(i, dot - i));
+  // "(Fw.d)", "(ESw.d)", "(Ew.dEe)": the width and the decimals follow the
+  // letters; an integer descriptor has no decimals to add.
+  constexpr const char* kDigits = "0123456789";
+  const std::size_t w = format.find_first_of(kDigits);
+  if (extra <= 0 || w == std::string::npos || format.find_first_of("Ii") < w) return format;
+  const std::size_t dot = format.find('.', w);
+  if (dot == std::string::npos) return format;
+  const std::size_t end = std::min(format.find_first_not_of(kDigits, dot + 1), format.size());
+  if (end == dot + 1 || format.find_first_not_of(kDigits, w) != dot) return format;
+  const int width = std::stoi(format.substr(w, dot - w));
   const int decimals = std::stoi(format.substr(dot + 1, end - dot - 1));
-  return format.substr(0, i) + std::to_string(width + extra) + "." +
+  return format.substr(0, w) + std::to_string(width + extra) + "." +
          std::to_string(decimals + extra) + format.substr(end);
 }
 

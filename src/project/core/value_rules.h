@@ -79,7 +79,7 @@ std::string ShownValue(double value, const std::string& format);
 // `format` with `extra` more decimals and as much more width ("(F10.2)"
 // and 1: "(F11.3)"); unchanged for an integer descriptor, or empty.
 std::string WithMoreDecimals(const std::string& format, int extra);
-// "The maximum pile length is 10000000.00; it must be 0 to 5000 (m)."
+// "The maximum pile length is 6000.00; it must be 0 to 5000 (m)."
 // `where` follows the name (" of layer 2"); the value is written as its
 // field shows it (`format`, ShownValue), with more decimals where that
 // would read as within the range (or as a whole count, for a count).
