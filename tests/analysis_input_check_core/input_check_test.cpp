@@ -363,6 +363,7 @@ TEST(CheckAnalysisInput, TheSectionIsJudgedAsTheRunTakesIt) {
   p->Pile.SectionDim[2] = 7.0;
   p->Pile.SectionDim[3] = 8.0;
   p->Pile.SectionDim[4] = 9.0;
+  const double diameter = p->Pile.PileDiameter;
   const std::string before = InputImage(*p);
   ASSERT_EQ(CheckAnalysisInput(*p), kInputAccepted);
   EXPECT_NEAR(p->Pile.PileDiameter, 2.0 / 3.1415926, 1e-12);
@@ -370,7 +371,7 @@ TEST(CheckAnalysisInput, TheSectionIsJudgedAsTheRunTakesIt) {
   EXPECT_EQ(p->Pile.SectionDim[2], 7.0);
   EXPECT_EQ(p->Pile.SectionDim[3], 8.0);
   EXPECT_EQ(p->Pile.SectionDim[4], 9.0);
-  p->Pile.PileDiameter = 0.0;  // the derived value, as the image holds it
+  p->Pile.PileDiameter = diameter;  // the derived value, as the image held it
   EXPECT_EQ(InputImage(*p), before);
   // Five sizes of that section, 3.18 m: a 3 m pile is too short.
   p->Options.PL = 3.0;
