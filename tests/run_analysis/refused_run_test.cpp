@@ -28,6 +28,7 @@
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/edit_places.h"
+#include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -382,11 +383,12 @@ TEST_P(RefusedRun, TheSettlementToeRefusalWritesEachLengthAsItsFieldShowsIt) {
       << report;
 }
 
-TEST_P(RefusedRun, RunLeavesTheSectionValuesOfAHandEditedFileAsTheFileHoldsThem) {
+TEST_P(RefusedRun, RunChangesNothingOfAHandEditedFilesInput) {
   // Wrong: the input check took a user-defined section as the run takes it
-  // on the project itself, so Run restated a hand-edited file's stored
-  // section values from its perimeter and toe area, an edit nobody made,
-  // and wrote them into the file.
+  // on the project itself, so that Run restated the project's section
+  // values from its perimeter and toe area, an edit nobody made. Run
+  // judges and computes on copies: the input it leaves, and the file it
+  // writes, are the input that was opened.
   NewProjectWithResults();
   PileData& pile = gProject.Pile;
   const Arr1<double, 4> d =
@@ -401,15 +403,13 @@ TEST_P(RefusedRun, RunLeavesTheSectionValuesOfAHandEditedFileAsTheFileHoldsThem)
   StartOnStoredProject("handedited.WQN");
   const std::string path = InputFileName;
   const auto opened = std::make_unique<ProjectDataSet>(gProject);
-  ASSERT_EQ(opened->Pile.SectionDim[1], 0.0);
 
   EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
-  for (int k = 1; k <= 4; ++k)
-    EXPECT_EQ(gProject.Pile.SectionDim[k], opened->Pile.SectionDim[k]) << k;
+  EXPECT_TRUE(InputImage(gProject) == InputImage(*opened)) << "Run changed the input";
   EXPECT_EQ(gProject.Pile.PilePerimeter, d[2]);
   EXPECT_EQ(gProject.Pile.ToeArea, d[3]);
-  // The file the run wrote holds the input the opened file held.
+  // The file the run wrote holds the input that was opened.
   EXPECT_EQ(CompareProjectBytesExactly(FileText(path), *opened), 0);
   // Run alone is no edit: leaving the project asks nothing.
   const std::size_t messages = kit::test::MessageBoxes().size();
