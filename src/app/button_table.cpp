@@ -276,7 +276,8 @@ constexpr ButtonRow kButtons[] = {
        ForgetRefusals();
        ReadDisplayOptionsDialog();
        if (!SelectRefusedField()) HideDialog(kDisplayOptionsDialog);
-       // The ground level it holds is input: the results of another go.
+       // The ground level it holds is input, but none the results rest on: the
+       // check keeps them, and the question to save still counts the level.
        ChangeCheck();
      }},
     {1402, [] { SetDisplayOptionChecks(1); }},

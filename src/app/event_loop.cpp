@@ -354,7 +354,8 @@ constexpr CloseRow kCloseChain[] = {
     {kStateLoadDistribution, false, [] { HideDialog(kLoadTransferDialog); }},
     {kStateSoilSummary, false, [] { HideDialog(kSoilSummaryDialog); }},
     {kStatePileSummary, false, [] { HideDialog(kPileSummaryDialog); }},
-    // The ground level it holds is input: the check follows.
+    // The ground level it holds is input (no result rests on it): the check
+    // follows.
     {kStateDisplayOptions, true,
      [] { ReadThenLeave(ReadDisplayOptionsDialog, kDisplayOptionsDialog); }},
     {kStateDowndrag, true,

@@ -14,6 +14,7 @@
 #include "input/core/soil_layer_editing.h"
 #include "input/core/soil_method_pages.h"
 #include "input/input_dialogs.h"
+#include "input/ruled_fields.h"
 #include "kit/dialogs.h"
 #include "project/core/edit_places.h"
 #include "project/core/project_data.h"
@@ -66,7 +67,10 @@ EditWords DesignCodeWords(const EditPlace& edit, const ProjectDataSet& p) {
   const DesignCodeForm* form = DesignCodeFormOf(p.Design.DesignCode);
   if (form == nullptr) return w;
   const FactorField* f = FormField(*form, edit);
-  if (f != nullptr) w.label = kit::KitFieldLabel(form->dialog, 0, f->field);
+  if (f != nullptr) {
+    w.label = kit::KitFieldLabel(form->dialog, 0, f->field);
+    w.format = kit::KitFieldFormat(form->dialog, f->field);
+  }
   // An annex shows its factors without an edit: choosing the code again
   // sets them anew. A factor the code's formulas read is one its dialog
   // shows; one that no field shows would be set by choosing the code too.
@@ -109,6 +113,17 @@ std::string StateLabel(const EditPlace& edit, int layer, const ProjectDataSet& p
   return {};
 }
 
+// The edit descriptor the field of `edit` shows its value by; a layer's
+// downdrag is shown in its row, by the force column of the grid's template.
+std::string FieldFormat(const EditPlace& edit) {
+  if (edit.dialog == kDowndragDialog) {
+    for (const RuledField& f : RuledFields())
+      if (f.dialog == kDowndragForceTemplate) return kit::KitFieldFormat(f.dialog, f.field);
+  }
+  if (edit.field == 0) return {};
+  return kit::KitFieldFormat(edit.page != 0 ? edit.page : edit.dialog, edit.field);
+}
+
 EditWords WordsOfPlace(const EditPlace& edit, int layer, const ProjectDataSet& p) {
   if (edit.factor != 0 || edit.load != 0) return DesignCodeWords(edit, p);
   EditWords w;
@@ -126,6 +141,7 @@ EditWords WordsOfPlace(const EditPlace& edit, int layer, const ProjectDataSet& p
     w.label = StateLabel(edit, layer, p);
     if (w.label.empty()) w.label = kit::KitFieldLabel(edit.dialog, edit.page, edit.field);
   }
+  w.format = FieldFormat(edit);
   return w;
 }
 

@@ -106,7 +106,8 @@ Arr1<double, 4> TypedDimensions() {
 // stored ones stay and are shown again.
 bool SectionRefused(const Arr1<double, 4>& typed) {
   PileData& p = gProject.Pile;
-  const std::string why = SectionDimensionsRefusal(p.SectionType, typed, English());
+  const std::string why = SectionDimensionsRefusal(
+      p.SectionType, typed, English(), kit::KitFieldFormat(kPileInputPage, kDimFields[0]));
   if (why.empty()) return false;
   PutDimensions(p.SectionType);
   kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,

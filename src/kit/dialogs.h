@@ -160,6 +160,10 @@ std::string KitMenuPath(int menu, int command);
 // The tool tip of command `command`'s button in tool-bar resource
 // `toolbar`; empty when the tool bar has no such button.
 std::string KitToolTipOf(int toolbar, int command);
+// The edit descriptor numeric field `field` of dialog or page `id` shows
+// its value by, as its resource states it ("(F10.2)"); empty when the
+// field states none.
+std::string KitFieldFormat(int id, int field);
 
 // Gives `field` of the current dialog the keyboard focus with its whole
 // text selected, its window in front.

@@ -3,10 +3,13 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <map>
+#include <string>
 
+#include "kit/dialogs.h"
 #include "kit/kit.h"
 #include "kit/kit_detail.h"
 #include "kit/kit_state.h"
@@ -68,5 +71,16 @@ QJsonObject DialogResource(int dialogId) {
   return state::Resource(QStringLiteral("dialogs"), dialogId);
 }
 }  // namespace detail
+
+std::string KitFieldFormat(int id, int field) {
+  const QJsonArray controls =
+      detail::DialogResource(id).value(QStringLiteral("controls")).toArray();
+  for (const QJsonValue& v : controls) {
+    const QJsonObject c = v.toObject();
+    if (c.value(QStringLiteral("id")).toInt() == field)
+      return c.value(QStringLiteral("format")).toString().toStdString();
+  }
+  return {};
+}
 
 }  // namespace kit

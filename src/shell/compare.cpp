@@ -1,8 +1,5 @@
 #include "shell/compare.h"
 
-#include <memory>
-
-#include "analysis/core/stored_results_check.h"
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "input/core/derived_values.h"
@@ -10,7 +7,6 @@
 #include "kit/files.h"
 #include "kit/messages.h"
 #include "kit/trace.h"
-#include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -57,29 +53,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return read;
 }
 
-// The input the results in memory were computed for, bit for bit
-// (InputImage), but for the values the program derives (UsersInput).
+// What the input the results in memory were computed for rests on, bit for
+// bit (ResultsBasis).
 std::string& ResultsInput() {
   static std::string image;
   return image;
-}
-
-// The project as the user gave it: what the program derives set aside.
-// Opening, drawing and a dialog read unchanged set those anew without the
-// user, so neither the question to save nor the results may follow them.
-std::unique_ptr<ProjectDataSet> UsersInput(const ProjectDataSet& project) {
-  auto input = std::make_unique<ProjectDataSet>(project);
-  SetDerivedValuesAside(*input);
-  return input;
-}
-
-// The difference code of the project `now` against `then`, leaving out
-// what the program derives: any edit, however small, as the results follow
-// it.
-int EditedSince(const ProjectDataSet& then, const ProjectDataSet& now) {
-  static const ResultDataSet noResults{};
-  return CompareProjectBytesExactly(SerializeProjectFile(*UsersInput(then), 0, noResults),
-                                    *UsersInput(now));
 }
 
 }  // namespace
@@ -99,7 +77,7 @@ void CompareProjectFile(const std::string& path, int& code) {
     if (code == kCompareNoDifference) code = kCompareOtherFile;
     return;
   }
-  code = EditedSince(*known.project, gProject);
+  code = UsersEditSince(*known.project, gProject);
   if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
 }
 
@@ -112,10 +90,10 @@ void LetResultsGo() {
   DrawProfile(0);
 }
 
-void ResultsBelongToInput() { ResultsInput() = InputImage(*UsersInput(gProject)); }
+void ResultsBelongToInput() { ResultsInput() = ResultsBasis(gProject); }
 
 void ResultsFollowInput() {
-  if (ResultsMismatch(*UsersInput(gProject), gResults, &ResultsInput()).empty()) {
+  if (ResultsBasis(gProject) == ResultsInput()) {
     kit::KitDebugInteger("CID = ", kCompareNoDifference);
     return;
   }

@@ -4,19 +4,21 @@
 //
 // The project file tells whether the project in memory can still be found
 // on disk as it is (CompareProjectFile): the question to save before a
-// project is left rests on it. Whether the results belong to the input
-// rests on the input alone, by the one rule of ResultsMismatch: they belong
-// to the input they were computed for, exactly (the values the program
-// derives, SetDerivedValuesAside, are no input), which ResultsBelongToInput
+// project is left rests on it, and counts every value the user gives.
+// Whether the results belong to the input rests on what they were computed
+// from alone (ResultsBasis: the user's input without the values no
+// computation reads, such as the ground surface level): they belong to the
+// input they were computed for, exactly (the values the program derives,
+// SetDerivedValuesAside, are no input), which ResultsBelongToInput
 // remembers after a run, an opening (whose file keeps them only where they
 // are what a run of its input gives: StoredResultsMismatch) and a unit
 // switch (which converts the input and the results together). Every edit,
 // Save, Save As and the save before leaving a project go through
 // ResultsFollowInput, which lets the results go at the smallest difference
-// from the remembered input; a run that computes none for the input (its
-// check refuses it) lets them go alike (LetResultsGo). What happens to the
-// file (deleted, replaced by a folder, a save that cannot write it) is no
-// edit and lets nothing go.
+// in what they rest on; a run that computes none for the input (its check
+// refuses it) lets them go alike (LetResultsGo). What happens to the file
+// (deleted, replaced by a folder, a save that cannot write it) is no edit
+// and lets nothing go.
 // Results that no longer belong are gone from memory, so that no save,
 // dialog or drawing can present them.
 #include <string>
@@ -38,8 +40,8 @@ void LetResultsGo();
 // The input in memory is the one the results in memory belong to: after a
 // run, when a project is created or opened, and after a unit switch.
 void ResultsBelongToInput();
-// Lets the results go (LetResultsGo) when the input differs, however
-// little, from the one they belong to.
+// Lets the results go (LetResultsGo) when what they rest on differs,
+// however little, from what it was for the input they belong to.
 void ResultsFollowInput();
 // Change check: ResultsFollowInput, then the main view redrawn.
 void ChangeCheck();

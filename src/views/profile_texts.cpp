@@ -6,6 +6,7 @@
 #include "base/view_state.h"
 #include "kit/format.h"
 #include "project/core/analysis_models.h"
+#include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
 
 namespace {
@@ -84,11 +85,16 @@ void PileSectionBlock(const ProjectDataSet& p, std::string& labels, std::string&
   const bool plugged = p.Options.PlugCondition == kPlugged;
   labels = "Pile Type:";
   values = pile.PileType == kDrivenPile ? "Driven Pile" : "Bored Pile";
+  // A user-defined section as its page and file give it: by its perimeter
+  // and toe area.
+  const Arr1<double, 4> dims = pile.SectionType == kUserDefinedSection
+                                   ? UserSectionDimensions(pile.PilePerimeter, pile.ToeArea)
+                                   : pile.SectionDim;
   auto dim = [&](const char* label, int k, bool area = false) {
     labels += '\r';
     labels += label;
     values += '\r';
-    values += FormattedNumber(pile.SectionDim[k], "(F13.3)");
+    values += FormattedNumber(dims[k], "(F13.3)");
     values += area ? (si ? " (m^2)" : " (in^2)") : (si ? " (m)" : " (in)");
   };
   std::string section;

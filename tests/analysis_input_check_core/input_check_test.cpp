@@ -352,15 +352,27 @@ TEST(CheckAnalysisInput, ATrueReasonComesBeforeTheConditionsItBreaksAsWell) {
 TEST(CheckAnalysisInput, TheSectionIsJudgedAsTheRunTakesIt) {
   // A user-defined section's stored first value is shown nowhere: the page
   // gives a run the perimeter and toe area, and the size follows them.
+  // Wrong too: the check restated the project's own section values from
+  // them, so that Run rewrote a hand-edited file's values that nobody
+  // edited; it judges a copy and derives the pile diameter alone.
   auto p = DefaultProject();
   p->Pile.SectionType = kUserDefinedSection;
   p->Pile.PilePerimeter = 2.0;
   p->Pile.ToeArea = 0.3;
   p->Pile.SectionDim[1] = 0.0;
+  p->Pile.SectionDim[2] = 7.0;
+  p->Pile.SectionDim[3] = 8.0;
+  p->Pile.SectionDim[4] = 9.0;
+  const double diameter = p->Pile.PileDiameter;
+  const std::string before = InputImage(*p);
   ASSERT_EQ(CheckAnalysisInput(*p), kInputAccepted);
   EXPECT_NEAR(p->Pile.PileDiameter, 2.0 / 3.1415926, 1e-12);
-  EXPECT_EQ(p->Pile.SectionDim[2], 2.0);
-  EXPECT_EQ(p->Pile.SectionDim[3], 0.3);
+  EXPECT_EQ(p->Pile.SectionDim[1], 0.0);
+  EXPECT_EQ(p->Pile.SectionDim[2], 7.0);
+  EXPECT_EQ(p->Pile.SectionDim[3], 8.0);
+  EXPECT_EQ(p->Pile.SectionDim[4], 9.0);
+  p->Pile.PileDiameter = diameter;  // the derived value, as the image held it
+  EXPECT_EQ(InputImage(*p), before);
   // Five sizes of that section, 3.18 m: a 3 m pile is too short.
   p->Options.PL = 3.0;
   EXPECT_EQ(CheckAnalysisInput(*p), kPileTooShort);
@@ -389,6 +401,65 @@ TEST(CheckAnalysisInput, AToeBelowTheLayersIsNamedByTheValuesThatPutItThere) {
   EXPECT_NE(RefusedValueSentence(kSettlementToeBelowLayers, *p).find(" ft, plus the pile length"),
             std::string::npos)
       << RefusedValueSentence(kSettlementToeBelowLayers, *p);
+}
+
+// Words with the edit descriptors the dialogs show these lengths by: the
+// depth of the pile top and the maximum pile length two decimals, the
+// settlement pile length two in a wider field, a layer's thickness three.
+EditWords WordsWithFormats(const EditPlace& edit, int, const ProjectDataSet&) {
+  EditWords w;
+  if (edit.dialog == kPileTopDialog || edit.field == kMaxPileLengthField) w.format = "(F10.2)";
+  if (edit.field == kSettlementPileLengthField) w.format = "(F13.2)";
+  if (edit.field == soil_ids::kThickness) w.format = "(F8.3)";
+  return w;
+}
+
+TEST(CheckAnalysisInput, AToeBelowTheLayersIsToldInTheFiguresItsFieldsShow) {
+  // Wrong: in English units the refusal wrote each length to ten figures
+  // ("82.02099738 ft") where its field shows 82.02; and figures rounded to
+  // the fields' decimals must still bear the sentence out.
+  SetEditWordsSource(WordsWithFormats);
+  struct Case {
+    const char* what;
+    int units;
+    double top, maxLength, settlementLength;
+    int code;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"SI", kUnitsSI, 10.0, 25.0, 25.0, kPileToeBelowLayers,
+       "The depth of the pile top, 10.00 m, plus the maximum pile length, 25.00 m, puts the pile "
+       "toe at 35.00 m below the ground surface, below the bottom of the soil layers at 30.000 "
+       "m."},
+      // 25 m and 30 m in feet; the maximum length, 20 m, leaves its toe
+      // within the layers.
+      {"English", kUnitsEnglish, 16.5, 20.0 / 0.3048, 25.0 / 0.3048, kSettlementToeBelowLayers,
+       "The depth of the pile top, 16.50 ft, plus the pile length of the settlement analysis, "
+       "82.02 ft, puts the pile toe at 98.52 ft below the ground surface, below the bottom of the "
+       "soil layers at 98.425 ft."},
+      // The toe 4 mm below the bottom reads as on it in the fields' digits.
+      {"toe just below", kUnitsSI, 5.004, 25.0, 25.0, kPileToeBelowLayers,
+       "The depth of the pile top, 5.004 m, plus the maximum pile length, 25.000 m, puts the pile "
+       "toe at 30.004 m below the ground surface, below the bottom of the soil layers at 30.0000 "
+       "m."},
+      // 5.01 m and 25.01 m shown would add up to 30.02 m, not the 30.01 m
+      // the toe reads.
+      {"sum of the figures", kUnitsSI, 5.006, 25.006, 25.0, kPileToeBelowLayers,
+       "The depth of the pile top, 5.006 m, plus the maximum pile length, 25.006 m, puts the pile "
+       "toe at 30.012 m below the ground surface, below the bottom of the soil layers at 30.0000 "
+       "m."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto p = DefaultProject();
+    if (c.units == kUnitsEnglish) ConvertProjectUnits(*p, kUnitsEnglish);
+    p->Pile.DBGS = c.top;
+    p->Options.PL = c.maxLength;
+    p->Pile.SettlementPileLength = c.settlementLength;
+    ASSERT_EQ(CheckAnalysisInput(*p), c.code);
+    EXPECT_EQ(RefusedValueSentence(c.code, *p), c.sentence);
+  }
+  SetEditWordsSource(nullptr);
 }
 
 struct BindingCase {

@@ -21,6 +21,7 @@
 #include "project/core/analysis_models.h"
 #include "project/core/project_record.h"
 #include "project/core/project_values_check.h"
+#include "project/core/section_properties.h"
 #include "project/core/units.h"
 #include "project/core/value_rules.h"
 #include "support/input_reals.h"
@@ -30,6 +31,8 @@ namespace {
 // The numbers one run computes from a project, in the order computed.
 std::vector<double> RunOf(const ProjectDataSet& project) {
   auto w = std::make_unique<ProjectDataSet>(project);
+  // As the run takes it: the section as the input check judged it.
+  TakeSectionAsRun(w->Pile);
   if (w->Options.UnitSystem != kUnitsSI) ConvertInputToSI(*w);
   auto cap = std::make_unique<CapacityResults>();
   auto set = std::make_unique<SettlementResults>();

@@ -440,7 +440,11 @@ TEST_F(FieldRules, AnHSectionThatFormsNoSectionIsRefusedOnThePilePage) {
     kit::test::TypeField(kPileInputPage, kDimFields[k], k < 2 ? "0.3" : "1");
   Press(kPileInputPage, kPileApply);
   ASSERT_GT(kit::test::MessageBoxes().size(), shown);
-  EXPECT_NE(LastMessage().find("web thickness"), std::string::npos) << LastMessage();
+  // The dimensions as the fields show them.
+  EXPECT_NE(LastMessage().find(
+                "The web thickness t (1.000 m) must be smaller than the width B (0.300 m)."),
+            std::string::npos)
+      << LastMessage();
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(gProject.Pile.SectionDim[k], before.SectionDim[k]) << k;
   EXPECT_GT(gProject.Pile.SecondMoment, 0.0);
 }
@@ -455,7 +459,7 @@ TEST_F(FieldRules, AValueOutsideItsRuleOpensNamedOnceAndTheRunWaitsUntilItIsMend
       << SerializeProjectFile(f.project, f.selectedResultPlot, *f.results);
   ASSERT_FALSE(Start({path}).exited);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
-  EXPECT_NE(LastMessage().find("Maximum Pile Length, Lmax is 6000; it must be 0 to 5000 (m)"),
+  EXPECT_NE(LastMessage().find("Maximum Pile Length, Lmax is 6000.00; it must be 0 to 5000 (m)"),
             std::string::npos)
       << LastMessage();
   EXPECT_EQ(gProject.Options.PL, 6000.0);

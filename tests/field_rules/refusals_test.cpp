@@ -388,7 +388,7 @@ TEST_F(Refusals, ABaseStiffnessOfZeroFollowsOneRuleInTheDialogTheReaderAndTheChe
   ASSERT_FALSE(Start({path}).exited);
   ASSERT_EQ(kit::test::MessageBoxes().size(), 1u);
   EXPECT_NE(LastMessage().find(
-                "Soil stiffness at pile base, Eb is 0; it must be 1 to 1000000000 (kPa)"),
+                "Soil stiffness at pile base, Eb is 0.00; it must be 1 to 1000000000 (kPa)"),
             std::string::npos)
       << LastMessage();
   EXPECT_EQ(gProject.Options.FlemingEb, 0.0);

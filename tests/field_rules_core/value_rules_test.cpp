@@ -609,3 +609,39 @@ TEST(ValueRules, ABlowCountsRuleReadsAsAnEngineerStatesIt) {
 }
 
 }  // namespace
+
+TEST(ValueRules, AValueOutsideItsRuleIsNamedAsItsFieldShowsIt) {
+  // Wrong: the sentence wrote a value to ten figures ("492.1259843") where
+  // its field shows 492.126; and a value its field's digits round into the
+  // range must still read as outside it.
+  struct Case {
+    const char* what;
+    const ValueRule& rule;
+    double value;
+    int units;
+    const char* format;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"150 m in feet", kLayerThicknessRule, 150.0 / 0.3048, kUnitsEnglish, "(F8.3)",
+       "The thickness is 492.126; it must be 0.3280839895 to 328.0839895 (ft)."},
+      {"SI", kMaxPileLengthRule, 6000.0, kUnitsSI, "(F10.2)",
+       "The maximum pile length is 6000.00; it must be 0 to 5000 (m)."},
+      {"beyond its field", kMaxPileLengthRule, 1.0e7, kUnitsSI, "(F10.2)",
+       "The maximum pile length is 1.0000E+07; it must be 0 to 5000 (m)."},
+      {"rounds onto the bound", kLayerThicknessRule, 100.0004, kUnitsSI, "(F8.3)",
+       "The thickness is 100.0004; it must be 0.1 to 100 (m)."},
+      {"rounds into the range", kLayerThicknessRule, 0.09996, kUnitsSI, "(F8.3)",
+       "The thickness is 0.09996; it must be 0.1 to 100 (m)."},
+      {"no format known", kLayerThicknessRule, 150.0 / 0.3048, kUnitsEnglish, "",
+       "The thickness is 492.1259843; it must be 0.3280839895 to 328.0839895 (ft)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(OutsideRuleSentence(c.rule, c.value, c.units, {}, c.format), c.sentence);
+  }
+  EXPECT_EQ(WithMoreDecimals("(F10.2)", 1), "(F11.3)");
+  EXPECT_EQ(WithMoreDecimals("(ES15.4)", 2), "(ES17.6)");
+  EXPECT_EQ(WithMoreDecimals("(I5)", 1), "(I5)");
+  EXPECT_EQ(WithMoreDecimals("", 1), "");
+}

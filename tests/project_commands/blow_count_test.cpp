@@ -124,19 +124,19 @@ const FactorCase kFactorCases[] = {
        d.ResistanceFactor[2] = 0.5;
        d.ResistanceFactor[3] = 0.6;
      },
-     "The Partial Factor for Base Resistance, Fb is 0.6; it must be 1 to 100."},
+     "The Partial Factor for Base Resistance, Fb is 0.60; it must be 1 to 100."},
     {"UK annex, combination-2 factors 6 and 7 below their rule", kEc7UkAnnex,
      [](DesignSettings& d) {
        d.ResistanceFactor[6] = 0.5;
        d.ResistanceFactor[7] = 0.7;
      },
-     "The DA-1 C-2 Partial Factor for Base Resistance, γb is 0.7; it must be 1 to 100."},
+     "The DA-1 C-2 Partial Factor for Base Resistance, γb is 0.70; it must be 1 to 100."},
     {"AASHTO, factors 2 and 3 above their rule", kAashto,
      [](DesignSettings& d) {
        d.ResistanceFactor[2] = 1.5;
        d.ResistanceFactor[3] = 1.2;
      },
-     "The Resistance Factor for End Bearing, φb is 1.2; it must be 0 to 1."},
+     "The Resistance Factor for End Bearing, φb is 1.20; it must be 0 to 1."},
 };
 
 using OneOrder = ProgramLoop;

@@ -146,7 +146,7 @@ TEST_F(NamedValues, APileWithoutSizeIsRefusedWhereTypedNamedAtOpeningAndNeverRun
   Menu(cmd::Open);
   ASSERT_TRUE(std::filesystem::equivalent(InputFileName, path)) << InputFileName;
   ASSERT_EQ(Shown(), before + 1);
-  EXPECT_NE(LastMessage().find("The Diameter, D is 0; it must be 0.001 to 50 (m)."),
+  EXPECT_NE(LastMessage().find("The Diameter, D is 0.000; it must be 0.001 to 50 (m)."),
             std::string::npos)
       << LastMessage();
   EXPECT_NE(LastMessage().find("correct the value in the Project Input pane before running the "

@@ -422,9 +422,6 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
        0.0},
       {"pile top depth", {}, cmd::PileTopPosition, 0, kPileTopDialog, kPileTopDepthField,
        kPileTopDialog, kPileTopOkButton, []() -> double& { return gProject.Pile.DBGS; }, 0.0},
-      {"ground surface level", {}, cmd::DisplaySettingsButton, 0, kDisplayOptionsDialog,
-       kGroundSurfaceLevelField, kDisplayOptionsDialog, kDisplayOptionsOkButton,
-       []() -> double& { return gProject.Pile.GroundSurfaceLevel; }, 0.0},
       {"Fleming's Ms", fleming, cmd::Fleming, 0, kFlemingDialog, kFlemingMsField, kFlemingDialog,
        kFlemingOkButton, []() -> double& { return gProject.Options.FlemingMs; }, 3e-7},
   };
@@ -482,6 +479,50 @@ TEST_P(ResultsBelong, EveryFieldsSmallestChangeLetsTheResultsGoAndNoSavedFileKee
     ExpectNothingLeftOut();
     ExpectNoResultsAnywhere();
   }
+}
+
+TEST_P(ResultsBelong, ANewGroundLevelKeepsTheResultsAndStillAsksToSave) {
+  // Wrong: the Display Options dialog let the results go when its ground
+  // level changed, though no computation reads the level (a file saved
+  // with a new level reopens with its results). It stays the user's value:
+  // leaving the project asks to save it.
+  StartWithNewProject();
+  Run();
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::string strip = Strip();
+  Menu(cmd::Save);
+
+  Menu(cmd::DisplaySettingsButton);
+  Type(kDisplayOptionsDialog, kGroundSurfaceLevelField, "12.5");
+  const std::size_t messages = kit::test::MessageBoxes().size();
+  Press(kDisplayOptionsDialog, kDisplayOptionsOkButton);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), messages) << LastMessage();
+  ASSERT_EQ(gProject.Pile.GroundSurfaceLevel, 12.5);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
+  EXPECT_EQ(CommandsEnabled(), static_cast<int>(kResultCommands.size()));
+  EXPECT_TRUE(ProfileShowsResults());
+  EXPECT_EQ(Strip(), strip);
+
+  // File > New asks; Cancel keeps the project.
+  kit::test::AnswerMessageBoxes({0});
+  kit::test::QueueMenu(cmd::New);
+  ASSERT_FALSE(Continue().exited);
+  ASSERT_EQ(kit::test::MessageBoxes().size(), messages + 1);
+  EXPECT_EQ(kit::test::MessageBoxes().back().title, "Saving File Confirm");
+  ASSERT_EQ(gProject.Pile.GroundSurfaceLevel, 12.5);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+
+  // Saved and opened again: the level and the results.
+  Menu(cmd::Save);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  const std::string path = InputFileName;
+  Reopened(path);
+  ExpectNothingLeftOut();
+  EXPECT_EQ(gProject.Pile.GroundSurfaceLevel, 12.5);
+  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_TRUE(ProfileShowsResults());
+  EXPECT_EQ(Strip(), strip);
 }
 
 TEST_P(ResultsBelong, AnUntouchedDialogOrARefusedValueKeepsTheResultsAndTheFileKeepsThem) {

@@ -57,7 +57,7 @@ TEST(PileSummary, EachSectionShowsOnlyItsOwnDimensions) {
        kDrivenPile,
        kUserDefinedSection,
        {0.5, 1.75, 0.25, 0},
-       {{2, "User Defined Section"}, {11, "0.250"}, {12, "1.750"}}},
+       {{2, "User Defined Section"}, {11, "0.125"}, {12, "2.500"}}},
       {"unknown section", kDrivenPile, 9, {0.6, 0.6, 0.6, 0.6}, {{2, "-"}}},
   };
   for (const PileCase& c : cases) {
@@ -81,14 +81,14 @@ TEST(PileSummary, EachSectionShowsOnlyItsOwnDimensions) {
     for (const auto& [row, text] : c.expected) EXPECT_EQ(values[row], text) << "row " << row;
     EXPECT_EQ(values[10], "25.000");
     EXPECT_EQ(values[13], "35000000.0");
-    if (c.section == kUserDefinedSection) {
-      // The entered perimeter and area become the pile's own.
-      EXPECT_EQ(pile.PilePerimeter, 1.75);
-      EXPECT_EQ(pile.ToeArea, 0.25);
-    } else {
-      EXPECT_EQ(values[11], "0.125");
-      EXPECT_EQ(values[12], "2.500");
-    }
+    // Every section shows the perimeter and toe area the pile holds, a
+    // user-defined one those entered for it (which its page and file hold;
+    // the summary once took them from the dimensions a run had restated and
+    // wrote them over the entered ones).
+    EXPECT_EQ(values[11], "0.125");
+    EXPECT_EQ(values[12], "2.500");
+    EXPECT_EQ(pile.PilePerimeter, 2.5);
+    EXPECT_EQ(pile.ToeArea, 0.125);
   }
 }
 

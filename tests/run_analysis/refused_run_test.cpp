@@ -28,6 +28,7 @@
 #include "kit/test_seam.h"
 #include "kit/windows.h"
 #include "project/core/edit_places.h"
+#include "project/core/input_difference.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -284,9 +285,15 @@ TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpen
                          0),
             0u)
       << report;
-  EXPECT_NE(report.find("Solution:\tThe depth of the pile top, " +
-                        std::string(Si() ? "10" : "32.8084") + unit +
-                        ", plus the maximum pile length, "),
+  // Each length as its field shows it (the layers' bottom as a layer's
+  // thickness is shown); wrong: "32.8084 ft, plus the maximum pile length,
+  // 82.02099738 ft", figures no field shows.
+  EXPECT_NE(report.find(Si() ? "Solution:\tThe depth of the pile top, 10.00 m, plus the maximum "
+                               "pile length, 25.00 m, puts the pile toe at 35.00 m below the "
+                               "ground surface, below the bottom of the soil layers at 30.000 m."
+                             : "Solution:\tThe depth of the pile top, 32.81 ft, plus the maximum "
+                               "pile length, 82.02 ft, puts the pile toe at 114.83 ft below the "
+                               "ground surface, below the bottom of the soil layers at 98.425 ft."),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("Reduce the depth of the pile top in the Pile Top Position Option dialog "
@@ -313,7 +320,7 @@ TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpen
   const std::string note = kit::test::MessageBoxes().back().text;
   EXPECT_NE(note.find("The stored results were left out: Run Analysis refuses this input. The "
                       "depth of the pile top, " +
-                      std::string(Si() ? "10" : "32.80839895") + unit),
+                      std::string(Si() ? "10.00" : "32.81") + unit + ", plus"),
             std::string::npos)
       << note;
   EXPECT_NE(note.find("Reduce the depth of the pile top in the Pile Top Position Option dialog"),
@@ -410,6 +417,65 @@ TEST_P(RefusedRun, AUserDefinedSectionOpensJudgedAsTheRunTakesIt) {
   EXPECT_EQ(gResults.Capacity.ResultsShown, 1);
   EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
   EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+}
+
+TEST_P(RefusedRun, TheSettlementToeRefusalWritesEachLengthAsItsFieldShowsIt) {
+  // Wrong: in English units the refusal read "The depth of the pile top,
+  // 16.5 ft, plus the pile length of the settlement analysis, 82.02099738
+  // ft, puts the pile toe at 98.52099738 ft ..., below the bottom of the
+  // soil layers at 98.42519685 ft." where the fields show 16.50 and 82.02.
+  NewProjectWithResults();
+  // Lmax 20 m leaves its toe within the layers; L stays 25 m.
+  gProject.Options.PL = Si() ? 20.0 : 20.0 / 0.3048;
+  SetPileTop(Si() ? "5.03" : "16.5");
+  const std::string report = Run();
+  EXPECT_NE(report.find(Si() ? "Solution:\tThe depth of the pile top, 5.03 m, plus the pile "
+                               "length of the settlement analysis, 25.00 m, puts the pile toe at "
+                               "30.03 m below the ground surface, below the bottom of the soil "
+                               "layers at 30.000 m."
+                             : "Solution:\tThe depth of the pile top, 16.50 ft, plus the pile "
+                               "length of the settlement analysis, 82.02 ft, puts the pile toe at "
+                               "98.52 ft below the ground surface, below the bottom of the soil "
+                               "layers at 98.425 ft."),
+            std::string::npos)
+      << report;
+}
+
+TEST_P(RefusedRun, RunChangesNothingOfAHandEditedFilesInput) {
+  // Wrong: the input check took a user-defined section as the run takes it
+  // on the project itself, so that Run restated the project's section
+  // values from its perimeter and toe area, an edit nobody made. Run
+  // judges and computes on copies: the input it leaves, and the file it
+  // writes, are the input that was opened.
+  NewProjectWithResults();
+  PileData& pile = gProject.Pile;
+  const Arr1<double, 4> d =
+      DefaultSectionDimensions(kUserDefinedSection, gProject.Options.UnitSystem);
+  pile.SectionType = kUserDefinedSection;
+  pile.PilePerimeter = d[2];
+  pile.ToeArea = d[3];
+  pile.SectionDim = d;
+  // As a hand-edited file holds it: a first value of 0, which no field
+  // shows.
+  pile.SectionDim[1] = 0.0;
+  StartOnStoredProject("handedited.WQN");
+  const std::string path = InputFileName;
+  const auto opened = std::make_unique<ProjectDataSet>(gProject);
+
+  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
+  ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
+  EXPECT_TRUE(InputImage(gProject) == InputImage(*opened)) << "Run changed the input";
+  EXPECT_EQ(gProject.Pile.PilePerimeter, d[2]);
+  EXPECT_EQ(gProject.Pile.ToeArea, d[3]);
+  // The file the run wrote holds the input that was opened.
+  EXPECT_EQ(CompareProjectBytesExactly(FileText(path), *opened), 0);
+  // Run alone is no edit: leaving the project asks nothing.
+  const std::size_t messages = kit::test::MessageBoxes().size();
+  kit::test::AnswerMessageBoxes({0});
+  kit::test::QueueMenu(cmd::New);
+  ASSERT_FALSE(Continue().exited);
+  for (std::size_t k = messages; k < kit::test::MessageBoxes().size(); ++k)
+    EXPECT_NE(kit::test::MessageBoxes()[k].title, "Saving File Confirm");
 }
 
 TEST_P(RefusedRun, ASettlementAnalysisThatDoesNotConvergeShowsOnlyWhatWasComputed) {

@@ -155,14 +155,14 @@ const RefusedCase kRefused[] = {
     // A value the run refuses on its own lies outside its rule: the
     // refusal names its field and where to mend it.
     {"no pile size", [](ProjectDataSet& p) { p.Pile.SectionDim[1] = 0.0; }, kValueOutsideRange,
-     "The Diameter, D is 0; it must be 0.001 to 50 (m).",
+     "The Diameter, D is 0.000; it must be 0.001 to 50 (m).",
      "Correct it in the Project Input pane, which shows the field's range."},
     {"no toe area",
      [](ProjectDataSet& p) {
        p.Pile.SectionType = kRectangular;
        p.Pile.SectionDim[2] = 0.0;
      },
-     kValueOutsideRange, "The Height, H is 0; it must be 0.001 to 50 (m).",
+     kValueOutsideRange, "The Height, H is 0.000; it must be 0.001 to 50 (m).",
      "Correct it in the Project Input pane, which shows the field's range."},
     {"no material area",
      [](ProjectDataSet& p) {
@@ -184,12 +184,12 @@ const RefusedCase kRefused[] = {
      "Correct it in the Option dialog (Define > Analysis Option), which shows the field's range."},
     {"negative design factor", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = -0.5; },
      kDesignFactorOutsideRule,
-     "The Geotechnical Reduction Factor for Compression, φgc is -0.5; it must be 0 to 1.",
+     "The Geotechnical Reduction Factor for Compression, φgc is -0.50; it must be 0 to 1.",
      "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design "
      "Code > AS 2159-2009), which shows the field's range."},
     {"AS 2159 phi_gc 5", [](ProjectDataSet& p) { p.Design.ResistanceFactor[1] = 5.0; },
      kDesignFactorOutsideRule,
-     "The Geotechnical Reduction Factor for Compression, φgc is 5; it must be 0 to 1.",
+     "The Geotechnical Reduction Factor for Compression, φgc is 5.00; it must be 0 to 1.",
      "Correct it in the AS 2159-2009 dialog (Define > Pile Capacity Design "
      "Code > AS 2159-2009), which shows the field's range."},
     {"working load factor of safety 0.5",
@@ -201,12 +201,12 @@ const RefusedCase kRefused[] = {
        p.Design.ResistanceFactor[4] = 2.5;
      },
      kDesignFactorOutsideRule,
-     "The Partial Factor for Tensile Resistance, Fst is 0.5; it must be 1 to 100.",
+     "The Partial Factor for Tensile Resistance, Fst is 0.50; it must be 1 to 100.",
      "Correct it in the Working Load Design Approach dialog (Define > Pile Capacity Design Code > "
      "Working Load Design Approach), which shows the field's range."},
     {"sand unit weight outside its rule",
      [](ProjectDataSet& p) { p.Soil.LayerParams(1, 1) = 99.0; }, kValueOutsideRange,
-     "The Total Unit Weight of layer 1 is 99; it must be 5 to 50 (kN/m^3).",
+     "The Total Unit Weight of layer 1 is 99.00; it must be 5 to 50 (kN/m^3).",
      "Correct it in the Soil Layer dialog (Define > Soil Layers and Properties), layer 1, Basic "
      "page, which shows the field's range."},
     {"too many layers", [](ProjectDataSet& p) { p.Soil.LayerNo = 51; }, kLayerCountOutOfRange},

@@ -64,10 +64,16 @@ TEST(ProfileTextsTest, LayerLabelsAndSectionBlock) {
   EXPECT_EQ(values,
             "Driven Pile\r0.600 (m)\r0.500 (m)\r0.050 (m)\r0.050 (m)\rH Section (Unplugged)\r"
             "AS 2159-2009");
+  // A user-defined section by the perimeter and toe area entered for it,
+  // whatever dimensions another section type left in memory.
   p.Pile.SectionType = kUserDefinedSection;
+  p.Pile.PilePerimeter = 2.0;
+  p.Pile.ToeArea = 0.05;
   p.Options.UnitSystem = kUnitsEnglish;
   PileSectionBlock(p, labels, values);
-  EXPECT_NE(values.find("0.050 (in^2)\rUser-defined Section"), std::string::npos) << values;
+  EXPECT_NE(values.find("0.637 (in)\r2.000 (in)\r0.050 (in^2)\rUser-defined Section"),
+            std::string::npos)
+      << values;
 
   gView.DisplayOptions = DisplayOptionFlags{};
   gView.DisplayOptions.SoilStrengthInfo = 0;

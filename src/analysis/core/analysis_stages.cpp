@@ -9,6 +9,7 @@
 #include "analysis/core/ground_model.h"
 #include "analysis/core/input_check.h"
 #include "project/core/result_units.h"
+#include "project/core/section_properties.h"
 #include "project/core/units.h"
 
 double TotalHeadLoad(const ProjectDataSet& p) { return HeadLoadsOf(p).total; }
@@ -92,6 +93,8 @@ RunComputation ComputeRunResults(ProjectDataSet& project, ResultDataSet& results
   // The analysis never computes on the project itself: a working copy, in SI.
   const bool si = project.Options.UnitSystem == kUnitsSI;
   auto work = std::make_unique<ProjectDataSet>(project);
+  // The section as the check judged it.
+  TakeSectionAsRun(work->Pile);
   if (!si) ConvertInputToSI(*work);
   const ProjectDataSet& w = *work;
   const double Q = HeadLoadsOf(w).total;

@@ -62,7 +62,8 @@ struct RunStages {
 };
 
 // The analysis of `project` as Run Analysis computes it: the input check
-// (which refreshes PileDiameter), a working copy in SI, the capacity stage,
+// (which refreshes the derived PileDiameter and changes nothing else), a
+// working copy in SI with the section as the check takes it, the capacity stage,
 // the settlement stage (or the unloaded settlement without head load), the
 // check for results that are not numbers, the results in the project's
 // units and the t-z and q-w curves. Writes the run's extents of `results`

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include "analysis/core/ground_model.h"
-#include "base/core/shown_bound.h"
 #include "project/core/project_values_check.h"
 #include "project/core/section_properties.h"
 #include "project/core/value_rules.h"
@@ -138,9 +139,10 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // the conditions below refuse on its own (a pile without size, a count
   // the arrays cannot hold) lies outside its rule too, so that the refusal
   // names it by its field and where to mend it. The section is judged as a
-  // run takes it.
-  PileData& pile = project.Pile;
-  TakeSectionAsRun(pile);
+  // run takes it, on a copy: the check restates nothing the user gave.
+  const PileData& pile = project.Pile;
+  auto section = std::make_unique<PileData>(pile);
+  TakeSectionAsRun(*section);
   const RuleBreaches breaches = FindRuleBreaches(project);
   if (breaches.count > 0) {
     if (breaches.firstIsMethod) return kMethodOfOtherPileType;
@@ -193,8 +195,9 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   for (int i = 2; i <= n; ++i)
     if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
 
-  pile.PileDiameter = pile.SectionDim[1];
-  const double D = pile.PileDiameter;
+  // The diameter is derived from the section as the run takes it.
+  project.Pile.PileDiameter = section->SectionDim[1];
+  const double D = section->SectionDim[1];
   if (project.Options.UnitSystem == kUnitsSI) {
     if (PL <= 5.0 * D) return kPileTooShort;
   } else if (5.0 * D >= 12.0 * PL) {  // PL in ft, D in in
@@ -205,8 +208,8 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   // as it is wide, an H section of no web or flange) and a project that
   // no reader gave (a section type outside the table).
   if (!(D > 0.0)) return kPileSizeNotPositive;
-  const SectionProps s = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
-                                           pile.SectionDim[3], pile.SectionDim[4]);
+  const Arr1<double, 4>& dim = section->SectionDim;
+  const SectionProps s = SectionProperties(pile.SectionType, dim[1], dim[2], dim[3], dim[4]);
   if (!(s.grossArea > 0.0)) return kToeAreaNotPositive;
   if (!(s.steelArea > 0.0)) return kMaterialAreaNotPositive;
 
@@ -232,20 +235,52 @@ double ToeLength(int code, const ProjectDataSet& p) {
   return code == kSettlementToeBelowLayers ? p.Pile.SettlementPileLength : p.Options.PL;
 }
 
-std::string LengthText(double value, int unitSystem) {
-  return QuantityText(value, UnitFamily::Length, unitSystem);
+// "10.00 m": a length as `shown` writes it, with the project's unit.
+std::string LengthText(const std::string& shown, int unitSystem) {
+  std::string unit = UnitText(UnitFamily::Length, unitSystem);
+  if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
+  return shown + " " + unit;
 }
 
-// The pile toe's depth, told by the values that put it there.
+// The pile toe's depth, told by the values that put it there, each as its
+// field shows it: the depth of the top and the pile length by their own
+// fields, the toe (their sum) with the more decimals of the two, and the
+// bottom of the layers with the decimals of a layer's thickness. Where
+// those digits would not bear the sentence out (the toe reading as on or
+// above the bottom it lies below, or as other than the sum of the figures
+// before it) all four are written with as many more as it takes.
 std::string ToeBelowLayersSentence(int code, const ProjectDataSet& p) {
   const int units = p.Options.UnitSystem;
+  const double top = p.Pile.DBGS;
   const double length = ToeLength(code, p);
+  const double toe = top + length;
   const double total = LayersThickness(p.Soil);
-  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(p.Pile.DBGS, units) +
-         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(length, units) +
-         ", puts the pile toe at " + LengthText(p.Pile.DBGS + length, units) +
+  const std::string topFormat = WordsOfRule(p, kPileTopDepthRule).format;
+  const std::string lengthFormat = WordsOfRule(p, ToeLengthRule(code)).format;
+  const std::string totalFormat = WordsOfRule(p, kLayerThicknessRule).format;
+  const auto decimals = [](const std::string& f) {
+    const std::size_t dot = f.find('.');
+    return dot == std::string::npos ? 0 : std::atoi(f.c_str() + dot + 1);
+  };
+  const std::string toeFormat =
+      decimals(topFormat) >= decimals(lengthFormat) ? topFormat : lengthFormat;
+  const auto read = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
+  std::string topText, lengthText, toeText, totalText;
+  for (int extra = 0; extra <= 12; ++extra) {
+    const std::string toeMore = WithMoreDecimals(toeFormat, extra);
+    topText = ShownValue(top, WithMoreDecimals(topFormat, extra));
+    lengthText = ShownValue(length, WithMoreDecimals(lengthFormat, extra));
+    toeText = ShownValue(toe, toeMore);
+    totalText = ShownValue(total, WithMoreDecimals(totalFormat, extra));
+    const bool below = read(toeText) > read(totalText);
+    const bool sum = ShownValue(read(topText) + read(lengthText), toeMore) == toeText;
+    if ((below && sum) || toeFormat.empty() || totalFormat.empty()) break;
+  }
+  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(topText, units) +
+         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(lengthText, units) +
+         ", puts the pile toe at " + LengthText(toeText, units) +
          " below the ground surface, below the bottom of the soil layers at " +
-         LengthText(total, units) + ".";
+         LengthText(totalText, units) + ".";
 }
 
 // Where each of the three is mended, in the words opening and the fields

@@ -45,8 +45,10 @@ enum InputCheckCode {
 // Checks the project in its own units and returns the code of the first
 // condition that fails. Judges the section as a run takes it: a
 // user-defined section's values follow its perimeter and toe area
-// (TakeSectionAsRun). When the soil profile passes (codes 21 to 26 and 41
-// to 44), also refreshes PileDiameter from the first section dimension.
+// (TakeSectionAsRun), on a copy, so that the project keeps the values its
+// file gave. When the soil profile passes (codes 21 to 26 and 41 to 44),
+// refreshes the derived PileDiameter from the first section dimension as
+// the run takes it; nothing else of the project changes.
 int CheckAnalysisInput(ProjectDataSet& project);
 
 // The sentence naming the value that a refusal is about, so that the

@@ -1,7 +1,5 @@
 #include "input/core/section_rules.h"
 
-#include <sstream>
-
 #include "project/core/section_properties.h"
 
 namespace {
@@ -137,16 +135,14 @@ int LoadingTypeOfEntry(int entry, int stored) {
   return stored == kCompression ? kCompression : kUplift;
 }
 
-std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english) {
+std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english,
+                                     const std::string& format) {
   if (sectionType != kHSection) return {};
   const double b = typed[1], h = typed[2], tw = typed[3], tf = typed[4];
   if (tw < b && 2.0 * tf < h) return {};
   const std::string unit = english ? " in" : " m";
-  const auto shown = [&](double v) {
-    std::ostringstream s;
-    s << v << unit;
-    return s.str();
-  };
+  // As the dimension fields show them.
+  const auto shown = [&](double v) { return ShownValue(v, format) + unit; };
   if (!(tw < b)) {
     return "The web thickness t (" + shown(tw) + ") must be smaller than the width B (" + shown(b) +
            ").";

@@ -41,8 +41,10 @@ Arr1<double, 4> StoredSectionDimensions(int sectionType, const Arr1<double, 4>& 
 // Why typed dimensions form no section, in one sentence; empty when they
 // do. An H section's web must be thinner than the section is wide and its
 // two flanges together thinner than it is high, or its steel area and
-// second moment come out zero or negative.
-std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english);
+// second moment come out zero or negative. The dimensions are written by
+// `format`, the edit descriptor of the fields that show them (ShownValue).
+std::string SectionDimensionsRefusal(int sectionType, const Arr1<double, 4>& typed, bool english,
+                                     const std::string& format = {});
 
 // Loading type from the loading combo: entry 1 compression, any other
 // chosen entry uplift; no entry keeps the stored type (made 1 or 2).

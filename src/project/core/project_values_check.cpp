@@ -117,8 +117,10 @@ class BreachCounter : public RealsOnlyVisitor {
       // is known, by its rule.
       ValueRule named = *rule.value;
       if (!words.label.empty()) named.name = words.label.c_str();
-      found_.first = OutsideRuleSentence(named, value, units_,
-                                         words.label.empty() ? FieldPlace(rule) : LayerOf(rule));
+      // Written as its field shows it.
+      found_.first =
+          OutsideRuleSentence(named, value, units_,
+                              words.label.empty() ? FieldPlace(rule) : LayerOf(rule), words.format);
       found_.place = words.place;
       found_.setByCode = words.setByCode;
       found_.firstRule = rule.value;
@@ -253,13 +255,17 @@ std::string DowndragAbovePileTopSentence(const ProjectDataSet& p) {
   double bottom = 0.0;
   for (int i = 1; i <= k; ++i) bottom += p.Soil.LayerThk[i];
   const std::string layer = std::to_string(k);
-  return "The downdrag of layer " + layer + ", " +
-         QuantityText(p.Soil.DowndragForce[k], UnitFamily::Force, units) +
+  // Each figure as its field shows it; the layer's bottom as a thickness.
+  const auto shown = [&](double value, const ValueRule& rule, int layerNo) {
+    return QuantityText(value, rule.family, units, WordsOfRule(p, rule, layerNo).format);
+  };
+  return "The downdrag of layer " + layer + ", " + shown(p.Soil.DowndragForce[k],
+                                                         kDowndragForceRule, k) +
          ", acts on a layer wholly above the pile top, through which the pile does not pass: "
          "layer " +
-         layer + " ends " + QuantityText(bottom, UnitFamily::Length, units) +
+         layer + " ends " + shown(bottom, kLayerThicknessRule, k) +
          " below the ground surface, and the " + kPileTopDepthRule.name + " is " +
-         QuantityText(p.Pile.DBGS, UnitFamily::Length, units) + ".";
+         shown(p.Pile.DBGS, kPileTopDepthRule, 0) + ".";
 }
 
 std::string DowndragAbovePileTopRemedy(const ProjectDataSet& p) {

@@ -34,6 +34,9 @@ struct EditWords {
   // The design code sets the value itself (an annex's factors): the place
   // is the menu item that chooses the code again.
   bool setByCode = false;
+  // The edit descriptor the field shows the value by ("(F10.2)"), which a
+  // sentence naming the value writes it by too; empty: none known.
+  std::string format;
 };
 using EditWordsSource = EditWords (*)(const EditPlace& edit, int layer,
                                       const ProjectDataSet& project);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
+#include "base/core/edit_descriptor.h"
 #include "base/core/shown_bound.h"
 #include "project/core/analysis_models.h"
 #include "project/core/units.h"
@@ -117,10 +119,12 @@ bool OpenAbove(const ValueRule& rule) { return rule.whole && rule.hi >= 21474836
 
 }  // namespace
 
-std::string QuantityText(double value, UnitFamily family, int unitSystem) {
+std::string QuantityText(double value, UnitFamily family, int unitSystem,
+                         const std::string& format) {
   std::string unit = UnitText(family, unitSystem);
   if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
-  return unit.empty() ? BoundText(value) : BoundText(value) + " " + unit;
+  const std::string shown = ShownValue(value, format);
+  return unit.empty() ? shown : shown + " " + unit;
 }
 
 std::string RangeText(const ValueRule& rule, int unitSystem) {
@@ -130,19 +134,54 @@ std::string RangeText(const ValueRule& rule, int unitSystem) {
   return BoundText(r.lo) + " to " + BoundText(r.hi) + (unit.empty() ? "" : " " + unit);
 }
 
+std::string ShownValue(double value, const std::string& format) {
+  if (format.empty()) return BoundText(value);
+  const std::string shown = ShownNumber(value, format);
+  const std::size_t from = shown.find_first_not_of(' ');
+  return from == std::string::npos ? std::string() : shown.substr(from);
+}
+
+std::string WithMoreDecimals(const std::string& format, int extra) {
+  // "(Fw.d)", "(ESw.d)", "(Ew.dEe)": the width and the decimals follow the
+  // letters; an integer descriptor has no decimals to add.
+  constexpr const char* kDigits = "0123456789";
+  const std::size_t w = format.find_first_of(kDigits);
+  if (extra <= 0 || w == std::string::npos || format.find_first_of("Ii") < w) return format;
+  const std::size_t dot = format.find('.', w);
+  if (dot == std::string::npos) return format;
+  const std::size_t end = std::min(format.find_first_not_of(kDigits, dot + 1), format.size());
+  if (end == dot + 1 || format.find_first_not_of(kDigits, w) != dot) return format;
+  const int width = std::stoi(format.substr(w, dot - w));
+  const int decimals = std::stoi(format.substr(dot + 1, end - dot - 1));
+  return format.substr(0, w) + std::to_string(width + extra) + "." +
+         std::to_string(decimals + extra) + format.substr(end);
+}
+
 std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
-                                const std::string& where) {
+                                const std::string& where, const std::string& format) {
   std::string s = std::string("The ") + rule.name + where;
   if (!std::isfinite(value)) return s + " is not a number.";
-  // A value just outside a bound would read as the bound itself: it is
-  // written in full, so that the sentence never names a value as outside a
-  // range that seems to hold it.
+  // A value just outside a bound would read as the bound itself, or as one
+  // within the range, in the digits its field shows: it is written with as
+  // many more as it takes, so that the sentence never names a value as
+  // outside a range that seems to hold it.
   const ValueRange r = RuleRange(rule, unitSystem);
-  std::string shown = BoundText(value);
-  // Likewise a count just off a whole number would read as whole.
-  const bool readsWhole = rule.whole && value != std::floor(value) &&
-                          shown == BoundText(std::round(value));
-  if (shown == BoundText(r.lo) || shown == BoundText(r.hi) || readsWhole) {
+  const bool inRange = value >= r.lo && value <= r.hi;
+  const auto readsKept = [&](const std::string& shown) {
+    const double read = std::strtod(shown.c_str(), nullptr);
+    // Likewise a count just off a whole number would read as whole.
+    const bool readsWhole = rule.whole && value != std::floor(value) && read == std::floor(read);
+    const bool readsInRange =
+        shown == BoundText(r.lo) || shown == BoundText(r.hi) || (read >= r.lo && read <= r.hi);
+    return (!inRange && readsInRange) || readsWhole;
+  };
+  std::string shown = ShownValue(value, format);
+  for (int extra = 1; extra <= 12 && !format.empty() && readsKept(shown); ++extra) {
+    const std::string more = WithMoreDecimals(format, extra);
+    if (more == format) break;
+    shown = ShownValue(value, more);
+  }
+  if (readsKept(shown)) {
     std::ostringstream full;
     full.precision(17);
     full << value;

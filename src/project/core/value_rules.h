@@ -69,16 +69,26 @@ bool WithinRule(const ValueRule& rule, double value, int unitSystem);
 // typed is the one RangeText writes for that bound and the value lies just
 // outside it; otherwise the value as typed.
 double TakenForRule(const ValueRule& rule, double value, int unitSystem);
-// "10 m", "32.8083989501 ft": a value with its unit, as the sentences
-// about values write them.
-std::string QuantityText(double value, UnitFamily family, int unitSystem);
+// "10.00 m": a value with its unit, as a field of edit descriptor `format`
+// shows it (ShownValue); as BoundText writes it where no format is known.
+std::string QuantityText(double value, UnitFamily family, int unitSystem,
+                         const std::string& format = {});
 // "0 to 5000 (m)": the rule's range in the unit system's units, each bound
 // written as BoundText writes it.
 std::string RangeText(const ValueRule& rule, int unitSystem);
-// "The maximum pile length is 1e+07; it must be 0 to 5000 (m)." `where`
-// follows the name (" of layer 2").
+// A value as a field of edit descriptor `format` shows it ("82.02" by
+// "(F10.2)"), so that a sentence naming it names what the user reads in
+// its field; as BoundText writes it where no format is known (empty).
+std::string ShownValue(double value, const std::string& format);
+// `format` with `extra` more decimals and as much more width ("(F10.2)"
+// and 1: "(F11.3)"); unchanged for an integer descriptor, or empty.
+std::string WithMoreDecimals(const std::string& format, int extra);
+// "The maximum pile length is 6000.00; it must be 0 to 5000 (m)."
+// `where` follows the name (" of layer 2"); the value is written as its
+// field shows it (`format`, ShownValue), with more decimals where that
+// would read as within the range (or as a whole count, for a count).
 std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,
-                                const std::string& where = {});
+                                const std::string& where = {}, const std::string& format = {});
 
 // --- Analysis options ------------------------------------------------------
 // Lengths along the pile stay within the deepest ground the layer table can

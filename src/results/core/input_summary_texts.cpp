@@ -313,7 +313,7 @@ void PileSummaryLabels(int unitSystem, PileSummaryTexts& labels) {
   }
 }
 
-void FormatPileSummaryColumn(PileData& pile, const AnalysisOptions& options,
+void FormatPileSummaryColumn(const PileData& pile, const AnalysisOptions& options,
                              PileSummaryTexts& values) {
   for (int row = 1; row <= kPileSummaryRows; ++row) values[row] = "-";
   values[1] = pile.PileType == kDrivenPile ? "Driven Pile" : "Bored Pile / Drilled Shaft";
@@ -339,9 +339,7 @@ void FormatPileSummaryColumn(PileData& pile, const AnalysisOptions& options,
       break;
     case kUserDefinedSection:
       // What was entered for a user-defined section is its perimeter and
-      // area; they are the pile's derived values too.
-      pile.PilePerimeter = pile.SectionDim[2];
-      pile.ToeArea = pile.SectionDim[3];
+      // area, which the rows below show as the page and the file hold them.
       break;
     default:
       break;

@@ -14,11 +14,10 @@ using PileSummaryTexts = Arr1<std::string, kPileSummaryRows>;
 using SoilSummaryTexts = Arr1<std::string, kSoilSummaryRows>;
 
 // Row labels of the pile summary in the unit system, and the value texts of
-// the pile; "-" where the section type has no such dimension. For a
-// user-defined section the entered perimeter and area become the pile's
-// derived perimeter and area first.
+// the pile; "-" where the section type has no such dimension. A
+// user-defined section shows the perimeter and area entered for it.
 void PileSummaryLabels(int unitSystem, PileSummaryTexts& labels);
-void FormatPileSummaryColumn(PileData& pile, const AnalysisOptions& options,
+void FormatPileSummaryColumn(const PileData& pile, const AnalysisOptions& options,
                              PileSummaryTexts& values);
 
 // Row labels of the soil summary in the unit system.
