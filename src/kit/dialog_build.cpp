@@ -380,6 +380,8 @@ bool MakeControl(Dialog& d, QWidget* parent, const QJsonObject& desc) {
   d.controls[id] = c;
   d.order.push_back(id);
   Control& placed = d.controls[id];
+  // An edit field holds its resource text as a value the program gave it.
+  HoldShownText(placed);
   // Combos and lists may be filled by the resource.
   const QJsonArray entries = desc.value(QStringLiteral("entries")).toArray();
   if (!entries.isEmpty()) {

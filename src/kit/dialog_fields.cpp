@@ -49,11 +49,11 @@ QString FieldTextOf(const Control& c) {
 
 void SetFieldText(Control& c, const QString& text) {
   QWidget* w = c.widget;
-  c.hasPutNumber = false;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(text);
     e->setModified(false);
     e->setCursorPosition(0);
+    HoldShownText(c);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
     e->setPlainText(c.maxLength > 0 ? ToLines(text).left(c.maxLength) : ToLines(text));
     // A text box that fills its dialog (a strip held by a pane) asks for
@@ -81,36 +81,48 @@ bool IsNumericEdit(const Control& c) {
   return qobject_cast<QLineEdit*>(c.widget.data()) != nullptr;
 }
 
+// The number a field's text stands for; exponents may be written with D, as
+// the program's own formats may show them. False for an empty text, letters
+// or a number too large for a double.
+bool NumberOf(QString text, double& value) {
+  text = text.trimmed();
+  text.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('E'));
+  bool ok = false;
+  const double v = text.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
 QString NumberText(double value, const QString& format, bool integer) {
   if (!format.isEmpty()) return detail::FormatNumber(value, format);
   if (integer) return QString::number(static_cast<long long>(std::llround(value)));
   return QString::number(value, 'g', 12);
 }
 
-void ShowKeptNumber(Control& c);
+void ShowHeldText(Control& c);
 
 // Reads a number from a numeric field. 0: a number; otherwise the error
-// code (empty field, not a number, out of range). A number the user typed
-// outside the field's range is refused: the field shows the number it was
-// last given again, which is the value read, and kErrRefused tells the
-// caller to say so. A field never given a number brings such a value to the
-// nearer bound instead.
+// code (empty field, not a number, refused). A number the user typed
+// outside the field's range is refused: the field shows again the text it
+// held, whose number is the value read, and kErrRefused tells the caller to
+// say so. A value outside the range is never taken at a bound: that is a
+// number the user did not give. A number the field takes is the one it
+// holds from then on, so that a later refusal brings back what the user
+// last saw taken, not an older number of the program's.
 int ReadNumber(Control& c, double& value, bool integer) {
-  QString t = FieldTextOf(c).trimmed();
+  const QString t = FieldTextOf(c).trimmed();
   if (t.isEmpty()) return kErrEmptyField;
-  if (c.hasPutNumber && t == c.putText) {
+  if (c.holdsNumber && t == c.heldText) {
     // Opening a dialog and accepting it unchanged changes no value, even
     // one outside the range that the program itself put there, and in an
     // integer field even one that is not whole: the field shows it as it
     // stands, and only what the user types must be whole.
-    value = c.putNumber;
+    value = c.heldNumber;
     return 0;
   }
-  // Exponents written with D, as the program's own formats may show them.
-  t.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('E'));
-  bool ok = false;
-  double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return kErrNotANumber;
+  double v = 0;
+  if (!NumberOf(t, v)) return kErrNotANumber;
   if (integer) {
     if (v != std::floor(v) || v > std::numeric_limits<int>::max() ||
         v < std::numeric_limits<int>::min()) {
@@ -120,21 +132,13 @@ int ReadNumber(Control& c, double& value, bool integer) {
   // The figure a refusal showed for a bound is taken as that bound.
   if (c.hasRange) v = TakenAsBound(v, c.min, c.max);
   if (c.hasRange && (v < c.min || v > c.max)) {
-    if (c.hasPutNumber) {
-      value = c.putNumber;
-      ShowKeptNumber(c);
-      return kErrRefused;
-    }
-    v = std::clamp(v, c.min, c.max);
-    detail::RecordError(kErrOutOfRange,
-                        QStringLiteral("control %1: value outside [%2, %3] taken as %4")
-                            .arg(c.id)
-                            .arg(c.min)
-                            .arg(c.max)
-                            .arg(v));
-    detail::FillGuard guard;
-    SetFieldText(c, NumberText(v, c.format, integer));
+    value = c.heldNumber;
+    ShowHeldText(c);
+    return kErrRefused;
   }
+  c.holdsNumber = true;
+  c.heldNumber = v;
+  c.heldText = t;
   value = v;
   return 0;
 }
@@ -257,20 +261,34 @@ bool UserCanEdit(const Control& c, const Dialog* d) {
          (d != nullptr ? ShownOnItsPage(*e, *d) : e->isVisibleTo(e->window()));
 }
 
-// Shows again the number the program last gave the field.
-void ShowKeptNumber(Control& c) {
-  const double kept = c.putNumber;
-  const QString keptText = c.putText;
+// Shows again the text the field held, with its number as it was (not as
+// its shown digits would read).
+void ShowHeldText(Control& c) {
+  const bool holds = c.holdsNumber;
+  const double kept = c.heldNumber;
+  const QString keptText = c.heldText;
   {
     detail::FillGuard guard;
     SetFieldText(c, keptText);
   }
-  c.hasPutNumber = true;
-  c.putNumber = kept;
-  c.putText = keptText;
+  c.holdsNumber = holds;
+  c.heldNumber = kept;
+  c.heldText = keptText;
 }
 
 }  // namespace
+
+// Whatever gave the field its text (the resource, WDialogPutString, a
+// number put by its format), a refusal brings that text back: a number the
+// program wrote as text is as much the field's value as one it put as a
+// number.
+void HoldShownText(Control& c) {
+  if (!IsNumericEdit(c)) return;
+  c.heldText = FieldTextOf(c).trimmed();
+  c.heldNumber = 0;
+  c.holdsNumber = NumberOf(c.heldText, c.heldNumber);
+}
+
 }  // namespace dlg
 
 using dlg::Control;
@@ -311,9 +329,9 @@ void PutNumber(int field, double value, std::string_view format, bool integer, c
   detail::FillGuard guard;
   dlg::SetFieldText(*c, dlg::NumberText(value, f, integer));
   if (std::isfinite(value) && dlg::IsNumericEdit(*c)) {
-    c->hasPutNumber = true;
-    c->putNumber = value;
-    c->putText = dlg::FieldTextOf(*c).trimmed();
+    c->holdsNumber = true;
+    c->heldNumber = value;
+    c->heldText = dlg::FieldTextOf(*c).trimmed();
   }
 }
 
@@ -324,12 +342,12 @@ void PutNumber(int field, double value, std::string_view format, bool integer, c
 // the next press, so that one press brings one message.
 bool RefuseShown(Control& field) {
   Control* c = &field;
-  if (!dlg::IsNumericEdit(*c) || !c->hasPutNumber || !c->hasRange) return false;
+  if (!dlg::IsNumericEdit(*c) || !c->holdsNumber || !c->hasRange) return false;
   dlg::Registry& r = dlg::Reg();
   if (r.refusedField != 0 || !r.refuseShown) return false;
   const QString shown = dlg::FieldTextOf(*c).trimmed();
-  if (shown != c->putText) return false;  // typed: judged when it was read
-  const double v = TakenAsBound(c->putNumber, c->min, c->max);
+  if (shown != c->heldText) return false;  // typed: judged when it was read
+  const double v = TakenAsBound(c->heldNumber, c->min, c->max);
   // An integer field holds only whole numbers: a count that is not whole
   // (read from a file) lies outside its rule however small it is.
   const bool fraction = c->kind == QStringLiteral("integer") && v != std::floor(v);
@@ -339,7 +357,7 @@ bool RefuseShown(Control& field) {
   // A field the user cannot change is the program's to mend, not a refusal.
   if (!dlg::UserCanEdit(*c, d)) return false;
   const bool integer =
-      fraction || (c->putNumber == std::floor(c->putNumber) && shown.indexOf('.') < 0);
+      fraction || (c->heldNumber == std::floor(c->heldNumber) && shown.indexOf('.') < 0);
   const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
   detail::RecordRefusal(dialog, c->id,
                         QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\" as shown")
@@ -367,33 +385,40 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
   const int dialog = dlg::Reg().current;
   const dlg::Dialog* d = dlg::Find(dialog);
   int error = dlg::ReadNumber(*c, value, integer);
-  if ((error == kErrEmptyField || error == kErrNotANumber) && c->hasPutNumber &&
+  if ((error == kErrEmptyField || error == kErrNotANumber) && c->holdsNumber &&
       dlg::UserCanEdit(*c, d)) {
     // Letters, or a field emptied, where the program had shown a number:
     // refused like a number out of range, never taken silently.
-    value = c->putNumber;
-    dlg::ShowKeptNumber(*c);
+    value = c->heldNumber;
+    dlg::ShowHeldText(*c);
     error = kErrRefused;
   }
   if (error == kErrRefused) {
     // Refused with a message that names the field and what it takes; the
     // value it held is kept. The user's typing is no toolkit fault: the
-    // trace records it as an ordinary line.
+    // trace records it as an ordinary line. A field that held no number
+    // has none to give: the read gives the empty value, as for an empty
+    // field.
     const QString name = d ? dlg::CaptionOf(*d, *c) : QStringLiteral("The value");
     detail::RecordRefusal(dialog, field,
                           QStringLiteral("Refused in dialog %1, field %2 (%3): \"%4\"")
                               .arg(dialog)
                               .arg(field)
                               .arg(name, typed));
+    const bool kept = c->holdsNumber;
     QString entered =
-        typed.isEmpty()
-            ? QStringLiteral("The field was left empty; the previous value is kept.")
-            : QStringLiteral("The value entered, %1, was not taken; the previous value is kept.")
-                  .arg(typed);
+        QStringLiteral("The value entered, %1, was not taken; the previous value is kept.")
+            .arg(typed);
+    if (typed.isEmpty())
+      entered = QStringLiteral("The field was left empty; the previous value is kept.");
+    else if (!kept)
+      entered =
+          QStringLiteral("The value entered, %1, was not taken; enter a value within that range.")
+              .arg(typed);
     // A previous value that a file brought from outside the range is no
     // value to go back to: the user is told it needs mending too.
-    const double held = TakenAsBound(c->putNumber, c->min, c->max);
-    if (c->hasRange && (held < c->min || held > c->max))
+    const double held = TakenAsBound(c->heldNumber, c->min, c->max);
+    if (kept && c->hasRange && (held < c->min || held > c->max))
       entered += QStringLiteral(" It lies outside that range too; enter a value within it.");
     if (dlg::Reg().refusalMessages)
       WMessageBox(kOkOnly, kExclamationIcon, 1,
@@ -402,9 +427,9 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
                            entered)
                       .toStdString(),
                   "Value Out of Range");
-    return true;
+    return kept;
   }
-  if (error == 0 && typed == c->putText && RefuseShown(*c)) return true;
+  if (error == 0 && typed == c->heldText && RefuseShown(*c)) return true;
   if (error != 0) {
     detail::RecordError(error,
                         QStringLiteral("%1: control %2 of dialog %3 %4")
@@ -474,9 +499,9 @@ void PutIntegerValue(int field, double value, std::string_view format) {
   detail::FillGuard guard;
   dlg::SetFieldText(*c, text);
   if (std::isfinite(value) && dlg::IsNumericEdit(*c)) {
-    c->hasPutNumber = true;
-    c->putNumber = value;
-    c->putText = dlg::FieldTextOf(*c).trimmed();
+    c->holdsNumber = true;
+    c->heldNumber = value;
+    c->heldText = dlg::FieldTextOf(*c).trimmed();
   }
 }
 }  // namespace

@@ -36,12 +36,14 @@ struct Control {
   bool fill = false;       // covers the whole dialog and follows its size
   int maxLength = 0;       // >0: longest text kept by a multi-line field
   std::vector<int> pages;  // tab control: page ids in order
-  // The number a numeric field was last given and the text it showed for
-  // it: while the text stands unchanged, reading the field gives the number
-  // itself, not what its shown digits round it to.
-  bool hasPutNumber = false;
-  double putNumber = 0;
-  QString putText;
+  // What an edit field holds: the text the program or the resource last
+  // gave it, or that a read last took from the user, and the number that
+  // text stands for (none for an empty text or letters). While the text
+  // stands unchanged, reading the field gives the number itself, not what
+  // its shown digits round it to; a refused value brings this text back.
+  bool holdsNumber = false;
+  double heldNumber = 0;
+  QString heldText;
 };
 
 class KitDialog;
@@ -135,6 +137,9 @@ int Px(double units, double perUnit);
 // dialog's units (dialog_build.cpp).
 QRect RectOf(const Dialog& d, const QJsonObject& c);
 QSize SizeOf(const Dialog& d, const QJsonObject& desc);
+// Notes the text an edit field shows now as the one it holds, with the
+// number that text stands for (dialog_fields.cpp).
+void HoldShownText(Control& c);
 // Builds dialog or page `id` from its resource (dialog_build.cpp); false
 // when it has none. A page is built on `pageWidget`.
 bool LoadInto(int id, int ownerId, int tabControl, QWidget* pageWidget);

@@ -100,15 +100,18 @@ bool WDialogGetInteger(int field, int& value);
 void WDialogPutInteger(int field, double value, std::string_view format = {});
 bool WDialogGetInteger(int field, double& value);
 // Ranges checked when a field is read. A value the user typed outside the
-// range is refused: the field shows again the number the program last put
-// there, the read gives that number, error 1013 is recorded and a message
-// names the field (by the label on its left) and its range. A field the
-// program never put a number into brings such a value to the nearer bound
-// instead (error 1012). A number put and not edited reads back exactly as
-// put, whatever digits the field shows; where it lies outside the range (a
-// value a file brought) in a field the user can edit, the read refuses it
-// as WDialogRefuseShownOutsideRange does, so that no dialog takes such a
-// value back in silence. Use the limits below for an open side.
+// range is refused: the field shows again the value it held, the read gives
+// that value, error 1013 is recorded and a message names the field (by the
+// label on its left) and its range. The value a field holds is what last
+// gave it its text: its resource, WDialogPutString as much as a number put,
+// or a read that took what the user typed. A value outside the range is
+// never taken at a bound; a field that held no number (empty, letters)
+// shows that text again and the read gives the empty value, as for an empty
+// field. A number put and not edited reads back exactly as put, whatever
+// digits the field shows; where it lies outside the range (a value a file
+// brought) in a field the user can edit, the read refuses it as
+// WDialogRefuseShownOutsideRange does, so that no dialog takes such a value
+// back in silence. Use the limits below for an open side.
 constexpr double kNoLowerLimit = -1.0e300;
 constexpr double kNoUpperLimit = 1.0e300;
 void WDialogRangeDouble(int field, double min, double max);

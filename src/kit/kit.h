@@ -21,7 +21,7 @@ enum KitError {
   kErrBadArgument = 1004,  // an argument outside what the operation takes
   kErrEmptyField = 1010,   // a numeric field was read while empty
   kErrNotANumber = 1011,   // a numeric field holds text that is not a number
-  kErrOutOfRange = 1012,   // a numeric field held a value outside its range
+  kErrOutOfRange = 1012,   // unused: a value outside a field's range is refused (1013)
   kErrRefused = 1013,      // a value typed outside a field's range was refused, the user told
   kErrBitmap = 1020,       // a bitmap could not be created
   kErrNoWindow = 1030,     // unknown window number

@@ -174,24 +174,125 @@ TEST_F(DialogTest, EmptyOrBadNumbersAreReportedAndNeverReadAsNumbers) {
   EXPECT_EQ(KitErrorInfo(1), 0);
 }
 
-TEST_F(DialogTest, ValuesOutsideTheRangeAreTakenAtTheNearerBound) {
-  // Fails when a field's range is not enforced on reading, or the field keeps
-  // showing a value other than the one taken.
-  WDialogPutString(kReal, "150");
+TEST_F(DialogTest, ARefusedNumberLeavesTheValueTheFieldHeld) {
+  // Fails when a value typed outside the range puts anything but the value
+  // the field held back into it, or the read gives another: the range's
+  // bound, or an older number of the program's than the one last taken.
+  struct Case {
+    const char* how;
+    void (*hold)();
+    const char* heldText;
+    double held;
+  } cases[] = {
+      {"put as a number", [] { WDialogPutDouble(kReal, 42.4); }, "42.40", 42.4},
+      {"put as text", [] { WDialogPutString(kReal, "42.40"); }, "42.40", 42.4},
+      {"put as text with a D exponent", [] { WDialogPutString(kReal, "4.25D1"); }, "4.25D1", 42.5},
+      {"typed and taken",
+       [] {
+         WDialogPutDouble(kReal, 10.0);
+         test::TypeField(kDialog, kReal, "42.456");
+         double taken = 0;
+         WDialogGetDouble(kReal, taken);
+       },
+       "42.456", 42.456},
+      {"typed, taken, then put as text",
+       [] {
+         test::TypeField(kDialog, kReal, "7");
+         double taken = 0;
+         WDialogGetDouble(kReal, taken);
+         WDialogPutString(kReal, "42.00");
+       },
+       "42.00", 42.0},
+  };
+  for (const Case& c : cases) {
+    for (const char* typed : {"150", "-0.01", "100.001"}) {
+      SCOPED_TRACE(testing::Message() << c.how << ", typed " << typed);
+      c.hold();
+      test::TypeField(kDialog, kReal, typed);
+      const std::size_t shown = test::MessageBoxes().size();
+      KitErrorInfo(1);
+      double d = 0;
+      EXPECT_TRUE(WDialogGetDouble(kReal, d));
+      EXPECT_EQ(d, c.held);
+      EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+      EXPECT_EQ(test::FieldText(kDialog, kReal), c.heldText);
+      ASSERT_EQ(test::MessageBoxes().size(), shown + 1);
+      EXPECT_EQ(test::MessageBoxes().back().text,
+                std::string("Depth (m) must be from 0 to 100.\r\nThe value entered, ") + typed +
+                    ", was not taken; the previous value is kept.");
+      int dialog = 0, field = 0;
+      EXPECT_TRUE(KitTakeRefusal(dialog, field));
+      // Read again unchanged: the same value, no second message.
+      EXPECT_TRUE(WDialogGetDouble(kReal, d));
+      EXPECT_EQ(d, c.held);
+      EXPECT_EQ(test::MessageBoxes().size(), shown + 1);
+    }
+  }
+}
+
+TEST_F(DialogTest, ARefusedNumberLeavesTheValueTheResourceGave) {
+  // Fails when a field that holds its resource's number (never put by the
+  // program) takes a value typed outside its range at the nearer bound.
+  constexpr int kHeld = 9009, kLoad = 902, kCount = 904;
+  WDialogLoad(kHeld);
+  test::TypeField(kHeld, kLoad, "-5");
+  double d = 0;
+  EXPECT_TRUE(WDialogGetDouble(kLoad, d));
+  EXPECT_EQ(d, 12.5);
+  EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+  EXPECT_EQ(test::FieldText(kHeld, kLoad), "12.50");
+  ASSERT_EQ(test::MessageBoxes().size(), 1u);
+  EXPECT_EQ(test::MessageBoxes()[0].text,
+            "Load (kN) must be from 0 to 100.\r\nThe value entered, -5, was not taken; the "
+            "previous value is kept.");
+  test::TypeField(kHeld, kCount, "11");
+  int i = 0;
+  EXPECT_TRUE(WDialogGetInteger(kCount, i));
+  EXPECT_EQ(i, 3);
+  EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+  EXPECT_EQ(test::FieldText(kHeld, kCount), "3");
+}
+
+TEST_F(DialogTest, ANumberRefusedWhereNoNumberStoodGivesNone) {
+  // Fails when a value typed outside the range into a field that held no
+  // number is taken at a bound (a number the user did not give), or the
+  // field keeps showing it.
+  for (const char* held : {"", "abc"}) {
+    SCOPED_TRACE(held);
+    WDialogPutString(kReal, held);
+    test::TypeField(kDialog, kReal, "150");
+    const std::size_t shown = test::MessageBoxes().size();
+    KitErrorInfo(1);
+    double d = 5;
+    EXPECT_FALSE(WDialogGetDouble(kReal, d));
+    EXPECT_EQ(d, -999);  // the preset empty value
+    EXPECT_EQ(KitErrorInfo(1), kErrRefused);
+    EXPECT_EQ(test::FieldText(kDialog, kReal), held);
+    ASSERT_EQ(test::MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(test::MessageBoxes().back().text,
+              "Depth (m) must be from 0 to 100.\r\nThe value entered, 150, was not taken; enter "
+              "a value within that range.");
+    int dialog = 0, field = 0;
+    KitTakeRefusal(dialog, field);
+  }
+}
+
+TEST_F(DialogTest, ANumberPutAsTextReadsBackAsPut) {
+  // Fails when a number the program wrote into a field as text reads back
+  // as anything but that number, or is brought to a bound of the range.
+  WDialogRangeInteger(kInteger, 1, 300);
+  int i = 0;
+  for (auto put :
+       {+[] { WDialogPutInteger(kInteger, 0); }, +[] { WDialogPutString(kInteger, "0"); }}) {
+    put();
+    EXPECT_TRUE(WDialogGetInteger(kInteger, i));
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(test::FieldText(kDialog, kInteger), "0");
+  }
+  WDialogPutString(kReal, "62.125");
   double d = 0;
   EXPECT_TRUE(WDialogGetDouble(kReal, d));
-  EXPECT_DOUBLE_EQ(d, 100.0);
-  EXPECT_EQ(KitErrorInfo(1), kErrOutOfRange);
-  EXPECT_EQ(test::FieldText(kDialog, kReal), "100.00");
-  WDialogRangeInteger(kInteger, 1, 300);
-  WDialogPutString(kInteger, "0");
-  int i = 0;
-  EXPECT_TRUE(WDialogGetInteger(kInteger, i));
-  EXPECT_EQ(i, 1);
-  // A number the program put there itself reads back as put.
-  WDialogPutInteger(kInteger, 0);
-  EXPECT_TRUE(WDialogGetInteger(kInteger, i));
-  EXPECT_EQ(i, 0);
+  EXPECT_EQ(d, 62.125);
 }
 
 TEST_F(DialogTest, NumberTypedOutsideTheRangeIsRefusedAndTheNumberPutKept) {

@@ -37,13 +37,11 @@ void ReadPageNumber(const PageNumber& f, double& stored, std::string& problems) 
   double value = 0.0;
   const bool read = kit::WDialogGetDouble(f.field, value);
   if (read && value == stored) return;
-  const bool outside = kit::KitErrorInfo(1) == kit::kErrOutOfRange;
+  // The kit refuses a number outside the range and gives the value the
+  // field held; only a field that held no number reads nothing then.
+  const bool outside = kit::KitErrorInfo(1) == kit::kErrRefused;
   const char* problem = nullptr;
-  if (!read) {
-    problem = " is empty or not a number";
-  } else if (outside) {
-    problem = " is out of range";
-  }
+  if (!read) problem = outside ? " is out of range" : " is empty or not a number";
   if (problem == nullptr) {
     stored = value;
     return;

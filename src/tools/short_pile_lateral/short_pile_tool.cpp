@@ -130,14 +130,15 @@ bool ReadChecked(const NumericField& f, double& value) {
   kit::KitRangeRefusalMessages(false);  // said below, with the field's unit
   const bool read = kit::WDialogGetDouble(f.id, value);
   kit::KitRangeRefusalMessages(true);
-  const int error = kit::KitErrorInfo(1);
-  const bool refused = error == kit::kErrOutOfRange || error == kit::kErrRefused;
+  const bool refused = kit::KitErrorInfo(1) == kit::kErrRefused;
   std::string what;
   if (read && refused && std::isfinite(value)) {
-    // The kit has put a number within the range back into the field.
+    // The kit has put the value the field held back into it.
     what = (typed.empty() ? std::string("The field was left empty")
                           : "The value entered, " + typed + ", was not taken") +
            "; the field holds " + ShownText(f.id) + " again.";
+  } else if (refused) {
+    what = "The value entered, " + typed + ", was not taken; enter a value within that range.";
   } else if (!read || !std::isfinite(value)) {
     what = typed.empty()
                ? std::string("The field is empty; enter a value within that range.")
