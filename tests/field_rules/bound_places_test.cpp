@@ -182,6 +182,9 @@ struct Share {
   int part = 0;
   int parts = 1;
 };
+void PrintTo(const Share& s, std::ostream* out) {
+  *out << "row " << s.row << ", share " << s.part + 1 << " of " << s.parts;
+}
 
 class BoundPlaces : public ProgramTest, public ::testing::WithParamInterface<Share> {
  protected:
