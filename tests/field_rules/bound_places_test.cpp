@@ -563,7 +563,7 @@ class BoundFactorPlaces : public BoundPlaces {};
 constexpr int kLayerStates = 4;
 // How many shares each row of a table is followed in: enough that none
 // runs long under the sanitizers on a busy machine.
-constexpr int kLayerShares = 4, kPileShares = 1, kFactorShares = 1;
+constexpr int kLayerShares = 3, kPileShares = 1, kFactorShares = 1;
 int PileTypeOfState(int row) { return row < 2 ? kDrivenPile : kBoredPile; }
 bool TickedInState(int row) { return row % 2 == 1; }
 std::string StateName(int row) {

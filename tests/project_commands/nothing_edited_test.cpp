@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "base/core/command_ids.h"
@@ -135,77 +134,73 @@ class NothingEdited : public LeavingLoop {
   std::string other_;
 };
 
-// One foreign file and one thing done before leaving: the leaving commands
-// of a row each start the program afresh, and the rows run side by side.
-class NothingEditedBeforeLeaving
-    : public NothingEdited,
-      public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {};
+// One foreign file a test: each of its rows starts the program afresh, and
+// the files' tests run side by side.
+class NothingEditedInFile : public NothingEdited,
+                            public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(NothingEditedBeforeLeaving, OnlyAnEditOrAChangedFileAsksToSave) {
+TEST_P(NothingEditedInFile, OnlyAnEditOrAChangedFileAsksToSave) {
   // Wrong: a file holding a circle of diameter 0, or a pipe whose inside
   // diameter was changed by hand, opened, was drawn and closed: "Do you
   // want to save the changes ...?" though nothing had been edited, since
   // opening computes the second moment anew and the check found it
   // differing from the file.
-  const Foreign& foreign = kForeign[std::get<0>(GetParam())];
-  const auto& before = kBefore[std::get<1>(GetParam())];
-  for (const Leave l : kLeaves) {
-    SCOPED_TRACE(std::string(foreign.name) + ", " + before.name + ", " + LeaveName(l));
-    OpenForeign(foreign);
-    switch (before.before) {
-      case Before::kNothing:
-        break;
-      case Before::kEdit:
-        Type(kPileInputPage, kAxialLoadField, "1234");
-        Press(kPileInputPage, kPileApply);
-        ASSERT_EQ(gProject.Loads.AxialLoad, 1234.0);
-        break;
-      case Before::kFileChanged:
-        std::ofstream(path_, std::ios::binary | std::ios::app) << ' ';
-        break;
-    }
-    const std::size_t said = kit::test::MessageBoxes().size();
-    const std::size_t fileDialogs = kit::test::FileDialogs().size();
-    kit::test::AnswerMessageBoxes({2});  // No, where asked
-    kit::test::AnswerFileDialog(std::nullopt);
-    const bool exited = GiveLeave(l);
-    EXPECT_EQ(Questions(said), before.before == Before::kNothing ? 0u : 1u);
-    // The command went on.
-    switch (l) {
-      case Leave::kNew:
-      case Leave::kNewButton:
-      case Leave::kStartNew:
-      case Leave::kStartOpen:
-        EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
-        break;
-      case Leave::kOpen:
-        EXPECT_EQ(kit::test::FileDialogs().size(), fileDialogs + 1);
-        break;
-      case Leave::kRecentFile:
-        EXPECT_EQ(InputFileName, other_);
-        break;
-      case Leave::kExit:
-      case Leave::kCloseBox:
-        EXPECT_TRUE(exited);
-        break;
+  const Foreign& foreign = kForeign[GetParam()];
+  for (const auto& before : kBefore) {
+    for (const Leave l : kLeaves) {
+      SCOPED_TRACE(std::string(foreign.name) + ", " + before.name + ", " + LeaveName(l));
+      OpenForeign(foreign);
+      switch (before.before) {
+        case Before::kNothing:
+          break;
+        case Before::kEdit:
+          Type(kPileInputPage, kAxialLoadField, "1234");
+          Press(kPileInputPage, kPileApply);
+          ASSERT_EQ(gProject.Loads.AxialLoad, 1234.0);
+          break;
+        case Before::kFileChanged:
+          std::ofstream(path_, std::ios::binary | std::ios::app) << ' ';
+          break;
+      }
+      const std::size_t said = kit::test::MessageBoxes().size();
+      const std::size_t fileDialogs = kit::test::FileDialogs().size();
+      kit::test::AnswerMessageBoxes({2});  // No, where asked
+      kit::test::AnswerFileDialog(std::nullopt);
+      const bool exited = GiveLeave(l);
+      EXPECT_EQ(Questions(said), before.before == Before::kNothing ? 0u : 1u);
+      // The command went on.
+      switch (l) {
+        case Leave::kNew:
+        case Leave::kNewButton:
+        case Leave::kStartNew:
+        case Leave::kStartOpen:
+          EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
+          break;
+        case Leave::kOpen:
+          EXPECT_EQ(kit::test::FileDialogs().size(), fileDialogs + 1);
+          break;
+        case Leave::kRecentFile:
+          EXPECT_EQ(InputFileName, other_);
+          break;
+        case Leave::kExit:
+        case Leave::kCloseBox:
+          EXPECT_TRUE(exited);
+          break;
+      }
     }
   }
 }
 
-// A row's name: its file and what was done, in letters, digits and
-// underscores.
-std::string RowName(const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& info) {
-  std::string name = std::string(kForeign[std::get<0>(info.param)].name) + "_" +
-                     kBefore[std::get<1>(info.param)].name;
+// A file's name in letters, digits and underscores.
+std::string FileName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name = kForeign[info.param].name;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFileAndStep, NothingEditedBeforeLeaving,
-                         ::testing::Combine(::testing::Range<std::size_t>(0, std::size(kForeign)),
-                                            ::testing::Range<std::size_t>(0, std::size(kBefore))),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(EachFile, NothingEditedInFile,
+                         ::testing::Range<std::size_t>(0, std::size(kForeign)), FileName);
 
 TEST_F(NothingEdited, ASaveWritesWhatTheProjectHolds) {
   // Wrong: a save that kept the file's own values where the program had
