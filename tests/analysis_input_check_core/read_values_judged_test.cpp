@@ -233,11 +233,44 @@ std::vector<State> States() {
   return states;
 }
 
-TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) {
+// The states part into shares that ctest runs side by side: no state
+// follows from another.
+constexpr int kShares = 8;
+class ReadValuesJudged : public ::testing::TestWithParam<int> {
+ protected:
+  // The states of this test's share, in the order States() gives them.
+  static std::vector<State> StatesOfShare() {
+    std::vector<State> all = States();
+    const std::size_t n = all.size(), part = static_cast<std::size_t>(GetParam());
+    return {all.begin() + static_cast<std::ptrdiff_t>(n * part / kShares),
+            all.begin() + static_cast<std::ptrdiff_t>(n * (part + 1) / kShares)};
+  }
+};
+
+// How many absurd values the test below plants, over every state: each
+// real of the walk that a state plants in, twice.
+int PlantsOverEveryState() {
+  int planted = 0;
+  for (const State& state : States()) {
+    auto project = std::make_unique<ProjectDataSet>(Base());
+    state.set(*project);
+    for (const RealField& f : InputRealFields(*project))
+      if (state.onlyLayer == 0 || f.layer == state.onlyLayer) planted += 2;
+  }
+  return planted;
+}
+
+TEST(ReadValuesJudged, ThePlantsOverEveryStateAreMoreThanAThousand) {
+  // A walk that lost most of its reals would leave the share tests below
+  // little to plant in, and they would pass.
+  EXPECT_GT(PlantsOverEveryState(), 1000);
+}
+
+TEST_P(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) {
   // A real the analysis reads but no rule judges: an absurd value in it
   // runs "successfully" to a wrong capacity or settlement.
   int planted = 0;
-  for (const State& state : States()) {
+  for (const State& state : StatesOfShare()) {
     SCOPED_TRACE(state.name);
     auto project = std::make_unique<ProjectDataSet>(Base());
     state.set(*project);
@@ -261,19 +294,19 @@ TEST(ReadValuesJudged, NoRealTheInputCheckLetsThroughChangesWhatTheRunComputes) 
       }
     }
   }
-  EXPECT_GT(planted, 1000);
+  EXPECT_GT(planted, 0);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(ReadValuesJudged, EveryLayerValueTheInputCheckJudgesIsOneTheRunReads) {
+TEST_P(ReadValuesJudged, EveryLayerValueTheInputCheckJudgesIsOneTheRunReads) {
   // A value the run does not read, judged all the same (Fugro's phi-cv, a
   // sand's increment without cone input, a user-defined method's strength
   // or limits): a bad one blocks the run, and its message sends the user to
   // a field that does nothing, or to none at all.
-  for (const State& state : States()) {
+  for (const State& state : StatesOfShare()) {
     if (state.onlyLayer == 0) continue;
     SCOPED_TRACE(state.name);
     auto project = std::make_unique<ProjectDataSet>(Base());
@@ -322,6 +355,12 @@ TEST(ReadValuesJudged, EveryLayerValueTheInputCheckJudgesIsOneTheRunReads) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStateInShares, ReadValuesJudged, ::testing::Range(0, kShares),
+                         [](const auto& info) {
+                           return "share_" + std::to_string(info.param + 1) + "_of_" +
+                                  std::to_string(kShares);
+                         });
 
 TEST(ReadValuesJudged, FugrosFrictionAngleIsNeitherReadNorJudged) {
   // Fugro's method works from the cone resistance alone: its phi-cv of 0,

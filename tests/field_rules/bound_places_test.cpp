@@ -172,7 +172,21 @@ double NewValue(double held, const ValueRule& rule, bool integer,
   return held;
 }
 
-class BoundPlaces : public ProgramTest {
+// A row of a table and the share of its judged values one test follows. A
+// value is followed on its project as opened or as the values before it
+// left it alike (after a failure the project is opened afresh for the
+// next), so a row's values part into shares: each share opens the project
+// anew, and ctest runs the shares, and the rows, side by side.
+struct Share {
+  int row;
+  int part = 0;
+  int parts = 1;
+};
+void PrintTo(const Share& s, std::ostream* out) {
+  *out << "row " << s.row << ", share " << s.part + 1 << " of " << s.parts;
+}
+
+class BoundPlaces : public ProgramTest, public ::testing::WithParamInterface<Share> {
  protected:
   // Opens a project file of `project`; it opens without a note.
   void Open(const ProjectDataSet& project) {
@@ -185,15 +199,19 @@ class BoundPlaces : public ProgramTest {
     ASSERT_TRUE(kit::test::MessageBoxes().empty()) << kit::test::MessageBoxes().front().text;
   }
 
-  // Follows every value the walk judges in `project`, opened from its file;
-  // after a value that fails, the project is opened again for the next.
+  // Follows the share of the values the walk judges in `project` that the
+  // test's parameter names, opened from its file; after a value that fails,
+  // the project is opened again for the next.
   void FollowEveryJudgedValue(const std::string& state, const ProjectDataSet& project) {
     ASSERT_NO_FATAL_FAILURE(Open(project));
     const std::size_t count = WalkOfTheProject().judged.size();
     ASSERT_GT(count, 0u);
+    const Share share = GetParam();
+    const std::size_t parts = static_cast<std::size_t>(share.parts);
+    const std::size_t part = static_cast<std::size_t>(share.part);
     const ::testing::TestResult& result =
         *::testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (std::size_t n = 0; n < count; ++n) {
+    for (std::size_t n = count * part / parts; n < count * (part + 1) / parts; ++n) {
       const int failures = result.total_part_count();
       {
         // Walked again: a value typed before may not change what follows.
@@ -534,59 +552,109 @@ ProjectDataSet EveryMethodOf(int pileType, bool ticked) {
   return p;
 }
 
-TEST_F(BoundPlaces, EveryJudgedLayerValueIsEditedInTheFieldItsWordsName) {
+// Each table is a test of its own over its rows (and, where a row holds many
+// values, over shares of them).
+class BoundLayerPlaces : public BoundPlaces {};
+class BoundPileAndOptionPlaces : public BoundPlaces {};
+class BoundFactorPlaces : public BoundPlaces {};
+
+// The layer table's rows: a driven pile then a bored one, each with its
+// boxes cleared then ticked.
+constexpr int kLayerStates = 4;
+// How many shares each row of a table is followed in: enough that none
+// runs long under the sanitizers on a busy machine.
+constexpr int kLayerShares = 3, kPileShares = 1, kFactorShares = 1;
+int PileTypeOfState(int row) { return row < 2 ? kDrivenPile : kBoredPile; }
+bool TickedInState(int row) { return row % 2 == 1; }
+std::string StateName(int row) {
+  return std::string(PileTypeOfState(row) == kDrivenPile ? "driven" : "bored") +
+         (TickedInState(row) ? ", boxes ticked" : ", boxes cleared");
+}
+
+TEST_P(BoundLayerPlaces, EveryJudgedLayerValueIsEditedInTheFieldItsWordsName) {
   // Two hand-made tables held the binding: a value bound to another field
   // of its page (Fleming's Ke to the Ms field) passed every test, and most
   // bindings were in neither table.
-  for (int pileType : {kDrivenPile, kBoredPile}) {
-    for (bool ticked : {false, true}) {
-      const std::string state = std::string(pileType == kDrivenPile ? "driven" : "bored") +
-                                (ticked ? ", boxes ticked" : ", boxes cleared");
-      SCOPED_TRACE(state);
-      FollowEveryJudgedValue(state, EveryMethodOf(pileType, ticked));
-    }
-  }
+  const int row = GetParam().row;
+  const std::string state = StateName(row);
+  SCOPED_TRACE(state);
+  FollowEveryJudgedValue(state, EveryMethodOf(PileTypeOfState(row), TickedInState(row)));
 }
 
-TEST_F(BoundPlaces, EveryJudgedPileAndOptionValueIsEditedInTheFieldItsWordsName) {
-  for (int section = 1; section <= kSectionTypes; ++section) {
-    ProjectDataSet p = NewProject();
-    p.Pile.PileType = kDrivenPile;
-    for (int k = 1; k <= p.Soil.LayerNo; ++k) {
-      p.Soil.AnalysisModel[k] = kApiSand;
-      p.Soil.LayerType[k] = kCohesionlessSoil;
-      p.Soil.StrengthInput[k] = kDirectStrength;
-      p.Soil.LayerParams(2, k) = 32.0;
-      SetLayerDefaults(p.Soil, k, p.Options.UnitSystem);
-    }
-    p.Pile.SectionType = section;
-    const Arr1<double, 4> dims = DefaultSectionDimensions(section, p.Options.UnitSystem);
-    for (int k = 1; k <= 4; ++k) p.Pile.SectionDim[k] = dims[k];
-    p.Pile.PileDiameter = dims[1];
-    // An open inside wall where the section has one.
-    if (section == kHSection || section == kPipeSection) p.Options.PlugCondition = kUnplugged;
-    p.Options.SettlementMethod = kFlemingMethod;
-    p.Pile.DBGS = 1.5;
-    p.Soil.NSFFlag[1] = 1;
-    p.Soil.DowndragForce[1] = 120.0;
-    p.Soil.DefaultMaxResistance[1] = 0;
-    p.Soil.MaxFs[1] = p.Soil.MaxFb[1] = 0.0;
-    const std::string state = "section type " + std::to_string(section);
-    SCOPED_TRACE(state);
-    FollowEveryJudgedValue(state, p);
+TEST_P(BoundPileAndOptionPlaces, EveryJudgedPileAndOptionValueIsEditedInTheFieldItsWordsName) {
+  const int section = GetParam().row;
+  ProjectDataSet p = NewProject();
+  p.Pile.PileType = kDrivenPile;
+  for (int k = 1; k <= p.Soil.LayerNo; ++k) {
+    p.Soil.AnalysisModel[k] = kApiSand;
+    p.Soil.LayerType[k] = kCohesionlessSoil;
+    p.Soil.StrengthInput[k] = kDirectStrength;
+    p.Soil.LayerParams(2, k) = 32.0;
+    SetLayerDefaults(p.Soil, k, p.Options.UnitSystem);
   }
+  p.Pile.SectionType = section;
+  const Arr1<double, 4> dims = DefaultSectionDimensions(section, p.Options.UnitSystem);
+  for (int k = 1; k <= 4; ++k) p.Pile.SectionDim[k] = dims[k];
+  p.Pile.PileDiameter = dims[1];
+  // An open inside wall where the section has one.
+  if (section == kHSection || section == kPipeSection) p.Options.PlugCondition = kUnplugged;
+  p.Options.SettlementMethod = kFlemingMethod;
+  p.Pile.DBGS = 1.5;
+  p.Soil.NSFFlag[1] = 1;
+  p.Soil.DowndragForce[1] = 120.0;
+  p.Soil.DefaultMaxResistance[1] = 0;
+  p.Soil.MaxFs[1] = p.Soil.MaxFb[1] = 0.0;
+  const std::string state = "section type " + std::to_string(section);
+  SCOPED_TRACE(state);
+  FollowEveryJudgedValue(state, p);
 }
 
-TEST_F(BoundPlaces, EveryJudgedFactorIsEditedInTheFieldItsWordsName) {
-  for (int code = 1; code <= 7; ++code) {
-    ProjectDataSet p = NewProject();
-    p.Design.DesignCode = code;
-    SetDesignCodeDefaults(p.Design, code, p.Pile.PileType);
-    DistinctFactors(p.Design);
-    const std::string state = "design code " + std::to_string(code);
-    SCOPED_TRACE(state);
-    FollowEveryJudgedValue(state, p);
-  }
+TEST_P(BoundFactorPlaces, EveryJudgedFactorIsEditedInTheFieldItsWordsName) {
+  const int code = GetParam().row;
+  ProjectDataSet p = NewProject();
+  p.Design.DesignCode = code;
+  SetDesignCodeDefaults(p.Design, code, p.Pile.PileType);
+  DistinctFactors(p.Design);
+  const std::string state = "design code " + std::to_string(code);
+  SCOPED_TRACE(state);
+  FollowEveryJudgedValue(state, p);
 }
+
+// Every row of `first` .. `last`, each in `parts` shares.
+std::vector<Share> Shares(int first, int last, int parts) {
+  std::vector<Share> out;
+  for (int row = first; row <= last; ++row)
+    for (int part = 0; part < parts; ++part) out.push_back({row, part, parts});
+  return out;
+}
+
+std::string ShareName(const std::string& row, const Share& share) {
+  std::string name = row;
+  if (share.parts > 1)
+    name += "_part_" + std::to_string(share.part + 1) + "_of_" + std::to_string(share.parts);
+  std::string out;
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    if (c != '_' || out.empty() || out.back() != '_') out += c;
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, BoundLayerPlaces,
+                         ::testing::ValuesIn(Shares(0, kLayerStates - 1, kLayerShares)),
+                         [](const auto& info) {
+                           return ShareName(StateName(info.param.row), info.param);
+                         });
+INSTANTIATE_TEST_SUITE_P(EverySection, BoundPileAndOptionPlaces,
+                         ::testing::ValuesIn(Shares(1, kSectionTypes, kPileShares)),
+                         [](const auto& info) {
+                           return ShareName("section type " + std::to_string(info.param.row),
+                                            info.param);
+                         });
+INSTANTIATE_TEST_SUITE_P(EveryDesignCode, BoundFactorPlaces,
+                         ::testing::ValuesIn(Shares(1, 7, kFactorShares)), [](const auto& info) {
+                           return ShareName("design code " + std::to_string(info.param.row),
+                                            info.param);
+                         });
 
 }  // namespace

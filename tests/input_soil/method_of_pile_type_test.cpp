@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/input_check.h"
@@ -105,15 +106,42 @@ void PutModel(ProjectDataSet& p, const AnalysisModel& m) {
   s.MaxFb[1] = 50000.0;
 }
 
-TEST_F(MethodOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntilOneIsChosen) {
+// The methods that belong to a pile type part into shares that ctest runs
+// side by side: each method's file is opened by a program of its own.
+constexpr int kShares = 4;
+std::vector<const AnalysisModel*> MethodsOfAPileType() {
+  std::vector<const AnalysisModel*> out;
+  for (const AnalysisModel& m : AnalysisModels())
+    if (m.installation != 0) out.push_back(&m);
+  return out;
+}
+
+class MethodsOfPileType : public MethodOfPileType, public ::testing::WithParamInterface<int> {
+ protected:
+  // The methods of this test's share, in the order the method list gives.
+  static std::vector<const AnalysisModel*> MethodsOfShare() {
+    const std::vector<const AnalysisModel*> all = MethodsOfAPileType();
+    const std::size_t n = all.size(), part = static_cast<std::size_t>(GetParam());
+    return {all.begin() + static_cast<std::ptrdiff_t>(n * part / kShares),
+            all.begin() + static_cast<std::ptrdiff_t>(n * (part + 1) / kShares)};
+  }
+};
+
+TEST(MethodsOfAPileType, AreTheTwentyFourTheSharesBelowTry) {
+  // A method list that lost a pile type's method would leave it out of
+  // every share below, and they would pass.
+  EXPECT_EQ(MethodsOfAPileType().size(), 24u);
+}
+
+TEST_P(MethodsOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntilOneIsChosen) {
   // A bored-pile file whose layer carried a driven method (API sand) opened
   // without a word and ran with it; OK on the layer's page, untouched,
   // stored the bored twin and reset a method value (Nq 40 -> 0), and the
   // results were let go without a word. So for every soil method under the
   // other pile type.
   int tried = 0;
-  for (const AnalysisModel& m : AnalysisModels()) {
-    if (m.installation == 0) continue;
+  for (const AnalysisModel* method : MethodsOfShare()) {
+    const AnalysisModel& m = *method;
     const int pileType = m.installation == kDrivenPile ? kBoredPile : kDrivenPile;
     const bool spt = m.units == ModelUnits::Spt;
     // A driven pile has no method for rock: the layer must become soil.
@@ -182,20 +210,26 @@ TEST_F(MethodOfPileType, EveryMethodOfTheOtherPileTypeIsNamedRefusedAndKeptUntil
     Run();
     EXPECT_EQ(gResults.Capacity.ResultsValid, 1) << gView.MessageText[1];
   }
-  EXPECT_EQ(tried, 24);
+  EXPECT_GT(tried, 0);
 }
 
-TEST_F(MethodOfPileType, AMethodOfThePileTypeOpensWithoutANote) {
+TEST_P(MethodsOfPileType, AMethodOfThePileTypeOpensWithoutANote) {
   // The membership check must not refuse what belongs: every method under
   // its own pile type (and the null layers under either) opens and runs.
-  for (const AnalysisModel& m : AnalysisModels()) {
-    if (m.installation == 0) continue;
+  for (const AnalysisModel* method : MethodsOfShare()) {
+    const AnalysisModel& m = *method;
     SCOPED_TRACE(m.name);
     OpenFileWith(m.installation, [&m](ProjectDataSet& p) { PutModel(p, m); });
     EXPECT_EQ(Messages(), 0u) << LastMessage();
     EXPECT_EQ(CheckCode(), kInputAccepted) << FindRuleBreaches(gProject).first;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMethodInShares, MethodsOfPileType, ::testing::Range(0, kShares),
+                         [](const auto& info) {
+                           return "share_" + std::to_string(info.param + 1) + "_of_" +
+                                  std::to_string(kShares);
+                         });
 
 TEST_F(MethodOfPileType, ACptSandsMethodValuesAreMendedOnItsAdvancedPage) {
   // A sand with cone input had its Advanced tab off, yet the run judged its

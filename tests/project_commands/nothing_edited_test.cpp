@@ -6,9 +6,11 @@
 // user made: the project is left without the question to save, while an
 // edit, or a file changed on disk, still asks. Driven through the running
 // program with files written as a hand or an older version left them.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,58 +134,73 @@ class NothingEdited : public LeavingLoop {
   std::string other_;
 };
 
-TEST_F(NothingEdited, OnlyAnEditOrAChangedFileAsksToSave) {
+// One foreign file a test: each of its rows starts the program afresh, and
+// the files' tests run side by side.
+class NothingEditedInFile : public NothingEdited,
+                            public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(NothingEditedInFile, OnlyAnEditOrAChangedFileAsksToSave) {
   // Wrong: a file holding a circle of diameter 0, or a pipe whose inside
   // diameter was changed by hand, opened, was drawn and closed: "Do you
   // want to save the changes ...?" though nothing had been edited, since
   // opening computes the second moment anew and the check found it
   // differing from the file.
-  for (const Foreign& foreign : kForeign) {
-    for (const auto& before : kBefore) {
-      for (const Leave l : kLeaves) {
-        SCOPED_TRACE(std::string(foreign.name) + ", " + before.name + ", " + LeaveName(l));
-        OpenForeign(foreign);
-        switch (before.before) {
-          case Before::kNothing:
-            break;
-          case Before::kEdit:
-            Type(kPileInputPage, kAxialLoadField, "1234");
-            Press(kPileInputPage, kPileApply);
-            ASSERT_EQ(gProject.Loads.AxialLoad, 1234.0);
-            break;
-          case Before::kFileChanged:
-            std::ofstream(path_, std::ios::binary | std::ios::app) << ' ';
-            break;
-        }
-        const std::size_t said = kit::test::MessageBoxes().size();
-        const std::size_t fileDialogs = kit::test::FileDialogs().size();
-        kit::test::AnswerMessageBoxes({2});  // No, where asked
-        kit::test::AnswerFileDialog(std::nullopt);
-        const bool exited = GiveLeave(l);
-        EXPECT_EQ(Questions(said), before.before == Before::kNothing ? 0u : 1u);
-        // The command went on.
-        switch (l) {
-          case Leave::kNew:
-          case Leave::kNewButton:
-          case Leave::kStartNew:
-          case Leave::kStartOpen:
-            EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
-            break;
-          case Leave::kOpen:
-            EXPECT_EQ(kit::test::FileDialogs().size(), fileDialogs + 1);
-            break;
-          case Leave::kRecentFile:
-            EXPECT_EQ(InputFileName, other_);
-            break;
-          case Leave::kExit:
-          case Leave::kCloseBox:
-            EXPECT_TRUE(exited);
-            break;
-        }
+  const Foreign& foreign = kForeign[GetParam()];
+  for (const auto& before : kBefore) {
+    for (const Leave l : kLeaves) {
+      SCOPED_TRACE(std::string(foreign.name) + ", " + before.name + ", " + LeaveName(l));
+      OpenForeign(foreign);
+      switch (before.before) {
+        case Before::kNothing:
+          break;
+        case Before::kEdit:
+          Type(kPileInputPage, kAxialLoadField, "1234");
+          Press(kPileInputPage, kPileApply);
+          ASSERT_EQ(gProject.Loads.AxialLoad, 1234.0);
+          break;
+        case Before::kFileChanged:
+          std::ofstream(path_, std::ios::binary | std::ios::app) << ' ';
+          break;
+      }
+      const std::size_t said = kit::test::MessageBoxes().size();
+      const std::size_t fileDialogs = kit::test::FileDialogs().size();
+      kit::test::AnswerMessageBoxes({2});  // No, where asked
+      kit::test::AnswerFileDialog(std::nullopt);
+      const bool exited = GiveLeave(l);
+      EXPECT_EQ(Questions(said), before.before == Before::kNothing ? 0u : 1u);
+      // The command went on.
+      switch (l) {
+        case Leave::kNew:
+        case Leave::kNewButton:
+        case Leave::kStartNew:
+        case Leave::kStartOpen:
+          EXPECT_TRUE(kit::test::DialogVisible(kStartDialog));
+          break;
+        case Leave::kOpen:
+          EXPECT_EQ(kit::test::FileDialogs().size(), fileDialogs + 1);
+          break;
+        case Leave::kRecentFile:
+          EXPECT_EQ(InputFileName, other_);
+          break;
+        case Leave::kExit:
+        case Leave::kCloseBox:
+          EXPECT_TRUE(exited);
+          break;
       }
     }
   }
 }
+
+// A file's name in letters, digits and underscores.
+std::string FileName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name = kForeign[info.param].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, NothingEditedInFile,
+                         ::testing::Range<std::size_t>(0, std::size(kForeign)), FileName);
 
 TEST_F(NothingEdited, ASaveWritesWhatTheProjectHolds) {
   // Wrong: a save that kept the file's own values where the program had
