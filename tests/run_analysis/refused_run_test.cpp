@@ -358,12 +358,16 @@ TEST_P(RefusedRun, ADowndragOnALayerAboveThePileTopIsRefusedAtRunAndNamedAtOpeni
                          0),
             0u)
       << report;
-  EXPECT_NE(report.find(Si() ? "Solution:\tThe downdrag of layer 1, 200 kN, acts on a layer "
+  // Each figure as its field shows it: the force as the Downdrag grid, the
+  // layer's bottom as a thickness, the pile top as its own field.
+  EXPECT_NE(report.find(Si() ? "Solution:\tThe downdrag of layer 1, 200.00 kN, acts on a layer "
                                "wholly above the pile top, through which the pile does not pass: "
-                               "layer 1 ends 15 m below the ground surface, and the depth of the "
-                               "pile top is 20 m. "
-                             : "Solution:\tThe downdrag of layer 1, 200 tons, acts on a layer "
-                               "wholly above the pile top"),
+                               "layer 1 ends 15.000 m below the ground surface, and the depth of "
+                               "the pile top is 20.00 m. "
+                             : "Solution:\tThe downdrag of layer 1, 200.00 tons, acts on a layer "
+                               "wholly above the pile top, through which the pile does not pass: "
+                               "layer 1 ends 49.213 ft below the ground surface, and the depth of "
+                               "the pile top is 65.00 ft. "),
             std::string::npos)
       << report;
   EXPECT_NE(report.find(where), std::string::npos) << report;
@@ -374,7 +378,7 @@ TEST_P(RefusedRun, ADowndragOnALayerAboveThePileTopIsRefusedAtRunAndNamedAtOpeni
   StartOnStoredProject("downdrag.WQN");
   ASSERT_FALSE(kit::test::MessageBoxes().empty());
   const std::string note = kit::test::MessageBoxes().back().text;
-  EXPECT_NE(note.find("The downdrag of layer 1, 200 "), std::string::npos) << note;
+  EXPECT_NE(note.find("The downdrag of layer 1, 200.00 "), std::string::npos) << note;
   EXPECT_NE(note.find("The project was opened as it is; before running the analysis, untick the "
                       "downdrag in the Downdrag Option dialog"),
             std::string::npos)
