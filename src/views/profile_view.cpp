@@ -479,7 +479,8 @@ PileSectionPlace PlacePileSection(const ProjectDataSet& p, const ProfileFrame& f
 // axial-force arrow, where they keep clear of the arrow, of the force's
 // text and of the picture's top edge there; otherwise the legend stands in
 // a band of its own at the picture's top, above every text of the profile,
-// which the picture's frame makes room for (MainPictureFrame).
+// which the picture's frame makes room for (MainPictureFrame); in a picture
+// too low for that band, at the top right of the pile-section block.
 struct LegendPlace {
   int rows = 0;
   double shift = 0, pitch = 0;
@@ -490,6 +491,7 @@ struct LegendPlace {
   double line = 0;                                  // the height of a row's text
   double textLeft = 0;                              // where the rows' texts start
   LegendShape shape;
+  LegendShape bandShape;  // as it would stand in a band of its own
   // Each row's lines, and the level of its first line.
   std::vector<std::string> text[3];
   double rowY[3] = {0, 0, 0};
@@ -503,36 +505,43 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   constexpr double kMostShift = 1.2 * W;
   // The texts end short of the picture's right edge by this much.
   const double rightEdge = std::min(0.95 * W, f.Xmax - 0.01 * W);
-  ProfileFont();
-  kit::WGrTextFont(102, 8);
-  double widest = 0;
   l.rows = std::min(members.count, 3);
-  for (int c = 0; c < l.rows; ++c) {
-    l.text[c] = WrappedLines(gView.PlotTitle[members.legend[c]].str() +
-                                 QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem),
-                             (rightEdge - (0.35 * W - kMostShift)) / kPrintWidening);
-    for (const std::string& line : l.text[c])
-      widest = std::max(widest, kPrintWidening * kit::KitTextWidth(line));
-  }
-  kit::WGrTextFont(102, 0);
+  ProfileFont();
   const double line = kit::KitTextHeight();
   l.line = line;
-  l.shift = std::clamp(0.35 * W + widest - rightEdge, 0.0, kMostShift);
   l.pitch = ResultLegendPitch(f, line);
-  l.left = 0.2 * W - l.shift;
-  l.textLeft = 0.35 * W - l.shift;
-  l.right = l.textLeft + widest;
-  l.shape.rows = l.rows;
   // Row c's first line (beside its sample) stands `top[c]` above the
   // legend's lowest line, its further lines down from there a line apart,
   // the next row a pitch above it.
   double top[3] = {0, 0, 0};
-  for (int c = 0; c < l.rows; ++c) {
-    l.shape.lines += static_cast<int>(l.text[c].size());
-    const double below = (static_cast<double>(l.text[c].size()) - 1) * line;
-    top[c] = (c == 0 ? 0.0 : top[c - 1] + l.pitch) + below;
-  }
-  const double height = ResultLegendHeight(f, line, l.shape);
+  double height = 0;
+  auto lay = [&](double mostShift) {
+    ProfileFont();
+    kit::WGrTextFont(102, 8);
+    double widest = 0;
+    for (int c = 0; c < l.rows; ++c) {
+      l.text[c] = WrappedLines(gView.PlotTitle[members.legend[c]].str() +
+                                   QuantityUnitText(k == 1 ? 1 : 2, p.Options.UnitSystem),
+                               (rightEdge - (0.35 * W - mostShift)) / kPrintWidening);
+      for (const std::string& text : l.text[c])
+        widest = std::max(widest, kPrintWidening * kit::KitTextWidth(text));
+    }
+    kit::WGrTextFont(102, 0);
+    ProfileFont();
+    l.shift = std::clamp(0.35 * W + widest - rightEdge, 0.0, mostShift);
+    l.left = 0.2 * W - l.shift;
+    l.textLeft = 0.35 * W - l.shift;
+    l.right = l.textLeft + widest;
+    l.shape = {l.rows, 0};
+    for (int c = 0; c < l.rows; ++c) {
+      l.shape.lines += static_cast<int>(l.text[c].size());
+      const double below = (static_cast<double>(l.text[c].size()) - 1) * line;
+      top[c] = (c == 0 ? 0.0 : top[c - 1] + l.pitch) + below;
+    }
+    height = ResultLegendHeight(f, line, l.shape);
+  };
+  lay(kMostShift);
+  l.bandShape = l.shape;
   // Beside the arrow: its lowest line clear of the water-table sign on the
   // ground surface, its highest half a line and a little below the
   // picture's top edge, inside the part that printing takes.
@@ -548,6 +557,12 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
     room.Take(LineBox(kForceTextLeft, Pt + kTopTextsShare * f.H, AxialForceText(p), 0));
   }
   l.besideArrow = !f.legendBand && !l.overArrow && room.Free(beside);
+  // At the picture's top within the profile, the legend stands beside the
+  // pile-section block, right of its values, and its names break into more
+  // lines there: the block is read whole beside it.
+  const PileSectionPlace section = PlacePileSection(p, f);
+  if (!f.legendBand && !l.besideArrow && section.shape.lines > 0)
+    lay(std::clamp(0.2 * W - (section.columns.valuesRight + 1.0), 0.0, kMostShift));
   // Otherwise at the picture's top, its rows down from there. Only in a
   // picture too low to make room for it there does it reach into the
   // profile, whose lines its texts then hide.
@@ -586,7 +601,7 @@ ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
   f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, {}, section));
   const LegendPlace legend = ResultLegendPlace(p, f, gView.SelectedResultPlot);
   if (legend.rows > 0 && !legend.besideArrow)
-    f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.shape, section));
+    f = use(ComputeResultsViewFrame(p, linePixels, height, titleLines, legend.bandShape, section));
   return f;
 }
 

@@ -185,17 +185,17 @@ TEST_F(PileTopInProfile, ThePileSectionBlockAndEveryLayersRowsStandWhole) {
   // Wrong: at 1024 x 768 as opened the rock layer's "Analysis Model" line
   // was left out of the results view: the toe's level beside the pile
   // reached a little into the layer's column, and the row gave way whole
-  // rather than break short of it.
+  // rather than break short of it. At 720 x 540 under a window manager the
+  // results view left the whole pile-section block out under its legend.
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
-    // The bands of the smallest window are too thin for their rows, and
-    // its results view too low for the pile-section block beside the
-    // legend and the value axis: the block is judged in its profile only.
+    // The bands of the smallest window are too thin for their rows: there
+    // the pile-section block alone is judged, in the profile and beside the
+    // results' legend and value axis.
     const bool small = s.height < 600;
     Open(s);
     ASSERT_FALSE(HasFatalFailure());
     for (bool results : {false, true}) {
-      if (results && small) continue;
       SCOPED_TRACE(results ? "results view" : "profile");
       if (results) {
         Menu(cmd::RunAnalysis);

@@ -146,9 +146,11 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   const double lines = (1.9 + titleLines) * linePixels / (heightPixels - 1);
   // The value axis's texts go before the pile-section block: in a picture
   // too low for both, the block keeps the rows the profile's own room has.
+  // The legend may stand beside the block, so the two may take more of
+  // the picture than the legend's band would leave them.
   const double sectionLines = PileSectionHeightLines(wanted) + 1;
   const PileSectionShape section =
-      lines + sectionLines * linePixels / (heightPixels - 1) < 0.75 ? wanted : PileSectionShape{};
+      lines + sectionLines * linePixels / (heightPixels - 1) < 0.9 ? wanted : PileSectionShape{};
   const ProfileFrame base = ComputeProfileViewFrame(p, linePixels, heightPixels, section);
   if (!(lines < 0.75)) return base;
   auto frame = [&](double below, double above) {
