@@ -129,6 +129,18 @@ class RefusedRun : public ProgramTest, public ::testing::WithParamInterface<int>
     ASSERT_EQ(InputFileName, path);
   }
 
+  // A user-defined section of the default perimeter and toe area, as a
+  // file holds it: its section values those of the same defaults.
+  static Arr1<double, 4> PutUserDefinedSection(PileData& pile) {
+    const Arr1<double, 4> d =
+        DefaultSectionDimensions(kUserDefinedSection, gProject.Options.UnitSystem);
+    pile.SectionType = kUserDefinedSection;
+    pile.PilePerimeter = d[2];
+    pile.ToeArea = d[3];
+    pile.SectionDim = d;
+    return d;
+  }
+
   // Define > Pile Top Position Option, the depth typed and OK pressed.
   static void SetPileTop(const std::string& depth) {
     Menu(cmd::PileTopPosition);
@@ -403,12 +415,7 @@ TEST_P(RefusedRun, AUserDefinedSectionOpensJudgedAsTheRunTakesIt) {
   // ran it.
   NewProjectWithResults();
   PileData& pile = gProject.Pile;
-  const Arr1<double, 4> d =
-      DefaultSectionDimensions(kUserDefinedSection, gProject.Options.UnitSystem);
-  pile.SectionType = kUserDefinedSection;
-  pile.PilePerimeter = d[2];
-  pile.ToeArea = d[3];
-  pile.SectionDim = d;
+  PutUserDefinedSection(pile);
   FillPileSectionDialog();
   EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
   ASSERT_EQ(gResults.Capacity.ResultsValid, 1);
@@ -453,12 +460,7 @@ TEST_P(RefusedRun, RunChangesNothingOfAHandEditedFilesInput) {
   // writes, are the input that was opened.
   NewProjectWithResults();
   PileData& pile = gProject.Pile;
-  const Arr1<double, 4> d =
-      DefaultSectionDimensions(kUserDefinedSection, gProject.Options.UnitSystem);
-  pile.SectionType = kUserDefinedSection;
-  pile.PilePerimeter = d[2];
-  pile.ToeArea = d[3];
-  pile.SectionDim = d;
+  const Arr1<double, 4> d = PutUserDefinedSection(pile);
   // As a hand-edited file holds it: a first value of 0, which no field
   // shows.
   pile.SectionDim[1] = 0.0;
