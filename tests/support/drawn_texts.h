@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,31 @@ inline std::string OneBlankApart(const std::string& text) {
   }
   if (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+// The drawn texts one after another, blanks made one: what a reader reads.
+inline std::string ReadText(const std::vector<kit::test::DrawnText>& texts) {
+  std::string all;
+  for (const kit::test::DrawnText& t : texts) all += " " + OneBlankApart(t.text);
+  return all + " ";
+}
+
+// Each row of a block of labels and values (rows apart by '\r') is read in
+// `read` (ReadText) in order: the label, then its value, each after the
+// row before.
+inline void ExpectRowsRead(const std::string& read, const std::string& labels,
+                           const std::string& values) {
+  std::size_t at = 0;
+  std::stringstream l(labels + '\r'), v(values + '\r');
+  std::string label, value;
+  while (std::getline(l, label, '\r') && std::getline(v, value, '\r')) {
+    const std::size_t labelAt = read.find(" " + OneBlankApart(label) + " ", at);
+    EXPECT_NE(labelAt, std::string::npos) << "no \"" << label << "\" in" << read;
+    if (labelAt == std::string::npos) continue;
+    const std::size_t valueAt = read.find(" " + OneBlankApart(value) + " ", labelAt);
+    EXPECT_NE(valueAt, std::string::npos) << "no \"" << value << "\" in" << read;
+    if (valueAt != std::string::npos) at = valueAt;
+  }
 }
 
 // The first of the texts, drawn one after another, that together read

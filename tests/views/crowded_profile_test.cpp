@@ -336,13 +336,6 @@ const Window kWholeTextWindows[] = {
     {"720x540", 1024, 768, 720, 540},
 };
 
-// The drawn texts one after another, blanks made one: what a reader reads.
-std::string ReadText(const std::vector<DrawnText>& texts) {
-  std::string all;
-  for (const DrawnText& t : texts) all += " " + OneBlankApart(t.text);
-  return all + " ";
-}
-
 // A section of each type, its sizes sound for it.
 void MakeSection(int type) {
   PileData& pile = gProject.Pile;
@@ -373,19 +366,7 @@ class WholeTexts : public CrowdedProfile {
     const std::vector<DrawnText> printed = kit::test::PrintedTexts(kPrintScale);
     for (const std::vector<DrawnText>* drawn : {&texts, &printed}) {
       SCOPED_TRACE(drawn == &texts ? "screen" : "print");
-      const std::string read = ReadText(*drawn);
-      std::size_t at = 0;
-      std::stringstream l(labels + '\r'), v(values + '\r');
-      std::string label, value;
-      while (std::getline(l, label, '\r') && std::getline(v, value, '\r')) {
-        // The label, then its value, each after the row before.
-        const std::size_t labelAt = read.find(" " + OneBlankApart(label) + " ", at);
-        EXPECT_NE(labelAt, std::string::npos) << "no \"" << label << "\" in" << read;
-        if (labelAt == std::string::npos) continue;
-        const std::size_t valueAt = read.find(" " + OneBlankApart(value) + " ", labelAt);
-        EXPECT_NE(valueAt, std::string::npos) << "no \"" << value << "\" in" << read;
-        if (valueAt != std::string::npos) at = valueAt;
-      }
+      ExpectRowsRead(ReadText(*drawn), labels, values);
       ExpectTextsApartAndInside(*drawn, width, height, 0.0, 1.0);
     }
     ExpectNoLineThroughText(kit::test::CurrentLines(), texts);

@@ -69,32 +69,16 @@ class PileTopInProfile : public ProgramTest {
     kit::test::UserToPixel(x, 0, px, py);
     return px;
   }
+  // Run Analysis, the report closed: the results view shown.
+  static void ShowResults() {
+    Menu(cmd::RunAnalysis);
+    Press(kAnalyzeDialog, kAnalyzeCloseButton);
+    ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
+  }
   static int ColourAt(double x, double y) {
     int px = 0, py = 0;
     kit::test::UserToPixel(x, y, px, py);
     return kit::test::CurrentPicture().at(px, py);
-  }
-  // The drawn texts one after another, blanks made one: what a reader reads.
-  static std::string ReadText(const std::vector<DrawnText>& texts) {
-    std::string all;
-    for (const DrawnText& t : texts) all += " " + OneBlankApart(t.text);
-    return all + " ";
-  }
-  // Each row of a block of labels and values read in order: the label,
-  // then its value.
-  static void ExpectRowsRead(const std::string& read, const std::string& labels,
-                             const std::string& values) {
-    std::size_t at = 0;
-    std::stringstream l(labels + '\r'), v(values + '\r');
-    std::string label, value;
-    while (std::getline(l, label, '\r') && std::getline(v, value, '\r')) {
-      const std::size_t labelAt = read.find(" " + OneBlankApart(label) + " ", at);
-      EXPECT_NE(labelAt, std::string::npos) << "no \"" << label << "\" in" << read;
-      if (labelAt == std::string::npos) continue;
-      const std::size_t valueAt = read.find(" " + OneBlankApart(value) + " ", labelAt);
-      EXPECT_NE(valueAt, std::string::npos) << "no \"" << value << "\" in" << read;
-      if (valueAt != std::string::npos) at = valueAt;
-    }
   }
 };
 
@@ -149,11 +133,8 @@ TEST_F(PileTopInProfile, ThePileTopsDepthIsNumberedOnTheScreenAndOnPaper) {
       gProject.Pile.DBGS = top;
       for (bool results : {false, true}) {
         SCOPED_TRACE(results ? "results view" : "profile");
-        if (results) {
-          Menu(cmd::RunAnalysis);
-          Press(kAnalyzeDialog, kAnalyzeCloseButton);
-          ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
-        }
+        if (results) ShowResults();
+        ASSERT_FALSE(HasFatalFailure());
         Redraw();
         std::ostringstream name;
         name << "pile_top_" << top << "_" << s.name << (results ? "_results" : "");
@@ -197,11 +178,8 @@ TEST_F(PileTopInProfile, ThePileSectionBlockAndEveryLayersRowsStandWhole) {
     ASSERT_FALSE(HasFatalFailure());
     for (bool results : {false, true}) {
       SCOPED_TRACE(results ? "results view" : "profile");
-      if (results) {
-        Menu(cmd::RunAnalysis);
-        Press(kAnalyzeDialog, kAnalyzeCloseButton);
-        ASSERT_EQ(gResults.Capacity.ResultsShown, 1);
-      }
+      if (results) ShowResults();
+      ASSERT_FALSE(HasFatalFailure());
       Redraw();
       const std::vector<DrawnText> texts =
           Texts(std::string("blocks_") + s.name + (results ? "_results" : ""));
