@@ -77,11 +77,11 @@ std::string ResultsTableHeading(int designCode, int column, int unitSystem) {
   return text + " " + UnitText(column == 2 ? UnitFamily::Stress : UnitFamily::Force, unitSystem);
 }
 
-double ResultsTableValue(const DesignSettings& design, int column, double length, double fs,
-                         double Qs, double Qb) {
+double ResultsTableValue(const DesignSettings& design, int column, double length,
+                         const PileResistances& pile) {
   if (column == 1) return length;
   if (column < 2 || column > ResultsTableColumnCount(design.DesignCode)) return 0.0;
-  return DesignQuantity(design, kQuantityOfColumn[static_cast<std::size_t>(column)], fs, Qs, Qb);
+  return DesignQuantity(design, kQuantityOfColumn[static_cast<std::size_t>(column)], pile);
 }
 
 void FillResultsTable() {
@@ -120,8 +120,9 @@ void FillResultsTable() {
         kit::WGridPutCellString(kResultsGrid, c, i, "");
         continue;
       }
-      const double v = ResultsTableValue(p.Design, c, length, fs.value_or(0.0), r.ShaftCapacity[i],
-                                         r.BaseCapacity[i]);
+      PileResistances pile = PileResistancesAtNode(r, i);
+      pile.fs = fs.value_or(0.0);
+      const double v = ResultsTableValue(p.Design, c, length, pile);
       kit::WGridPutCellDouble(kResultsGrid, c, i, v, "(F13.2)");
     }
   }

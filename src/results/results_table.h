@@ -6,6 +6,7 @@
 #include <string>
 
 #include "project/core/project_data.h"
+#include "views/core/design_resistances.h"
 
 // Columns of the table for a design code: 11 for the EC7 UK annex (its
 // second tension combination), 10 for every other code.
@@ -15,8 +16,8 @@ int ResultsTableColumnCount(int designCode);
 // short label followed by its unit in the project's unit system.
 std::string ResultsTableHeading(int designCode, int column, int unitSystem);
 
-// Value of column c for one pile: `length` the pile length, fs the unit
-// shaft resistance, Qs and Qb the ultimate shaft and base resistance, all
-// in the project's units. A column the code does not have gives 0.
-double ResultsTableValue(const DesignSettings& design, int column, double length, double fs,
-                         double Qs, double Qb);
+// Value of column c for one pile: `length` the pile length and `pile` its
+// resistances, all in the project's units. A column the code does not have
+// gives 0.
+double ResultsTableValue(const DesignSettings& design, int column, double length,
+                         const PileResistances& pile);

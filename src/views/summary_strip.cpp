@@ -38,9 +38,7 @@ std::string ResultsSummaryText() {
   // The pile of maximum length stands at node N+1.
   const int N = p.Options.NumIncrements;
   const int last = N + 1;
-  double Qs = 0, Qb = 0;
-  if (last >= 1 && last <= kMaxNodes) Qs = cap.ShaftCapacity[last], Qb = cap.BaseCapacity[last];
-  const SummaryValues v = DesignSummaryValues(p.Design, Qs, Qb);
+  const SummaryValues v = DesignSummaryValues(p.Design, PileResistancesAtNode(cap, last));
 
   CapacityLine lines[4] = {};
   int count = 0;

@@ -53,9 +53,11 @@ TEST(OwnLengthCapacity, EveryModelGivesEachLengthTheSameCapacityWhateverLmax) {
       for (int i = 1; i <= toe; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(longer->Qs[i], own->Qs[i], 1e-9 * own->Qs[toe]);
+        EXPECT_NEAR(longer->Qt[i], own->Qt[i], 1e-9 * own->Qt[toe]);
         EXPECT_NEAR(longer->Fb[i], own->Fb[i], 1e-9 * (1.0 + own->Fb[i]));
       }
-      EXPECT_NEAR(SettlementShaft(p, L), longer->Qs[toe], 1e-9 * own->Qs[toe]);
+      const auto& shaft = loading == kUplift ? longer->Qt : longer->Qs;
+      EXPECT_NEAR(SettlementShaft(p, L), shaft[toe], 1e-9 * shaft[toe]);
     }
   }
 }
@@ -74,9 +76,12 @@ TEST(OwnLengthCapacity, LayersOfEveryMethodInTurnGiveEachLengthItsOwnCapacity) {
       const auto own = Profile(p, L);
       const auto longer = Profile(p, 2 * L);
       const int toe = own->N + 1;
-      for (int i = 1; i <= toe; ++i)
+      for (int i = 1; i <= toe; ++i) {
         ASSERT_NEAR(longer->Qs[i], own->Qs[i], 1e-9 * own->Qs[toe]) << i;
-      EXPECT_NEAR(SettlementShaft(p, L), longer->Qs[toe], 1e-9 * own->Qs[toe]);
+        ASSERT_NEAR(longer->Qt[i], own->Qt[i], 1e-9 * own->Qt[toe]) << i;
+      }
+      const auto& shaft = loading == kUplift ? longer->Qt : longer->Qs;
+      EXPECT_NEAR(SettlementShaft(p, L), shaft[toe], 1e-9 * shaft[toe]);
     }
   }
 }
@@ -125,6 +130,23 @@ TEST(OwnLengthCapacity, OnlyTheLawsThatReadTheHeightChangeWithTheToe) {
     ASSERT_TRUE(UnitShaftResistanceProfile(p, 40, 20.0, longPile));
     const bool changes = shortPile.fs[5] != longPile.fs[5];
     EXPECT_EQ(changes, ShaftLawReadsHeightAboveToe(m.code));
+  }
+}
+
+TEST(OwnDirection, OnlyTheLawsSaidToReadTheDirectionDifferBetweenPushedAndPulled) {
+  // A law said not to read the direction but reading it would give the
+  // uplift columns the compression shaft (the profile walks a pile pulled
+  // out only where some node's law is said to read it). Every model, the
+  // same pile pushed in and pulled out.
+  for (const AnalysisModel& m : AnalysisModels()) {
+    SCOPED_TRACE(m.code);
+    const ProjectDataSet p = fixtures::NewProjectWithModel(m);
+    ShaftProfile pushed, pulled;
+    ASSERT_TRUE(UnitShaftResistanceProfile(p, 20, 10.0, kCompression, pushed));
+    ASSERT_TRUE(UnitShaftResistanceProfile(p, 20, 10.0, kUplift, pulled));
+    bool differs = false;
+    for (int i = 1; i <= 21; ++i) differs = differs || pushed.fs[i] != pulled.fs[i];
+    EXPECT_EQ(differs, ShaftLawReadsLoadingDirection(m.code));
   }
 }
 

@@ -92,9 +92,9 @@ std::vector<double> FirstJobByCount(int AnalysisOptions::*count, std::initialize
 TEST(EngineeringConvergence, HeadSettlementAgreesAtFiftyHundredAndTwoHundredElements) {
   const std::vector<double> settlement = FirstJobByCount(
       &AnalysisOptions::PileLNE, {50, 100, 200}, [](const Outcome& o) { return o.settlementMm; });
-  EXPECT_LT(Spread(settlement), 0.01) << "head settlement (mm) at 50, 100 and 200 elements: "
-                                      << settlement[0] << ", " << settlement[1] << ", "
-                                      << settlement[2];
+  EXPECT_LT(Spread(settlement), 0.01)
+      << "head settlement (mm) at 50, 100 and 200 elements: " << settlement[0] << ", "
+      << settlement[1] << ", " << settlement[2];
 }
 
 // The number of increments only samples the capacity profile finer: the
@@ -179,7 +179,11 @@ TEST(EngineeringDesignValues, EachCodeGivesItsFactorFormula) {
        std::min((Qs + Qb) / 2.5, Qs / 2.0 + Qb / 3.0),
        Qs / 2.4},
       // Resistance factors multiply their own part.
-      {"AASHTO", kAashto, {{1414, 0.55}, {1415, 0.45}, {1417, 0.4}}, 0.55 * Qs + 0.45 * Qb, 0.4 * Qs},
+      {"AASHTO",
+       kAashto,
+       {{1414, 0.55}, {1415, 0.45}, {1417, 0.4}},
+       0.55 * Qs + 0.45 * Qb,
+       0.4 * Qs},
       // The geotechnical reduction factor takes the whole geotechnical strength.
       {"AS 2159", kAs2159, {{1414, 0.45}, {1415, 0.35}}, 0.45 * (Qs + Qb), 0.35 * Qs},
       // Each part by its partial factor, then by the model factor.
@@ -194,7 +198,11 @@ TEST(EngineeringDesignValues, EachCodeGivesItsFactorFormula) {
        {},
        std::min((Qs / 1.0 + Qb / 1.0) / 1.4, (Qs / 1.3 + Qb / 1.3) / 1.4),
        Qs / 1.3 / 1.4},
-      {"Eurocode 7 - Singapore annex", kEc7Singapore, {}, (Qs / 1.5 + Qb / 1.7) / 1.4, Qs / 2.0 / 1.4},
+      {"Eurocode 7 - Singapore annex",
+       kEc7Singapore,
+       {},
+       (Qs / 1.5 + Qb / 1.7) / 1.4,
+       Qs / 2.0 / 1.4},
       {"Eurocode 7 - Malaysia annex",
        kEc7Malaysia,
        {},
@@ -214,8 +222,8 @@ TEST(EngineeringDesignValues, EachCodeGivesItsFactorFormula) {
       ASSERT_NE(f, form->fields.end()) << "field " << field;
       StoreFactor(d, *f, value);
     }
-    EXPECT_NEAR(DesignQuantity(d, 8, 0, Qs, Qb), c.compression, 1e-9 * c.compression);
-    EXPECT_NEAR(DesignQuantity(d, 11, 0, Qs, Qb), c.uplift, 1e-9 * c.uplift);
+    EXPECT_NEAR(DesignQuantity(d, 8, {0, Qs, Qb, Qs}), c.compression, 1e-9 * c.compression);
+    EXPECT_NEAR(DesignQuantity(d, 11, {0, Qs, Qb, Qs}), c.uplift, 1e-9 * c.uplift);
   }
 }
 

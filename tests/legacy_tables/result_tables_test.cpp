@@ -141,9 +141,9 @@ TEST_F(TablesTest, SummaryRowsAreLabelledByLengthAndColouredByTheirLayer) {
                               Qs,
                               Qb,
                               Qs + Qb,
-                              DesignQuantity(p.Design, 8, 0, Qs, 0),
-                              DesignQuantity(p.Design, 8, 0, 0, Qb),
-                              DesignQuantity(p.Design, 8, 0, Qs, Qb)};
+                              DesignQuantity(p.Design, 8, {.Qs = Qs}),
+                              DesignQuantity(p.Design, 8, {.Qb = Qb}),
+                              DesignQuantity(p.Design, 8, {.Qs = Qs, .Qb = Qb})};
     for (int col = 1; col <= 8; ++col)
       EXPECT_EQ(kit::test::GridCellText(kEditor, window, col, r), Cell(values[col - 1], "(F10.2)"))
           << "row " << r << " column " << col;

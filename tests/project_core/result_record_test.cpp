@@ -32,8 +32,8 @@ TEST(ResultRecordWalk, VisitsEveryMemberOfTheResultDataSetOnce) {
   // named below, and then fails it until the walk visits it.
   const auto r = std::make_unique<ResultDataSet>();
   const auto& [capacity, settlement] = *r;
-  const auto& [unitShaft, shaftCapacity, baseCapacity, pileWeights, segmentShaft, nodeStress, shown,
-               valid] = capacity;
+  const auto& [unitShaft, shaftCapacity, upliftShaftCapacity, baseCapacity, pileWeights,
+               segmentShaft, nodeStress, shown, valid] = capacity;
   const auto& [points, headLoad, headSettlement, loadDistribution, shaftUltimate, baseUltimate,
                pileWeight, toeBearing, topSettlement, tzDisplacement, tzResistance, qwDisplacement,
                qwResistance, tzCount, tzList] = settlement;
@@ -45,7 +45,7 @@ TEST(ResultRecordWalk, VisitsEveryMemberOfTheResultDataSetOnce) {
       RangeOf(*r, shaftUltimate), RangeOf(*r, baseUltimate),   RangeOf(*r, pileWeight),
       RangeOf(*r, toeBearing),    RangeOf(*r, topSettlement),  RangeOf(*r, tzDisplacement),
       RangeOf(*r, tzResistance),  RangeOf(*r, qwDisplacement), RangeOf(*r, qwResistance),
-      RangeOf(*r, tzCount),       RangeOf(*r, tzList),
+      RangeOf(*r, tzCount),       RangeOf(*r, tzList),         RangeOf(*r, upliftShaftCapacity),
   };
   const std::vector<ResultMember> visited = ResultMembersOf(*r);
   for (std::size_t k = 0; k < members.size(); ++k) {

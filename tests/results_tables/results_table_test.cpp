@@ -90,9 +90,9 @@ TEST(ResultsTable, ColumnsOfEveryDesignCodeShowTheirDesignQuantities) {
     SCOPED_TRACE(c.what);
     const int columns = ResultsTableColumnCount(c.design.DesignCode);
     ASSERT_EQ(static_cast<int>(c.columns.size()), columns - 1);
-    EXPECT_EQ(ResultsTableValue(c.design, 1, 12.5, 50, c.Qs, c.Qb), 12.5);
+    EXPECT_EQ(ResultsTableValue(c.design, 1, 12.5, {50, c.Qs, c.Qb, c.Qs}), 12.5);
     for (int col = 2; col <= columns; ++col) {
-      EXPECT_EQ(Shown(ResultsTableValue(c.design, col, 12.5, 50, c.Qs, c.Qb)),
+      EXPECT_EQ(Shown(ResultsTableValue(c.design, col, 12.5, {50, c.Qs, c.Qb, c.Qs})),
                 c.columns[static_cast<std::size_t>(col - 2)])
           << "column " << col;
     }
@@ -103,7 +103,7 @@ TEST(ResultsTable, AZeroFactorShowsAnOverflowNotACrash) {
   // A factor of zero left in a design-code dialog must give a value the
   // table can show (an infinite quotient), never stop the program.
   const DesignSettings d = Factors(kWorkingLoad, {0, 0, 0, 0, 0, 0, 0, 0}, 0.0);
-  const double v = ResultsTableValue(d, 6, 10, 50, 1000, 500);
+  const double v = ResultsTableValue(d, 6, 10, {50, 1000, 500, 1000});
   EXPECT_FALSE(v == v && v < 1e300);
   EXPECT_FALSE(kit::FormatEditDescriptor(v, "(F13.2)").empty());
 }

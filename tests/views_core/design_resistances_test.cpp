@@ -100,7 +100,7 @@ TEST(DesignQuantity, MatchesTheFormulaOfEveryCode) {
   // resistance on the summary, the plots and the tables.
   for (const QuantityCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(DesignQuantity(c.design, c.k, 7.0, c.Qs, c.Qb), c.expected,
+    EXPECT_NEAR(DesignQuantity(c.design, c.k, {7.0, c.Qs, c.Qb, c.Qs}), c.expected,
                 1e-9 * (1.0 + std::fabs(c.expected)));
   }
 }
@@ -132,15 +132,42 @@ TEST(DesignQuantity, UnitShaftResistanceAndUltimatesDependOnNoResistanceFactor) 
     DesignSettings a = Factors(code, 1.0, {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.1});
     DesignSettings b = Factors(code, 1.0, {3, 4, 5, 6, 7, 8, 9, 11});
     for (int k : {1, 2, 3, 4, 10})
-      EXPECT_EQ(DesignQuantity(a, k, 42.0, 1000, 500), DesignQuantity(b, k, 42.0, 1000, 500));
-    EXPECT_EQ(DesignQuantity(a, 1, 42.0, 1000, 500), 42.0);
+      EXPECT_EQ(DesignQuantity(a, k, {42.0, 1000, 500, 800}),
+                DesignQuantity(b, k, {42.0, 1000, 500, 800}));
+    EXPECT_EQ(DesignQuantity(a, 1, {42.0, 1000, 500, 800}), 42.0);
+  }
+}
+
+TEST(DesignQuantity, EachQuantityIsOfThePileInItsOwnDirection) {
+  // Wrong: an uplift resistance made of the pile pushed in (or a
+  // compression value of the pile pulled out), which for the methods whose
+  // shaft law differs between the two states a capacity the pile does not
+  // have. Every quantity of every code must read only its own direction's
+  // shaft: the compression quantities Qs, the uplift ones Qt.
+  const DesignSettings codes[] = {
+      kWl, kAash, kUk, Ec7(kEc7Others), kAs, Ec7(kEc7Singapore), Ec7(kEc7Malaysia)};
+  for (const DesignSettings& d : codes) {
+    for (int k = 1; k <= DesignQuantityCount(d.DesignCode); ++k) {
+      SCOPED_TRACE(testing::Message() << "code " << d.DesignCode << " quantity " << k);
+      const bool uplift = k >= 10;
+      const double both = DesignQuantity(d, k, {7.0, 1400, 700, 900});
+      const double own = uplift ? 900 : 1400;
+      EXPECT_EQ(both, DesignQuantity(d, k, {7.0, own, 700, own}));
+    }
+    const SummaryValues v = DesignSummaryValues(d, {0.0, 1400, 700, 900});
+    const SummaryValues pushed = DesignSummaryValues(d, {0.0, 1400, 700, 1400});
+    const SummaryValues pulled = DesignSummaryValues(d, {0.0, 900, 700, 900});
+    EXPECT_EQ(v.A1, pushed.A1);
+    EXPECT_EQ(v.A2, pushed.A2);
+    EXPECT_EQ(v.U1, pulled.U1);
+    EXPECT_EQ(v.U2, pulled.U2);
   }
 }
 
 TEST(DesignQuantity, ZeroFactorGivesAnInfiniteValueNotACrash) {
   // A factor of zero entered after a run must not stop the program drawing.
   const DesignSettings d = Factors(kWorkingLoad, 0.0, {2.0, 3.0, 2.0, 0.0});
-  EXPECT_TRUE(std::isinf(DesignQuantity(d, 6, 0.0, 1000, 500)));
+  EXPECT_TRUE(std::isinf(DesignQuantity(d, 6, {0.0, 1000, 500, 1000})));
 }
 
 TEST(DesignQuantity, AtNodeReadsThatNodeAndRefusesNodesOutsideTheArrays) {
@@ -148,8 +175,10 @@ TEST(DesignQuantity, AtNodeReadsThatNodeAndRefusesNodesOutsideTheArrays) {
   // outside 1..301 must not stop the program.
   static CapacityResults r;
   r.ShaftCapacity[41] = 1000, r.BaseCapacity[41] = 500, r.UnitShaftResult[41] = 33;
+  r.UpliftShaftCapacity[41] = 900;
   EXPECT_DOUBLE_EQ(DesignQuantityAtNode(kWl, r, 6, 41), 600.0);
   EXPECT_DOUBLE_EQ(DesignQuantityAtNode(kWl, r, 1, 41), 33.0);
+  EXPECT_DOUBLE_EQ(DesignQuantityAtNode(kWl, r, 11, 41), 300.0);
   EXPECT_EQ(DesignQuantityAtNode(kWl, r, 6, 0), 0.0);
   EXPECT_EQ(DesignQuantityAtNode(kWl, r, 6, kMaxNodes + 1), 0.0);
 }
@@ -177,7 +206,7 @@ TEST(DesignSummaryValues, ShowsTheCodesValuesAndNoSmallerOf) {
   };
   for (const SummaryCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const SummaryValues v = DesignSummaryValues(c.design, c.Qs, c.Qb);
+    const SummaryValues v = DesignSummaryValues(c.design, {0.0, c.Qs, c.Qb, c.Qs});
     EXPECT_NEAR(v.A1, c.expected.A1, 1e-9 * c.expected.A1);
     EXPECT_NEAR(v.A2, c.expected.A2, 1e-9 * (1 + c.expected.A2));
     EXPECT_NEAR(v.U1, c.expected.U1, 1e-9 * c.expected.U1);

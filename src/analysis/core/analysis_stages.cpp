@@ -25,6 +25,7 @@ bool ComputeCapacityStage(const ProjectDataSet& si, CapacityResults& out) {
     out.NodeStressResult[i] = profile.sv[i];
     out.SegmentShaftForce[i] = profile.F[i];
     out.ShaftCapacity[i] = profile.Qs[i];
+    out.UpliftShaftCapacity[i] = profile.Qt[i];
     out.BaseCapacity[i] = profile.Fb[i];
     out.PileWeightResult[i] = W[i];
   }
@@ -104,6 +105,7 @@ RunComputation ComputeRunResults(ProjectDataSet& project, ResultDataSet& results
   // Capacities beyond the new toe would be an earlier run's.
   set.LoadSettleNo = kLoadSettlePoints;
   cap.ShaftCapacity.fill(0.0);
+  cap.UpliftShaftCapacity.fill(0.0);
   cap.BaseCapacity.fill(0.0);
   // The input check has refused what the arrays cannot hold.
   ComputeCapacityStage(w, cap);

@@ -15,7 +15,7 @@ double TotalHeadLoad(const ProjectDataSet& p);
 
 // Capacity profile and self-weight over NumIncrements increments of PL:
 // writes nodes 1..N+1 of NodeStressResult, SegmentShaftForce, ShaftCapacity,
-// BaseCapacity and PileWeightResult. False, nothing written, when the
+// UpliftShaftCapacity, BaseCapacity and PileWeightResult. False, nothing written, when the
 // increment or layer count is outside what the arrays hold.
 bool ComputeCapacityStage(const ProjectDataSet& si, CapacityResults& out);
 

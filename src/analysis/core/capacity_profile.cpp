@@ -29,13 +29,14 @@ bool IsUnplugged(const ProjectDataSet& si) {
   return si.Options.PlugCondition == kUnplugged && IsSteelSection(si.Pile.SectionType);
 }
 
-bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResistances& out) {
+bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, int loadingType,
+                            NodeResistances& out) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
   const PileData& pile = si.Pile;
   const SectionProps section =
       SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
                         pile.SectionDim[3], pile.SectionDim[4]);
-  UnitShaftResistanceProfile(si, N, L, out.shaft);
+  UnitShaftResistanceProfile(si, N, L, loadingType, out.shaft);
   out.N = N;
 
   const bool unplugged = IsUnplugged(si);
@@ -69,43 +70,75 @@ bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResis
   return true;
 }
 
+bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResistances& out) {
+  return ComputeNodeResistances(si, N, L, si.Loads.LoadingType, out);
+}
+
+namespace {
+
+// Node i stands for the pile whose toe is there: its shaft is summed over
+// that pile's own resistances, not those of the pile of length L. A
+// segment between nodes whose laws do not read the height above the toe
+// bears alike on every pile, so those are summed once, down the profile;
+// only the others are summed again for each toe.
+void ShaftOfEachPile(const ProjectDataSet& si, int N, double L, const ShaftProfile& shaft,
+                     double Ps, Arr1<double, kMaxNodes>& Qs) {
+  const double segment = L / N;
+  auto alike = std::make_unique<NodeValues>();  // sum of those down to node i
+  std::vector<int> moving;                      // the lower nodes of the others
+  double sum = 0;
+  for (int i = 1; i <= N + 1; ++i) {
+    const bool reads = i > 1 && (ShaftLawReadsHeightAboveToe(shaft.model[i - 1]) ||
+                                 ShaftLawReadsHeightAboveToe(shaft.model[i]));
+    if (reads)
+      moving.push_back(i);
+    else if (i > 1)
+      sum += SegmentForce(segment, Ps, shaft.fs[i - 1], shaft.fs[i]);
+    (*alike)[i] = sum;
+  }
+  ForEachPileOfProfile(si, N, L, shaft, [&](int toe, const NodeValues& fs) {
+    double total = (*alike)[toe];
+    for (int j : moving) {
+      if (j > toe) break;
+      total += SegmentForce(segment, Ps, fs[j - 1], fs[j]);
+    }
+    Qs[toe] = total;
+  });
+}
+
+}  // namespace
+
 bool ComputeCapacityProfile(const ProjectDataSet& si, int N, double L, CapacityProfile& out) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
+  // The end bearing and the perimeter do not depend on the direction; the
+  // compression walk gives them.
   auto node = std::make_unique<NodeResistances>();
-  ComputeNodeResistances(si, N, L, *node);
+  ComputeNodeResistances(si, N, L, kCompression, *node);
   out.N = N;
   for (int i = 1; i <= N + 1; ++i) {
     out.F[i] = node->F[i];
     out.sv[i] = node->shaft.sv[i];
     out.Fb[i] = node->Fb[i];
   }
-  // Node i stands for the pile whose toe is there: its shaft is summed over
-  // that pile's own resistances, not those of the pile of length L. A
-  // segment between nodes whose laws do not read the height above the toe
-  // bears alike on every pile, so those are summed once, down the profile;
-  // only the others are summed again for each toe.
-  const double segment = L / N;
   const double Ps = node->shaftPerimeter;
-  auto alike = std::make_unique<NodeValues>();  // sum of those down to node i
-  std::vector<int> moving;                      // the lower nodes of the others
-  double sum = 0;
-  for (int i = 1; i <= N + 1; ++i) {
-    const bool reads = i > 1 && (ShaftLawReadsHeightAboveToe(node->shaft.model[i - 1]) ||
-                                 ShaftLawReadsHeightAboveToe(node->shaft.model[i]));
-    if (reads)
-      moving.push_back(i);
-    else
-      sum += node->F[i];
-    (*alike)[i] = sum;
+  ShaftOfEachPile(si, N, L, node->shaft, Ps, out.Qs);
+
+  // A pile pulled out differs only where a node's law reads the direction.
+  bool differs = false;
+  for (int i = 1; i <= N + 1; ++i)
+    differs = differs || ShaftLawReadsLoadingDirection(node->shaft.model[i]);
+  if (!differs) {
+    out.Qt = out.Qs;
+    return true;
   }
-  ForEachPileOfProfile(si, N, L, node->shaft, [&](int toe, const NodeValues& fs) {
-    double Qs = (*alike)[toe];
-    for (int j : moving) {
-      if (j > toe) break;
-      Qs += SegmentForce(segment, Ps, fs[j - 1], fs[j]);
-    }
-    out.Qs[toe] = Qs;
-  });
+  auto pulled = std::make_unique<ShaftProfile>();
+  UnitShaftResistanceProfile(si, N, L, kUplift, *pulled);
+  ShaftOfEachPile(si, N, L, *pulled, Ps, out.Qt);
+  if (si.Loads.LoadingType != kCompression) {
+    out.F[1] = 0.0;
+    for (int i = 2; i <= N + 1; ++i)
+      out.F[i] = SegmentForce(L / N, Ps, pulled->fs[i - 1], pulled->fs[i]);
+  }
   return true;
 }
 

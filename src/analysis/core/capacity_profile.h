@@ -25,15 +25,20 @@ struct NodeResistances {
   double shaftPerimeter = 0;
 };
 
-// Qs and Fb of node i are those of the pile whose toe stands at node i:
-// where a layer's shaft law reads the height above the toe, each node's Qs
-// takes it from its own toe, so a length's capacity does not depend on the
-// length L the profile runs to. F and sv describe the pile of length L.
+// Qs, Qt and Fb of node i are those of the pile whose toe stands at node i:
+// where a layer's shaft law reads the height above the toe, each node's
+// shaft takes it from its own toe, so a length's capacity does not depend
+// on the length L the profile runs to. F and sv describe the pile of
+// length L. Each direction's shaft is of its own laws, whatever the
+// loading type: a pile pushed in and the same pile pulled out.
 struct CapacityProfile {
   int N = 0;
-  Arr1<double, kMaxNodes> F;   // shaft force of the segment above node i (kN)
+  // Shaft force of the segment above node i (kN), in the direction of the
+  // project's loading type.
+  Arr1<double, kMaxNodes> F;
   Arr1<double, kMaxNodes> sv;  // vertical effective stress (kPa)
-  Arr1<double, kMaxNodes> Qs;  // shaft resistance of the pile down to node i (kN)
+  Arr1<double, kMaxNodes> Qs;  // shaft resistance in compression of the pile down to node i (kN)
+  Arr1<double, kMaxNodes> Qt;  // shaft resistance in uplift of the same pile (kN)
   Arr1<double, kMaxNodes> Fb;  // base resistance (kN)
 };
 
@@ -41,7 +46,12 @@ struct CapacityProfile {
 // other section counts as plugged whatever the option says.
 bool IsUnplugged(const ProjectDataSet& si);
 
-// Node resistances of a pile of length L cut into N segments.
+// Node resistances of a pile of length L cut into N segments, loaded in the
+// direction `loadingType` (kCompression or kUplift).
+bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, int loadingType,
+                            NodeResistances& out);
+
+// The same in the direction the project's loading type names.
 bool ComputeNodeResistances(const ProjectDataSet& si, int N, double L, NodeResistances& out);
 
 // The capacity-against-length profile over N increments of the length L.

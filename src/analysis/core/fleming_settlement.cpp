@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "project/core/section_properties.h"
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 // Settlement s >= 0 at which the shaft hyperbola Qs s/(Ms D + s) and the base
 // hyperbola Eb D Qb s/(0.6 Qb + Eb D s) together carry P: the larger root of
@@ -50,14 +50,21 @@ FlemingResult FlemingSettlement(const ProjectDataSet& si, int NP, double Qs, dou
     layerTop = layerBottom;
   }
 
-  const double axial = kPi * D * D * Ep;
-  const bool hasCurve = NP >= 2 && D > 0 && axial > 0 && std::isfinite(axial) && Qs + Qb > 0;
+  // The pile shortens by its own section: the material area (the steel of a
+  // pipe or an H, the whole of a solid section) times the modulus, the
+  // axial stiffness the load-transfer analysis takes.
+  const PileData& pile = si.Pile;
+  const double EA = SectionProperties(pile.SectionType, pile.SectionDim[1], pile.SectionDim[2],
+                                      pile.SectionDim[3], pile.SectionDim[4])
+                        .steelArea *
+                    Ep;
+  const bool hasCurve = NP >= 2 && D > 0 && EA > 0 && std::isfinite(EA) && Qs + Qb > 0;
   const double Pmax = static_cast<double>(0.95f) * (Qs + Qb);
   for (int n = 1; n <= NP && hasCurve; ++n) {
     const double P = (n - 1) * Pmax / (NP - 1);
     const double sr = RigidSettlement(P, Qs, Qb, Ms, Eb, D);
-    const double se = P <= Qs ? 4.0 * P * (Ke * (Ls - Lf) + Lf) / axial
-                              : 4.0 * (P * Ls - (Ls - Lf) * (1.0 - Ke) * Qs) / axial;
+    const double se =
+        P <= Qs ? P * (Ke * (Ls - Lf) + Lf) / EA : (P * Ls - (Ls - Lf) * (1.0 - Ke) * Qs) / EA;
     r.P[n] = P;
     r.S[n] = std::isfinite(sr + se) ? sr + se : 0.0;
   }

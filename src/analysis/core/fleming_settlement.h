@@ -15,15 +15,17 @@ struct FlemingResult {
 };
 
 // `si` is the project in SI units: FlemingMs, FlemingKe, FlemingEb, the pile
-// size, SettlementPileLength, the pile-top depth DBGS, PileModulus, the
-// loading type and the layer table are read from it; the free length is the
+// section (its size, and its material area for the elastic shortening),
+// SettlementPileLength, the pile-top depth DBGS, PileModulus, the loading
+// type and the layer table are read from it, the section as the run takes
+// it (TakeSectionAsRun); the free length is the
 // part of the pile from its top to its toe within null-material layers.
 // Qs, Qb and Wp are the ultimate shaft and base resistances and the pile
 // weight of the load-transfer analysis, Q the total head load (kN). NP is
 // clamped to the 50 points the results hold.
 //  - A base of no stiffness (Eb <= 0) carries nothing, so the curve is the
 //    shaft's alone, up to 0.95 Qs.
-//  - A pile of no size or no modulus has no curve: all points 0, status 101.
+//  - A pile of no size, no material area or no modulus has no curve: all points 0, status 101.
 //  - An uplift load that the pile's own weight outweighs moves nothing: the
 //    settlement is 0 and the status 100.
 FlemingResult FlemingSettlement(const ProjectDataSet& si, int NP, double Qs, double Qb, double Wp,

@@ -336,7 +336,7 @@ struct WalkedNode {
 // at node N+1. The critical depth is carried down from the last sand node,
 // so the nodes are visited in order.
 template <class Visit>
-void WalkNodes(const ProjectDataSet& si, int N, double L, Visit&& visit) {
+void WalkNodes(const ProjectDataSet& si, int N, double L, int loadingType, Visit&& visit) {
   const SoilLayerTable& soil = si.Soil;
   const GroundModel ground(soil);
   const PileData& pile = si.Pile;
@@ -348,7 +348,7 @@ void WalkNodes(const ProjectDataSet& si, int N, double L, Visit&& visit) {
   n.dim2 = pile.SectionDim[2];
   n.sectionType = pile.SectionType;
   n.Rstar = EquivalentRadius(pile.SectionType, n.D, n.dim2);
-  n.uplift = si.Loads.LoadingType != kCompression;
+  n.uplift = loadingType != kCompression;
 
   double zc = 0;  // critical depth, carried down from the last sand node
   for (int i = 1; i <= N + 1; ++i) {
@@ -394,16 +394,29 @@ double NodeShaftResistance(const WalkedNode& w, double& phiUsed) {
 
 }  // namespace
 
+bool ShaftLawReadsLoadingDirection(int code) {
+  switch (code) {
+    case 134:
+    case 135:
+    case 136:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ShaftLawReadsHeightAboveToe(int code) {
   HeightLaw law;
   return HeightLawOf(code, false, law);
 }
 
-bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
+bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, int loadingType,
+                                ShaftProfile& out) {
   if (!NodeCountInRange(N) || !LayerCountInRange(si.Soil.LayerNo)) return false;
   const double step = WalkedLength(L) / N;
   out.N = N;
-  WalkNodes(si, N, L, [&](int i, const WalkedNode& w) {
+  out.loadingType = loadingType;
+  WalkNodes(si, N, L, loadingType, [&](int i, const WalkedNode& w) {
     const NodeState& n = w.state;
     double phiUsed = n.P[7];
     out.fs[i] = NodeShaftResistance(w, phiUsed);
@@ -414,6 +427,10 @@ bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, Shaft
     out.slots(7, i) = phiUsed;
   });
   return true;
+}
+
+bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out) {
+  return UnitShaftResistanceProfile(si, N, L, si.Loads.LoadingType, out);
 }
 
 bool ForEachPileOfProfile(const ProjectDataSet& si, int N, double L, const ShaftProfile& profile,
@@ -435,7 +452,7 @@ bool ForEachPileOfProfile(const ProjectDataSet& si, int N, double L, const Shaft
   };
   std::vector<HeightNode> nodes;
   std::vector<FactorTable> factors;
-  WalkNodes(si, N, L, [&](int j, const WalkedNode& w) {
+  WalkNodes(si, N, L, profile.loadingType, [&](int j, const WalkedNode& w) {
     if (!w.readsHeight) return;
     NodeState n = w.state;
     HeightNode node;

@@ -21,6 +21,9 @@ struct ShaftProfile {
   // take their stiffness from it.
   Arr2<double, kLayerParamSlots, kMaxNodes> slots;
   Arr1<int, kMaxNodes> model;  // analysis model code of each node's layer
+  // The direction the pile is loaded in, kCompression or kUplift: a few
+  // laws give a pile pulled out less shaft than one pushed in.
+  int loadingType = kCompression;
 };
 
 // Whether the shaft resistance has a law for an analysis model code.
@@ -30,6 +33,11 @@ bool HasShaftResistanceLaw(int code);
 // toe. Such a node's resistance belongs to one pile: the same depth bears
 // differently on a longer pile, whose toe lies further below it.
 bool ShaftLawReadsHeightAboveToe(int code);
+
+// Whether a model's shaft law differs between a pile pushed in and one
+// pulled out. For every other model the two directions give the same
+// resistance.
+bool ShaftLawReadsLoadingDirection(int code);
 
 // Number of increments or pile elements that the per-node arrays can hold.
 bool NodeCountInRange(int n);
@@ -41,16 +49,22 @@ bool NodeCountInRange(int n);
 double NodeDepth(int i, double L, int N);
 
 // Walks the N+1 nodes of a pile of length L whose top stands DBGS below the
-// ground surface. `si` is the project in SI units: the section, DBGS, the
-// loading type and the soil layer table are read from it. Returns false and
-// writes nothing when N or the layer count is outside what the arrays hold.
+// ground surface, loaded in the direction `loadingType` (kCompression or
+// kUplift). `si` is the project in SI units: the section, DBGS and the soil
+// layer table are read from it. Returns false and writes nothing when N or
+// the layer count is outside what the arrays hold.
+bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, int loadingType,
+                                ShaftProfile& out);
+
+// The same in the direction the project's loading type names.
 bool UnitShaftResistanceProfile(const ProjectDataSet& si, int N, double L, ShaftProfile& out);
 
 // Every pile that a profile's nodes stand for, each with its toe at one of
 // them: for toe = 1..N+1 in turn, `visit(toe, fs)` receives in fs(1..toe)
 // the unit shaft resistance of the pile whose toe stands at that node, each
 // node's height above the toe taken from that pile's own toe. `profile` is
-// the result of UnitShaftResistanceProfile for the same si, N and L: a node
+// the result of UnitShaftResistanceProfile for the same si, N and L, and
+// its direction is the one the piles are loaded in: a node
 // whose law does not read the height keeps its value there, and only the
 // others are evaluated again. False, nothing visited, where the profile's
 // call refuses or `profile` has another node count.

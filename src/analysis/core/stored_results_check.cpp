@@ -15,7 +15,7 @@ namespace {
 
 // Every value a run writes, quantity by quantity in record order, each
 // marked whether the file stores it: the file holds the settlement nodes
-// only as far as the capacity nodes go.
+// only as far as the capacity nodes go, and some results not at all.
 class RunValues : public ResultVisitorDefaults {
  public:
   struct Quantity {
@@ -30,12 +30,12 @@ class RunValues : public ResultVisitorDefaults {
 
   RunValues(int N, int M, int points) : N_(N), M_(M), points_(points) {}
 
-  void Real(double& x, const ResultRule& rule) { Add(rule).Take(x, true); }
+  void Real(double& x, const ResultRule& rule) { Add(rule).Take(x, rule.stored); }
   template <class A>
   void Column(A& a, const ResultRule& rule) {
     Quantity& q = Add(rule);
     const int n = Extent(rule.span, A::size());
-    for (int i = 1; i <= n; ++i) q.Take(a[i], Stored(rule.span, i));
+    for (int i = 1; i <= n; ++i) q.Take(a[i], rule.stored && Stored(rule.span, i));
   }
   template <class A>
   void Table(A& a, const ResultRule& rule) {
@@ -44,7 +44,7 @@ class RunValues : public ResultVisitorDefaults {
     const int cols = Extent(rule.across, A::cols());
     for (int j = 1; j <= cols; ++j)
       for (int i = 1; i <= rows; ++i)
-        q.Take(a(i, j), Stored(rule.span, i) && Stored(rule.across, j));
+        q.Take(a(i, j), rule.stored && Stored(rule.span, i) && Stored(rule.across, j));
   }
   void Count(int& n, ResultSpan) { counts.push_back(&n); }
 

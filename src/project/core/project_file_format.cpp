@@ -108,17 +108,21 @@ class StoredResultsWalker : public ResultVisitorDefaults {
  public:
   StoredResultsWalker(int nodes, int points, Io& io) : nodes_(nodes), points_(points), io_(io) {}
 
-  void Real(T& x, const ResultRule&) { io_.Element(x); }
+  void Real(T& x, const ResultRule& rule) {
+    if (rule.stored) io_.Element(x);
+  }
   template <class C>
   void Count(C& n, ResultSpan) {
     io_.Count(n, points_);
   }
   template <class A>
   void Column(A& a, const ResultRule& rule) {
+    if (!rule.stored) return;
     Add({Extent(rule.span), 1, [&a](int i, int) -> T& { return a[i]; }});
   }
   template <class A>
   void Table(A& a, const ResultRule& rule) {
+    if (!rule.stored) return;
     if (rule.storedByNode) {
       Add({Extent(rule.across), Extent(rule.span), [&a](int j, int i) -> T& { return a(i, j); }});
     } else {

@@ -7,7 +7,7 @@
 #include "project/core/project_data.h"
 
 constexpr int kLoadSettlePoints = 50;
-constexpr int kLoadLevels = 500;            // room; a run fills kLoadLevelsOfRun
+constexpr int kLoadLevels = 500;  // room; a run fills kLoadLevelsOfRun
 constexpr int kLoadLevelsOfRun = 5;
 constexpr int kCurvePoints = 100;           // room; a run fills 51
 constexpr int kTzNodeCapacity = kMaxNodes;  // every settlement node can be ticked
@@ -18,8 +18,11 @@ enum AnalysisStatus { kStatusCompleted = 100, kStatusNotCompleted = 101, kStatus
 
 struct CapacityResults {
   Arr1<double, kMaxNodes> UnitShaftResult;  // at settlement nodes
-  // At capacity node i, of the pile whose toe stands there.
+  // At capacity node i, of the pile whose toe stands there: its shaft
+  // pushed in and pulled out, each by its own laws whatever the loading
+  // type.
   Arr1<double, kMaxNodes> ShaftCapacity;
+  Arr1<double, kMaxNodes> UpliftShaftCapacity;
   Arr1<double, kMaxNodes> BaseCapacity;
   Arr1<double, kMaxNodes> PileWeightResult;
   // The segments of the pile of maximum length: where a shaft law reads the

@@ -48,6 +48,9 @@ struct ResultRule {
   // A table the file stores node by node (its second index outer); others
   // go by their first index.
   bool storedByNode = false;
+  // Not in the file: the file's layout predates it, so an opening takes it
+  // from the run of the file's input that judges the stored results.
+  bool stored = true;
 };
 
 // Every member of the result data set, in the order the project file stores
@@ -66,6 +69,10 @@ void WalkResultRecord(V& v, Results& r) {
   v.Column(c.SegmentShaftForce, {"segment shaft force", K::Force, S::CapacityNodes});
   v.Column(c.UnitShaftResult, {"unit shaft resistance", K::Stress, S::SettlementNodes});
   v.Column(c.ShaftCapacity, {"shaft capacity", K::Force, S::CapacityNodes});
+  v.Column(c.UpliftShaftCapacity, {.name = "uplift shaft capacity",
+                                   .kind = K::Force,
+                                   .span = S::CapacityNodes,
+                                   .stored = false});
   v.Column(c.BaseCapacity, {"base capacity", K::Force, S::CapacityNodes});
   v.Column(c.PileWeightResult, {"pile weight", K::Force, S::CapacityNodes});
   v.EndGroup();

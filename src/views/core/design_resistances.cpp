@@ -136,20 +136,29 @@ void CombinedQuantityMembers(int k, int& first, int& second, int& third) {
   }
 }
 
-double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs, double Qb) {
+PileResistances PileResistancesAtNode(const CapacityResults& results, int node) {
+  if (node < 1 || node > kMaxNodes) return {};
+  return {.fs = results.UnitShaftResult[node],
+          .Qs = results.ShaftCapacity[node],
+          .Qb = results.BaseCapacity[node],
+          .Qt = results.UpliftShaftCapacity[node]};
+}
+
+double DesignQuantity(const DesignSettings& design, int k, const PileResistances& pile) {
   if (k < 1 || k > DesignQuantityCount(design.DesignCode) || IsCombinedQuantity(k)) return 0.0;
   const auto& rf = design.ResistanceFactor;
   const double gRd = design.ModelFactor;
+  const double Qs = pile.Qs, Qb = pile.Qb, Qt = pile.Qt;
   // q[k] for every k of the code; the combined plots 5 and 9 stay 0.
   std::array<double, 13> q{};
-  q[1] = fs;
+  q[1] = pile.fs;
   switch (FamilyOf(design.DesignCode)) {
     case Family::WorkingLoad:
       q[2] = Qs, q[3] = Qb, q[4] = Qs + Qb;
       q[6] = (Qs + Qb) / rf[4];        // Qa1: one factor on the sum
       q[7] = Qs / rf[1] + Qb / rf[3];  // Qa2: each component by its own
       q[8] = std::min(q[6], q[7]);
-      q[10] = Qs, q[11] = Qs / rf[2];
+      q[10] = Qt, q[11] = Qt / rf[2];
       break;
     case Family::Factored: {
       // AS 2159 has one factor in compression, the one its dialog shows; a
@@ -157,7 +166,7 @@ double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs,
       const double baseFactor = design.DesignCode == kAs2159 ? rf[1] : rf[3];
       q[2] = Qs, q[3] = Qb, q[4] = Qs + Qb;
       q[6] = rf[1] * Qs, q[7] = baseFactor * Qb, q[8] = q[6] + q[7];
-      q[10] = Qs, q[11] = rf[2] * Qs;
+      q[10] = Qt, q[11] = rf[2] * Qt;
       break;
     }
     case Family::Ec7UkAnnex:
@@ -167,12 +176,12 @@ double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs,
       q[6] = Qs / (rf[1] * gRd) + Qb / (rf[3] * gRd);  // combination 1
       q[7] = Qs / (rf[5] * gRd) + Qb / (rf[7] * gRd);  // combination 2
       q[8] = std::min(q[6], q[7]);
-      q[10] = Qs / gRd, q[11] = Qs / (rf[2] * gRd), q[12] = Qs / (rf[6] * gRd);
+      q[10] = Qt / gRd, q[11] = Qt / (rf[2] * gRd), q[12] = Qt / (rf[6] * gRd);
       break;
     case Family::Ec7:
       q[2] = Qs / gRd, q[3] = Qb / gRd, q[4] = (Qs + Qb) / gRd;
       q[6] = Qs / (rf[1] * gRd), q[7] = Qb / (rf[3] * gRd), q[8] = q[6] + q[7];
-      q[10] = Qs / gRd, q[11] = Qs / (rf[2] * gRd);
+      q[10] = Qt / gRd, q[11] = Qt / (rf[2] * gRd);
       break;
     case Family::None:
       break;
@@ -183,13 +192,12 @@ double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs,
 double DesignQuantityAtNode(const DesignSettings& design, const CapacityResults& results, int k,
                             int node) {
   if (node < 1 || node > kMaxNodes) return 0.0;
-  return DesignQuantity(design, k, results.UnitShaftResult[node], results.ShaftCapacity[node],
-                        results.BaseCapacity[node]);
+  return DesignQuantity(design, k, PileResistancesAtNode(results, node));
 }
 
-SummaryValues DesignSummaryValues(const DesignSettings& design, double Qs, double Qb) {
+SummaryValues DesignSummaryValues(const DesignSettings& design, const PileResistances& pile) {
   SummaryValues v;
-  const auto q = [&](int k) { return DesignQuantity(design, k, 0.0, Qs, Qb); };
+  const auto q = [&](int k) { return DesignQuantity(design, k, pile); };
   switch (FamilyOf(design.DesignCode)) {
     case Family::WorkingLoad:
       // Both allowable capacities, never the smaller of the two.

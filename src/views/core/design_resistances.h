@@ -24,12 +24,27 @@ int DesignQuantityCount(int designCode);
 bool IsCombinedQuantity(int k);
 void CombinedQuantityMembers(int k, int& first, int& second, int& third);
 
-// Quantity k of the design code in `design` for one pile: fs the unit shaft
-// resistance, Qs the ultimate shaft and Qb the ultimate base resistance, in
-// the project's units. A combined quantity, an undefined k or an unknown code
-// gives 0. Factors of zero divide to an infinite value, as the arithmetic
-// gives it; callers format or scale whatever comes.
-double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs, double Qb);
+// The ultimate resistances of one pile, in the project's units. A
+// compression quantity (2 to 9) is made of the pile pushed in, an uplift or
+// tension quantity (10 to 12) of the pile pulled out, whatever the loading
+// type of the run: the shaft laws of some methods differ between the two.
+struct PileResistances {
+  double fs = 0;  // unit shaft resistance (quantity 1)
+  double Qs = 0;  // shaft resistance in compression
+  double Qb = 0;  // base resistance
+  double Qt = 0;  // shaft resistance in uplift
+};
+
+// The resistances of the pile whose toe stands at capacity node `node`
+// (1 .. 301; all 0 outside), fs being the stored unit shaft resistance of
+// the same index (see DesignQuantityAtNode).
+PileResistances PileResistancesAtNode(const CapacityResults& results, int node);
+
+// Quantity k of the design code in `design` for one pile. A combined
+// quantity, an undefined k or an unknown code gives 0. Factors of zero
+// divide to an infinite value, as the arithmetic gives it; callers format
+// or scale whatever comes.
+double DesignQuantity(const DesignSettings& design, int k, const PileResistances& pile);
 
 // Quantity k at capacity node `node` of the results (1 .. 301; 0 outside).
 // Quantity 1 is the stored unit shaft resistance of the same index, which
@@ -38,14 +53,14 @@ double DesignQuantity(const DesignSettings& design, int k, double fs, double Qs,
 double DesignQuantityAtNode(const DesignSettings& design, const CapacityResults& results, int k,
                             int node);
 
-// The values of the results summary for the pile whose capacities are Qs and
-// Qb: compression values A1, A2 and uplift values U1, U2, each with a flag
-// saying whether the code shows it.
+// The values of the results summary for one pile: compression values A1,
+// A2 and uplift values U1, U2, each with a flag saying whether the code
+// shows it.
 struct SummaryValues {
   double A1 = 0, A2 = 0, U1 = 0, U2 = 0;
   bool hasA2 = false, hasU2 = false;
 };
-SummaryValues DesignSummaryValues(const DesignSettings& design, double Qs, double Qb);
+SummaryValues DesignSummaryValues(const DesignSettings& design, const PileResistances& pile);
 
 // Title of quantity k with its symbol. The display options fill the plot
 // titles from the first table; the results view from the second, which

@@ -314,7 +314,7 @@ int RunNodeCount(const ProjectDataSet& p) {
 namespace {
 
 struct NodeMaxima {
-  double shaft = 0, base = 0, total = 0, unitShaft = 0;
+  double shaft = 0, base = 0, total = 0, unitShaft = 0, uplift = 0;
 };
 
 NodeMaxima RunMaxima(const ProjectDataSet& p, const CapacityResults& r) {
@@ -323,9 +323,11 @@ NodeMaxima RunMaxima(const ProjectDataSet& p, const CapacityResults& r) {
   for (int i = 1; i <= n; ++i) {
     const double qs = static_cast<float>(r.ShaftCapacity[i]);
     const double qb = static_cast<float>(r.BaseCapacity[i]);
+    const double qt = static_cast<float>(r.UpliftShaftCapacity[i]);
     if (i == 1 || qs > m.shaft) m.shaft = qs;
     if (i == 1 || qb > m.base) m.base = qb;
     if (i == 1 || qs + qb > m.total) m.total = qs + qb;
+    if (i == 1 || qt > m.uplift) m.uplift = qt;
   }
   // The unit shaft resistance over the nodes where it was computed.
   const int ns = ResultCurveNodeCount(p, 1);
@@ -344,11 +346,11 @@ double UltimateTotalMaximum(const ProjectDataSet& p, const CapacityResults& r) {
 
 double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int k) {
   const NodeMaxima m = RunMaxima(p, r);
-  const double S = m.shaft, B = m.base;
-  // The design quantities of the largest shaft and base, as the code's
+  // The design quantities of the largest shafts and base, as the code's
   // formulas give them (DesignQuantity): the axis holds the largest of the
   // curves its plot draws.
-  const auto q = [&](int quantity) { return DesignQuantity(p.Design, quantity, 0.0, S, B); };
+  const PileResistances largest{.Qs = m.shaft, .Qb = m.base, .Qt = m.uplift};
+  const auto q = [&](int quantity) { return DesignQuantity(p.Design, quantity, largest); };
   switch (k) {
     case 1:
       return 1.25 * m.unitShaft;
@@ -363,7 +365,7 @@ double ResultAxisMaximum(const ProjectDataSet& p, const CapacityResults& r, int 
     case 9:
       return std::max({q(6), q(7), q(8)});
     case 10:
-      return S;
+      return m.uplift;
     case 11:
     case 12:
       return q(k);
@@ -422,10 +424,10 @@ double ResultCurveNodeDepth(const ProjectDataSet& p, int k, int i) {
 
 float PlotQuantityAtNode(const DesignSettings& d, const CapacityResults& r, int q, int node) {
   if (node < 1 || node > kMaxNodes) return 0.0f;
-  const double fs = static_cast<float>(r.UnitShaftResult[node]);
-  const double qs = static_cast<float>(r.ShaftCapacity[node]);
-  const double qb = static_cast<float>(r.BaseCapacity[node]);
-  return static_cast<float>(DesignQuantity(d, q, fs, qs, qb));
+  // Each resistance as the plot's single precision holds it.
+  PileResistances pile = PileResistancesAtNode(r, node);
+  for (double* v : {&pile.fs, &pile.Qs, &pile.Qb, &pile.Qt}) *v = static_cast<float>(*v);
+  return static_cast<float>(DesignQuantity(d, q, pile));
 }
 
 double NearestCapacityTickSpacing(double target) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "project/core/ground_layers.h"
 #include "base/core/edit_descriptor.h"
 #include "base/core/text.h"
+#include "project/core/ground_layers.h"
 #include "project/core/project_file_format.h"
 #include "views/core/design_resistances.h"
 #include "views/core/unit_shaft_depths.h"
@@ -132,9 +132,9 @@ ResultTable ResultsSummaryTable(const ProjectDataSet& p, const CapacityResults& 
                            Qs,
                            Qb,
                            Qs + Qb,
-                           DesignQuantity(d, kDesignCompression, 0.0, Qs, 0.0),
-                           DesignQuantity(d, kDesignCompression, 0.0, 0.0, Qb),
-                           DesignQuantity(d, kDesignCompression, 0.0, Qs, Qb)};
+                           DesignQuantity(d, kDesignCompression, {.Qs = Qs}),
+                           DesignQuantity(d, kDesignCompression, {.Qb = Qb}),
+                           DesignQuantity(d, kDesignCompression, {.Qs = Qs, .Qb = Qb})};
     for (int i = 0; i < 8; ++i) t.columns[static_cast<std::size_t>(i)].values.push_back(row[i]);
     t.rowLabels.push_back(TrimRight(ShownNumber(length, "(F7.2)")));
     t.rowColours.push_back(LayerColourAtToe(p.Soil, p.Pile.DBGS, length));
