@@ -28,6 +28,7 @@ class SummaryStrip : public ProgramTest {
     // The pile of maximum length stands at node N+1 = 101.
     gProject.Options.NumIncrements = 100;
     gResults.Capacity.ShaftCapacity[101] = 1000.0;
+    gResults.Capacity.UpliftShaftCapacity[101] = 1000.0;
     gResults.Capacity.BaseCapacity[101] = 500.0;
     gResults.Capacity.ResultsShown = 1;
     gResults.Capacity.ResultsValid = 1;
@@ -108,6 +109,7 @@ TEST_F(SummaryStrip, UkAnnexShowsBothCombinationsInsteadOfTheSmallerOf) {
   // Showing only the smaller of C1 and C2 hides which combination governs.
   Factors(kEc7UkAnnex, 1.4, {1.0, 1.3, 1.0, 1.0, 1.3, 1.6, 1.3, 1.3});
   gResults.Capacity.ShaftCapacity[101] = 1400.0;
+  gResults.Capacity.UpliftShaftCapacity[101] = 1400.0;
   gResults.Capacity.BaseCapacity[101] = 700.0;
   gResults.Capacity.ResultsValid = 0;
   EXPECT_EQ(ResultsSummaryText(),
@@ -126,6 +128,7 @@ TEST_F(SummaryStrip, ValueTooLargeShowsInTheExponentForm) {
   // number nor as a row of asterisks.
   Factors(kAs2159, 0.0, {0.5, 0.5, 0.5});
   gResults.Capacity.ShaftCapacity[101] = 1e12;
+  gResults.Capacity.UpliftShaftCapacity[101] = 1e12;
   const std::string text = ResultsSummaryText();
   EXPECT_NE(text.find("=  5.0000E+11  kN"), std::string::npos) << text;
 }
@@ -142,6 +145,7 @@ TEST_F(SummaryStrip, TheLongestTextReachesTheStripWhole) {
   gProject.Options.PL = kWidest;
   gProject.Pile.SettlementPileLength = kWidest;
   gResults.Capacity.ShaftCapacity[101] = kWidest;
+  gResults.Capacity.UpliftShaftCapacity[101] = kWidest;
   gResults.Capacity.BaseCapacity[101] = 0.0;
   gResults.Settlement.TopSettlement = kWidest;
   // The head loads as the project states them.

@@ -196,15 +196,18 @@ TEST(ResultScaleTest, AxisMaximumUsesTheNodesOfThisRunOnly) {
   CapacityResults r;
   for (int i = 1; i <= 5; ++i) {
     r.ShaftCapacity[i] = 100.0 * (i - 1);
+    r.UpliftShaftCapacity[i] = 80.0 * (i - 1);
     r.BaseCapacity[i] = 50.0;
     r.UnitShaftResult[i] = 16.0 * i;
   }
   r.ShaftCapacity[200] = 1e6;  // stale
+  r.UpliftShaftCapacity[200] = 1e6;
   r.UnitShaftResult[250] = 1e6;
   EXPECT_DOUBLE_EQ(UltimateTotalMaximum(p, r), 450.0);
   EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 4), 450.0);
   EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 1), 100.0);  // 1.25 x 80
-  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 10), 400.0);
+  // The uplift quantities' axis holds the pile pulled out.
+  EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 10), 320.0);
   // AS 2159 defaults: RF1 = RF3 = 0.5.
   EXPECT_DOUBLE_EQ(ResultAxisMaximum(p, r, 8), 0.5 * 400 + 0.5 * 50);
   p.Options.NumIncrements = 0;
