@@ -102,6 +102,39 @@ TEST(ManualPage, EveryWordStandsInItsPagesTextOrFooter) {
                       << " are drawn outside their page's text and footer:" << outside;
 }
 
+TEST(ManualPage, NoTextIsPrintedOverOtherText) {
+  // Wrong: a table's heading row, drawn again on the page after the table
+  // ended, stood over the heading that follows the table (page 15); every
+  // word was still in the text, so only where the words stand shows it.
+  ScratchFolder scratch("morvane_manual_over_");
+  std::string error;
+  const std::vector<std::vector<Word>> pages = PdfWords(MORVANE_MANUAL_PDF, scratch, error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_GE(pages.size(), 3u);
+  // Two words overlap when their boxes share more than a rounding's width
+  // across and down: words of one line stand apart by a space, and lines
+  // stand one under the other.
+  constexpr double kRounding = 0.2;  // mm
+  std::string over;
+  int count = 0;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const std::vector<Word>& words = pages[page];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const Word &a = words[i], &b = words[j];
+        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        if (across <= kRounding || down <= kRounding) continue;
+        if (++count <= 10)
+          over += "\n  page " + std::to_string(page + 1) + ": \"" + a.text + "\" and \"" + b.text +
+                  "\"";
+      }
+    }
+  }
+  EXPECT_EQ(count, 0) << count << " pairs of words of " << MORVANE_MANUAL_PDF
+                      << " are printed one over the other:" << over;
+}
+
 struct Grey {
   int width = 0, height = 0;
   std::string pixels;  // a byte a pixel, row by row, 0 black to 255 white
