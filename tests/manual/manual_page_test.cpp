@@ -40,8 +40,8 @@ double Attribute(const std::string& tag, const std::string& name) {
 
 // Every word of every page with the box it is drawn in, as pdftotext
 // -bbox gives them; none, and `error` saying why, where it cannot be read.
-std::vector<std::vector<Word>> PdfWords(const std::string& pdf, const ScratchFolder& scratch,
-                                        std::string& error) {
+std::vector<std::vector<Word>> PdfWords(const std::string& pdf, std::string& error) {
+  ScratchFolder scratch("morvane_manual_words_");
   const std::string out = scratch.Path("words.html");
   const std::string command =
       "pdftotext -bbox -enc UTF-8 \"" + pdf + "\" \"" + out + "\" 2>\"" + out + ".log\"";
@@ -67,15 +67,20 @@ std::vector<std::vector<Word>> PdfWords(const std::string& pdf, const ScratchFol
   return pages;
 }
 
+// The words of the built manual; a failure where they cannot be read.
+std::vector<std::vector<Word>> ManualWords() {
+  std::string error;
+  std::vector<std::vector<Word>> pages = PdfWords(MORVANE_MANUAL_PDF, error);
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_GE(pages.size(), 3u) << "too few pages read from " << MORVANE_MANUAL_PDF;
+  return pages;
+}
+
 TEST(ManualPage, EveryWordStandsInItsPagesTextOrFooter) {
   // Wrong: a line at a page's edge was drawn on the next page (or the one
   // before) too, outside its text, cut away on paper; a search of the PDF
   // found some 500 words twice.
-  ScratchFolder scratch("morvane_manual_words_");
-  std::string error;
-  const std::vector<std::vector<Word>> pages = PdfWords(MORVANE_MANUAL_PDF, scratch, error);
-  ASSERT_TRUE(error.empty()) << error;
-  ASSERT_GE(pages.size(), 3u);
+  const std::vector<std::vector<Word>> pages = ManualWords();
   // A word's middle lies in the text, to within half a millimetre; the
   // footer holds only its own words, in its band.
   constexpr double kEdge = 0.5;
@@ -100,6 +105,35 @@ TEST(ManualPage, EveryWordStandsInItsPagesTextOrFooter) {
   }
   EXPECT_EQ(count, 0) << count << " words of " << MORVANE_MANUAL_PDF
                       << " are drawn outside their page's text and footer:" << outside;
+}
+
+TEST(ManualPage, NoTextIsPrintedOverOtherText) {
+  // Wrong: a table's heading row, drawn again on the page after the table
+  // ended, stood over the heading that follows the table (page 15); every
+  // word was still in the text, so only where the words stand shows it.
+  const std::vector<std::vector<Word>> pages = ManualWords();
+  // Two words overlap when their boxes share more than a rounding's width
+  // across and down: words of one line stand apart by a space, and lines
+  // stand one under the other.
+  constexpr double kRounding = 0.2;  // mm
+  std::string over;
+  int count = 0;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const std::vector<Word>& words = pages[page];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const Word &a = words[i], &b = words[j];
+        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        if (across <= kRounding || down <= kRounding) continue;
+        if (++count <= 10)
+          over += "\n  page " + std::to_string(page + 1) + ": \"" + a.text + "\" and \"" + b.text +
+                  "\"";
+      }
+    }
+  }
+  EXPECT_EQ(count, 0) << count << " pairs of words of " << MORVANE_MANUAL_PDF
+                      << " are printed one over the other:" << over;
 }
 
 struct Grey {

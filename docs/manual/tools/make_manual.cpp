@@ -4,7 +4,8 @@
 // written as a PDF. A heading goes to the page of the text it heads; a
 // table row goes whole to the next page rather than part at a page's foot
 // (a table parted so repeats its heading row), unless it is taller than a
-// page.
+// page; a table ends on the page of its last row, so that its heading row
+// is not drawn again on the next page over the text that follows.
 //
 //   make_manual --source DIR --figures DIR --output FILE
 //
@@ -15,7 +16,8 @@
 // keeps it from being made whole (no source, a named image that is not
 // there, a source with no text, a paragraph the layout did not put on a
 // page, a line across a page's foot, a table row parted though it fits on
-// a page, a contents entry that does not give its heading's page, a PDF
+// a page, a table that reaches onto a page none of its rows stands on, a
+// contents entry that does not give its heading's page, a PDF
 // that did not come out) ends this program with status 1 and leaves no
 // manual behind, so the build fails.
 #include <QAbstractTextDocumentLayout>
@@ -34,8 +36,8 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
@@ -541,6 +543,64 @@ bool KeepRowWhole(QTextDocument& doc, double pageHeight) {
   return true;
 }
 
+// A table whose frame (its rows, its closing rule and its bottom margin)
+// reaches onto a page that holds none of its rows. The layout takes such a
+// table to go on there and draws its heading row again at that page's top,
+// over the text that follows the table; a frame that ends on a page's
+// foot exactly counts as reaching the next page, as the layout counts it.
+struct RunningOn {
+  QTextTable* table;
+  int page;     // the page of its last row
+  double over;  // how far its frame reaches past that page's foot
+};
+
+std::optional<RunningOn> TableRunningOn(QTextDocument& doc, double pageHeight) {
+  std::vector<std::pair<QTextTable*, double>> last;  // each table's lowest line, in text order
+  for (const Row& r : TableRows(doc)) {
+    if (r.lines.top > r.lines.bottom) continue;  // no line
+    if (last.empty() || last.back().first != r.table) last.push_back({r.table, r.lines.bottom});
+    last.back().second = std::max(last.back().second, r.lines.bottom);
+  }
+  for (const auto& [table, bottom] : last) {
+    // The layout places lines to a 64th of a pixel.
+    const int page = PageAt(bottom - 1.0 / 64, pageHeight);
+    const double end = doc.documentLayout()->frameBoundingRect(table).bottom();
+    if (PageAt(end, pageHeight) > page)
+      return RunningOn{table, page, end - (page + 1) * pageHeight};
+  }
+  return std::nullopt;
+}
+
+// A table ends on the page of its last row: its bottom margin gives way
+// by what the frame reaches over, and a pixel more; where the margin is
+// not so much (the last row's own padding and rule reach over the page's
+// foot), the last row goes on to the next page under the heading row, or,
+// with no other row to leave behind, the table goes there whole.
+bool KeepTableEndOnItsPage(QTextDocument& doc, double pageHeight) {
+  const std::optional<RunningOn> running = TableRunningOn(doc, pageHeight);
+  if (!running) return false;
+  QTextTable* t = running->table;
+  QTextTableFormat tf = t->format();
+  // Format lengths are pixels of a 96 dpi screen.
+  const double margin = tf.bottomMargin() * kDpi / 96.0;
+  const double cut = std::max(running->over, 0.0) + 1.0;
+  if (cut <= margin) {
+    tf.setBottomMargin((margin - cut) * 96.0 / kDpi);
+    t->setFormat(tf);
+  } else if (t->rows() - 1 > tf.headerRowCount()) {
+    PartTable(doc, t, t->rows() - 1);
+  } else {
+    const Lead lead = LeadOf(doc, t);
+    if (lead.heading.isValid()) {
+      BreakBefore(lead.heading);
+    } else {
+      tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      t->setFormat(tf);
+    }
+  }
+  return true;
+}
+
 // Where the text goes onto the pages: the layout's own page breaks, then
 // the moves above, one at a time from the top, each laid out afresh (a
 // move changes the pages of all that follows it). Each heading moves once
@@ -548,7 +608,9 @@ bool KeepRowWhole(QTextDocument& doc, double pageHeight) {
 void Paginate(QTextDocument& doc, double pageHeight) {
   const int most = doc.blockCount() + 1;
   for (int pass = 0; pass < most; ++pass) {
-    if (!MoveLoneHeading(doc, pageHeight) && !KeepRowWhole(doc, pageHeight)) return;
+    if (!MoveLoneHeading(doc, pageHeight) && !KeepRowWhole(doc, pageHeight) &&
+        !KeepTableEndOnItsPage(doc, pageHeight))
+      return;
     LayOutAfresh(doc);
   }
   Fail("the text's pages do not settle: headings and table rows keep moving");
@@ -635,8 +697,13 @@ void CheckPages(QTextDocument& doc, double pageHeight, const QString& what) {
   if (const std::optional<Parted> parted = MovableRow(doc, pageHeight))
     Fail("a table row of the " + what + " is parted at the foot of page " +
          QString::number(PageAt(parted->row.lines.top, pageHeight) + 1) +
-         " though it would stand whole on the next: the row of \"" +
-         parted->row.first.left(50) + "\"");
+         " though it would stand whole on the next: the row of \"" + parted->row.first.left(50) +
+         "\"");
+  if (const std::optional<RunningOn> running = TableRunningOn(doc, pageHeight))
+    Fail("a table of the " + what + " ends on page " + QString::number(running->page + 1) +
+         " and its frame reaches onto the next, where its heading row would be drawn over the "
+         "text that follows it: the table of \"" +
+         running->table->cellAt(0, 0).firstCursorPosition().block().text().left(50) + "\"");
 }
 
 // The chapters and sections of a text whose first page is body page
