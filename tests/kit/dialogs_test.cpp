@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/grids.h"
 #include "kit_fixture.h"
 
 using namespace kit;
@@ -404,6 +405,29 @@ TEST_F(DialogTest, ANumberTooWideForItsFormatIsShownWholeAndReadsBack) {
   EXPECT_EQ(test::FieldText(kDialog, kLabel), "1.235E+06");
   WDialogPutInteger(kInteger, 1234567, "(I3)");
   EXPECT_EQ(test::FieldText(kDialog, kInteger), "1234567");
+}
+
+TEST_F(DialogTest, AGridCellTheUserEditsShowsANumberTooWideForItsFormatWhole) {
+  // Fails when a cell the user can type into shows a number too wide for
+  // its column's descriptor in fewer digits than the descriptor asks for,
+  // or its text, typed back, reads as another number.
+  constexpr int kGridDialog = 9010, kGrid = 301, kEdited = 1, kShownOnly = 2;
+  WDialogLoad(kGridDialog);
+  WGridRows(kGrid, 2);
+  WGridPutCellDouble(kGrid, kEdited, 1, 1234567.891);
+  EXPECT_EQ(test::GridCellText(kGridDialog, kGrid, kEdited, 1), "1234567.89");
+  double d = 0;
+  EXPECT_TRUE(WGridGetCellDouble(kGrid, kEdited, 1, d));
+  EXPECT_EQ(d, 1234567.891);
+  test::UserTypeGridCell(kGridDialog, kGrid, kEdited, 1, "0");
+  test::UserTypeGridCell(kGridDialog, kGrid, kEdited, 1, "1234567.89");
+  EXPECT_TRUE(WGridGetCellDouble(kGrid, kEdited, 1, d));
+  EXPECT_EQ(d, 1234567.89);
+  WGridPutCellDouble(kGrid, kEdited, 2, 1.0e300);
+  EXPECT_EQ(test::GridCellText(kGridDialog, kGrid, kEdited, 2), "1E+300");
+  // A column only shown keeps to its width, as a results table does.
+  WGridPutCellDouble(kGrid, kShownOnly, 1, 1234567.891);
+  EXPECT_EQ(test::GridCellText(kGridDialog, kGrid, kShownOnly, 1), "1.23E+06");
 }
 
 TEST_F(DialogTest, AnIntegerFieldLeftAsFilledGivesBackExactlyWhatItWasFilledWith) {

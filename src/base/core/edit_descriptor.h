@@ -31,7 +31,7 @@ std::string IntegerText(int value, const std::string& format);
 std::string DoubleText(double value, const std::string& format);
 std::string RealText(float value, const std::string& format);
 
-// A number as a table, a dialog field, a picture or a summary shows it: by
+// A number as a table, a label, a picture or a summary shows it: by
 // the descriptor where it fits. A real that outgrows its field is written
 // in the exponent form, "1.2346E+10" in a field of ten, as many digits as
 // the field holds (up to seven significant), and wider than the field only
