@@ -94,8 +94,11 @@ bool NumberOf(QString text, double& value) {
   return true;
 }
 
-QString NumberText(double value, const QString& format, bool integer) {
-  if (!format.isEmpty()) return detail::FormatNumber(value, format);
+QString NumberText(double value, const QString& format, bool integer, bool editable) {
+  if (!format.isEmpty()) {
+    const QString text = detail::FormatNumber(value, format, editable);
+    if (!text.isEmpty()) return text;
+  }
   if (integer) return QString::number(static_cast<long long>(std::llround(value)));
   return QString::number(value, 'g', 12);
 }
@@ -233,10 +236,10 @@ QString Bound(double x) { return QString::fromStdString(BoundText(x)); }
 QString TakesText(const Control& c, bool integer, bool fraction) {
   // An integer field limited only by what an int holds states no bound
   // there: a count has no upper bound an engineer would name.
-  const bool low = c.hasRange && c.min > kNoLowerLimit &&
-                   !(integer && c.min <= std::numeric_limits<int>::min());
-  const bool high = c.hasRange && c.max < kNoUpperLimit &&
-                    !(integer && c.max >= std::numeric_limits<int>::max());
+  const bool low =
+      c.hasRange && c.min > kNoLowerLimit && !(integer && c.min <= std::numeric_limits<int>::min());
+  const bool high =
+      c.hasRange && c.max < kNoUpperLimit && !(integer && c.max >= std::numeric_limits<int>::max());
   const QString whole = fraction ? QStringLiteral("a whole number ") : QString();
   if (low && high) return whole + QStringLiteral("from %1 to %2").arg(Bound(c.min), Bound(c.max));
   const QString wholeOpen = fraction ? QStringLiteral("a whole number, ") : QString();
@@ -295,10 +298,15 @@ using dlg::Control;
 
 namespace detail {
 
-QString FormatNumber(double value, const QString& format) {
-  const std::string text = ShownNumber(value, format.toStdString());
-  if (text.empty()) return QString::number(value, 'g', 12);
-  return QString::fromStdString(text).trimmed();
+QString FormatNumber(double value, const QString& format, bool editable) {
+  const std::string f = format.toStdString();
+  return QString::fromStdString(editable ? EditableNumber(value, f) : ShownNumber(value, f))
+      .trimmed();
+}
+QString FormatNumber(int value, const QString& format, bool editable) {
+  const std::string f = format.toStdString();
+  return QString::fromStdString(editable ? EditableNumber(value, f) : ShownNumber(value, f))
+      .trimmed();
 }
 
 }  // namespace detail
@@ -327,7 +335,7 @@ void PutNumber(int field, double value, std::string_view format, bool integer, c
   }
   const QString f = format.empty() ? c->format : dlg::Q(format);
   detail::FillGuard guard;
-  dlg::SetFieldText(*c, dlg::NumberText(value, f, integer));
+  dlg::SetFieldText(*c, dlg::NumberText(value, f, integer, dlg::IsNumericEdit(*c)));
   if (std::isfinite(value) && dlg::IsNumericEdit(*c)) {
     c->holdsNumber = true;
     c->heldNumber = value;
@@ -421,12 +429,12 @@ bool GetNumber(int field, double& value, bool integer, const char* op) {
     if (kept && c->hasRange && (held < c->min || held > c->max))
       entered += QStringLiteral(" It lies outside that range too; enter a value within it.");
     if (dlg::Reg().refusalMessages)
-      WMessageBox(kOkOnly, kExclamationIcon, 1,
-                  QStringLiteral("%1 must be %2.\r\n%3")
-                      .arg(name, dlg::TakesText(*c, integer, integer && dlg::IsFraction(typed)),
-                           entered)
-                      .toStdString(),
-                  "Value Out of Range");
+      WMessageBox(
+          kOkOnly, kExclamationIcon, 1,
+          QStringLiteral("%1 must be %2.\r\n%3")
+              .arg(name, dlg::TakesText(*c, integer, integer && dlg::IsFraction(typed)), entered)
+              .toStdString(),
+          "Value Out of Range");
     return kept;
   }
   if (error == 0 && typed == c->heldText && RefuseShown(*c)) return true;
@@ -488,13 +496,10 @@ void PutIntegerValue(int field, double value, std::string_view format) {
   const QString f = format.empty() ? c->format : dlg::Q(format);
   QString text;
   if (!WholeInt(value)) {
-    text = dlg::NumberText(value, QString(), false);
-  } else if (f.isEmpty()) {
-    text = QString::number(static_cast<int>(value));
+    text = dlg::NumberText(value, QString(), false, true);
   } else {
-    const std::string t = ShownNumber(static_cast<int>(value), f.toStdString());
-    text =
-        t.empty() ? QString::number(static_cast<int>(value)) : QString::fromStdString(t).trimmed();
+    text = detail::FormatNumber(static_cast<int>(value), f, dlg::IsNumericEdit(*c));
+    if (text.isEmpty()) text = QString::number(static_cast<int>(value));
   }
   detail::FillGuard guard;
   dlg::SetFieldText(*c, text);

@@ -8,6 +8,7 @@
 
 namespace kit {
 
+using ::EditableNumber;
 using ::FormatEditDescriptor;
 using ::FormatEditDescriptorRepeat;
 using ::ShownNumber;

@@ -458,16 +458,15 @@ namespace kit {
 using namespace kit::detail;
 
 namespace {
-QString FormatCell(double value, const QString& format) {
-  std::string f = format.toStdString();
-  if (f.empty()) f = "(F10.3)";
-  return QString::fromStdString(ShownNumber(value, f)).trimmed();
+// A real in a column's format: a column the user edits shows it whole.
+QString FormatCell(const GridColumn& c, double value, const QString& format) {
+  return FormatNumber(value, format.isEmpty() ? QStringLiteral("(F10.3)") : format, !c.readOnly);
 }
 
 // An integer in its column's I format, where it has one.
 QString IntegerCellText(const GridColumn& c, int value) {
   if (!c.format.isEmpty() && c.format.contains(QLatin1Char('I'), Qt::CaseInsensitive))
-    return QString::fromStdString(ShownNumber(value, c.format.toStdString())).trimmed();
+    return FormatNumber(value, c.format, !c.readOnly);
   return QString::number(value);
 }
 }  // namespace
@@ -573,7 +572,7 @@ void WGridPutCellDouble(int grid, int column, int row, double value, const std::
   const GridColumn* c = g->Column(column);
   if (!c) return;
   const QString f = format.empty() ? c->format : QString::fromStdString(format);
-  g->PutText(column, row, FormatCell(value, f), value, true);
+  g->PutText(column, row, FormatCell(*c, value, f), value, true);
 }
 
 bool WGridGetCellDouble(int grid, int column, int row, double& value) {
@@ -717,7 +716,7 @@ void KitGridPutColumnDouble(int grid, int column, const std::vector<double>& val
   std::vector<QVariant> numbers(values.size());
   for (std::size_t r = 0; r < values.size(); ++r) {
     if (!std::isfinite(values[r])) continue;
-    texts[r] = FormatCell(values[r], f);
+    texts[r] = FormatCell(*c, values[r], f);
     numbers[r] = values[r];
   }
   g->PutColumn(column, texts, numbers);

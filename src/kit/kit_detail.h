@@ -92,8 +92,12 @@ QStatusBar* ChildStatusBar(int windowNumber);
 // there is none); a grid reads its template dialog through this.
 QJsonObject DialogResource(int dialogId);
 // Text of a number by an edit descriptor such as "(F10.2)", without leading
-// and trailing blanks.
-QString FormatNumber(double value, const QString& format);
+// and trailing blanks. In a field or cell the user can edit it is written
+// whole, so that its text reads back as the value (EditableNumber); where
+// it is only shown, as a table or label shows it (ShownNumber). Empty when
+// the descriptor cannot be read.
+QString FormatNumber(double value, const QString& format, bool editable);
+QString FormatNumber(int value, const QString& format, bool editable);
 // Records a toolkit error (KitErrorInfo) and traces it.
 void RecordError(int code, const QString& what);
 // What the user typed could not be read (KitErrorInfo gives `code`): the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -166,6 +168,70 @@ TEST(ShownNumber, AValueThatOutgrowsItsFieldIsWrittenInTheExponentForm) {
   EXPECT_EQ(ShownNumber(-12, "(I4)"), " -12");
   EXPECT_EQ(ShownNumber(12, "(F6.1)"), "  12.0");
   EXPECT_EQ(ShownNumber(1.5, "(X5)"), "");
+}
+
+TEST(EditableNumber, AValueThatOutgrowsItsFieldIsWrittenWholeWithItsDecimals) {
+  // Wrong: a field the user edits shows a value too wide for its
+  // descriptor as asterisks, or in an exponent form whose few digits read
+  // back as another value (1234567.89 as 1.235E+06).
+  const double inf = std::numeric_limits<double>::infinity();
+  const RealCase cases[] = {
+      {1000000.0, "(F9.2)", "1000000.00"},  // the short-pile tool's Apply
+      {1234567.891, "(F9.2)", "1234567.89"},
+      {-1234567.891, "(F9.2)", "-1234567.89"},
+      {500000.0, "(F9.2)", "500000.00"},  // what fits keeps its field
+      {2.5, "(F6.2)", "  2.50"},
+      {999999999999999.9, "(F10.1)", "999999999999999.9"},
+      {1.0e15, "(F12.2)", "1E+15"},  // beyond the decimals a double holds
+      {1.234567e15, "(F10.1)", "1.234567E+15"},
+      {1.0e300, "(F9.2)", "1E+300"},
+      {-1.5e300, "(F9.2)", "-1.5E+300"},
+      {std::numeric_limits<double>::max(), "(F9.2)", "1.7976931348623157E+308"},
+      {-0.6, "(F4.3)", "-0.600"},
+      {1.0e100, "(ES11.3)", "1.000E+100"},  // the read wants the E
+      {1.0e100, "(E11.3)", "0.100E+101"},
+      {-1.5e5, "(ES8.2)", "-1.50E+05"},
+      {1.5e15, "(ES8.2E1)", "1.50E+015"},
+      {1.5e5, "(ES12.4)", "  1.5000E+05"},
+      {inf, "(F2.1)", "Infinity"},
+  };
+  for (const RealCase& c : cases)
+    EXPECT_EQ(EditableNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
+  EXPECT_EQ(EditableNumber(123456, "(I3)"), "123456");
+  EXPECT_EQ(EditableNumber(12, "(F6.1)"), "  12.0");
+  EXPECT_EQ(EditableNumber(1.5, "(X5)"), "");
+}
+
+TEST(EditableNumber, EveryTextReadsBackAsItsValueToTheDescriptorsPrecision) {
+  // Wrong if some value of some field form shows asterisks, or a text that
+  // reads back further from the value than half its field's last decimal
+  // (exactly, from 1E+15 on, where the decimals are no digits of the value).
+  const char* formats[] = {"(F5.1)",  "(F5.2)",  "(F5.3)",  "(F6.2)",  "(F6.3)",  "(F7.2)",
+                           "(F8.1)",  "(F8.2)",  "(F8.3)",  "(F9.2)",  "(F10.1)", "(F10.2)",
+                           "(F10.3)", "(F10.6)", "(F12.2)", "(F12.6)", "(F13.1)", "(F13.2)",
+                           "(F13.3)", "(F14.3)", "(F14.4)"};
+  const double values[] = {0.0,    1.0e-6,       0.001,         0.126,
+                           5000.0, 99999.99,     1.0e6,         1234567.891,
+                           1.0e9,  1.45037738e8, 9.87654321e11, 999999999999999.9,
+                           1.0e15, 2.0883e17,    1.0e300,       std::numeric_limits<double>::max()};
+  for (const char* f : formats) {
+    const int decimals = std::atoi(std::string(f).substr(std::string(f).find('.') + 1).c_str());
+    for (const double magnitude : values) {
+      for (const double v : {magnitude, -magnitude}) {
+        const std::string text = EditableNumber(v, f);
+        SCOPED_TRACE(std::string(f) + " " + text);
+        ASSERT_EQ(text.find('*'), std::string::npos);
+        char* end = nullptr;
+        const double read = std::strtod(text.c_str(), &end);
+        EXPECT_EQ(std::string(end).find_first_not_of(' '), std::string::npos);
+        if (std::fabs(v) >= 1.0e15) {
+          EXPECT_EQ(read, v);
+        } else {
+          EXPECT_LE(std::fabs(read - v), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

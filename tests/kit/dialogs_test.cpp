@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/grids.h"
 #include "kit_fixture.h"
 
 using namespace kit;
@@ -362,6 +363,73 @@ TEST_F(DialogTest, NumberPutAndNotEditedReadsBackExactly) {
   EXPECT_EQ(d, 62656.4);
 }
 
+TEST_F(DialogTest, ANumberTooWideForItsFormatIsShownWholeAndReadsBack) {
+  // Fails when a number too wide for a field's descriptor shows as
+  // asterisks or in too few digits, or the text shown, typed back, is not
+  // read as that number (to the descriptor's precision) or is refused.
+  struct Case {
+    double value;
+    const char* format;
+    const char* shown;
+    double read;
+  } cases[] = {
+      {1000000.0, "(F9.2)", "1000000.00", 1000000.0},
+      {1234567.891, "(F9.2)", "1234567.89", 1234567.89},
+      {-1234567.891, "(F10.2)", "-1234567.89", -1234567.89},
+      {4999.996, "(F5.2)", "5000.00", 5000.0},
+      {1.45037737730209e8, "(F10.2)", "145037737.73", 145037737.73},
+      {1.0e15, "(F12.2)", "1E+15", 1.0e15},
+      {1.0e300, "(F9.2)", "1E+300", 1.0e300},
+      {-0.6, "(F4.3)", "-0.600", -0.6},
+      {0.6, "(F4.3)", ".600", 0.6},
+      {1.0e100, "(ES11.3)", "1.000E+100", 1.0e100},
+  };
+  WDialogRangeDouble(kReal, kNoLowerLimit, kNoUpperLimit);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    WDialogPutDouble(kReal, c.value, c.format);
+    EXPECT_EQ(test::FieldText(kDialog, kReal), c.shown);
+    double d = 0;
+    EXPECT_TRUE(WDialogGetDouble(kReal, d));
+    EXPECT_EQ(d, c.value);  // untouched: the number put
+    WDialogPutString(kReal, "");
+    test::TypeField(kDialog, kReal, c.shown);
+    KitErrorInfo(1);  // forget what came before
+    EXPECT_TRUE(WDialogGetDouble(kReal, d));
+    EXPECT_EQ(KitErrorInfo(1), kErrNone);
+    EXPECT_EQ(d, c.read);
+  }
+  EXPECT_TRUE(test::MessageBoxes().empty());
+  // A label is no field to type into: it shows the value in its width.
+  WDialogPutDouble(kLabel, 1234567.891, "(F9.2)");
+  EXPECT_EQ(test::FieldText(kDialog, kLabel), "1.235E+06");
+  WDialogPutInteger(kInteger, 1234567, "(I3)");
+  EXPECT_EQ(test::FieldText(kDialog, kInteger), "1234567");
+}
+
+TEST_F(DialogTest, AGridCellTheUserEditsShowsANumberTooWideForItsFormatWhole) {
+  // Fails when a cell the user can type into shows a number too wide for
+  // its column's descriptor in fewer digits than the descriptor asks for,
+  // or its text, typed back, reads as another number.
+  constexpr int kGridDialog = 9010, kGrid = 301, kEdited = 1, kShownOnly = 2;
+  WDialogLoad(kGridDialog);
+  WGridRows(kGrid, 2);
+  WGridPutCellDouble(kGrid, kEdited, 1, 1234567.891);
+  EXPECT_EQ(test::GridCellText(kGridDialog, kGrid, kEdited, 1), "1234567.89");
+  double d = 0;
+  EXPECT_TRUE(WGridGetCellDouble(kGrid, kEdited, 1, d));
+  EXPECT_EQ(d, 1234567.891);
+  test::UserTypeGridCell(kGridDialog, kGrid, kEdited, 1, "0");
+  test::UserTypeGridCell(kGridDialog, kGrid, kEdited, 1, "1234567.89");
+  EXPECT_TRUE(WGridGetCellDouble(kGrid, kEdited, 1, d));
+  EXPECT_EQ(d, 1234567.89);
+  WGridPutCellDouble(kGrid, kEdited, 2, 1.0e300);
+  EXPECT_EQ(test::GridCellText(kGridDialog, kGrid, kEdited, 2), "1E+300");
+  // A column only shown keeps to its width, as a results table does.
+  WGridPutCellDouble(kGrid, kShownOnly, 1, 1234567.891);
+  EXPECT_EQ(test::GridCellText(kGridDialog, kGrid, kShownOnly, 1), "1.23E+06");
+}
+
 TEST_F(DialogTest, AnIntegerFieldLeftAsFilledGivesBackExactlyWhatItWasFilledWith) {
   // Fails when an integer field accepted untouched gives back another value
   // than it was filled with (a count held as a real, 15.7, cut to 15), or
@@ -369,9 +437,12 @@ TEST_F(DialogTest, AnIntegerFieldLeftAsFilledGivesBackExactlyWhatItWasFilledWith
   struct Case {
     double put;
     const char* shown;
-  } cases[] = {{15.0, "15"},           {15.7, "15.7"},
-               {-3.0, "-3"},           {0.1 + 0.2, "0.3"},
-               {2147483647.0, "2147483647"}, {1e10, "10000000000"},
+  } cases[] = {{15.0, "15"},
+               {15.7, "15.7"},
+               {-3.0, "-3"},
+               {0.1 + 0.2, "0.3"},
+               {2147483647.0, "2147483647"},
+               {1e10, "10000000000"},
                {-2147483648.0, "-2147483648"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -198,5 +198,60 @@ TEST_F(ShortPileTool, AnUnusedUnitWeightRefusedByApplyKeepsItsValue) {
   }
 }
 
+struct WideCase {
+  int method;
+  int field;
+  const char* typed;
+  const char* applied;  // what the field shows after Apply
+  double value;         // what the run takes from it
+};
+
+const WideCase kWideCases[] = {
+    {1, kHorizontalForceField, "1000000", "1000000.00", 1.0e6},
+    {1, kMomentField, "1000000", "1000000.00", 1.0e6},
+    {1, kFactorField, "1000000", "1000000.00", 1.0e6},
+    {2, kHorizontalForceField, "1234567.891", "1234567.89", 1234567.89},
+    {2, kMomentField, "1000000", "1000000.00", 1.0e6},
+    {2, kFactorField, "1000000", "1000000.00", 1.0e6},
+    // The upper bounds: the fields have none but what a number holds.
+    {3, kHorizontalForceField, "1e300", "1E+300", 1.0e300},
+    {3, kMomentField, "1e300", "1E+300", 1.0e300},
+    {3, kFactorField, "1e300", "1E+300", 1.0e300},
+    {3, kStrengthField, "500000", "500000.00", 500000.0},
+    {1, kDiameterField, "5", "5.00", 5.0},
+    {1, kUnitWeightField, "100", "100.00", 100.0},
+    {1, kStrengthField, "45", "45.00", 45.0},
+    {2, kStrengthField, "500", "500.00", 500.0},
+    // A lower bound two decimals would carry out of the range.
+    {1, kStrengthField, "0.001", "0.001", 0.001},
+};
+
+TEST_F(ShortPileTool, ApplyWritesEveryValueItTakesInAFormTheFieldReadsAgain) {
+  // Wrong if Apply writes a value the field took as asterisks (1,000,000
+  // and more in "(F9.2)"), or in any form the next read refuses or reads
+  // as another number, so that the value is lost or the run uses another.
+  for (const WideCase& c : kWideCases) {
+    SCOPED_TRACE(testing::Message()
+                 << "method " << c.method << " field " << c.field << ": " << c.typed);
+    OpenTool();
+    if (c.method != kCohesionlessMethod) Choose(kMethodCombo, c.method);
+    Inputs in;
+    if (c.method == kRockMethod) in.strength = 1000.0;
+    InputOf(in, c.field) = c.value;
+    Type(c.field, c.typed);
+    Press(kApply);
+    EXPECT_TRUE(kit::test::MessageBoxes().empty()) << kit::test::MessageBoxes().front().text;
+    EXPECT_EQ(Field(c.field), c.applied);
+    EXPECT_EQ(WithoutCarriageReturns(Field(kResultText)), ResultFor(c.method, in));
+    // The value shown is the one held: a second Apply and a run keep it.
+    for (int button : {kApply, kAnalyze}) {
+      Press(button);
+      EXPECT_TRUE(kit::test::MessageBoxes().empty());
+      EXPECT_EQ(Field(c.field), c.applied);
+      EXPECT_EQ(WithoutCarriageReturns(Field(kResultText)), ResultFor(c.method, in));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace short_pile_test

@@ -287,6 +287,65 @@ std::string ShownNumber(int value, const std::string& format) {
   return FormatInteger(value, Descriptor{Kind::I, 1, 0});
 }
 
+namespace {
+
+// From here on a double's spacing is at least an eighth: an F field's
+// decimals are no longer digits of the value.
+constexpr double kWideFixedLimit = 1.0e15;
+
+// The text without the blanks that justify it.
+std::string Unjustified(const std::string& field) {
+  const std::size_t from = field.find_first_not_of(' ');
+  return from == std::string::npos ? std::string() : field.substr(from);
+}
+
+// The exponent form with the fewest significant digits (up to seventeen,
+// which always suffice) that read back as the same double.
+std::string ShortestExponentForm(double value) {
+  const double magnitude = std::fabs(value);
+  std::string body;
+  for (int decimals = 0; decimals <= 16; ++decimals) {
+    body = Printf("%.*E", decimals, magnitude);
+    if (std::strtod(body.c_str(), nullptr) == magnitude) break;
+  }
+  return std::signbit(value) ? "-" + body : body;
+}
+
+}  // namespace
+
+std::string EditableNumber(double value, const std::string& format) {
+  const Descriptor d = Parse(format);
+  if (d.kind == Kind::Bad) return std::string();
+  if (d.kind == Kind::I || !std::isfinite(value)) return ShownNumber(value, format);
+  const std::string field = FormatReal(value, d);
+  const bool fits = field.find('*') == std::string::npos;
+  if (d.kind == Kind::F) {
+    if (fits) return field;
+    if (std::fabs(value) >= kWideFixedLimit) return ShortestExponentForm(value);
+    // A field wide enough for any such value keeps the zero before the point.
+    Descriptor wide = d;
+    wide.width = 64;
+    return Unjustified(FormatFixed(value, wide));
+  }
+  // A read takes an exponent only by its E: "1.000+100" is written
+  // "1.000E+100".
+  if (fits && field.find('E') != std::string::npos) return field;
+  Descriptor wide = d;
+  wide.width = 64;
+  std::string body = FormatExponential(value, wide);
+  if (body.find('E') == std::string::npos) {
+    wide.expDigits = 3;
+    body = FormatExponential(value, wide);
+  }
+  return Unjustified(body);
+}
+
+std::string EditableNumber(int value, const std::string& format) {
+  const Descriptor d = Parse(format);
+  if (d.kind == Kind::I) return ShownNumber(value, format);
+  return EditableNumber(static_cast<double>(value), format);
+}
+
 std::string IntegerText(int value, const std::string& format) {
   return ToolkitField(FormatEditDescriptor(value, format), "IntegerToString", std::to_string(value),
                       format);

@@ -31,7 +31,7 @@ std::string IntegerText(int value, const std::string& format);
 std::string DoubleText(double value, const std::string& format);
 std::string RealText(float value, const std::string& format);
 
-// A number as a table, a dialog field, a picture or a summary shows it: by
+// A number as a table, a label, a picture or a summary shows it: by
 // the descriptor where it fits. A real that outgrows its field is written
 // in the exponent form, "1.2346E+10" in a field of ten, as many digits as
 // the field holds (up to seven significant), and wider than the field only
@@ -39,6 +39,19 @@ std::string RealText(float value, const std::string& format);
 // written with all its digits. No value shows as asterisks.
 std::string ShownNumber(double value, const std::string& format);
 std::string ShownNumber(int value, const std::string& format);
+
+// A number as a field the user can edit shows it, so that the text read
+// back is the value put, to the descriptor's precision: by the descriptor
+// where it fits. A real that outgrows an F field keeps the descriptor's
+// decimals and takes as many digits before the point as it needs, the text
+// wider than the field ("1234567.89" by "(F9.2)"); from 1E+15 on, where a
+// double holds no more decimals than that anyway, it is written in the
+// exponent form with the fewest digits that read back as the same double
+// ("1.5E+300"). An E or ES field keeps its digits and always writes its
+// exponent's E ("1.000E+100"). An integer is written with all its digits.
+// No value shows as asterisks; an unreadable descriptor gives an empty text.
+std::string EditableNumber(double value, const std::string& format);
+std::string EditableNumber(int value, const std::string& format);
 
 // Where a field that does not fit is reported (the toolkit sends it to the
 // trace file); none by default.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,23 @@ void RunLateralShortPile() {
   }
 }
 
+namespace {
+// What Apply writes back: two decimals, in the form a field the user edits
+// shows whole however large the value (EditableNumber). A value that two
+// decimals would carry out of its field's range (a strength of 0.001 reads
+// 0.00) keeps as many more as hold it within: Apply never turns a value the
+// tool took into one it refuses.
+std::string AppliedText(double value, const NumericField& f) {
+  std::string text = Trim(kit::EditableNumber(value, kTwoDecimals));
+  for (int decimals = 3; decimals <= 17; ++decimals) {
+    const double shown = std::strtod(text.c_str(), nullptr);
+    if (shown >= f.min && shown <= f.max) break;
+    text = Trim(kit::EditableNumber(value, "(F9." + std::to_string(decimals) + ")"));
+  }
+  return text;
+}
+}  // namespace
+
 void ApplyLateralShortPile() {
   Inputs checked;
   if (!ReadInputs(checked)) return;
@@ -327,7 +345,7 @@ void ApplyLateralShortPile() {
     // As text: the field then reads back as the digits it shows.
     if (kit::WDialogGetDouble(f.id, value) && kit::KitErrorInfo(1) == kit::kErrNone &&
         std::isfinite(value))
-      kit::WDialogPutString(f.id, Trim(kit::FormatEditDescriptor(value, kTwoDecimals)));
+      kit::WDialogPutString(f.id, AppliedText(value, f));
   }
   RunLateralShortPile();
 }

@@ -14,7 +14,9 @@ void DrawLateralShortPileSketch();
 // empty or out of range are reported by name and nothing runs.
 void RunLateralShortPile();
 // Apply (button 1352): writes the six numeric fields back with two decimals,
-// then runs with the values as shown.
+// then runs with the values as shown. A value too large for "(F9.2)" is
+// written whole, and one that two decimals would carry out of its field's
+// range keeps more, so that every value the tool took reads back.
 void ApplyLateralShortPile();
 // Field-change events of dialog 148 (combos 1043 method and 1085 standard);
 // other fields are ignored.
