@@ -180,14 +180,11 @@ double DrawTextRows(TextRoom& room, const std::string& labels, const std::string
     }
     return b;
   };
-  auto meets = [](const RoomBox& t, const RoomBox& x) {
-    return t.left < x.right && t.right > x.left && t.bottom < x.top && t.top > x.bottom;
-  };
   auto free = [&](const std::vector<RoomBox>& b) {
     for (const RoomBox& x : b) {
       if (!room.Free(x)) return false;
       for (const RoomBox& k : keepClear)
-        if (meets(k, x)) return false;
+        if (BoxesMeet(k, x)) return false;
     }
     return true;
   };
@@ -222,7 +219,7 @@ double DrawTextRows(TextRoom& room, const std::string& labels, const std::string
       bool movable = true;
       for (const RoomBox& x : b) {
         auto consider = [&](const RoomBox& t) {
-          if (!meets(t, x)) return;
+          if (!BoxesMeet(t, x)) return;
           if (t.left > x.left) {
             limit = std::min(limit, t.left - 1e-6 * std::fabs(c.valuesRight - c.narrowLeft));
           } else {
