@@ -146,9 +146,13 @@ class PileTopInProfile : public ProgramTest {
     const BandEdges e = LayerBandEdges(p, ComputeProfileFrame(p), i);
     const double line = PixelY(e.top - kit::KitTextHeight()) - PixelY(e.top);
     // The rows start a little below the band's top, below the water-table
-    // sign where it stands there.
-    const double room =
-        PixelY(e.bottom) - PixelY(e.top) - 0.012 * kit::test::CurrentPicture().height - 0.5 * line;
+    // sign where it stands there (a pixel's rounding aside).
+    int water = 0;
+    for (int k = ProfileLayerCount(p); k >= 1; --k)
+      if (p.Soil.LayerWaterState[k] == 1) water = k;
+    const int height = kit::test::CurrentPicture().height;
+    const double below = i == water ? 0.01 * height + 0.3 * line : 0.005 * height;
+    const double room = PixelY(e.bottom) - PixelY(e.top) - below - 1;
     const double column = (-kPileHalfWidth - 0.875 - -41.5) / 1.05;
     std::string labels, values;
     LayerTextBlock(p, i, labels, values);
