@@ -1067,9 +1067,27 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       }
     }
     kit::KitTextAttributes(0, 0.0);
-    // Where the results' legend needs the room, the force (shown in the
-    // input page too) gives way to it.
-    PlaceText(room, kForceTextLeft, Pt + kTopTextsShare * H, AxialForceText(p), 0);
+    // A text in its way on its right (the pile top's depth, a dimension's
+    // number) moves it left, short of that text; where the results' legend
+    // or another text leaves it no room, the force (shown in the input page
+    // too) gives way.
+    const std::string force = AxialForceText(p);
+    const double forceY = Pt + kTopTextsShare * H;
+    if (!PlaceText(room, kForceTextLeft, forceY, force, 0)) {
+      const RoomBox at = LineBox(kForceTextLeft, forceY, force, 0);
+      double limit = HUGE_VAL;
+      bool movable = true;
+      for (const RoomBox& t : room.Taken()) {
+        if (!BoxesMeet(t, at)) continue;
+        if (t.left > at.left) {
+          limit = std::min(limit, t.left);
+        } else {
+          movable = false;
+        }
+      }
+      if (movable && std::isfinite(limit))
+        PlaceText(room, kForceTextLeft - (at.right - limit) - 1e-6, forceY, force, 0);
+    }
   }
 
   kit::KitLineType(0);

@@ -262,7 +262,8 @@ TEST_F(PileTopInProfile, ThePileSectionBlockAndEveryLayersRowsStandWhole) {
   // its rows broken into more lines than the picture held. At 1024 x 768
   // the offshore job's clay showed its name only, its strength broken onto
   // a line its band did not hold though the row stands on one line beside
-  // the pile.
+  // the pile; and its axial force was left out where the pile top's depth
+  // stood at its end, though it stands whole a little further left.
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
     // The bands of the smallest window are too thin for their rows: there
@@ -297,10 +298,19 @@ TEST_F(PileTopInProfile, ThePileSectionBlockAndEveryLayersRowsStandWhole) {
             std::string labels, values;
             PileSectionBlock(gProject, labels, values);
             ExpectRowsRead(read, labels, values);
+            // The force's text, moved left of the pile top's depth. (In the
+            // taller profile at 1024 x 768 the water's rows stand at its
+            // level on its left: there it truly has no room.)
+            if (offshore && !small && results) {
+              EXPECT_NE(read.find(" " + OneBlankApart(AxialForceText(gProject)) + " "),
+                        std::string::npos)
+                  << read;
+            }
             for (int i = 1; i <= ProfileLayerCount(gProject) && !small; ++i) {
               SCOPED_TRACE("layer " + std::to_string(i));
               if (offshore) {
                 ExpectRowsTheBandHolds(read, i);
+
               } else {
                 LayerTextBlock(gProject, i, labels, values);
                 ExpectRowsRead(read, labels, values);
