@@ -19,6 +19,7 @@
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
+#include "views/sound_sections.h"
 
 namespace {
 
@@ -42,16 +43,6 @@ const Screen kScreens[] = {
     {"720x540_managed_maximised", 720, 540, 24, true},
     {"1024x768_managed", 1024, 768, 30},
 };
-
-// A section of each type, its sizes sound for it.
-void MakeSection(int type) {
-  PileData& pile = gProject.Pile;
-  pile.PileType = kDrivenPile;
-  pile.SectionType = type;
-  const double sizes[6][4] = {{0.6, 0, 0, 0},         {0.5, 0.6, 0, 0},     {0.6, 0, 0, 0},
-                              {0.4, 0.4, 0.02, 0.03}, {0.914, 0.864, 0, 0}, {0.6, 1.9, 0.28, 0}};
-  for (int k = 1; k <= 4; ++k) pile.SectionDim[k] = sizes[type - 1][k - 1];
-}
 
 // An offshore job: a 1.524 m open steel pipe with a 38 mm wall, 45.7 m
 // long, under 30 m of sea water, through 12.2 m of soft clay into dense
