@@ -476,8 +476,8 @@ ElevationNumbers LayElevationNumbers(const ProfileFrame& f) {
 // coming down beside the title; or, where that column is so narrow that
 // the block would take three lines more than it does from the picture's
 // left edge, above the title from there. Its values end short of the
-// axial force beside them, or at `valuesRight` where the block stands
-// above that text (NaN: beside it). No lines when the block is not shown.
+// axial force beside them, or at `valuesRight` where that is given (see
+// SectionValuesRight). No lines when the block is not shown.
 struct PileSectionPlace {
   TextColumns columns;
   PileSectionShape shape;
@@ -622,9 +622,6 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
     room.Take(LineBox(kForceTextLeft, Pt + kTopTextsShare * f.H, AxialForceText(p), 0));
   }
   l.besideArrow = !f.legendBand && !l.overArrow && room.Free(beside);
-  // At the picture's top within the profile, the legend stands beside the
-  // pile-section block, right of its values, and its names break into more
-  // lines there: the block is read whole beside it.
   // At the picture's top within the profile, the legend stands beside the
   // pile-section block, right of its values, and its names break into more
   // lines there: the block is read whole beside it.
