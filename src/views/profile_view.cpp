@@ -153,11 +153,19 @@ TextRows LayTextRows(const std::string& labels, const std::string& values, TextC
 
 // Labels and values row by row, each value beside its label however many
 // lines either breaks into, down from `top` while the rows fit in `height`
-// and keep clear of the texts placed before: the rows stop where the room
-// does (the pile-section block, which carries the design code, gets the
-// room of all its rows from the picture's frame).
-void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& values,
-                  TextColumns c, double top, double height) {
+// and keep clear of the texts placed before and of the boxes in `keepClear`
+// (texts placed later that must not give way to them): the rows stop where
+// the room does (the pile-section block, which carries the design code,
+// gets the room of all its rows from the picture's frame).
+// A row that does not fit as its columns lay it, for want of height or for
+// a text in its way, breaks its values again in the room it has: as far
+// right as `widestRight` (no further than its columns where that is less),
+// short of the first text in its way, where that leaves its values half
+// their column or more. It is left out only where no such breaking holds it.
+// Returns the height the rows drawn take.
+double DrawTextRows(TextRoom& room, const std::string& labels, const std::string& values,
+                    TextColumns c, double top, double height, double widestRight = -1e300,
+                    const std::vector<RoomBox>& keepClear = {}) {
   const TextRows laid = LayTextRows(labels, values, c);
   const double line = kit::KitTextHeight();
   // The boxes each row takes, laid as `at` lays it: its label and, where
@@ -173,36 +181,58 @@ void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& 
     return b;
   };
   auto free = [&](const std::vector<RoomBox>& b) {
-    return std::all_of(b.begin(), b.end(), [&](const RoomBox& x) { return room.Free(x); });
+    for (const RoomBox& x : b) {
+      if (!room.Free(x)) return false;
+      for (const RoomBox& k : keepClear)
+        if (BoxesMeet(k, x)) return false;
+    }
+    return true;
   };
+  const double from = laid.oneColumn ? c.narrowLeft : c.valuesLeft;
+  const double widest = std::max(c.valuesRight, widestRight);
+  const double shortest = from + 0.5 * (c.valuesRight - from);
   double used = 0;
   for (const TextRow& whole : laid.rows) {
+    const double rowTop = top - used;
+    auto fits = [&](const TextRow& row) { return used + row.lines * line <= height; };
+    // The row as its columns lay it, or broken again short of what is in
+    // its way, from the widest room it may take leftward.
     TextRow row = whole;
     TextRows at = laid;
-    const double rowTop = top - used;
-    if (used + row.lines * line > height) break;
-    // The label and its value stand or go together. A row that meets a
-    // text placed before it within its column (the toe's level beside
-    // the pile) breaks short of that text, where that leaves its values
-    // half their column or more.
     std::vector<RoomBox> b = boxes(row, rowTop, at);
-    if (!free(b)) {
-      double limit = c.valuesRight;
-      for (const RoomBox& t : room.Taken())
-        for (const RoomBox& x : b)
-          if (t.left > x.left && t.left < x.right && t.bottom < x.top && t.top > x.bottom)
-            limit = std::min(limit, t.left - 1e-6 * std::fabs(c.valuesRight - c.narrowLeft));
-      const double from = laid.oneColumn ? c.narrowLeft : c.valuesLeft;
-      if (!(limit < c.valuesRight) || limit - from < 0.5 * (c.valuesRight - from)) break;
+    bool placed = fits(row) && free(b);
+    double right = widest;
+    for (int attempt = 0; !placed && attempt < 8 && right >= shortest; ++attempt) {
       TextColumns narrower = c;
-      narrower.valuesRight = limit;
+      narrower.valuesRight = right;
       at = LayTextRows(whole.label, whole.value, narrower, laid.oneColumn ? 1 : 0);
       if (at.rows.size() != 1) break;
       row = at.rows.front();
-      if (used + row.lines * line > height) break;
       b = boxes(row, rowTop, at);
-      if (!free(b)) break;
+      if (!fits(row)) break;  // narrower, it takes more lines still
+      if (free(b)) {
+        placed = true;
+        break;
+      }
+      // Short of the leftmost text in its way that starts within it.
+      double limit = right;
+      bool movable = true;
+      for (const RoomBox& x : b) {
+        auto consider = [&](const RoomBox& t) {
+          if (!BoxesMeet(t, x)) return;
+          if (t.left > x.left) {
+            limit = std::min(limit, t.left - 1e-6 * std::fabs(c.valuesRight - c.narrowLeft));
+          } else {
+            movable = false;
+          }
+        };
+        for (const RoomBox& t : room.Taken()) consider(t);
+        for (const RoomBox& t : keepClear) consider(t);
+      }
+      if (!movable || !(limit < right)) break;
+      right = limit;
     }
+    if (!placed) break;
     const double rowHeight = row.lines * line;
     for (const RoomBox& x : b) room.Take(x);
     if (at.oneColumn) {
@@ -216,6 +246,7 @@ void DrawTextRows(TextRoom& room, const std::string& labels, const std::string& 
     }
     used += rowHeight;
   }
+  return used;
 }
 
 constexpr int kDarkGrey = 208;   // palette (60, 60, 60): lines and texts
@@ -388,6 +419,8 @@ int BandColour(int layer) {
 // the force's text from here rightward.
 constexpr double kArrowHalfWidth = 0.3375;
 constexpr double kForceTextLeft = -7.5;
+// The rightmost edge a layer's rows may reach: a little short of the pile.
+constexpr double kLayerRowsWidestRight = -kPileHalfWidth - 0.875;
 // The water-table sign: its triangle reaches kWaterSignHeight of the
 // picture's height above the water level, its lowest line this share
 // below it.
@@ -443,19 +476,21 @@ ElevationNumbers LayElevationNumbers(const ProfileFrame& f) {
 // coming down beside the title; or, where that column is so narrow that
 // the block would take three lines more than it does from the picture's
 // left edge, above the title from there. Its values end short of the
-// axial force beside them. No lines when the block is not shown.
+// axial force beside them, or at `valuesRight` where that is given (see
+// SectionValuesRight). No lines when the block is not shown.
 struct PileSectionPlace {
   TextColumns columns;
   PileSectionShape shape;
 };
-PileSectionPlace PlacePileSection(const ProjectDataSet& p, const ProfileFrame& f) {
+PileSectionPlace PlacePileSection(const ProjectDataSet& p, const ProfileFrame& f,
+                                  double valuesRight = std::nan("")) {
   const DisplayOptionFlags& o = gView.DisplayOptions;
   PileSectionPlace place;
   if (o.PileSectionInfo != 1) return place;
   ProfileFont();
   std::string labels, values;
   PileSectionBlock(p, labels, values);
-  const double valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
+  if (std::isnan(valuesRight)) valuesRight = o.LoadingInfo == 1 ? -8.0 : -5.0;
   const double shift =
       o.LevelInfo == 1 ? std::max(0.0, ElevationTitleRight(f) + 0.75 - kColumnLeft) : 0.0;
   place.columns = {kColumnLeft + shift, -32.5 + shift, valuesRight, kColumnLeft + shift};
@@ -466,6 +501,36 @@ PileSectionPlace PlacePileSection(const ProjectDataSet& p, const ProfileFrame& f
   const int aboveLines = LayTextRows(labels, values, above).lines;
   if (aboveLines + 3 <= place.shape.lines) place = {above, {aboveLines, true}};
   return place;
+}
+
+// Where the pile-section block's values end on the current target, whose
+// units are those of `f`: short of the axial force's text beside them;
+// or, in a picture too low to hold the block so (a block of many rows, an
+// H section's or a pipe's, its rows broken into many lines), as little
+// further right as makes room for it whole: up to where the results'
+// legend stands beside it (`results`), or near the picture's right edge.
+// The block then stands over the force's text, which gives way to it.
+double SectionValuesRight(const ProjectDataSet& p, const ProfileFrame& f, bool results) {
+  const DisplayOptionFlags& o = gView.DisplayOptions;
+  const double standard = o.LoadingInfo == 1 ? -8.0 : -5.0;
+  if (o.PileSectionInfo != 1) return standard;
+  ProfileFont();
+  const Pixel px = OnePixel(f);
+  if (!(px.y > 0)) return standard;
+  const double linePixels = kit::KitTextHeight() / px.y;
+  const int height = kit::KitGraphicsInfo(5);
+  const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
+  const int titleLines =
+      results ? std::max(static_cast<int>(ResultAxisTitleLines(p, k).size()), 1) : 0;
+  constexpr double W = 50;
+  const double widest = results ? 0.2 * W - 1.0 : f.Xmax - 1.0;
+  for (double right = standard; right <= widest; right += 1.0)
+    if (PileSectionHeld(linePixels, height, PlacePileSection(p, f, right).shape, titleLines))
+      return right;
+  return standard;
+}
+PileSectionPlace PileSectionAt(const ProjectDataSet& p, const ProfileFrame& f, bool results) {
+  return PlacePileSection(p, f, SectionValuesRight(p, f, results));
 }
 
 // Where the results view's legend stands: one row per curve, a pitch
@@ -560,7 +625,7 @@ LegendPlace ResultLegendPlace(const ProjectDataSet& p, const ProfileFrame& f, in
   // At the picture's top within the profile, the legend stands beside the
   // pile-section block, right of its values, and its names break into more
   // lines there: the block is read whole beside it.
-  const PileSectionPlace section = PlacePileSection(p, f);
+  const PileSectionPlace section = PileSectionAt(p, f, true);
   if (!f.legendBand && !l.besideArrow && section.shape.lines > 0)
     lay(std::clamp(0.2 * W - (section.columns.valuesRight + 1.0), 0.0, kMostShift));
   // Otherwise at the picture's top, its rows down from there. Only in a
@@ -593,7 +658,7 @@ ProfileFrame MainPictureFrame(const ProjectDataSet& p, bool results) {
   if (!(px.y > 0)) return f;
   const double linePixels = kit::KitTextHeight() / px.y;
   const int height = kit::KitGraphicsInfo(5);
-  const PileSectionShape section = PlacePileSection(p, f).shape;
+  const PileSectionShape section = PileSectionAt(p, f, results).shape;
   if (!results) return use(ComputeProfileViewFrame(p, linePixels, height, section));
   const int k = DefinedResultPlot(p.Design.DesignCode, gView.SelectedResultPlot);
   const int titleLines = std::max(static_cast<int>(ResultAxisTitleLines(p, k).size()), 1);
@@ -666,6 +731,15 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
   const bool toeShown =
       o.PileToeInfo == 1 && !Blank(toeText) && room.TakeIfFree(LineBox(toeX, toeY, toeText, 1));
   const PileTopDepthNumber topDepth = PlacePileTopDepth(room, p, f);
+  // A layer's row that its band would not hold, or that meets a text, may
+  // break its values again as far right as the pile, short of the axial
+  // force's text (placed later, where nothing else stands).
+  std::vector<RoomBox> forceBox;
+  if (o.LoadingInfo == 1) {
+    ProfileFont();
+    forceBox.push_back(LineBox(kForceTextLeft, ComputePileOutline(p).top + kTopTextsShare * H,
+                               AxialForceText(p), 0));
+  }
   // The layers' numbers keep clear of the thickness dimension's line, its
   // circles, ticks and upright numbers.
   const double numberLeftmost = std::max(32.5 + 0.5 * LineAcross(f), 31.75 + 1.5);
@@ -697,7 +771,8 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     const double rowsTop =
         i == waterLayer ? e.top - kWaterSignDepth * H - 0.3 * kit::KitTextHeight() : boxTop;
     Direct(kit::KitRgb(0, 0, 255));
-    DrawTextRows(room, labels, values, {-37.5, -27.5, -7.5, -41.5}, rowsTop, rowsTop - e.bottom);
+    DrawTextRows(room, labels, values, {-37.5, -27.5, -7.5, -41.5}, rowsTop, rowsTop - e.bottom,
+                 kLayerRowsWidestRight, forceBox);
     if (o.SoilLayerInfo == 1) {
       // On one line: from its own place, or further left, short of the
       // thickness dimension, where the column's edge would break it. Broken
@@ -943,18 +1018,41 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
     }
   }
 
+  // The pile-section block before the load's text, which gives way to it
+  // where a low picture widens it (the force is shown on the input page
+  // too; the block is read whole at every size).
+  double sectionBottom = HUGE_VAL;  // where the block reaches across the arrow
+  if (o.PileSectionInfo == 1) {
+    p.Pile.PileDiameter = p.Pile.SectionDim[1];
+    Direct(Black());
+    ProfileFont();
+    kit::KitTextAttributes(0, 0.0);
+    std::string labels, values;
+    PileSectionBlock(p, labels, values);
+    // It stands above the ground surface, as high as its lines need, which
+    // the frame makes room for: every line of it at every size.
+    const double line = kit::KitTextHeight();
+    const PileSectionPlace place = PileSectionAt(p, f, resultsBorder);
+    const double top = PileSectionTop(f, line, place.shape);
+    const double floorY = PileSectionFloor(f, line, place.shape.aboveElevationTitle) - 1e-9 * H;
+    const double used = DrawTextRows(room, labels, values, place.columns, top, top - floorY);
+    // Widened in a low picture, it may reach across the load's arrow.
+    if (used > 0 && place.columns.valuesRight > -kArrowHalfWidth - 1.0) sectionBottom = top - used;
+  }
+
   if (o.LoadingInfo == 1) {
     Direct(Black());
     kit::KitLineThickness(1);
     kit::KitLineType(0);
     ProfileFont();
     const double line = kit::KitTextHeight();
-    // The arrow stops short of a legend that reaches across it; too short
-    // to carry its head, it is left out.
+    // The arrow stops short of a legend or a block that reaches across it;
+    // too short to carry its head, it is left out.
     const double base = Pt + 0.01 * H, head = 0.02 * H;
     double tip = Pt + 0.11 * H;
     if (legend && legend->rows > 0 && legend->overArrow && legend->bottom < tip + 0.2 * line)
       tip = std::min(tip, legend->bottom - 0.2 * line);
+    if (sectionBottom < tip + 0.2 * line) tip = std::min(tip, sectionBottom - 0.2 * line);
     const bool arrow = tip - base >= 1.5 * head;
     if (arrow) {
       kit::KitMoveTo(0, base);
@@ -966,25 +1064,27 @@ bool DrawGroundProfile(int highlight, bool resultsBorder, TextRoom& room,
       }
     }
     kit::KitTextAttributes(0, 0.0);
-    // Where the results' legend needs the room, the force (shown in the
-    // input page too) gives way to it.
-    PlaceText(room, kForceTextLeft, Pt + kTopTextsShare * H, AxialForceText(p), 0);
-  }
-
-  if (o.PileSectionInfo == 1) {
-    p.Pile.PileDiameter = p.Pile.SectionDim[1];
-    Direct(Black());
-    ProfileFont();
-    kit::KitTextAttributes(0, 0.0);
-    std::string labels, values;
-    PileSectionBlock(p, labels, values);
-    // It stands above the ground surface, as high as its lines need, which
-    // the frame makes room for: every line of it at every size.
-    const double line = kit::KitTextHeight();
-    const PileSectionPlace place = PlacePileSection(p, f);
-    const double top = PileSectionTop(f, line, place.shape);
-    const double floorY = PileSectionFloor(f, line, place.shape.aboveElevationTitle) - 1e-9 * H;
-    DrawTextRows(room, labels, values, place.columns, top, top - floorY);
+    // A text in its way on its right (the pile top's depth, a dimension's
+    // number) moves it left, short of that text; where the results' legend
+    // or another text leaves it no room, the force (shown in the input page
+    // too) gives way.
+    const std::string force = AxialForceText(p);
+    const double forceY = Pt + kTopTextsShare * H;
+    if (!PlaceText(room, kForceTextLeft, forceY, force, 0)) {
+      const RoomBox at = LineBox(kForceTextLeft, forceY, force, 0);
+      double limit = HUGE_VAL;
+      bool movable = true;
+      for (const RoomBox& t : room.Taken()) {
+        if (!BoxesMeet(t, at)) continue;
+        if (t.left > at.left) {
+          limit = std::min(limit, t.left);
+        } else {
+          movable = false;
+        }
+      }
+      if (movable && std::isfinite(limit))
+        PlaceText(room, kForceTextLeft - (at.right - limit) - 1e-6, forceY, force, 0);
+    }
   }
 
   kit::KitLineType(0);

@@ -23,6 +23,7 @@
 #include "views/core/profile_geometry.h"
 #include "views/main_view.h"
 #include "views/profile_texts.h"
+#include "views/sound_sections.h"
 
 namespace {
 
@@ -329,22 +330,10 @@ TEST_F(CrowdedProfile, TheToeOnTheProfilesBottomKeepsTheValueAxisNumberedAndTitl
 // Every window the whole-text checks look at: as it opens and maximised on
 // the common screens, and the small window.
 const Window kWholeTextWindows[] = {
-    {"1280x720_opening", 1280, 720},
-    {"1280x720_maximised", 1280, 720, 1280, 720},
-    {"1024x768_opening", 1024, 768},
-    {"1024x768_maximised", 1024, 768, 1024, 768},
+    {"1280x720_opening", 1280, 720},  {"1280x720_maximised", 1280, 720, 1280, 720},
+    {"1024x768_opening", 1024, 768},  {"1024x768_maximised", 1024, 768, 1024, 768},
     {"720x540", 1024, 768, 720, 540},
 };
-
-// A section of each type, its sizes sound for it.
-void MakeSection(int type) {
-  PileData& pile = gProject.Pile;
-  pile.PileType = kDrivenPile;
-  pile.SectionType = type;
-  const double sizes[6][4] = {{0.6, 0, 0, 0},       {0.5, 0.6, 0, 0},     {0.6, 0, 0, 0},
-                              {0.4, 0.4, 0.02, 0.03}, {0.914, 0.864, 0, 0}, {0.6, 1.9, 0.28, 0}};
-  for (int k = 1; k <= 4; ++k) pile.SectionDim[k] = sizes[type - 1][k - 1];
-}
 
 class WholeTexts : public CrowdedProfile {
  protected:

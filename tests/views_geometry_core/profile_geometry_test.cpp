@@ -439,6 +439,9 @@ TEST(PileSectionRoomTest, TheFrameHoldsEveryLineOfTheBlockAboveItsFloor) {
     const ProfileFrame f = c.results
                                ? ComputeResultsViewFrame(p, 14, c.heightPixels, 1, {}, c.block)
                                : ComputeProfileViewFrame(p, 14, c.heightPixels, c.block);
+    // Said to be held, as the frame holds it (the program widens a block
+    // until this says so).
+    EXPECT_TRUE(PileSectionHeld(14, c.heightPixels, c.block, c.results ? 1 : 0));
     // The profile stands where it stood.
     EXPECT_EQ(f.T, base.T);
     EXPECT_EQ(f.B, base.B);
@@ -468,6 +471,7 @@ TEST(PileSectionRoomTest, TheFrameHoldsEveryLineOfTheBlockAboveItsFloor) {
   ProjectDataSet p = DefaultProject();
   p.Options.PL = 25;
   const ProfileFrame f = ComputeResultsViewFrame(p, 14, 200, 1, {}, {9, true});
+  EXPECT_FALSE(PileSectionHeld(14, 200, {9, true}, 1));
   const double line = 14 * f.H / 199;
   EXPECT_GE(ComputeResultAxisLevels(f, ComputePileOutline(p).toe, line).title - 0.5 * line, f.Ymin);
   EXPECT_EQ(f.Ymax, ComputeProfileFrame(p).Ymax);

@@ -91,17 +91,33 @@ static double PileSectionShortfall(const ProfileFrame& f, double line,
          (std::clamp(section.lines, 0, 40) + 0.2) * line - f.Ymax;
 }
 
+// The share of a picture `heightPixels` high that the value axis's texts
+// of the results view take below the toe, with a title of `titleLines`.
+static double ResultAxisTextsShare(double linePixels, int heightPixels, int titleLines) {
+  return (1.9 + std::clamp(titleLines, 1, 10)) * linePixels / (heightPixels - 1);
+}
+
+bool PileSectionHeld(double linePixels, int heightPixels, const PileSectionShape& section,
+                     int titleLines) {
+  if (!(linePixels > 0) || heightPixels < 2) return false;
+  const double share = linePixels / (heightPixels - 1);
+  // A picture too low for the block (its lines three quarters of it) keeps
+  // its own frame. Beside the value axis's texts, the legend standing
+  // beside the block, the two may take more of the picture.
+  if (titleLines <= 0) return (PileSectionHeightLines(section) + 3.0) * share < 0.75;
+  return ResultAxisTextsShare(linePixels, heightPixels, titleLines) +
+             (PileSectionHeightLines(section) + 1) * share <
+         0.9;
+}
+
 ProfileFrame ComputeProfileViewFrame(const ProjectDataSet& p, double linePixels, int heightPixels,
                                      const PileSectionShape& section) {
   const ProfileFrame base = ComputeProfileFrame(p);
-  if (!(linePixels > 0) || heightPixels < 2) return base;
   // A line of text is a fixed number of pixels, so it grows with the
   // picture's height in its units: the shortfall at the top shrinks by the
   // height added less the texts' share of it, and adding it each step
-  // reaches the frame that holds them from under. A picture too low for
-  // them (their lines three quarters of it) keeps its own frame.
-  const int lines = PileSectionHeightLines(section);
-  if (!((lines + 3.0) * linePixels / (heightPixels - 1) < 0.75)) return base;
+  // reaches the frame that holds them from under.
+  if (!PileSectionHeld(linePixels, heightPixels, section, 0)) return base;
   ProfileFrame f = base;
   for (int step = 0; step < 400; ++step) {
     const double shortfall =
@@ -143,14 +159,11 @@ ProfileFrame ComputeResultsViewFrame(const ProjectDataSet& p, double linePixels,
   // too low for the texts keeps its own frame, or goes without the
   // legend's band.
   titleLines = std::clamp(titleLines, 1, 10);
-  const double lines = (1.9 + titleLines) * linePixels / (heightPixels - 1);
+  const double lines = ResultAxisTextsShare(linePixels, heightPixels, titleLines);
   // The value axis's texts go before the pile-section block: in a picture
   // too low for both, the block keeps the rows the profile's own room has.
-  // The legend may stand beside the block, so the two may take more of
-  // the picture than the legend's band would leave them.
-  const double sectionLines = PileSectionHeightLines(wanted) + 1;
   const PileSectionShape section =
-      lines + sectionLines * linePixels / (heightPixels - 1) < 0.9 ? wanted : PileSectionShape{};
+      PileSectionHeld(linePixels, heightPixels, wanted, titleLines) ? wanted : PileSectionShape{};
   const ProfileFrame base = ComputeProfileViewFrame(p, linePixels, heightPixels, section);
   if (!(lines < 0.75)) return base;
   auto frame = [&](double below, double above) {

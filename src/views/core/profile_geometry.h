@@ -60,6 +60,12 @@ double PileSectionTop(const ProfileFrame& f, double line, const PileSectionShape
 // surface, for texts `line` high and the pile-section block `section`
 // (no lines: none).
 double ProfileTextsTop(const ProfileFrame& f, double line, const PileSectionShape& section = {});
+// Whether a picture `heightPixels` high, with texts `linePixels` high,
+// makes room for the pile-section block `section` whole: in the profile
+// (`titleLines` 0) or in the results view beside its value axis's texts,
+// whose title takes `titleLines`.
+bool PileSectionHeld(double linePixels, int heightPixels, const PileSectionShape& section,
+                     int titleLines);
 // The frame of the ground profile in a picture `heightPixels` high with
 // texts `linePixels` high: the profile's own, reaching further up where
 // the pile-section block would otherwise leave the picture, so that it

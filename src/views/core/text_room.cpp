@@ -15,15 +15,18 @@ bool Below(double a, double b) { return a < b - 1e-9 * (1 + std::fabs(a) + std::
 
 }  // namespace
 
+bool BoxesMeet(const RoomBox& a, const RoomBox& b) {
+  const bool across = Below(a.left, b.right) && Below(b.left, a.right);
+  const bool upDown = Below(a.bottom, b.top) && Below(b.bottom, a.top);
+  return across && upDown;
+}
+
 bool TextRoom::Free(const RoomBox& b) const {
   if (!Sound(b)) return false;
   if (bounded_ && (b.left < bounds_.left || b.right > bounds_.right || b.bottom < bounds_.bottom ||
                    b.top > bounds_.top))
     return false;
-  for (const RoomBox& t : taken_) {
-    const bool across = Below(b.left, t.right) && Below(t.left, b.right);
-    const bool upDown = Below(b.bottom, t.top) && Below(t.bottom, b.top);
-    if (across && upDown) return false;
-  }
+  for (const RoomBox& t : taken_)
+    if (BoxesMeet(b, t)) return false;
   return true;
 }

@@ -11,6 +11,10 @@ struct RoomBox {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// Whether two boxes share more than an edge (boxes computed edge to edge,
+// whatever the rounding of the sums that placed them, only touch).
+bool BoxesMeet(const RoomBox& a, const RoomBox& b);
+
 class TextRoom {
  public:
   // Whether `b` keeps clear of every box taken so far, touching them at
