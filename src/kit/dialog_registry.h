@@ -66,6 +66,12 @@ struct Dialog {
   // controls, and the bands along its bottom and right edges that keep the
   // push buttons in view.
   QPointer<QWidget> scroller;
+  // The width in pixels the program last gave the dialog (WDialogSize; 0:
+  // its resource's): what lies beyond it stays hidden, also where the
+  // dialog scrolls. And the size of all its controls together, once they
+  // scroll, of which the part within that width scrolls.
+  int setWidth = 0;
+  QSize controlsExtent;
   // Once its narrowing controls gave up width for a narrow screen.
   bool narrowed = false;
   int bottomBand = 0;

@@ -117,6 +117,15 @@ namespace {
 
 bool IsPushButton(const Control& c) { return c.kind == QStringLiteral("button"); }
 
+// What of the dialog's controls scrolls: all of them, but no further right
+// than the width the program gave the dialog, whose part beyond it the
+// program keeps covered (a table it uncovers on request).
+QSize ScrolledSize(const Dialog& top) {
+  QSize size = top.controlsExtent;
+  if (top.setWidth > 0) size.setWidth(std::min(size.width(), top.setWidth - top.rightBand));
+  return size;
+}
+
 // The dialog's controls move into a scroll area, all but the controls that
 // fill it and the push buttons of a row under every other control or of a
 // column beside them: those stay on the dialog, in bands along its bottom
@@ -163,7 +172,8 @@ void WrapInScrollArea(Dialog& top) {
     if (c.kind == QStringLiteral("groupbox")) c.widget->lower();
     size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
   }
-  content->resize(size);
+  top.controlsExtent = size;
+  content->resize(ScrolledSize(top));
   auto* area = new QScrollArea(w);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidget(content);
@@ -399,6 +409,9 @@ void WDialogSize(int width, int height) {
   const int px = dlg::Px(width, top->unitX);
   const int py = height > 0 ? dlg::Px(height, top->unitY) : w->height();
   if (top->pane == 0) {
+    top->setWidth = px;
+    if (auto* area = qobject_cast<QScrollArea*>(top->scroller.data()); area && area->widget())
+      area->widget()->resize(ScrolledSize(*top));
     w->setFixedSize(px, py);
     // A dialog that grows while shown moves back onto the screen, so that
     // what it grew by is not left beyond the screen's edge.
