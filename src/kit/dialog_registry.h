@@ -72,8 +72,8 @@ struct Dialog {
   // scroll, of which the part within that width scrolls.
   int setWidth = 0;
   QSize controlsExtent;
-  // Once its narrowing controls gave up width for a narrow screen.
-  bool narrowed = false;
+  // The width its narrowing controls gave up for a narrow screen, each.
+  int narrowedBy = 0;
   int bottomBand = 0;
   int rightBand = 0;
   // While a pane holds the dialog: the row that keeps its bottom push
