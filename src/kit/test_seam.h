@@ -255,6 +255,10 @@ std::string GridHeading(int dialogId, int grid, int column);
 // height) and a cell's text are shown whole, not cut at the column's edges.
 bool GridHeadingShownWhole(int dialogId, int grid, int column);
 bool GridCellShownWhole(int dialogId, int grid, int column, int row);
+// The columns of a grid that the user cannot bring whole into view, clear
+// of the grid's own vertical scroll bar, by scrolling the grid across (none
+// when every column can be read); the grid is scrolled back as it was.
+std::vector<int> GridColumnsOutOfReach(int dialogId, int grid);
 std::string GridRowLabel(int dialogId, int grid, int row);
 int GridRowCount(int dialogId, int grid);
 int GridColumnCount(int dialogId, int grid);
