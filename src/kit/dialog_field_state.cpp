@@ -3,7 +3,6 @@
 // progress bar's value and range, and its place in the dialog.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -137,11 +136,13 @@ void WDialogPutProgressBar(int field, int value, int mode) {
   // at most once a frame; a value put sooner is painted at the next pass of
   // the event loop, or at once with a later value. The value itself is
   // always the one put.
-  constexpr qint64 kFrameMs = 40;
-  static QElapsedTimer lastPainted;
-  if (!lastPainted.isValid() || lastPainted.elapsed() >= kFrameMs || !p->isVisible()) {
+  constexpr long long kFrameMs = 40;
+  const char* const kPaintedAt = "kitPaintedAt";
+  const QVariant paintedAt = p->property(kPaintedAt);
+  const long long now = state::ClockMs();
+  if (!paintedAt.isValid() || now - paintedAt.toLongLong() >= kFrameMs || !p->isVisible()) {
     p->setValue(shown);
-    if (p->isVisible()) lastPainted.start();
+    if (p->isVisible()) p->setProperty(kPaintedAt, now);
     return;
   }
   p->setUpdatesEnabled(false);

@@ -66,8 +66,14 @@ struct Dialog {
   // controls, and the bands along its bottom and right edges that keep the
   // push buttons in view.
   QPointer<QWidget> scroller;
-  // Once its narrowing controls gave up width for a narrow screen.
-  bool narrowed = false;
+  // The width in pixels the program last gave the dialog (WDialogSize; 0:
+  // its resource's): what lies beyond it stays hidden, also where the
+  // dialog scrolls. And the size of all its controls together, once they
+  // scroll, of which the part within that width scrolls.
+  int setWidth = 0;
+  QSize controlsExtent;
+  // The width its narrowing controls gave up for a narrow screen, each.
+  int narrowedBy = 0;
   int bottomBand = 0;
   int rightBand = 0;
   // While a pane holds the dialog: the row that keeps its bottom push

@@ -117,6 +117,15 @@ namespace {
 
 bool IsPushButton(const Control& c) { return c.kind == QStringLiteral("button"); }
 
+// What of the dialog's controls scrolls: all of them, but no further right
+// than the width the program gave the dialog, whose part beyond it the
+// program keeps covered (a table it uncovers on request).
+QSize ScrolledSize(const Dialog& top) {
+  QSize size = top.controlsExtent;
+  if (top.setWidth > 0) size.setWidth(std::min(size.width(), top.setWidth - top.rightBand));
+  return size;
+}
+
 // The dialog's controls move into a scroll area, all but the controls that
 // fill it and the push buttons of a row under every other control or of a
 // column beside them: those stay on the dialog, in bands along its bottom
@@ -163,7 +172,8 @@ void WrapInScrollArea(Dialog& top) {
     if (c.kind == QStringLiteral("groupbox")) c.widget->lower();
     size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
   }
-  content->resize(size);
+  top.controlsExtent = size;
+  content->resize(ScrolledSize(top));
   auto* area = new QScrollArea(w);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidget(content);
@@ -212,12 +222,14 @@ void NarrowControls(Dialog& d, int by) {
 // lets narrow, each by what the dialog is too wide (down to two thirds of
 // its own width), and the pages of a tab control that narrows with it:
 // a plot or a table shown whole at the screen's width reads better than
-// one the user must scroll across. Done once; what is still too wide then
-// scrolls.
+// one the user must scroll across. A frame that the window manager puts
+// around the dialog after it is shown may leave less room than it was
+// narrowed for: it narrows again by the difference, while its controls
+// have width left to give. What is still too wide then scrolls.
 void NarrowToScreen(Dialog& top, int roomWidth) {
   QWidget* w = top.widget;
   const int excess = w->width() - roomWidth;
-  if (excess <= 0 || top.narrowed || top.scroller || top.pane != 0) return;
+  if (excess <= 0 || top.scroller || top.pane != 0) return;
   std::vector<Dialog*> parts{&top};
   for (const auto& [id, d] : dlg::All())
     if (d->ownerId == top.id && d->widget) parts.push_back(d.get());
@@ -225,14 +237,18 @@ void NarrowToScreen(Dialog& top, int roomWidth) {
   bool any = false;
   for (Dialog* d : parts)
     for (auto& [cid, c] : d->controls)
-      if (Narrows(c)) most = std::min(most, c.widget->width() / 3), any = true;
+      if (Narrows(c)) {
+        // A third of the width the control had before it first narrowed.
+        const int third = (c.widget->width() + top.narrowedBy) / 3;
+        most = std::min(most, third - top.narrowedBy), any = true;
+      }
   if (!any || most <= 0) return;
   for (Dialog* d : parts) {
     NarrowControls(*d, most);
     if (d != &top) d->widget->setMinimumWidth(std::max(d->widget->minimumWidth() - most, 0));
   }
   w->setFixedSize(w->width() - most, w->height());
-  top.narrowed = true;
+  top.narrowedBy += most;
 }
 
 // A dialog larger than the screen is narrowed (or shortened) to fit, and
@@ -399,6 +415,9 @@ void WDialogSize(int width, int height) {
   const int px = dlg::Px(width, top->unitX);
   const int py = height > 0 ? dlg::Px(height, top->unitY) : w->height();
   if (top->pane == 0) {
+    top->setWidth = px;
+    if (auto* area = qobject_cast<QScrollArea*>(top->scroller.data()); area && area->widget())
+      area->widget()->resize(ScrolledSize(*top));
     w->setFixedSize(px, py);
     // A dialog that grows while shown moves back onto the screen, so that
     // what it grew by is not left beyond the screen's edge.

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -804,6 +805,34 @@ bool GridCellShownWhole(int dialogId, int grid, int column, int row) {
   if (!g || !it) return false;
   const QFontMetrics fm(g->font());
   return fm.horizontalAdvance(it->text()) + 6 <= g->columnWidth(column - 1);
+}
+
+std::vector<int> GridColumnsOutOfReach(int dialogId, int grid) {
+  GridControl* g = GridOf(dialogId, grid);
+  if (!g) return {};
+  QScrollBar* across = g->horizontalScrollBar();
+  const QScrollBar* down = g->verticalScrollBar();
+  // A scroll bar that the style lays over the cells hides what lies under it.
+  const bool over = g->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, g);
+  const int clear = g->viewport()->width() - (over && down->isVisible() ? down->width() : 0);
+  const bool scrolls =
+      across->isVisible() && g->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+  const int kept = across->value();
+  std::vector<int> out;
+  for (int c = 0; c < g->columnCount(); ++c) {
+    if (g->isColumnHidden(c)) continue;
+    bool whole = false;
+    // Each position the user can scroll to, from the left end on.
+    for (int v = across->minimum(); v <= across->maximum() && !whole; ++v) {
+      across->setValue(v);
+      const int left = g->columnViewportPosition(c);
+      whole = left >= 0 && left + g->columnWidth(c) <= clear;
+      if (!scrolls) break;
+    }
+    if (!whole) out.push_back(c + 1);
+  }
+  across->setValue(kept);
+  return out;
 }
 
 std::string GridRowLabel(int dialogId, int grid, int row) {

@@ -169,6 +169,12 @@ TestScript& Script() {
   static TestScript s;
   return s;
 }
+long long ClockMs() {
+  if (Script().clockMs) return *Script().clockMs;
+  static QElapsedTimer steady;
+  if (!steady.isValid()) steady.start();
+  return steady.elapsed();
+}
 void SetDialogAnswer(int answer) { detail::NoteCommonDialogAnswer(answer); }
 int DialogAnswer() { return detail::CommonDialogAnswer(); }
 std::vector<std::string>& CommandWords() {

@@ -31,11 +31,17 @@ struct TestScript {
   int screenHeight = 0;
   QMargins windowFrame;  // the frame a window manager would put around windows
   std::optional<std::array<int, 3>> today;
+  // Milliseconds on the toolkit's clock, which then moves only when a
+  // test moves it; none: the machine's steady clock.
+  std::optional<long long> clockMs;
   QString settingsDir;
   QStringList dialogDirs;
   bool argumentsScripted = false;  // SetCommandArguments was called
 };
 TestScript& Script();
+
+// Milliseconds on a steady clock: the machine's, or the test's.
+long long ClockMs();
 
 // Answer of the last message box or common dialog (KitDialogInfo(4)).
 void SetDialogAnswer(int answer);

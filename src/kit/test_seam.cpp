@@ -75,6 +75,13 @@ void SetToday(int year, int month, int day) {
   state::Script().today = std::array<int, 3>{year, month, day};
 }
 
+void StopClock() { state::Script().clockMs = 0; }
+
+void AdvanceClock(int milliseconds) {
+  auto& clock = state::Script().clockMs;
+  if (clock) *clock += milliseconds;
+}
+
 void SetSettingsDirectory(const std::string& dir) {
   state::Script().settingsDir = QString::fromStdString(dir);
 }
@@ -416,6 +423,44 @@ int FieldValue(int dialogId, int field) {
   if (auto* b = qobject_cast<QAbstractButton*>(c->widget.data())) return b->isChecked() ? 1 : 0;
   if (auto* p = qobject_cast<QProgressBar*>(c->widget.data())) return p->value();
   return 0;
+}
+
+namespace {
+// Notes the value of a progress bar at each of its paints.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QProgressBar* bar) : QObject(bar), bar_(bar) {
+    setObjectName(QStringLiteral("kitPaintWatch"));
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == bar_ && e->type() == QEvent::Paint) values.push_back(bar_->value());
+    return false;
+  }
+  std::vector<int> values;
+
+ private:
+  QProgressBar* bar_;
+};
+
+PaintWatch* PaintWatchOf(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  auto* p = c ? qobject_cast<QProgressBar*>(c->widget.data()) : nullptr;
+  return p ? p->findChild<PaintWatch*>(QStringLiteral("kitPaintWatch"), Qt::FindDirectChildrenOnly)
+           : nullptr;
+}
+}  // namespace
+
+void WatchProgressPaints(int dialogId, int field) {
+  dlg::Control* c = ControlOf(dialogId, field);
+  auto* p = c ? qobject_cast<QProgressBar*>(c->widget.data()) : nullptr;
+  if (!p) return;
+  delete PaintWatchOf(dialogId, field);
+  p->installEventFilter(new PaintWatch(p));
+}
+
+std::vector<int> PaintedProgress(int dialogId, int field) {
+  PaintWatch* w = PaintWatchOf(dialogId, field);
+  return w ? w->values : std::vector<int>{};
 }
 
 std::string FieldTooltip(int dialogId, int field) {

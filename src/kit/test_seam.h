@@ -61,6 +61,10 @@ void SetScreenSize(int width, int height);
 // the program hands its own argv to KitStartup (until ResetToolkit).
 void SetCommandArguments(const std::vector<std::string>& words);
 void SetToday(int year, int month, int day);
+// The toolkit's clock (what paces a progress bar's painting) stands still
+// at 0 until ResetToolkit, moving only when AdvanceClock moves it.
+void StopClock();
+void AdvanceClock(int milliseconds);
 // Settings go to an INI store under `dir`; without one (or with ""), to a
 // scratch folder of the test process, never to the user's own.
 void SetSettingsDirectory(const std::string& dir);
@@ -220,6 +224,10 @@ int FieldState(int dialogId, int field);
 // Check box / radio button checked (1/0), progress bar value.
 int FieldValue(int dialogId, int field);
 std::string FieldTooltip(int dialogId, int field);
+// From this call on, the value a progress bar shows each time it is
+// painted on the screen; PaintedProgress gives them, oldest first.
+void WatchProgressPaints(int dialogId, int field);
+std::vector<int> PaintedProgress(int dialogId, int field);
 // Menu item or tool-bar button state: kind 1 enabled, kind 2 ticked.
 int MenuState(int item, int kind);
 // Whether the user can choose a command: it is enabled and so is every
@@ -247,6 +255,10 @@ std::string GridHeading(int dialogId, int grid, int column);
 // height) and a cell's text are shown whole, not cut at the column's edges.
 bool GridHeadingShownWhole(int dialogId, int grid, int column);
 bool GridCellShownWhole(int dialogId, int grid, int column, int row);
+// The columns of a grid that the user cannot bring whole into view, clear
+// of the grid's own vertical scroll bar, by scrolling the grid across (none
+// when every column can be read); the grid is scrolled back as it was.
+std::vector<int> GridColumnsOutOfReach(int dialogId, int grid);
 std::string GridRowLabel(int dialogId, int grid, int row);
 int GridRowCount(int dialogId, int grid);
 int GridColumnCount(int dialogId, int grid);

@@ -1,5 +1,8 @@
 #include "shell/compare.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "base/core/text.h"
 #include "base/view_state.h"
 #include "input/core/derived_values.h"
@@ -60,6 +63,25 @@ std::string& ResultsInput() {
   return image;
 }
 
+// The display state that follows the input in the file the program last
+// wrote or read, against the one in memory: the t-z plot's nodes, then the
+// result quantity, in the order the file stores them. 0 when both are as
+// stored (or the bytes cannot tell, which no file the program took gives).
+int DisplayStateEditSince(const KnownProjectFile& known) {
+  auto project = std::make_unique<ProjectDataSet>(*known.project);
+  auto stored = std::make_unique<ResultDataSet>();
+  int plot = gView.SelectedResultPlot;
+  if (!ParseProjectFile(known.bytes, *project, plot, *stored).accepted) return kCompareNoDifference;
+  const SettlementResults& was = stored->Settlement;
+  const SettlementResults& now = gResults.Settlement;
+  const int count = std::clamp(was.TZNodeCount, 0, kTzNodeCapacity);
+  bool sameNodes = was.TZNodeCount == now.TZNodeCount;
+  for (int k = 1; sameNodes && k <= count; ++k) sameNodes = was.TZNodeList[k] == now.TZNodeList[k];
+  if (!sameNodes) return kCompareTzNodes;
+  if (plot != gView.SelectedResultPlot) return kCompareResultPlot;
+  return kCompareNoDifference;
+}
+
 }  // namespace
 
 void CompareProjectFile(const std::string& path, int& code) {
@@ -78,6 +100,7 @@ void CompareProjectFile(const std::string& path, int& code) {
     return;
   }
   code = UsersEditSince(*known.project, gProject);
+  if (code == kCompareNoDifference) code = DisplayStateEditSince(known);
   if (code == kCompareNoDifference) kit::KitDebugInteger("CID = ", code);
 }
 

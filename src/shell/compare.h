@@ -23,11 +23,18 @@
 // dialog or drawing can present them.
 #include <string>
 
+// What the project file stores after the input and the user changes from
+// the views and the result dialogs: a difference in it is a change the
+// question to save asks about, as one of the input is.
+constexpr int kCompareTzNodes = 71;     // the nodes whose t-z curves are plotted
+constexpr int kCompareResultPlot = 72;  // the result quantity the profile plots
+
 // Whether the project in memory can be found on disk as it is at `path`:
 // code 0 when the file there is, byte for byte, the one the program last
 // wrote or read (stored results included) and the project has not been
-// edited since, however little; otherwise the code of the first field that
-// differs. Values the program derives (SetDerivedValuesAside) are no edit.
+// edited since, however little, nor its stored display state changed (the
+// t-z plot's nodes, the result quantity chosen); otherwise the code of the
+// first field that differs. Values the program derives (SetDerivedValuesAside) are no edit.
 // The unit system counts: after a switch the project differs from its
 // file, which is what the question to save before leaving asks about. Only
 // reads: a file that cannot be opened or read gives 111, one that ends

@@ -180,3 +180,52 @@ TEST_F(AppTest, TheTzCurvesDialogFitsASmallScreenWithoutScrollingAcross) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppTest, TheTzCurvesDialogFitsAFrameThatArrivesAfterItIsShown) {
+  // Wrong: with the main window maximised (no side borders), the t-z
+  // curves dialog was narrowed for a frame like the main window's; the
+  // window manager then framed it with borders, and the 1022-pixel dialog
+  // scrolled across by 2 pixels for good.
+  const struct { int width, height; } screens[] = {{1280, 720}, {1024, 768}, {720, 540}};
+  for (const auto& s : screens) {
+    for (int border : {1, 4}) {
+      SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height) + ", borders " +
+                   std::to_string(border));
+      FreshProgram();
+      kit::test::SetScreenSize(s.width, s.height);
+      kit::test::SetWindowFrame(0, 24, 0, 0);
+      NewProjectAnalysed();
+      kit::KitSelectWindow(0);
+      kit::KitPlaceWindow(s.width, s.height - 24, 0, 0);
+      ASSERT_FALSE(Continue().exited);
+      Menu(cmd::TzCurvePlot);
+      ASSERT_TRUE(kit::test::DialogVisible(kTzCurvesDialog));
+      // The dialog's own frame, known once it is shown.
+      kit::test::SetWindowFrame(border, 24, border, border);
+      kit::test::SelectTab(kTzCurvesDialog, kTzCurvesTabs, kTzCurvesGridPage);
+      ASSERT_FALSE(Continue().exited);
+      auto onScreen = [&s](const kit::test::ScreenRect& r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= s.width && r.y + r.height <= s.height;
+      };
+      const kit::test::ScreenRect frame = kit::test::DialogFrameOnScreen(kTzCurvesDialog);
+      EXPECT_TRUE(onScreen(frame))
+          << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
+      // A screen narrower than two thirds of the dialog leaves it to
+      // scroll across, its buttons in reach.
+      const kit::test::ScrollExtent scroll = kit::test::DialogScrollExtent(kTzCurvesDialog);
+      EXPECT_TRUE(s.width < kScreenWidth || scroll.contentWidth <= scroll.viewWidth)
+          << "scrolls across by " << scroll.contentWidth - scroll.viewWidth;
+      for (const auto& b : kit::test::ButtonsOnScreen(kTzCurvesDialog))
+        EXPECT_TRUE(onScreen(b.rect) && b.insideWindow) << "button " << b.id;
+      if (const char* dir = std::getenv("MORVANE_SHOTS"))
+        kit::test::GrabDialog(kTzCurvesDialog, std::string(dir) + "/tz_framed_" +
+                                                   std::to_string(s.width) + "_" +
+                                                   std::to_string(border) + ".png");
+      Press(kTzCurvesDialog, 1199);
+    }
+  }
+}
+
+}  // namespace
