@@ -324,13 +324,13 @@ TEST(ProjectFileReader, ADowndragAboveThePileTopOpensAndIsNamed) {
   f.project.Pile.DBGS = 14.0;  // the sand ends 15 m down: the pile passes through it
   const Read within(SerializeProjectFile(f.project, 9, *f.results));
   ASSERT_TRUE(within.outcome.accepted) << within.outcome.problem;
-  EXPECT_FALSE(within.outcome.downdragAbovePileTop);
+  EXPECT_FALSE(within.outcome.misplacedDowndrag);
   EXPECT_EQ(within.outcome.problem, "");
 
   f.project.Pile.DBGS = 15.0;  // on the sand's bottom: none of the pile stands in it
   const Read above(SerializeProjectFile(f.project, 9, *f.results));
   ASSERT_TRUE(above.outcome.accepted) << above.outcome.problem;
-  EXPECT_TRUE(above.outcome.downdragAbovePileTop);
+  EXPECT_TRUE(above.outcome.misplacedDowndrag);
   EXPECT_FALSE(above.outcome.valuesOutsideRange);
   EXPECT_EQ(above.project.Soil.NSFFlag[1], 1);
   EXPECT_EQ(above.project.Soil.DowndragForce[1], 200.0);
