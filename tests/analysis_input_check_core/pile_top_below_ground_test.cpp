@@ -627,7 +627,9 @@ TEST(DowndragOnSoilThePilePasses, EveryWayTheRemedyNamesLeadsToAProjectThatRuns)
       }
       if (!r.found) continue;
       std::vector<double> typed = {r.upTo ? r.below : r.below - r.step};
-      if (r.above >= 0.0) typed.push_back(r.above + r.step);
+      // Without a lower bound any length down to zero, the least the field
+      // takes.
+      typed.push_back(r.above >= 0.0 ? r.above + r.step : 0.0);
       for (const double value : typed) {
         SCOPED_TRACE(value);
         auto mended = RowProject(c, units);
