@@ -251,9 +251,9 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
 
 namespace {
 
-// Where the layers of an acting downdrag stand: the least depth of their
-// bottoms and the greatest of their tops, and the depth of the named
-// layer's top and bottom.
+// Where the layers of an acting downdrag stand (the least depth of their
+// bottoms and the greatest of their tops), where the named layer stands,
+// and the bottom of the last layer.
 struct DowndragDepths {
   double shallowestBottom = 0.0;
   double deepestTop = 0.0;
@@ -334,7 +334,7 @@ std::string MisplacedDowndragSentence(const ProjectDataSet& p) {
              ShownValue(top.Read() + len.Read(), toe.writtenBy) == toe.text;
     return true;
   });
-  const auto length_ = [&](const SentenceFigure& x) {
+  const auto asLength = [&](const SentenceFigure& x) {
     return WithUnit(x.text, UnitFamily::Length, units);
   };
   const std::string s = "The downdrag of layer " + layer + ", " +
@@ -344,17 +344,17 @@ std::string MisplacedDowndragSentence(const ProjectDataSet& p) {
       return s + "a null-material layer: air and water give the pile no negative skin friction.";
     case DowndragFault::AbovePileTop:
       return s + "a layer wholly above the pile top, through which the pile does not pass: layer " +
-             layer + " ends " + length_(layerDepth) + " below the ground surface, and the " +
-             kPileTopDepthRule.name + " is " + length_(top) + ".";
+             layer + " ends " + asLength(layerDepth) + " below the ground surface, and the " +
+             kPileTopDepthRule.name + " is " + asLength(top) + ".";
     case DowndragFault::BelowSettlementToe:
     case DowndragFault::None:
       break;
   }
   return s + "a layer wholly below the pile toe of the settlement analysis, which the pile does " +
-         "not reach: layer " + layer + " begins " + length_(layerDepth) +
-         " below the ground surface, and the " + kPileTopDepthRule.name + ", " + length_(top) +
-         ", plus the " + kSettlementPileLengthRule.name + ", " + length_(len) +
-         ", puts the pile toe at " + length_(toe) + ".";
+         "not reach: layer " + layer + " begins " + asLength(layerDepth) +
+         " below the ground surface, and the " + kPileTopDepthRule.name + ", " + asLength(top) +
+         ", plus the " + kSettlementPileLengthRule.name + ", " + asLength(len) +
+         ", puts the pile toe at " + asLength(toe) + ".";
 }
 
 std::string MisplacedDowndragRemedy(const ProjectDataSet& p) {
