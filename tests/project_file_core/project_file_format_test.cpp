@@ -329,6 +329,18 @@ void TickDowndrag(ProjectDataSet& p, int k) {
   SetLayerDefaults(p.Soil, k, p.Options.UnitSystem);
 }
 
+// The sand (layer 1) made water, as the soil layer dialog stores it.
+void SandMadeWater(ProjectDataSet& p) {
+  p.Soil.LayerType[1] = kNullMaterial;
+  p.Soil.AnalysisModel[1] = kNullBelowWater;
+  SetLayerDefaults(p.Soil, 1, kUnitsSI);
+}
+
+constexpr char kOnWater[] = "The downdrag of layer 1, 200 kN, acts on a null-material layer";
+constexpr char kBelowToe[] =
+    "The downdrag of layer 2, 200 kN, acts on a layer wholly below the pile toe of the "
+    "settlement analysis";
+
 const DowndragFile kDowndragFiles[] = {
     {"on the sand the pile top stands in", "Morvane 2.3", [](ProjectDataSet&) {}, ""},
     {"on the sand, the pile top on its bottom", "Morvane 2.3",
@@ -336,35 +348,29 @@ const DowndragFile kDowndragFiles[] = {
      "The downdrag of layer 1, 200 kN, acts on a layer wholly above the pile top"},
     {"on the sand made water", "Morvane 2.3",
      [](ProjectDataSet& p) {
-       p.Soil.LayerType[1] = kNullMaterial;
-       p.Soil.AnalysisModel[1] = kNullBelowWater;
-       SetLayerDefaults(p.Soil, 1, kUnitsSI);
+       SandMadeWater(p);
        p.Pile.DBGS = 10.0;
      },
-     "The downdrag of layer 1, 200 kN, acts on a null-material layer"},
+     kOnWater},
     {"on the rock below the toe", "Morvane 2.3",
      [](ProjectDataSet& p) {
        p.Soil.NSFFlag[1] = 0;
        TickDowndrag(p, 2);
        p.Pile.DBGS = 0.0;
      },
-     "The downdrag of layer 2, 200 kN, acts on a layer wholly below the pile toe of the "
-     "settlement analysis"},
+     kBelowToe},
     {"2.2: on the rock below the toe", "Morvane 2.2",
      [](ProjectDataSet& p) {
        p.Soil.NSFFlag[1] = 0;
        TickDowndrag(p, 2);
      },
-     "The downdrag of layer 2, 200 kN, acts on a layer wholly below the pile toe of the "
-     "settlement analysis"},
+     kBelowToe},
     {"2.2: on the sand made water", "Morvane 2.2",
      [](ProjectDataSet& p) {
-       p.Soil.LayerType[1] = kNullMaterial;
-       p.Soil.AnalysisModel[1] = kNullBelowWater;
-       SetLayerDefaults(p.Soil, 1, kUnitsSI);
+       SandMadeWater(p);
        p.Options.PL = 20.0;
      },
-     "The downdrag of layer 1, 200 kN, acts on a null-material layer"},
+     kOnWater},
 };
 
 TEST(ProjectFileReader, ADowndragNoSoilAroundThePileGivesOpensAndIsNamed) {

@@ -397,6 +397,16 @@ struct RefusedDowndrag {
   const char* mendLength[2];
 };
 
+// The remedy of a downdrag on the sand above the pile top: the pile top
+// raised into the sand, which ends 15 m down.
+constexpr const char* kRaiseTopIntoTheSand[] = {
+    "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
+    "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
+    "Position Option) to less than 15.00 m.",
+    "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
+    "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
+    "Position Option) to less than 49.21 ft."};
+
 const RefusedDowndrag kRefusedDowndrags[] = {
     {"on the sand, which ends 15 m down, above a pile top 20 m down",
      false,
@@ -412,12 +422,7 @@ const RefusedDowndrag kRefusedDowndrags[] = {
       "The downdrag of layer 1, 20.00 tons, acts on a layer wholly above the pile top, through "
       "which the pile does not pass: layer 1 ends 49.213 ft below the ground surface, and the "
       "depth of the pile top is 65.00 ft."},
-     {"Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
-      "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
-      "Position Option) to less than 15.00 m.",
-      "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
-      "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
-      "Position Option) to less than 49.21 ft."},
+     {kRaiseTopIntoTheSand[0], kRaiseTopIntoTheSand[1]},
      {"14", "45.9318"},
      {"", ""}},
     // In feet the top typed lies a little below the sand's bottom: the
@@ -435,12 +440,7 @@ const RefusedDowndrag kRefusedDowndrags[] = {
       "The downdrag of layer 1, 20.00 tons, acts on a layer wholly above the pile top, through "
       "which the pile does not pass: layer 1 ends 49.2126 ft below the ground surface, and the "
       "depth of the pile top is 49.213 ft."},
-     {"Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
-      "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
-      "Position Option) to less than 15.00 m.",
-      "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
-      "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
-      "Position Option) to less than 49.21 ft."},
+     {kRaiseTopIntoTheSand[0], kRaiseTopIntoTheSand[1]},
      {"14.99", "49.2"},
      {"", ""}},
     // An offshore pipe: its top 3 m up in the water.
