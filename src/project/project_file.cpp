@@ -123,7 +123,7 @@ void ReadProjectFile(const std::string& path, int& status, const StoredResultsJu
   ForgetUnitSwitch();
   Remember(name, std::move(bytes));
   status = 1;
-  if (outcome.resultsDropped || outcome.valuesOutsideRange || outcome.downdragAbovePileTop) {
+  if (outcome.resultsDropped || outcome.valuesOutsideRange || outcome.misplacedDowndrag) {
     kit::WMessageBox(kit::kOkOnly, kit::kExclamationIcon, 1,
                      Trim(path) + "\r\n\r\n" + outcome.problem, kTitle);
   }

@@ -14,6 +14,7 @@
 #include "analysis/core/input_check.h"
 #include "project/core/analysis_models.h"
 #include "project/core/edit_places.h"
+#include "project/core/new_layer.h"
 #include "project/core/project_values_check.h"
 #include "project/core/units.h"
 #include "project/core/value_rules.h"
@@ -205,6 +206,24 @@ const KeptCase kRelations[] = {
        p.Pile.SettlementPileLength = 10.0;
      },
      kDowndragAbovePileTop},
+    {"downdrag on a null layer",
+     [](ProjectDataSet& p) {
+       p.Soil.LayerType[1] = kNullMaterial;
+       p.Soil.AnalysisModel[1] = kNullBelowWater;
+       SetLayerDefaults(p.Soil, 1, kUnitsSI);
+       p.Soil.NSFFlag[1] = 1;
+       p.Soil.DowndragForce[1] = 100.0;
+     },
+     kDowndragOnNullLayer},
+    {"downdrag on a layer below the settlement pile's toe",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[2] = 1;
+       p.Soil.DowndragForce[2] = 100.0;
+       SetLayerDefaults(p.Soil, 2, kUnitsSI);
+       p.Options.PL = 10.0;
+       p.Pile.SettlementPileLength = 10.0;
+     },
+     kDowndragBelowSettlementToe},
     {"dry below wet", [](ProjectDataSet& p) { p.Soil.LayerWaterState[2] = 0; }, kDryLayerBelowWet},
     {"pile shorter than five diameters", [](ProjectDataSet& p) { p.Options.PL = 3.0; },
      kPileTooShort},

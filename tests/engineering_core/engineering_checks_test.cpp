@@ -117,12 +117,15 @@ TEST(EngineeringConvergence, ToeCapacityConvergesWithTheIncrements) {
 // and for the settlement pile alike, whatever the pile-top depth that puts
 // it there.
 TEST(EngineeringProfile, APileReachingBelowTheLastLayerIsRefused) {
+  // Each refused for the pile whose toe it is: another refusal would send
+  // the user to mend something else.
   struct Case {
     const char* name;
     double top, Lmax, L;
+    int code;
   } cases[] = {
-      {"Lmax 25 m from a top 10 m down, in 30 m of layers", 10, 25, 25},
-      {"Lmax 20 m and L 25 m from a top 8 m down", 8, 20, 25},
+      {"Lmax 25 m from a top 10 m down, in 30 m of layers", 10, 25, 25, kPileToeBelowLayers},
+      {"Lmax 20 m and L 25 m from a top 8 m down", 8, 20, 25, kSettlementToeBelowLayers},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +134,7 @@ TEST(EngineeringProfile, APileReachingBelowTheLastLayerIsRefused) {
     p.Options.PL = c.Lmax;
     p.Pile.SettlementPileLength = c.L;
     const Outcome o = RunProject(p);
-    EXPECT_NE(o.checkCode, kInputAccepted) << "Qs " << o.Qs << " kN at the toe";
+    EXPECT_EQ(o.checkCode, c.code) << "Qs " << o.Qs << " kN at the toe";
     EXPECT_EQ(o.Qs + o.Qb, 0.0) << "a refused run computes nothing";
   }
 }

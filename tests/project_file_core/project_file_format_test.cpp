@@ -9,6 +9,8 @@
 #include <string>
 
 #include "input/core/design_factors.h"
+#include "project/core/analysis_models.h"
+#include "project/core/new_layer.h"
 #include "project_file_core/layout_builder.h"
 
 namespace {
@@ -308,40 +310,105 @@ TEST(ProjectFileWriter, CountsBeyondTheArraysNeverReachThem) {
   EXPECT_EQ(r.results->Capacity.ResultsValid, 0);
 }
 
-TEST(ProjectFileReader, ADowndragAboveThePileTopOpensAndIsNamed) {
-  // Wrong: a file whose downdrag stands on a layer wholly above the pile
-  // top opened without a word (the run then refusing it unannounced), or
-  // was refused, its project lost.
-  layout::Fixture f;
-  SoilLayerTable& s = f.project.Soil;
-  s.NSFFlag[1] = 1;
-  s.DowndragForce[1] = 200.0;
-  s.MaxFs[1] = 0.0;
-  s.MaxFb[1] = 0.0;
-  s.DefaultMaxResistance[1] = 0;
-  f.project.Options.PL = 10.0;
-  f.project.Pile.SettlementPileLength = 10.0;
-  f.project.Pile.DBGS = 14.0;  // the sand ends 15 m down: the pile passes through it
-  const Read within(SerializeProjectFile(f.project, 9, *f.results));
-  ASSERT_TRUE(within.outcome.accepted) << within.outcome.problem;
-  EXPECT_FALSE(within.outcome.downdragAbovePileTop);
-  EXPECT_EQ(within.outcome.problem, "");
+// A file whose downdrag acts on soil the pile passes through, in the
+// layout of `version`: the new project (sand over rock, 15 m each) with
+// 200 kN ticked on the sand, a pile top 14 m down in it and both piles 10 m
+// long. Versions before 2.3 hold neither the pile top nor the settlement
+// pile's length: a pile from the ground, as long as its maximum length.
+struct DowndragFile {
+  const char* name;
+  const char* version;
+  void (*change)(ProjectDataSet&);
+  // The note's start; empty: opened without a word.
+  const char* named;
+};
 
-  f.project.Pile.DBGS = 15.0;  // on the sand's bottom: none of the pile stands in it
-  const Read above(SerializeProjectFile(f.project, 9, *f.results));
-  ASSERT_TRUE(above.outcome.accepted) << above.outcome.problem;
-  EXPECT_TRUE(above.outcome.downdragAbovePileTop);
-  EXPECT_FALSE(above.outcome.valuesOutsideRange);
-  EXPECT_EQ(above.project.Soil.NSFFlag[1], 1);
-  EXPECT_EQ(above.project.Soil.DowndragForce[1], 200.0);
-  EXPECT_EQ(above.project.Pile.DBGS, 15.0);
-  EXPECT_EQ(above.outcome.problem.rfind("The downdrag of layer 1, 200 kN, acts on a layer wholly "
-                                        "above the pile top",
-                                        0),
-            0u)
-      << above.outcome.problem;
-  EXPECT_NE(above.outcome.problem.find("\r\nThe project was opened as it is;"), std::string::npos)
-      << above.outcome.problem;
+void TickDowndrag(ProjectDataSet& p, int k) {
+  p.Soil.NSFFlag[k] = 1;
+  p.Soil.DowndragForce[k] = 200.0;
+  SetLayerDefaults(p.Soil, k, p.Options.UnitSystem);
+}
+
+// The sand (layer 1) made water, as the soil layer dialog stores it.
+void SandMadeWater(ProjectDataSet& p) {
+  p.Soil.LayerType[1] = kNullMaterial;
+  p.Soil.AnalysisModel[1] = kNullBelowWater;
+  SetLayerDefaults(p.Soil, 1, kUnitsSI);
+}
+
+constexpr char kOnWater[] = "The downdrag of layer 1, 200 kN, acts on a null-material layer";
+constexpr char kBelowToe[] =
+    "The downdrag of layer 2, 200 kN, acts on a layer wholly below the pile toe of the "
+    "settlement analysis";
+
+const DowndragFile kDowndragFiles[] = {
+    {"on the sand the pile top stands in", "Morvane 2.3", [](ProjectDataSet&) {}, ""},
+    {"on the sand, the pile top on its bottom", "Morvane 2.3",
+     [](ProjectDataSet& p) { p.Pile.DBGS = 15.0; },
+     "The downdrag of layer 1, 200 kN, acts on a layer wholly above the pile top"},
+    {"on the sand made water", "Morvane 2.3",
+     [](ProjectDataSet& p) {
+       SandMadeWater(p);
+       p.Pile.DBGS = 10.0;
+     },
+     kOnWater},
+    {"on the rock below the toe", "Morvane 2.3",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[1] = 0;
+       TickDowndrag(p, 2);
+       p.Pile.DBGS = 0.0;
+     },
+     kBelowToe},
+    {"2.2: on the rock below the toe", "Morvane 2.2",
+     [](ProjectDataSet& p) {
+       p.Soil.NSFFlag[1] = 0;
+       TickDowndrag(p, 2);
+     },
+     kBelowToe},
+    {"2.2: on the sand made water", "Morvane 2.2",
+     [](ProjectDataSet& p) {
+       SandMadeWater(p);
+       p.Options.PL = 20.0;
+     },
+     kOnWater},
+};
+
+TEST(ProjectFileReader, ADowndragNoSoilAroundThePileGivesOpensAndIsNamed) {
+  // Wrong: a file whose downdrag stands on a layer wholly above the pile
+  // top, on water or air, or wholly below the settlement pile's toe (as an
+  // earlier version could write it) opened without a word, the run then
+  // refusing it unannounced; or it was refused, its project lost.
+  for (const DowndragFile& c : kDowndragFiles) {
+    SCOPED_TRACE(c.name);
+    layout::Fixture f;
+    TickDowndrag(f.project, 1);
+    f.project.Options.PL = 10.0;
+    f.project.Pile.SettlementPileLength = 10.0;
+    f.project.Pile.DBGS = 14.0;
+    c.change(f.project);
+    const bool current = std::string(c.version) == "Morvane 2.3";
+    const Read r(current ? SerializeProjectFile(f.project, 9, *f.results)
+                         : layout::Build(c.version, f.project, 9, *f.results));
+    ASSERT_TRUE(r.outcome.accepted) << r.outcome.problem;
+    EXPECT_FALSE(r.outcome.valuesOutsideRange) << r.outcome.problem;
+    EXPECT_EQ(r.outcome.misplacedDowndrag, *c.named != 0);
+    // The project as the file holds it.
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_EQ(r.project.Soil.NSFFlag[k], f.project.Soil.NSFFlag[k]);
+      EXPECT_EQ(r.project.Soil.DowndragForce[k], f.project.Soil.DowndragForce[k]);
+      EXPECT_EQ(r.project.Soil.LayerType[k], f.project.Soil.LayerType[k]);
+    }
+    if (current) {
+      EXPECT_EQ(r.project.Pile.DBGS, f.project.Pile.DBGS);
+    }
+    if (*c.named == 0) {
+      EXPECT_EQ(r.outcome.problem, "");
+      continue;
+    }
+    EXPECT_EQ(r.outcome.problem.rfind(c.named, 0), 0u) << r.outcome.problem;
+    EXPECT_NE(r.outcome.problem.find("\r\nThe project was opened as it is;"), std::string::npos)
+        << r.outcome.problem;
+  }
 }
 
 }  // namespace

@@ -27,8 +27,10 @@
 #include "kit/graphics.h"
 #include "kit/test_seam.h"
 #include "kit/windows.h"
+#include "project/core/analysis_models.h"
 #include "project/core/edit_places.h"
 #include "project/core/input_difference.h"
+#include "project/core/new_layer.h"
 #include "project/core/project_data.h"
 #include "project/core/project_file_format.h"
 #include "project/core/result_data.h"
@@ -252,6 +254,8 @@ TEST_P(RefusedRun, AZeroDiameterTypedInTheInputPaneIsNeverShownWithAResult) {
 struct RefusedFile {
   const char* name;
   std::function<void(ProjectDataSet&)> change;
+  // The warning the run and the note at opening give; empty: any.
+  const char* warning = "";
 };
 
 TEST_P(RefusedRun, AFileWhoseInputTheRunRefusesRunsToNoResult) {
@@ -269,6 +273,29 @@ TEST_P(RefusedRun, AFileWhoseInputTheRunRefusesRunsToNoResult) {
        [](ProjectDataSet& p) {
          for (int k = 1; k <= p.Soil.LayerNo; ++k) p.Soil.LayerType[k] = 1;
        }},
+      // Judged by the null layers between the pile top and the toe: the
+      // 10 m pile stands 4 m into the rock, and the water below is the
+      // reason (not "The whole pile length is within null-material layers",
+      // their 10 m summed wherever they lie).
+      {"water, rock and water again",
+       [](ProjectDataSet& p) {
+         const int units = p.Options.UnitSystem;
+         SoilLayerTable& s = p.Soil;
+         s.LayerNo = 3;
+         MakeNewLayer(s, 3, p.Pile.PileType, units);
+         for (const int k : {1, 3}) {
+           s.LayerType[k] = kNullMaterial;
+           s.AnalysisModel[k] = kNullBelowWater;
+           SetLayerDefaults(s, k, units);
+         }
+         const double metre = units == kUnitsSI ? 1.0 : 1.0 / 0.3048;
+         s.LayerThk[1] = 6.0 * metre;
+         s.LayerThk[2] = 20.0 * metre;
+         s.LayerThk[3] = 4.0 * metre;
+         p.Options.PL = 10.0 * metre;
+         p.Pile.SettlementPileLength = 10.0 * metre;
+       },
+       "Null-material layers cannot be below the soil/rock layers with strength."},
   };
   for (const RefusedFile& f : files) {
     SCOPED_TRACE(f.name);
@@ -278,8 +305,13 @@ TEST_P(RefusedRun, AFileWhoseInputTheRunRefusesRunsToNoResult) {
     // results of the run.
     f.change(gProject);
     StartOnStoredProject("refused.WQN");
+    ASSERT_FALSE(kit::test::MessageBoxes().empty());
+    const std::string note = kit::test::MessageBoxes().back().text;
+    EXPECT_NE(note.find(std::string("Run Analysis refuses this input. ") + f.warning),
+              std::string::npos)
+        << note;
     const std::string report = Run();
-    EXPECT_EQ(report.rfind("Warning:", 0), 0u) << report;
+    EXPECT_EQ(report.rfind(std::string("Warning:\t") + f.warning, 0), 0u) << report;
     ExpectNoResultAnywhere(f.name);
   }
 }
@@ -345,66 +377,181 @@ TEST_P(RefusedRun, APileWhoseToeStandsBelowTheLayersIsRefusedAtRunAndNamedAtOpen
   ExpectNoResultAnywhere("opened with the toe below the layers");
 }
 
-TEST_P(RefusedRun, ADowndragOnALayerAboveThePileTopIsRefusedAtRunAndNamedAtOpening) {
+// A downdrag that no soil around the pile gives, entered as the user
+// enters it on the new project (sand over rock, 15 m each; both pile
+// lengths 10 m), and how the remedy says to mend it. Texts in SI, then in
+// English units.
+struct RefusedDowndrag {
+  const char* name;
+  // The sand made water, as a file brought it.
+  bool water;
+  int layer;             // the Downdrag dialog's row ticked
+  const char* force[2];  // typed in its cell
+  const char* top[2];    // typed in the Pile Top Position Option dialog; "": left at 0
+  const char* warning;
+  const char* named[2];
+  const char* remedy[2];
+  // The mend: a pile top or a settlement pile length typed, or the tick
+  // cleared (both empty).
+  const char* mendTop[2];
+  const char* mendLength[2];
+};
+
+// The remedy of a downdrag on the sand above the pile top: the pile top
+// raised into the sand, which ends 15 m down.
+constexpr const char* kRaiseTopIntoTheSand[] = {
+    "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
+    "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
+    "Position Option) to less than 15.00 m.",
+    "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
+    "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
+    "Position Option) to less than 49.21 ft."};
+
+const RefusedDowndrag kRefusedDowndrags[] = {
+    {"on the sand, which ends 15 m down, above a pile top 20 m down",
+     false,
+     1,
+     {"200", "20"},
+     {"20", "65"},
+     "A downdrag is entered on a soil layer wholly above the pile top",
+     // Each figure as its field shows it: the force as the Downdrag grid,
+     // the layer's bottom as a thickness, the pile top as its own field.
+     {"The downdrag of layer 1, 200.00 kN, acts on a layer wholly above the pile top, through "
+      "which the pile does not pass: layer 1 ends 15.000 m below the ground surface, and the depth "
+      "of the pile top is 20.00 m.",
+      "The downdrag of layer 1, 20.00 tons, acts on a layer wholly above the pile top, through "
+      "which the pile does not pass: layer 1 ends 49.213 ft below the ground surface, and the "
+      "depth of the pile top is 65.00 ft."},
+     {kRaiseTopIntoTheSand[0], kRaiseTopIntoTheSand[1]},
+     {"14", "45.9318"},
+     {"", ""}},
+    // In feet the top typed lies a little below the sand's bottom: the
+    // figures take the decimals that show it (not "ends 49.213 ft", "is
+    // 49.21 ft").
+    {"on the sand, the pile top on its bottom",
+     false,
+     1,
+     {"200", "20"},
+     {"15", "49.2126"},
+     "A downdrag is entered on a soil layer wholly above the pile top",
+     {"The downdrag of layer 1, 200.00 kN, acts on a layer wholly above the pile top, through "
+      "which the pile does not pass: layer 1 ends 15.000 m below the ground surface, and the depth "
+      "of the pile top is 15.00 m.",
+      "The downdrag of layer 1, 20.00 tons, acts on a layer wholly above the pile top, through "
+      "which the pile does not pass: layer 1 ends 49.2126 ft below the ground surface, and the "
+      "depth of the pile top is 49.213 ft."},
+     {kRaiseTopIntoTheSand[0], kRaiseTopIntoTheSand[1]},
+     {"14.99", "49.2"},
+     {"", ""}},
+    // An offshore pipe: its top 3 m up in the water.
+    {"on the water around the pile",
+     true,
+     1,
+     {"500", "50"},
+     {"12", "39.37"},
+     "A downdrag is entered on a null-material layer",
+     {"The downdrag of layer 1, 500.00 kN, acts on a null-material layer: air and water give the "
+      "pile no negative skin friction.",
+      "The downdrag of layer 1, 50.00 tons, acts on a null-material layer: air and water give "
+      "the pile no negative skin friction."},
+     {"Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1.",
+      "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1."},
+     {"", ""},
+     {"", ""}},
+    {"on the rock below the toe",
+     false,
+     2,
+     {"200", "20"},
+     {"", ""},
+     "A downdrag is entered on a soil layer wholly below the pile toe of the settlement analysis",
+     {"The downdrag of layer 2, 200.00 kN, acts on a layer wholly below the pile toe of the "
+      "settlement analysis, which the pile does not reach: layer 2 begins 15.000 m below the "
+      "ground surface, and the depth of the pile top, 0.00 m, plus the pile length of the "
+      "settlement analysis, 10.00 m, puts the pile toe at 10.00 m.",
+      "The downdrag of layer 2, 20.00 tons, acts on a layer wholly below the pile toe of the "
+      "settlement analysis, which the pile does not reach: layer 2 begins 49.213 ft below the "
+      "ground surface, and the depth of the pile top, 0.00 ft, plus the pile length of the "
+      "settlement analysis, 32.80 ft, puts the pile toe at 32.80 ft."},
+     {"Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 2, or "
+      "increase the pile length of the settlement analysis in the Project Input pane to more than "
+      "15.00 m and at most 30.00 m.",
+      "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 2, or "
+      "increase the pile length of the settlement analysis in the Project Input pane to more than "
+      "49.213 ft and at most 98.425 ft."},
+     {"", ""},
+     {"20", "65.6"}},
+};
+
+TEST_P(RefusedRun, ADowndragNoSoilAroundThePileGivesIsRefusedAtRunAndNamedAtOpening) {
   // Wrong: 200 of downdrag ticked on the sand, which ends 15 m down, loaded
-  // a pile whose top stands 20 m down, below it; the report said nothing
-  // of it and the settlement was stated "under ... the downdrag".
-  NewProjectWithResults();
-  gProject.Options.PL = Si() ? 10.0 : 10.0 / 0.3048;
-  kit::test::TypeField(kPileInputPage, kSettlementPileLengthField, Si() ? "10" : "32.8");
-  Menu(cmd::Downdrag);
-  kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, 1);
-  ASSERT_FALSE(Continue().exited);  // the tick opens the force's cell
-  kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, 6, 1, "200");
-  Press(kDowndragDialog, kDowndragOkButton);
-  ASSERT_EQ(gProject.Soil.NSFFlag[1], 1);
-  ASSERT_EQ(gProject.Soil.DowndragForce[1], 200.0);
-  SetPileTop(Si() ? "20" : "65");
-  const std::string where =
-      "Untick the downdrag in the Downdrag Option dialog (Define > Downdrag Option), layer 1, or "
-      "reduce the depth of the pile top in the Pile Top Position Option dialog (Define > Pile Top "
-      "Position Option).";
-  std::string report = Run();
-  EXPECT_EQ(report.rfind("Warning:\tA downdrag is entered on a soil layer wholly above the pile "
-                         "top",
-                         0),
-            0u)
-      << report;
-  // Each figure as its field shows it: the force as the Downdrag grid, the
-  // layer's bottom as a thickness, the pile top as its own field.
-  EXPECT_NE(report.find(Si() ? "Solution:\tThe downdrag of layer 1, 200.00 kN, acts on a layer "
-                               "wholly above the pile top, through which the pile does not pass: "
-                               "layer 1 ends 15.000 m below the ground surface, and the depth of "
-                               "the pile top is 20.00 m. "
-                             : "Solution:\tThe downdrag of layer 1, 200.00 tons, acts on a layer "
-                               "wholly above the pile top, through which the pile does not pass: "
-                               "layer 1 ends 49.213 ft below the ground surface, and the depth of "
-                               "the pile top is 65.00 ft. "),
-            std::string::npos)
-      << report;
-  EXPECT_NE(report.find(where), std::string::npos) << report;
-  ExpectNoResultAnywhere("downdrag above the pile top");
+  // a pile whose top stands 20 m down, below it; 500 ticked on the water
+  // around an offshore pipe loaded it (10.5 mm against 8.9 mm); 200 on the
+  // rock below a 10 m pile's toe loaded it; each run was reported
+  // completed, the settlement stated "under ... the downdrag". Or the
+  // remedy sent the user where the downdrag was refused again.
+  const int u = Si() ? 0 : 1;
+  for (const RefusedDowndrag& c : kRefusedDowndrags) {
+    SCOPED_TRACE(c.name);
+    FreshProgram();
+    NewProjectWithResults();
+    gProject.Options.PL = Si() ? 10.0 : 10.0 / 0.3048;
+    if (c.water) {
+      // The sand made water, as a file holds it.
+      gProject.Soil.LayerType[1] = kNullMaterial;
+      gProject.Soil.AnalysisModel[1] = kNullBelowWater;
+      SetLayerDefaults(gProject.Soil, 1, gProject.Options.UnitSystem);
+      StartOnStoredProject("water.WQN");
+    }
+    kit::test::TypeField(kPileInputPage, kSettlementPileLengthField, Si() ? "10" : "32.8");
+    // A load the mended pile carries: a layer with downdrag gives it no
+    // resistance.
+    kit::test::TypeField(kPileInputPage, kPileLoadField, Si() ? "500" : "50");
+    Menu(cmd::Downdrag);
+    kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, c.layer);
+    ASSERT_FALSE(Continue().exited);  // the tick opens the force's cell
+    kit::test::UserTypeGridCell(kDowndragDialog, kDowndragGridControl, 6, c.layer, c.force[u]);
+    Press(kDowndragDialog, kDowndragOkButton);
+    ASSERT_EQ(gProject.Soil.NSFFlag[c.layer], 1);
+    if (*c.top[u] != 0) SetPileTop(c.top[u]);
+    std::string report = Run();
+    EXPECT_EQ(report.rfind(std::string("Warning:\t") + c.warning, 0), 0u) << report;
+    EXPECT_NE(report.find(std::string("Solution:\t") + c.named[u] + " " + c.remedy[u]),
+              std::string::npos)
+        << report;
+    ExpectNoResultAnywhere(c.name);
 
-  // The file opens as it is, and its note names the downdrag and where to
-  // mend it; the run then refuses it as the note said.
-  StartOnStoredProject("downdrag.WQN");
-  ASSERT_FALSE(kit::test::MessageBoxes().empty());
-  const std::string note = kit::test::MessageBoxes().back().text;
-  EXPECT_NE(note.find("The downdrag of layer 1, 200.00 "), std::string::npos) << note;
-  EXPECT_NE(note.find("The project was opened as it is; before running the analysis, untick the "
-                      "downdrag in the Downdrag Option dialog"),
-            std::string::npos)
-      << note;
-  EXPECT_EQ(gProject.Soil.NSFFlag[1], 1);
-  report = Run();
-  EXPECT_EQ(report.rfind("Warning:\tA downdrag is entered on a soil layer wholly above", 0), 0u)
-      << report;
+    // The file opens as it is, and its note names the downdrag and where
+    // to mend it; the run then refuses it as the note said.
+    StartOnStoredProject("downdrag.WQN");
+    ASSERT_FALSE(kit::test::MessageBoxes().empty());
+    const std::string note = kit::test::MessageBoxes().back().text;
+    std::string remedy = c.remedy[u];
+    remedy[0] = 'u';
+    EXPECT_NE(
+        note.find(std::string(c.named[u]) +
+                  "\r\nThe project was opened as it is; before running the analysis, " + remedy),
+        std::string::npos)
+        << note;
+    EXPECT_EQ(gProject.Soil.NSFFlag[c.layer], 1);
+    report = Run();
+    EXPECT_EQ(report.rfind(std::string("Warning:\t") + c.warning, 0), 0u) << report;
 
-  // A pile top within the sand: the pile passes through part of it, and
-  // the run goes on.
-  SetPileTop(Si() ? "14" : "45.9318");
-  EXPECT_EQ(Run().rfind("Analysis:", 0), 0u);
-  EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+    // Mended as the remedy says, the run goes on.
+    if (*c.mendTop[u] != 0) {
+      SetPileTop(c.mendTop[u]);
+    } else if (*c.mendLength[u] != 0) {
+      kit::test::TypeField(kPileInputPage, kSettlementPileLengthField, c.mendLength[u]);
+    } else {
+      Menu(cmd::Downdrag);
+      kit::test::UserToggleGridCheckBox(kDowndragDialog, kDowndragGridControl, 1, c.layer);
+      ASSERT_FALSE(Continue().exited);
+      Press(kDowndragDialog, kDowndragOkButton);
+      ASSERT_EQ(gProject.Soil.NSFFlag[c.layer], 0);
+    }
+    report = Run();
+    EXPECT_EQ(report.rfind("Analysis:", 0), 0u) << report;
+    EXPECT_EQ(gResults.Capacity.ResultsValid, 1);
+  }
 }
 
 TEST_P(RefusedRun, AUserDefinedSectionOpensJudgedAsTheRunTakesIt) {

@@ -81,6 +81,15 @@ const CheckText kCheckTexts[] = {
      "acts on the pile from soil it does not pass through.",
      "Remove the downdrag of that layer in the downdrag input, or review the depth of the pile "
      "top."},
+    {kDowndragOnNullLayer,
+     "A downdrag is entered on a null-material layer: air and water give no negative skin "
+     "friction.",
+     "Remove the downdrag of that layer in the downdrag input."},
+    {kDowndragBelowSettlementToe,
+     "A downdrag is entered on a soil layer wholly below the pile toe of the settlement analysis: "
+     "no negative skin friction acts on the pile from soil it does not reach.",
+     "Remove the downdrag of that layer in the downdrag input, or review the pile length on the "
+     "pile input page."},
 };
 
 const CheckText* FindText(int code) {
@@ -155,23 +164,17 @@ int CheckAnalysisInput(ProjectDataSet& project) {
   }
 
   if (nullLayers == n) return kOnlyNullLayers;
-  double nullThickness = 0.0;
-  for (int i = 1; i <= n; ++i)
-    if (soil.LayerType[i] == kNullMaterial) nullThickness += soil.LayerThk[i];
   const double totalThickness = LayersThickness(soil);
   // The pile stands from its top, the depth of the pile top below the
-  // ground surface, to its toe: it lies within the null layers (which
-  // check 23 keeps above the others) when its toe does, whatever the
-  // length. A toe on a layer boundary is on it in either unit system: the
-  // depths are compared up to the rounding of a conversion.
-  auto withinNull = [&](double length) {
-    const double toeDepth = pile.DBGS + length;
-    return nullThickness >= toeDepth - SameDepthTolerance(nullThickness, toeDepth);
-  };
-  if (withinNull(PL)) return kPileWithinNullLayers;
+  // ground surface, to its toe, and lies within the null layers when every
+  // layer it passes through is one, whatever their thickness elsewhere: a
+  // null layer below its toe (which check 23 refuses on its own) takes no
+  // part of it.
+  if (PileWithinNullLayers(soil, pile.DBGS, pile.DBGS + PL)) return kPileWithinNullLayers;
   // The settlement analysis's pile, in air and water alone, has nothing to
   // carry its load.
-  if (withinNull(pile.SettlementPileLength)) return kSettlementPileWithinNullLayers;
+  if (PileWithinNullLayers(soil, pile.DBGS, pile.DBGS + pile.SettlementPileLength))
+    return kSettlementPileWithinNullLayers;
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerType[i] == kNullMaterial && soil.LayerType[i - 1] != kNullMaterial)
@@ -187,10 +190,18 @@ int CheckAnalysisInput(ProjectDataSet& project) {
                                       kSettlementPileLongerThanLayers, kSettlementToeBelowLayers))
     return code;
   // Downdrag acts through the soil the pile passes through; once the pile
-  // is known to stand within the layers, a downdrag on a layer above its
-  // top is the next thing that would give a pile other than the one
-  // described.
-  if (DowndragLayerAbovePileTop(project) != 0) return kDowndragAbovePileTop;
+  // is known to stand within the layers, a downdrag no soil around it gives
+  // is the next thing that would give a pile other than the one described.
+  switch (FindMisplacedDowndrag(project).fault) {
+    case DowndragFault::OnNullLayer:
+      return kDowndragOnNullLayer;
+    case DowndragFault::AbovePileTop:
+      return kDowndragAbovePileTop;
+    case DowndragFault::BelowSettlementToe:
+      return kDowndragBelowSettlementToe;
+    case DowndragFault::None:
+      break;
+  }
 
   for (int i = 2; i <= n; ++i)
     if (soil.LayerWaterState[i] == 0 && soil.LayerWaterState[i - 1] == 1) return kDryLayerBelowWet;
@@ -227,6 +238,11 @@ bool IsToeBelowLayers(int code) {
   return code == kPileToeBelowLayers || code == kSettlementToeBelowLayers;
 }
 
+bool IsMisplacedDowndrag(int code) {
+  return code == kDowndragAbovePileTop || code == kDowndragOnNullLayer ||
+         code == kDowndragBelowSettlementToe;
+}
+
 // The length of the pile whose toe a code is about, and its rule.
 const ValueRule& ToeLengthRule(int code) {
   return code == kSettlementToeBelowLayers ? kSettlementPileLengthRule : kMaxPileLengthRule;
@@ -237,50 +253,35 @@ double ToeLength(int code, const ProjectDataSet& p) {
 
 // "10.00 m": a length as `shown` writes it, with the project's unit.
 std::string LengthText(const std::string& shown, int unitSystem) {
-  std::string unit = UnitText(UnitFamily::Length, unitSystem);
-  if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
-  return shown + " " + unit;
+  return WithUnit(shown, UnitFamily::Length, unitSystem);
 }
 
 // The pile toe's depth, told by the values that put it there, each as its
 // field shows it: the depth of the top and the pile length by their own
 // fields, the toe (their sum) with the more decimals of the two, and the
-// bottom of the layers with the decimals of a layer's thickness. Where
-// those digits would not bear the sentence out (the toe reading as on or
-// above the bottom it lies below, or as other than the sum of the figures
-// before it) all four are written with as many more as it takes.
+// bottom of the layers with the decimals of a layer's thickness; with more
+// where those digits would not bear the sentence out (the toe reading as
+// on or above the bottom it lies below, or as other than the sum of the
+// figures before it).
 std::string ToeBelowLayersSentence(int code, const ProjectDataSet& p) {
   const int units = p.Options.UnitSystem;
-  const double top = p.Pile.DBGS;
-  const double length = ToeLength(code, p);
-  const double toe = top + length;
-  const double total = LayersThickness(p.Soil);
   const std::string topFormat = WordsOfRule(p, kPileTopDepthRule).format;
   const std::string lengthFormat = WordsOfRule(p, ToeLengthRule(code)).format;
-  const std::string totalFormat = WordsOfRule(p, kLayerThicknessRule).format;
-  const auto decimals = [](const std::string& f) {
-    const std::size_t dot = f.find('.');
-    return dot == std::string::npos ? 0 : std::atoi(f.c_str() + dot + 1);
-  };
-  const std::string toeFormat =
-      decimals(topFormat) >= decimals(lengthFormat) ? topFormat : lengthFormat;
-  const auto read = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
-  std::string topText, lengthText, toeText, totalText;
-  for (int extra = 0; extra <= 12; ++extra) {
-    const std::string toeMore = WithMoreDecimals(toeFormat, extra);
-    topText = ShownValue(top, WithMoreDecimals(topFormat, extra));
-    lengthText = ShownValue(length, WithMoreDecimals(lengthFormat, extra));
-    toeText = ShownValue(toe, toeMore);
-    totalText = ShownValue(total, WithMoreDecimals(totalFormat, extra));
-    const bool below = read(toeText) > read(totalText);
-    const bool sum = ShownValue(read(topText) + read(lengthText), toeMore) == toeText;
-    if ((below && sum) || toeFormat.empty() || totalFormat.empty()) break;
-  }
-  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(topText, units) +
-         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(lengthText, units) +
-         ", puts the pile toe at " + LengthText(toeText, units) +
+  const double length = ToeLength(code, p);
+  SentenceFigure f[] = {{p.Pile.DBGS, topFormat},
+                        {length, lengthFormat},
+                        {p.Pile.DBGS + length, FinerFormat(topFormat, lengthFormat)},
+                        {LayersThickness(p.Soil), WordsOfRule(p, kLayerThicknessRule).format}};
+  SentenceFigure &top = f[0], &len = f[1], &toe = f[2], &total = f[3];
+  WriteFiguresReadingTrue(f, [&] {
+    return toe.Read() > total.Read() &&
+           ShownValue(top.Read() + len.Read(), toe.writtenBy) == toe.text;
+  });
+  return std::string("The ") + kPileTopDepthRule.name + ", " + LengthText(top.text, units) +
+         ", plus the " + ToeLengthRule(code).name + ", " + LengthText(len.text, units) +
+         ", puts the pile toe at " + LengthText(toe.text, units) +
          " below the ground surface, below the bottom of the soil layers at " +
-         LengthText(totalText, units) + ".";
+         LengthText(total.text, units) + ".";
 }
 
 // Where each of the three is mended, in the words opening and the fields
@@ -301,7 +302,7 @@ std::string RefusedValueSentence(int code, const ProjectDataSet& project) {
       code == kMethodOfOtherPileType)
     return FindRuleBreaches(project).first;
   if (IsToeBelowLayers(code)) return ToeBelowLayersSentence(code, project);
-  if (code == kDowndragAbovePileTop) return DowndragAbovePileTopSentence(project);
+  if (IsMisplacedDowndrag(code)) return MisplacedDowndragSentence(project);
   return {};
 }
 
@@ -314,8 +315,8 @@ std::string InputCheckRemedy(int code, const ProjectDataSet& project) {
     if (!b.place.empty()) return RuleBreachRemedy(b);
   }
   if (IsToeBelowLayers(code)) return ToeBelowLayersRemedy(code, project);
-  if (code == kDowndragAbovePileTop) {
-    const std::string remedy = DowndragAbovePileTopRemedy(project);
+  if (IsMisplacedDowndrag(code)) {
+    const std::string remedy = MisplacedDowndragRemedy(project);
     if (!remedy.empty()) return remedy;
   }
   return InputCheckSolution(code);

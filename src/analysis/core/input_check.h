@@ -39,14 +39,19 @@ enum InputCheckCode {
   kDowndragAbovePileTop = 43,
   // The pile of the settlement analysis lies wholly within the null layers
   // (code 22 holds the pile of the maximum length).
-  kSettlementPileWithinNullLayers = 44
+  kSettlementPileWithinNullLayers = 44,
+  // A downdrag is entered on a null layer, whose air or water has no skin
+  // friction to give; or on a layer wholly below the toe of the settlement
+  // analysis's pile, which the downdrag loads and which does not reach it.
+  kDowndragOnNullLayer = 45,
+  kDowndragBelowSettlementToe = 46
 };
 
 // Checks the project in its own units and returns the code of the first
 // condition that fails. Judges the section as a run takes it: a
 // user-defined section's values follow its perimeter and toe area
 // (TakeSectionAsRun), on a copy, so that the project keeps the values its
-// file gave. When the soil profile passes (codes 21 to 26 and 41 to 44),
+// file gave. When the soil profile passes (codes 21 to 26 and 41 to 46),
 // refreshes the derived PileDiameter from the first section dimension as
 // the run takes it; nothing else of the project changes.
 int CheckAnalysisInput(ProjectDataSet& project);
@@ -56,8 +61,8 @@ int CheckAnalysisInput(ProjectDataSet& project);
 // (code 35), the first value outside its rule (code 39), the first
 // layer whose method belongs to the other pile type (code 40), where the
 // pile toe would stand below the layers (codes 41 and 42), or the layer
-// above the pile top that holds a downdrag (code 43); empty for the other
-// codes.
+// whose downdrag no soil around the pile gives (codes 43, 45 and 46); empty
+// for the other codes.
 std::string RefusedValueSentence(int code, const ProjectDataSet& project);
 
 // What to do about a refusal that names a value: where to correct it, the

@@ -62,13 +62,51 @@ LayerPoint GroundModel::Locate(double z) const {
 
 bool LayerCountInRange(int layerNo) { return layerNo >= 1 && layerNo <= kMaxLayers; }
 
-int DowndragLayerAbovePileTop(const ProjectDataSet& p) {
-  const SoilLayerTable& s = p.Soil;
-  double bottom = 0.0;
-  for (int i = 1; i <= std::clamp(s.LayerNo, 0, kMaxLayers); ++i) {
-    bottom += s.LayerThk[i];
-    if (AboveDepth(p.Pile.DBGS, bottom)) return 0;
-    if (s.NSFFlag[i] == 1 && s.DowndragForce[i] > 0.0) return i;
+LayerSide LayerAgainstPile(double top, double toe, double layerTop, double layerBottom) {
+  if (!AboveDepth(top, layerBottom)) return LayerSide::AbovePile;
+  if (!AboveDepth(layerTop, toe)) return LayerSide::BelowPile;
+  return LayerSide::Passed;
+}
+
+bool PileWithinNullLayers(const SoilLayerTable& soil, double top, double toe) {
+  double layerTop = 0.0;
+  for (int i = 1; i <= std::clamp(soil.LayerNo, 0, kMaxLayers); ++i) {
+    const double layerBottom = layerTop + soil.LayerThk[i];
+    if (soil.LayerType[i] != kNullMaterial &&
+        LayerAgainstPile(top, toe, layerTop, layerBottom) == LayerSide::Passed)
+      return false;
+    layerTop = layerBottom;
   }
-  return 0;
+  // A toe below the last layer stands in no layer at all.
+  return std::isfinite(toe) && !AboveDepth(layerTop, toe);
+}
+
+bool DowndragActs(const SoilLayerTable& soil, int i) {
+  return soil.NSFFlag[i] == 1 && soil.DowndragForce[i] > 0.0;
+}
+
+MisplacedDowndrag FindMisplacedDowndrag(const ProjectDataSet& p) {
+  const SoilLayerTable& s = p.Soil;
+  const int n = std::clamp(s.LayerNo, 0, kMaxLayers);
+  const double top = p.Pile.DBGS;
+  const double toe = top + p.Pile.SettlementPileLength;
+  // The kinds in their order, each the first layer of it.
+  MisplacedDowndrag found[3];
+  double layerTop = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const double layerBottom = layerTop + s.LayerThk[i];
+    const LayerSide side = LayerAgainstPile(top, toe, layerTop, layerBottom);
+    layerTop = layerBottom;
+    if (!DowndragActs(s, i)) continue;
+    const DowndragFault fault = s.LayerType[i] == kNullMaterial ? DowndragFault::OnNullLayer
+                                : side == LayerSide::AbovePile  ? DowndragFault::AbovePileTop
+                                : side == LayerSide::BelowPile  ? DowndragFault::BelowSettlementToe
+                                                                : DowndragFault::None;
+    if (fault == DowndragFault::None) continue;
+    MisplacedDowndrag& first = found[static_cast<int>(fault) - 1];
+    if (first.layer == 0) first = {fault, i};
+  }
+  for (const MisplacedDowndrag& f : found)
+    if (f.layer != 0) return f;
+  return {};
 }

@@ -61,10 +61,36 @@ struct GroundModel {
 
 bool LayerCountInRange(int layerNo);
 
-// The first layer whose downdrag acts (its box ticked, its force above
-// zero) and that lies wholly above the pile top, or 0 when none does.
-// Negative skin friction acts on a pile only from soil it passes through: a
-// layer whose bottom is the pile top (up to SameDepthTolerance) holds none
-// of it, while one that the top stands within still drags the part of the
-// pile below the top. Judged in the project's own length unit.
-int DowndragLayerAbovePileTop(const ProjectDataSet& project);
+// Where a layer, from `layerTop` to `layerBottom`, lies against a pile
+// standing from depth `top` to depth `toe` below the ground surface: a
+// layer whose bottom is the pile top (up to SameDepthTolerance) lies wholly
+// above it, one whose top is the toe wholly below it, and the pile passes
+// through every other. Which layers a pile stands in is judged here alone.
+enum class LayerSide { AbovePile, Passed, BelowPile };
+LayerSide LayerAgainstPile(double top, double toe, double layerTop, double layerBottom);
+
+// Whether the pile from `top` to `toe` stands wholly in null layers: every
+// layer it passes is null material, and its toe lies within the layers (on
+// the bottom of the last up to SameDepthTolerance). Judged from the top
+// down, wherever the null layers lie: a null layer below the toe, or above
+// the top, holds none of the pile.
+bool PileWithinNullLayers(const SoilLayerTable& soil, double top, double toe);
+
+// A downdrag that acts (its box ticked, its force above zero) where no
+// soil drags the pile of the settlement analysis, which the downdrag loads:
+// on a null layer (air and water have no skin friction to give), on a layer
+// wholly above the pile top, or on one wholly below that pile's toe (a
+// layer the top or the toe stands within keeps its downdrag). The kinds
+// are judged in that order, and within a kind the first layer is named;
+// `layer` is 0 when every acting downdrag lies on soil the pile passes
+// through. Judged in the project's own length unit.
+enum class DowndragFault { None, OnNullLayer, AbovePileTop, BelowSettlementToe };
+struct MisplacedDowndrag {
+  DowndragFault fault = DowndragFault::None;
+  int layer = 0;
+};
+MisplacedDowndrag FindMisplacedDowndrag(const ProjectDataSet& project);
+
+// Whether layer i's downdrag acts on the pile: its box ticked and its force
+// above zero (a ticked box with no force drags nothing).
+bool DowndragActs(const SoilLayerTable& soil, int i);

@@ -495,9 +495,9 @@ ProjectFileReadOutcome ParseProjectFile(std::string_view bytes, ProjectDataSet& 
   }
   // A relation between values that no older version judged is named the
   // same way: the project opens as it is, and the run refuses it.
-  const std::string downdrag = DowndragAbovePileTopNote(p);
+  const std::string downdrag = MisplacedDowndragNote(p);
   if (!downdrag.empty()) {
-    outcome.downdragAbovePileTop = true;
+    outcome.misplacedDowndrag = true;
     outcome.problem = JoinedNote(outcome.problem, downdrag);
   }
   outcome.accepted = true;

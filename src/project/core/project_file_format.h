@@ -40,9 +40,10 @@ struct ProjectFileReadOutcome {
   // The input was read but holds values outside their ranges; the input
   // check refuses the run until they are mended.
   bool valuesOutsideRange = false;
-  // The input was read but enters a downdrag on a layer wholly above the
-  // pile top; the input check refuses the run until it is mended.
-  bool downdragAbovePileTop = false;
+  // The input was read but enters a downdrag where no soil drags the pile
+  // (FindMisplacedDowndrag); the input check refuses the run until it is
+  // mended.
+  bool misplacedDowndrag = false;
   // Why the file was refused, or what the user must know of an accepted
   // one (results left out, values outside their ranges): one message.
   std::string problem;

@@ -1,5 +1,6 @@
 #include "project/core/project_values_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -248,44 +249,162 @@ std::string OutsideRangeNote(const RuleBreaches& b) {
          " before running the analysis.";
 }
 
-std::string DowndragAbovePileTopSentence(const ProjectDataSet& p) {
-  const int k = DowndragLayerAbovePileTop(p);
-  if (k == 0) return {};
-  const int units = p.Options.UnitSystem;
+namespace {
+
+// Where the layers of an acting downdrag stand (the least depth of their
+// bottoms and the greatest of their tops), where the named layer stands,
+// and the bottom of the last layer.
+struct DowndragDepths {
+  double shallowestBottom = 0.0;
+  double deepestTop = 0.0;
+  double top = 0.0;
   double bottom = 0.0;
-  for (int i = 1; i <= k; ++i) bottom += p.Soil.LayerThk[i];
+  double total = 0.0;  // the bottom of the last layer
+};
+DowndragDepths DepthsOf(const ProjectDataSet& p, int k) {
+  const SoilLayerTable& s = p.Soil;
+  DowndragDepths d;
+  d.shallowestBottom = HUGE_VAL;
+  double layerTop = 0.0;
+  for (int i = 1; i <= std::clamp(s.LayerNo, 0, kMaxLayers); ++i) {
+    const double layerBottom = layerTop + s.LayerThk[i];
+    if (i == k) d.top = layerTop, d.bottom = layerBottom;
+    if (DowndragActs(s, i)) {
+      d.shallowestBottom = std::min(d.shallowestBottom, layerBottom);
+      d.deepestTop = std::max(d.deepestTop, layerTop);
+    }
+    layerTop = layerBottom;
+  }
+  d.total = layerTop;
+  return d;
+}
+
+// The format a field shows the value of `rule` by (of layer `layer`).
+std::string FormatOf(const ProjectDataSet& p, const ValueRule& rule, int layer = 0) {
+  return WordsOfRule(p, rule, layer).format;
+}
+
+// "to more than 0.50 m and less than 2.00 m": the lengths the user may type
+// in a field of `format` to mend a refusal, above `above` and below `below`
+// (or up to it, where `upTo`), each bound written so that every value typed
+// between the bounds as they read lies within the range; the lower bound is
+// left out where it is below zero, which the field takes no value below.
+std::string LengthRange(double above, double below, bool upTo, const std::string& format,
+                        int units) {
+  SentenceFigure f[] = {{above, format}, {below, format}};
+  const bool withAbove = above >= 0.0;
+  WriteFiguresReadingTrue(f, [&] {
+    return f[1].Read() <= below &&
+           (!withAbove || (f[0].Read() >= above && f[0].Read() < f[1].Read()));
+  });
+  const std::string upper = std::string(upTo ? "at most " : "less than ") +
+                            WithUnit(f[1].text, UnitFamily::Length, units);
+  if (!withAbove) return "to " + upper;
+  return "to more than " + WithUnit(f[0].text, UnitFamily::Length, units) + " and " + upper;
+}
+
+}  // namespace
+
+std::string MisplacedDowndragSentence(const ProjectDataSet& p) {
+  const MisplacedDowndrag m = FindMisplacedDowndrag(p);
+  if (m.fault == DowndragFault::None) return {};
+  const int k = m.layer;
+  const int units = p.Options.UnitSystem;
+  const DowndragDepths d = DepthsOf(p, k);
   const std::string layer = std::to_string(k);
-  // Each figure as its field shows it; the layer's bottom as a thickness.
-  const auto shown = [&](double value, const ValueRule& rule, int layerNo) {
-    return QuantityText(value, rule.family, units, WordsOfRule(p, rule, layerNo).format);
+  const std::string depthFormat = FormatOf(p, kLayerThicknessRule, k);
+  const std::string topFormat = FormatOf(p, kPileTopDepthRule);
+  const std::string lengthFormat = FormatOf(p, kSettlementPileLengthRule);
+  const double length = p.Pile.SettlementPileLength;
+  // Each figure as its field shows it, with more decimals where it would
+  // not read as the sentence says: the force (above zero), and the pile
+  // top, the layer's bottom (or top) as a thickness, the settlement pile's
+  // length and its toe (the sum, with the more decimals of the two).
+  SentenceFigure force(p.Soil.DowndragForce[k], FormatOf(p, kDowndragForceRule, k));
+  WriteFiguresReadingTrue({&force, 1}, [&] { return force.Read() > 0.0; });
+  SentenceFigure f[] = {{p.Pile.DBGS, topFormat},
+                        {m.fault == DowndragFault::AbovePileTop ? d.bottom : d.top, depthFormat},
+                        {length, lengthFormat},
+                        {p.Pile.DBGS + length, FinerFormat(topFormat, lengthFormat)}};
+  SentenceFigure &top = f[0], &layerDepth = f[1], &len = f[2], &toe = f[3];
+  WriteFiguresReadingTrue(f, [&] {
+    if (m.fault == DowndragFault::AbovePileTop) return layerDepth.Read() <= top.Read();
+    if (m.fault == DowndragFault::BelowSettlementToe)
+      return toe.Read() <= layerDepth.Read() &&
+             ShownValue(top.Read() + len.Read(), toe.writtenBy) == toe.text;
+    return true;
+  });
+  const auto asLength = [&](const SentenceFigure& x) {
+    return WithUnit(x.text, UnitFamily::Length, units);
   };
-  return "The downdrag of layer " + layer + ", " + shown(p.Soil.DowndragForce[k],
-                                                         kDowndragForceRule, k) +
-         ", acts on a layer wholly above the pile top, through which the pile does not pass: "
-         "layer " +
-         layer + " ends " + shown(bottom, kLayerThicknessRule, k) +
-         " below the ground surface, and the " + kPileTopDepthRule.name + " is " +
-         shown(p.Pile.DBGS, kPileTopDepthRule, 0) + ".";
+  const std::string s = "The downdrag of layer " + layer + ", " +
+                        WithUnit(force.text, UnitFamily::Force, units) + ", acts on ";
+  switch (m.fault) {
+    case DowndragFault::OnNullLayer:
+      return s + "a null-material layer: air and water give the pile no negative skin friction.";
+    case DowndragFault::AbovePileTop:
+      return s + "a layer wholly above the pile top, through which the pile does not pass: layer " +
+             layer + " ends " + asLength(layerDepth) + " below the ground surface, and the " +
+             kPileTopDepthRule.name + " is " + asLength(top) + ".";
+    case DowndragFault::BelowSettlementToe:
+    case DowndragFault::None:
+      break;
+  }
+  return s + "a layer wholly below the pile toe of the settlement analysis, which the pile does " +
+         "not reach: layer " + layer + " begins " + asLength(layerDepth) +
+         " below the ground surface, and the " + kPileTopDepthRule.name + ", " + asLength(top) +
+         ", plus the " + kSettlementPileLengthRule.name + ", " + asLength(len) +
+         ", puts the pile toe at " + asLength(toe) + ".";
 }
 
-std::string DowndragAbovePileTopRemedy(const ProjectDataSet& p) {
-  const int k = DowndragLayerAbovePileTop(p);
-  if (k == 0) return {};
-  const std::string downdrag = WordsOfRule(p, kDowndragForceRule, k).place;
-  const std::string top = WordsOfRule(p, kPileTopDepthRule).place;
-  if (downdrag.empty() || top.empty()) return {};
-  return "Untick the downdrag in " + downdrag + ", or reduce the " + kPileTopDepthRule.name +
-         " in " + top + ".";
+std::string MisplacedDowndragRemedy(const ProjectDataSet& p) {
+  const MisplacedDowndrag m = FindMisplacedDowndrag(p);
+  if (m.fault == DowndragFault::None) return {};
+  const std::string downdrag = WordsOfRule(p, kDowndragForceRule, m.layer).place;
+  if (downdrag.empty()) return {};
+  const std::string untick = "Untick the downdrag in " + downdrag;
+  const int units = p.Options.UnitSystem;
+  const DowndragDepths d = DepthsOf(p, m.layer);
+  const double top = p.Pile.DBGS;
+  // The other way out moves the pile so that it passes through every layer
+  // with an acting downdrag (none of them null once the null layer's is
+  // refused first), and so no longer lies wholly in the null layers; it is
+  // offered where such a pile exists. A pile top raised keeps the toes
+  // within the layers; a settlement pile lengthened must keep its toe so.
+  if (m.fault == DowndragFault::AbovePileTop) {
+    const std::string where = WordsOfRule(p, kPileTopDepthRule).place;
+    const double shorter = std::min(p.Pile.SettlementPileLength, p.Options.PL);
+    const double more = d.deepestTop - shorter;
+    if (where.empty() || !AboveDepth(more, d.shallowestBottom)) return untick + ".";
+    return untick + ", or reduce the " + kPileTopDepthRule.name + " in " + where + " " +
+           LengthRange(more, d.shallowestBottom, false, FormatOf(p, kPileTopDepthRule), units) +
+           ".";
+  }
+  if (m.fault == DowndragFault::BelowSettlementToe) {
+    const std::string where = WordsOfRule(p, kSettlementPileLengthRule).place;
+    if (where.empty()) return untick + ".";
+    return untick + ", or increase the " + kSettlementPileLengthRule.name + " in " + where + " " +
+           LengthRange(d.deepestTop - top, d.total - top, true,
+                       FormatOf(p, kSettlementPileLengthRule), units) +
+           ".";
+  }
+  return untick + ".";
 }
 
-std::string DowndragAbovePileTopNote(const ProjectDataSet& p) {
-  const std::string sentence = DowndragAbovePileTopSentence(p);
+std::string MisplacedDowndragNote(const ProjectDataSet& p) {
+  const std::string sentence = MisplacedDowndragSentence(p);
   if (sentence.empty()) return {};
-  std::string remedy = DowndragAbovePileTopRemedy(p);
-  if (remedy.empty())
-    return sentence +
-           "\r\nThe project was opened as it is; remove the downdrag or review the depth of the "
-           "pile top before running the analysis.";
+  std::string remedy = MisplacedDowndragRemedy(p);
+  if (remedy.empty()) {
+    const DowndragFault fault = FindMisplacedDowndrag(p).fault;
+    const std::string review = fault == DowndragFault::AbovePileTop
+                                   ? " or review the depth of the pile top"
+                               : fault == DowndragFault::BelowSettlementToe
+                                   ? " or review the pile length of the settlement analysis"
+                                   : "";
+    return sentence + "\r\nThe project was opened as it is; remove the downdrag" + review +
+           " before running the analysis.";
+  }
   remedy[0] = 'u';
   return sentence + "\r\nThe project was opened as it is; before running the analysis, " + remedy;
 }

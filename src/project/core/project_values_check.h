@@ -97,11 +97,13 @@ std::string RuleBreachRemedy(const RuleBreaches& breaches);
 // and where, in the words of RuleBreachRemedy.
 std::string OutsideRangeNote(const RuleBreaches& breaches);
 
-// A downdrag on a layer wholly above the pile top (DowndragLayerAbovePileTop
-// in ground_layers.h), which opening a project names and Run Analysis
-// refuses: the sentence naming the layer and the values that place it, how
-// to mend it in the dialogs' words (empty where no words are known), and the
-// note on opening. Each is empty when no such downdrag is entered.
-std::string DowndragAbovePileTopSentence(const ProjectDataSet& project);
-std::string DowndragAbovePileTopRemedy(const ProjectDataSet& project);
-std::string DowndragAbovePileTopNote(const ProjectDataSet& project);
+// A downdrag where no soil drags the pile (FindMisplacedDowndrag in
+// ground_layers.h), which opening a project names and Run Analysis
+// refuses: the sentence naming the layer and, each as its field shows it,
+// its force and the values that place it; how to mend it in the dialogs'
+// words (empty where no words are known), leading to a project the check
+// takes; and the note on opening. Each is empty when no such downdrag is
+// entered.
+std::string MisplacedDowndragSentence(const ProjectDataSet& project);
+std::string MisplacedDowndragRemedy(const ProjectDataSet& project);
+std::string MisplacedDowndragNote(const ProjectDataSet& project);

@@ -119,12 +119,15 @@ bool OpenAbove(const ValueRule& rule) { return rule.whole && rule.hi >= 21474836
 
 }  // namespace
 
-std::string QuantityText(double value, UnitFamily family, int unitSystem,
-                         const std::string& format) {
+std::string WithUnit(const std::string& shown, UnitFamily family, int unitSystem) {
   std::string unit = UnitText(family, unitSystem);
   if (unit.size() > 2) unit = unit.substr(1, unit.size() - 2);
-  const std::string shown = ShownValue(value, format);
   return unit.empty() ? shown : shown + " " + unit;
+}
+
+std::string QuantityText(double value, UnitFamily family, int unitSystem,
+                         const std::string& format) {
+  return WithUnit(ShownValue(value, format), family, unitSystem);
 }
 
 std::string RangeText(const ValueRule& rule, int unitSystem) {
@@ -155,6 +158,30 @@ std::string WithMoreDecimals(const std::string& format, int extra) {
   const int decimals = std::stoi(format.substr(dot + 1, end - dot - 1));
   return format.substr(0, w) + std::to_string(width + extra) + "." +
          std::to_string(decimals + extra) + format.substr(end);
+}
+
+std::string FinerFormat(const std::string& a, const std::string& b) {
+  const auto decimals = [](const std::string& f) {
+    const std::size_t dot = f.find('.');
+    return dot == std::string::npos ? 0 : std::atoi(f.c_str() + dot + 1);
+  };
+  return decimals(a) >= decimals(b) ? a : b;
+}
+
+double SentenceFigure::Read() const { return std::strtod(text.c_str(), nullptr); }
+
+void WriteFiguresReadingTrue(std::span<SentenceFigure> figures,
+                             const std::function<bool()>& readsTrue) {
+  for (int extra = 0; extra <= 12; ++extra) {
+    bool more = extra == 0;
+    for (SentenceFigure& f : figures) {
+      const std::string by = WithMoreDecimals(f.format, extra);
+      more = more || by != f.writtenBy;
+      f.writtenBy = by;
+      f.text = ShownValue(f.value, by);
+    }
+    if (!more || readsTrue()) return;
+  }
 }
 
 std::string OutsideRuleSentence(const ValueRule& rule, double value, int unitSystem,

@@ -9,7 +9,10 @@
 // the family's factor, the factor the unit switch converts the value with.
 // A value within the SI range is therefore within the English range after
 // the switch, and back, up to the last bit that the check allows for.
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "project/core/project_data.h"
 
@@ -73,6 +76,8 @@ double TakenForRule(const ValueRule& rule, double value, int unitSystem);
 // shows it (ShownValue); as BoundText writes it where no format is known.
 std::string QuantityText(double value, UnitFamily family, int unitSystem,
                          const std::string& format = {});
+// "10.00 m": a figure already written (`shown`) with the family's unit.
+std::string WithUnit(const std::string& shown, UnitFamily family, int unitSystem);
 // "0 to 5000 (m)": the rule's range in the unit system's units, each bound
 // written as BoundText writes it.
 std::string RangeText(const ValueRule& rule, int unitSystem);
@@ -83,6 +88,26 @@ std::string ShownValue(double value, const std::string& format);
 // `format` with `extra` more decimals and as much more width ("(F10.2)"
 // and 1: "(F11.3)"); unchanged for an integer descriptor, or empty.
 std::string WithMoreDecimals(const std::string& format, int extra);
+// Of two descriptors, the one with more decimals (the first where they
+// have as many): a sum of two figures is written by it.
+std::string FinerFormat(const std::string& a, const std::string& b);
+// A figure that a sentence states, written as its field shows it and read
+// back as the user reads it.
+struct SentenceFigure {
+  SentenceFigure(double v, std::string f) : value(v), format(std::move(f)) {}
+  double value;
+  std::string format;     // the field's edit descriptor; empty: none known
+  std::string text;       // as the sentence writes it
+  std::string writtenBy;  // the descriptor it is written by
+  double Read() const;
+};
+// Writes each figure as its field shows it; where `readsTrue` does not hold
+// of what they read (a depth the sentence calls above another reading as
+// below it, a sum that does not add up), writes them all again with one
+// more decimal each, up to twelve more, until it does or no format gives
+// more.
+void WriteFiguresReadingTrue(std::span<SentenceFigure> figures,
+                             const std::function<bool()>& readsTrue);
 // "The maximum pile length is 6000.00; it must be 0 to 5000 (m)."
 // `where` follows the name (" of layer 2"); the value is written as its
 // field shows it (`format`, ShownValue), with more decimals where that
