@@ -12,6 +12,7 @@
 #include "analysis/core/analysis_stages.h"
 #include "analysis/core/fleming_settlement.h"
 #include "analysis/core/input_check.h"
+#include "analysis_core/analysis_fixtures.h"
 #include "input/core/design_factors.h"
 #include "project/core/analysis_models.h"
 #include "project/core/new_layer.h"
@@ -25,36 +26,13 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The new project with its first layer given `model`, a 20 m pile in 40
-// increments over 40 m of that soil (a null layer standing on the new
-// project's rock).
+// increments and elements over 40 m of that soil (a null layer standing on
+// the new project's rock).
 ProjectDataSet WithModel(const AnalysisModel& m) {
-  ProjectDataSet p;
-  ApplyNewProjectDefaults(p, "01/01/2026");
-  SoilLayerTable& s = p.Soil;
-  p.Pile.PileType = m.installation == kDrivenPile ? kDrivenPile : kBoredPile;
-  p.Pile.SectionDim[1] = 0.6;
+  ProjectDataSet p = fixtures::NewProjectWithModel(m);
   p.Options.PL = 20.0;
   p.Options.NumIncrements = 40;
-  p.Pile.SettlementPileLength = 20.0;
   p.Options.PileLNE = 40;
-  s.LayerThk[1] = 40.0;
-  s.LayerType[1] = m.material;
-  s.AnalysisModel[1] = m.code;
-  const bool spt = m.units == ModelUnits::Spt;
-  s.StrengthInput[1] = spt ? kSptN : kDirectStrength;
-  double f = 80.0;
-  if (m.material == kCohesionlessSoil) f = 33.0;
-  if (m.material == kRock) f = 5.0;
-  s.LayerParams(2, 1) = spt ? 30.0 : f;
-  SetLayerDefaults(s, 1, kUnitsSI);
-  if (spt) s.LayerParams(4, 1) = 2.0, s.LayerParams(5, 1) = 400.0;
-  if (m.units == ModelUnits::UserClay || m.units == ModelUnits::UserSand ||
-      m.units == ModelUnits::UserRock) {
-    s.LayerParams(3, 1) = m.material == kRock ? 400.0 : 60.0;
-    s.LayerParams(4, 1) = m.material == kRock ? 20000.0 : 4000.0;
-  }
-  if (m.material == kNullMaterial) s.LayerThk[1] = 8.0;
-  s.LayerNo = m.material == kNullMaterial ? 2 : 1;
   return p;
 }
 
