@@ -2,8 +2,8 @@
 // 134, the segments of dialog 137 with their buttons, list and sketch.
 #include <string>
 
-#include "pages_fixture.h"
 #include "lateral/core/beam/beam_input.h"
+#include "pages_fixture.h"
 #include "project/core/section_properties.h"
 #include "project/core/units.h"
 #include "project/unit_switch.h"
@@ -224,6 +224,16 @@ TEST_F(StiffnessPagesTest, AnEnglishProjectShowsAndSetsItsSegmentsInItsOwnUnits)
 
   ShowBendingStiffnessInput();
   const int d = kStiffnessInputDialog;
+  // The sketch names the segment's stiffness, some 1e10 lbs.in^2, as a
+  // number: a fixed field of ten drew it as asterisks.
+  kit::WDialogSelect(d);
+  kit::IGrSelect(kit::TargetControl, kSegmentSketch);
+  bool named = false;
+  for (const kit::test::DrawnText& t : kit::test::CurrentTexts()) {
+    EXPECT_EQ(t.text.find('*'), std::string::npos) << t.text;
+    named = named || t.text.find("E+10") != std::string::npos;
+  }
+  EXPECT_TRUE(named) << "no stiffness in the sketch";
   EXPECT_EQ(FieldText(d, kSegmentLengthUnit), "(ft)");
   EXPECT_EQ(FieldText(d, kElasticStiffnessUnit), "(lbs.in^2)");
   pile.BendingStiffnessMode = 1;

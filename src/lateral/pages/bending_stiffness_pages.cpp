@@ -73,7 +73,7 @@ std::string UnitWord(UnitFamily family) {
 }
 
 std::string LengthText(double length) {
-  return Trim(DoubleText(length, "(F6.1)")) + " " + UnitWord(kSegmentLengthRule.family);
+  return Trim(ShownNumber(length, "(F6.1)")) + " " + UnitWord(kSegmentLengthRule.family);
 }
 
 // The family of the value a segment holds in the present mode.
@@ -291,7 +291,7 @@ void PlotBendingStiffness(int segment) {
     kit::KitTextAttributes(0, 0.0);
     const std::string text = "No " + TrimRight(IntegerText(i, "(I2)")) + "\r" +
                              (NonLinear() ? "Moment Capacity" : "Bending Stiffness") + "\r" +
-                             Trim(DoubleText(pile.SegmentEI[i], "(F10.1)")) + " " +
+                             Trim(ShownNumber(pile.SegmentEI[i], "(F10.1)")) + " " +
                              UnitText(SegmentValueFamily(), gProject.Options.UnitSystem);
     kit::KitTextBetween(2.0, ym - 0.45 * hs, 5.0, ym + 0.35 * hs, text, 1.0, 2);
   }

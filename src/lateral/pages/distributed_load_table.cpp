@@ -163,7 +163,7 @@ std::string NodeText(int k) {
   return number;
 }
 
-std::string LoadNumber(double v) { return Trim(DoubleText(v, "(F10.1)")); }
+std::string LoadNumber(double v) { return Trim(ShownNumber(v, "(F10.1)")); }
 
 void DrawLayerBands(double h, double xLeft, double xRight) {
   SoilLayerTable& soil = gProject.Soil;
