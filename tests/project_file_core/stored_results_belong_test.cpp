@@ -45,6 +45,7 @@ struct Opened {
   bool Kept() const { return outcome.accepted && mismatch.empty(); }
   static void FillEverything(ResultDataSet& r, double x) {
     r.Capacity.UnitShaftResult.fill(x);
+    r.Capacity.UpliftShaftCapacity.fill(x);
     r.Settlement.LoadDistribution.fill(x);
     r.Settlement.TZDisplacement.fill(x);
     r.Settlement.TZResistance.fill(x);
@@ -512,8 +513,7 @@ TEST(StoredResultsBelong, ValuesWithinTheStoredRoundingStayAndOthersGo) {
         const bool kept = std::fabs(share) < 1e-11;
         EXPECT_EQ(o.Kept(), kept) << o.mismatch;
         if (!kept) {
-          EXPECT_NE(o.mismatch.find(std::string("(the ") + c.name + " differs)"),
-                    std::string::npos)
+          EXPECT_NE(o.mismatch.find(std::string("(the ") + c.name + " differs)"), std::string::npos)
               << o.mismatch;
         }
       }
@@ -571,6 +571,35 @@ TEST(StoredResultsBelong, AShorterLengthsShaftFromTheToeAtLmaxIsLeftOut) {
       EXPECT_NE(o.mismatch.find("(the shaft capacity differs)"), std::string::npos) << o.mismatch;
     else
       EXPECT_TRUE(o.Kept()) << o.mismatch;
+  }
+}
+
+TEST(StoredResultsBelong, AnUpliftRunsShaftStoredAsQsIsLeftOutAndTheUpliftShaftIsTheRuns) {
+  // Wrong: a file written while an "Uplift" run stored the shaft pulled out
+  // as its shaft capacity would open with that shaft shown as Qs, where the
+  // compression laws give more; and the shaft pulled out, which the file
+  // does not hold, must come from the run that judges the file, never from
+  // the project shown before. A file of any other method, or run under
+  // "Comp", opens with its results.
+  for (const AnalysisModel& m : AnalysisModels()) {
+    if (m.material == kNullMaterial) continue;
+    SCOPED_TRACE(m.name);
+    auto p = OneMethod(m);
+    ShareOfShaftResistance(*p);
+    p->Loads.LoadingType = kUplift;
+    auto older = core_run::Run(*p);
+    ASSERT_EQ(older->Capacity.ResultsValid, 1);
+    older->Capacity.ShaftCapacity = older->Capacity.UpliftShaftCapacity;
+    const Opened o(SerializeProjectFile(*p, 3, *older), 7.0);
+    ASSERT_TRUE(o.outcome.accepted) << o.outcome.problem;
+    if (ShaftLawReadsLoadingDirection(m.code)) {
+      EXPECT_NE(o.mismatch.find("(the shaft capacity differs)"), std::string::npos) << o.mismatch;
+      continue;
+    }
+    ASSERT_TRUE(o.Kept()) << o.mismatch;
+    for (int i = 1; i <= p->Options.NumIncrements + 1; ++i)
+      ASSERT_EQ(o.results->Capacity.UpliftShaftCapacity[i], older->Capacity.UpliftShaftCapacity[i])
+          << i;
   }
 }
 
